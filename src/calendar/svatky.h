@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The name-day calendar svatky.txt in the current directory: 372 lines of
+// Windows-1250 text, 31 per month; line (m-1)*31+d belongs to day d of month m.
+
+inline const QString souborsvatku = QStringLiteral("svatky.txt");
+inline const QString chybisvatky = QStringLiteral("Nemohu najít datový soubor se jmény.");
+
+// The lines of the file, decoded, without line ends (CR LF, also a bare CR or
+// LF); a Ctrl-Z ends the file. nullopt when the file cannot be read.
+[[nodiscard]] std::optional<QStringList> nactisvatky();
+
+// The names of a date's day and month, the 29 February sentence, an empty
+// text beyond a short file, or chybisvatky when the file is missing.
+[[nodiscard]] QString svatekdne(double datum);
+
+// One line per day (in calendar order) on which `jmeno` has its name day:
+// «24. června Jan». Lines after the 372nd are not looked at. nullopt when the
+// file is missing (the caller shows chybisvatky and reports nothing found).
+[[nodiscard]] std::optional<QStringList> svatkyjmena(const QString& jmeno);
+
+// Whether `jmeno` stands in `radek` as a name: followed by ",", " " or the end
+// of the line; case and diacritics count; at most 30 characters compared.
+[[nodiscard]] bool jmenovradku(QStringView jmeno, QStringView radek);

@@ -1,0 +1,6 @@
+#include "mainwindow/aplikace.h"
+
+int main(int argc, char* argv[])
+{
+    return spustaplikaci(argc, argv);
+}

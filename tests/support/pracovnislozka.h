@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+// Every test works in a fresh temporary directory, because the program opens
+// its files by their bare names in the current directory.
+class tpracovnislozka
+{
+public:
+    tpracovnislozka();
+    ~tpracovnislozka();
+    tpracovnislozka(const tpracovnislozka&) = delete;
+    tpracovnislozka& operator=(const tpracovnislozka&) = delete;
+
+    [[nodiscard]] QString cesta() const { return m_slozka.path(); }
+    // Copies a delivered file (data/…) into the directory.
+    void pridejdatovysoubor(const QString& jmeno) const;
+
+private:
+    QString m_puvodni;
+    QTemporaryDir m_slozka;
+};
+
+[[nodiscard]] QByteArray obsahsouboru(const QString& jmeno);
+void zapissoubor(const QString& jmeno, const QByteArray& obsah);
