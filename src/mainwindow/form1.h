@@ -1,0 +1,122 @@
+#pragma once
+
+#include "store/nastaveni.h"
+#include "store/osoba.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class TAboutBox;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm8;
+class TForm9;
+class TForm10;
+class tosobylistmodel;
+
+// The main window. It owns the program's state (the current person, the
+// working date, the settings) and every dialog, created once at start-up.
+// The commands of the subsystems are free functions taking this window
+// (see the gui/prikazy.h of each subsystem); they read and change the state
+// through the members below.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `argumenty` are the command-line arguments after the program name.
+    explicit TForm1(QStringList argumenty = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- the program's state --------------------------------------------
+    tosoba aktosoba;
+    double aktualnidatum = 0;
+    tnastaveni nastaveni;
+
+    // --- the dialogs, created once --------------------------------------
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
+    TForm8* Form8 = nullptr;
+    TForm9* Form9 = nullptr;
+    TForm10* Form10 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+
+    // --- controls ---------------------------------------------------------
+    QListView* osobylist = nullptr;
+    QLineEdit* datumedit = nullptr;
+    QLineEdit* svatekedit = nullptr;
+    QLineEdit* adresaedit = nullptr;
+    QLineEdit* telefonedit = nullptr;
+    QLineEdit* mobiledit = nullptr;
+    QLineEdit* emailedit = nullptr;
+
+    // --- menu items (object names as the variable names) -----------------
+    QAction* novosoba1 = nullptr;
+    QAction* Vymazatosobu1 = nullptr;
+    QAction* Upravitdaje1 = nullptr;
+    QAction* informace1 = nullptr;
+    QAction* prnarozmenu = nullptr;
+    QAction* prsvatmenu = nullptr;
+    QAction* VYBRATVE1 = nullptr;
+    QAction* zRUITVBR1 = nullptr;
+    QAction* oBRTITVBR1 = nullptr;
+    QAction* Vechnyosoby1 = nullptr;
+    QAction* jENVYBRAN1 = nullptr;
+    QAction* Poutfiltr1 = nullptr;
+    QAction* Podlevku1 = nullptr;
+    QAction* Zmnitaktulndatum1 = nullptr;
+    QAction* Svtek1 = nullptr;
+    QAction* Dnyvtdnu1 = nullptr;
+    QAction* Porovnnosob1 = nullptr;
+    QAction* Pipomenutnarozeninasvtk1 = nullptr;
+    QAction* Filtr1 = nullptr;
+    QAction* Nastaven1 = nullptr;
+    QAction* Prradapokyn1 = nullptr;
+    QAction* Oprogramu1 = nullptr;
+
+    // --- the person list --------------------------------------------------
+    // Rebuilds the list from database.dat and applies the view (filter, only
+    // the marked persons, age order); makes the first person of the file current.
+    void obnovseznam();
+    // Removes the entry at `radek`; an index outside the list does nothing.
+    void odeberpolozku(int radek);
+    [[nodiscard]] int pocetpolozek() const;
+    [[nodiscard]] std::int32_t idpolozky(int radek) const;
+    [[nodiscard]] bool jeoznacena(int radek) const;
+    // The ids of the marked entries, in list order.
+    [[nodiscard]] typpole oznaceneid() const;
+    // The entry text of a record, by the name order of the settings.
+    [[nodiscard]] QString textpolozky(const tzaznam& zaznam) const;
+
+    // --- the current person ----------------------------------------------
+    // Shows aktosoba in the detail fields and sets the dependent menu items.
+    void zobrazosobu();
+    // Focuses the entry of `id` (the last entry when the view hides it),
+    // loads that person into aktosoba and shows it.
+    void vyberosobu(std::int32_t id);
+
+    // Sets the caption after a change of the working date: «rodokal (14.12.2026)».
+    void nastavtitulekpodatu();
+
+    // Runs a command; an error of the file layer (or any other exception) is
+    // shown in the error box and the program goes on.
+    void proved(const std::function<void()>& prikaz);
+
+protected:
+    bool event(QEvent* udalost) override;
+
+private:
+    struct tsoukrome;
+    std::unique_ptr<tsoukrome> d;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+class TForm1;
+
+void Nastaven1Click(TForm1& form);
