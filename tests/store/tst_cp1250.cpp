@@ -1,0 +1,68 @@
+#include "store/cp1250.h"
+
+#include <QtTest>
+
+class tst_cp1250 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyByteReadsAsOneCharacterAndWritesBack()
+    {
+        QByteArray vsechny(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            vsechny[i] = char(i);
+        const QString text = zcp1250(vsechny);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+        const auto zpet = docp1250(text);
+        QVERIFY(zpet);
+        QCOMPARE(*zpet, vsechny);
+    }
+
+    void czechLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("small") << QStringLiteral("áčďéěíňóřšťúůýž")
+                               << QByteArray("\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E");
+        QTest::newRow("capital") << QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")
+                                 << QByteArray("\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E");
+        QTest::newRow("neighbours") << QStringLiteral("őłŁ€ß") << QByteArray("\xF5\xB3\xA3\x80\xDF");
+        QTest::newRow("ascii") << QStringLiteral("Jan Novák, 110 00") << QByteArray("Jan Nov\xE1k, 110 00");
+    }
+    void czechLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bajty);
+        QCOMPARE(docp1250(text).value_or("<none>"), bajty);
+        QCOMPARE(zcp1250(bajty), text);
+    }
+
+    void unassignedValuesMapToControlCharacters()
+    {
+        for (const int b : {0x81, 0x83, 0x88, 0x90, 0x98})
+            QCOMPARE(zcp1250(QByteArray(1, char(b))), QString(QChar(b)));
+    }
+
+    void refusesWhatItCannotStore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("prvni");
+        QTest::newRow("o with stroke") << QStringLiteral("Bjørn") << 2;
+        QTest::newRow("cyrillic") << QStringLiteral("Иван") << 0;
+        QTest::newRow("emoji") << QStringLiteral("Eva 🎂") << 4;
+        QTest::newRow("storable") << QStringLiteral("Łukasz Ődön") << -1;
+    }
+    void refusesWhatItCannotStore()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, prvni);
+        QCOMPARE(prvninekodovatelny(text), qsizetype(prvni));
+        QCOMPARE(docp1250(text).has_value(), prvni < 0);
+        QCOMPARE(lzeulozit(text), prvni < 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_cp1250)
+#include "tst_cp1250.moc"
