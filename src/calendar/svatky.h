@@ -16,7 +16,8 @@ inline const QString chybisvatky = QStringLiteral("Nemohu najít datový soubor 
 [[nodiscard]] std::optional<QStringList> nactisvatky();
 
 // The names of a date's day and month, the 29 February sentence, an empty
-// text beyond a short file, or chybisvatky when the file is missing.
+// text beyond a short file, or chybisvatky when the file cannot be read (also
+// on 29 February: a missing calendar is not hidden behind the sentence).
 [[nodiscard]] QString svatekdne(double datum);
 
 // One line per day (in calendar order) on which `jmeno` has its name day:
