@@ -1,0 +1,57 @@
+#pragma once
+
+#include "store/nastaveni.h"
+#include "store/osoba.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The list of coming birthdays and name days, and the dismissed flags that
+// keep an occasion from being listed again while it is still ahead.
+
+enum class tdruhpripominky : std::uint8_t {
+    narozeniny,
+    svatek,
+};
+
+// The tag of a reminder line. The kind says which flag a dismissal sets; it is
+// never guessed from the text, where a surname may hold the word "svátek".
+struct tznackapripominky {
+    tid osoba; // the id, and pripomenuto = 1 once the user dismissed the line
+    tdruhpripominky druh = tdruhpripominky::narozeniny;
+};
+
+struct tradekpripominky {
+    QString text;
+    tznackapripominky znacka;
+};
+
+// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `dny` is the
+// distance to the occasion (dnydovyroci).
+[[nodiscard]] QString textpripominky(
+    tdruhpripominky druh, const tzaznam& zaznam, const QString& jmeno, int dny, double aktualnidatum);
+
+struct tpripominky {
+    std::vector<tradekpripominky> radky; // in text order
+    // Records whose dismissed occasion has left its window, with the flag
+    // already cleared: to be stored, so that the next occasion is listed.
+    std::vector<tzaznam> uvolnene;
+};
+
+// Works on the records in file order and stops at the first one without a
+// first name, as a walk through the ids 1, 2, … would. The name part of a
+// line is the person list's entry text; the lines stand in the list's
+// alphabetical order. An occasion whose reminder is on but whose date is
+// missing gives no line and keeps its flag.
+[[nodiscard]] tpripominky sestavpripominky(
+    const std::vector<tzaznam>& zaznamy, double aktualnidatum, const tnastaveni& nastaveni);
+
+// Reads database.dat once, stores the records whose flags were released and
+// gives the lines to show. No data file gives no lines.
+[[nodiscard]] std::vector<tradekpripominky> nactipripominky(double aktualnidatum, const tnastaveni& nastaveni);
+
+// Sets the dismissed flag of every line with pripomenuto 1 in the data file,
+// one store per person. Lines of persons no longer in the file are passed over.
+void ulozodmitnute(const std::vector<tradekpripominky>& radky);

@@ -1,0 +1,313 @@
+#include "forms/unit4.h"
+#include "reminders/gui/prikazy.h"
+#include "store/databaze.h"
+#include "support/gui/dialogy.h"
+#include "support/gui/zkusebniokno.h"
+#include "support/selhavajicisoubory.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// The two reminder switches of the menu "osoba" and the choice of a name-day date.
+class tst_remindprepinace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void narozeniny_data();
+    void narozeniny();
+    void svatekshodnotou_data();
+    void svatekshodnotou();
+    void svatekjednoho();
+    void svatekvyberemzedvou();
+    void svatekbezvyberu();
+    void svateknenalezen_data();
+    void svateknenalezen();
+    void krokprikazuosoby();
+    void nezdarulozeni_data();
+    void nezdarulozeni();
+};
+
+namespace {
+
+// A person with the fields the reminders look at.
+tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek = {},
+    bool prnaroz = false, bool prsvat = false)
+{
+    tpopisosoby p;
+    p.jmeno = jmeno;
+    p.prijmeni = prijmeni;
+    p.narozeni = narozeni;
+    p.svatek = svatek;
+    p.prnaroz = prnaroz;
+    p.prsvat = prsvat;
+    return p;
+}
+
+// The first person, with the reminder state a test starts from.
+void zapisosobu(const tpopisosoby& popis, bool pripomenutonaroz, bool pripomenutosvat)
+{
+    tzaznam z = vytvorzaznam(popis, 1);
+    z.pripomenutonaroz = pripomenutonaroz;
+    z.pripomenutosvat = pripomenutosvat;
+    const tzaznam druhy = vytvorzaznam(osoba("Jan", "Novák", "1.1.1970"), 2);
+    QByteArray obsah(reinterpret_cast<const char*>(&z), sizeof z);
+    obsah.append(reinterpret_cast<const char*>(&druhy), sizeof druhy);
+    zapissoubor(datovysoubor, obsah);
+}
+
+tzaznam prvni()
+{
+    return nactizaznamy().front();
+}
+
+} // namespace
+
+void tst_remindprepinace::cleanup()
+{
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_remindprepinace::narozeniny_data()
+{
+    QTest::addColumn<bool>("zapnuto");
+    QTest::addColumn<bool>("odmitnuto");
+    QTest::addColumn<int>("odmitnutopak");
+
+    QTest::newRow("on clears a dismissal") << false << true << 0;
+    QTest::newRow("on") << false << false << 0;
+    QTest::newRow("off keeps a dismissal") << true << true << 1;
+}
+
+void tst_remindprepinace::narozeniny()
+{
+    QFETCH(bool, zapnuto);
+    QFETCH(bool, odmitnuto);
+    QFETCH(int, odmitnutopak);
+
+    tzkusebniokno w;
+    zapisosobu(osoba("Eva", "Malá", "17.12.1983", "", zapnuto, false), odmitnuto, false);
+    QVERIFY(w.spust());
+    QCOMPARE(w->prnarozmenu->isChecked(), zapnuto);
+
+    w->prnarozmenu->trigger();
+    QCOMPARE(w->prnarozmenu->isChecked(), !zapnuto);
+    QCOMPARE(prvni().prnaroz, zapnuto ? 0 : 1);
+    QCOMPARE(prvni().pripomenutonaroz, odmitnutopak);
+    QCOMPARE(w->aktosoba.zaznam.prnaroz, prvni().prnaroz);
+    QCOMPARE(nactizaznamy().back().prnaroz, 0);
+}
+
+void tst_remindprepinace::svatekshodnotou_data()
+{
+    QTest::addColumn<bool>("zapnuto");
+    QTest::addColumn<int>("odmitnutopak");
+
+    QTest::newRow("on: no lookup, dismissal cleared") << false << 0;
+    QTest::newRow("off: date and dismissal kept") << true << 1;
+}
+
+void tst_remindprepinace::svatekshodnotou()
+{
+    QFETCH(bool, zapnuto);
+    QFETCH(int, odmitnutopak);
+
+    tzkusebniokno w;
+    // No svatky.txt: a lookup would show a message.
+    zapisosobu(osoba("Xaver", "Malý", "17.12.1983", "24.12.", false, zapnuto), false, true);
+    QVERIFY(w.spust());
+    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
+
+    w->prsvatmenu->trigger();
+    QVERIFY(!zadnydialog.probehlo());
+    QCOMPARE(w->prsvatmenu->isChecked(), !zapnuto);
+    QCOMPARE(prvni().prsvat, zapnuto ? 0 : 1);
+    QCOMPARE(prvni().pripomenutosvat, odmitnutopak);
+    QCOMPARE(prvni().svatek, testovacidatum("24.12."));
+}
+
+void tst_remindprepinace::svatekjednoho()
+{
+    tzkusebniokno w;
+    w.slozka().pridejdatovysoubor("svatky.txt");
+    zapisosobu(osoba("Jan P", "Malý", "17.12.1983"), false, true);
+    QVERIFY(w.spust());
+    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
+
+    w->prsvatmenu->trigger();
+    QVERIFY(!zadnydialog.probehlo());
+    QVERIFY(w->prsvatmenu->isChecked());
+    QCOMPARE(prvni().svatek, testovacidatum("24.6."));
+    QCOMPARE(prvni().prsvat, 1);
+    QCOMPARE(prvni().pripomenutosvat, 0);
+}
+
+void tst_remindprepinace::svatekvyberemzedvou()
+{
+    tzkusebniokno w;
+    w.slozka().pridejdatovysoubor("svatky.txt");
+    zapisosobu(osoba("Jan Pavel", "Malý", "17.12.1983"), false, false);
+    QVERIFY(w.spust());
+
+    QString titulek;
+    QStringList data;
+    QString prvniradek;
+    QString druhyradek;
+    bool prvnivybran = false;
+    tnadialogtypu<TForm4> volba([&](TForm4& f) {
+        titulek = f.windowTitle();
+        for (int i = 0; i < f.datumlist->count(); ++i)
+            data << f.datumlist->item(i)->text();
+        prvnivybran = f.datumlist->currentRow() == 0 && f.datumlist->item(0)->isSelected()
+            && QApplication::focusWidget() == f.datumlist;
+        prvniradek = f.svatekedit->text();
+        const QRect misto = f.datumlist->visualItemRect(f.datumlist->item(1));
+        QTest::mouseClick(f.datumlist->viewport(), Qt::LeftButton, {}, misto.center());
+        druhyradek = f.svatekedit->text();
+        QTest::keyClick(f.datumlist, Qt::Key_Return);
+    });
+    w->prsvatmenu->trigger();
+
+    QVERIFY(volba.probehlo());
+    QVERIFY(!volba.zavrenonasilim());
+    QCOMPARE(titulek, QStringLiteral("Které datum připomínat svátek?"));
+    QCOMPARE(data, (QStringList { "24. června", "29. června" }));
+    QVERIFY(prvnivybran);
+    QCOMPARE(prvniradek, QStringLiteral("Jan"));
+    QCOMPARE(druhyradek, QStringLiteral("Petr, Pavel"));
+    QVERIFY(w->prsvatmenu->isChecked());
+    QCOMPARE(prvni().svatek, testovacidatum("29.6."));
+    QCOMPARE(prvni().prsvat, 1);
+}
+
+void tst_remindprepinace::svatekbezvyberu()
+{
+    tzkusebniokno w;
+    w.slozka().pridejdatovysoubor("svatky.txt");
+    zapisosobu(osoba("Petr", "Malý", "17.12.1983"), false, false);
+    const QByteArray pred = obsahsouboru(datovysoubor);
+    QVERIFY(w.spust());
+
+    bool escnezavrel = false;
+    tnadialogtypu<TForm4> volba([&](TForm4& f) {
+        QTest::keyClick(f.datumlist, Qt::Key_Escape);
+        escnezavrel = f.isVisible();
+        f.close();
+    });
+    w->prsvatmenu->trigger();
+
+    QVERIFY(volba.probehlo());
+    QVERIFY(escnezavrel);
+    QVERIFY(!w->prsvatmenu->isChecked());
+    QCOMPARE(w->aktosoba.zaznam.svatek, 0.0);
+    QCOMPARE(w->aktosoba.zaznam.prsvat, 0);
+    QCOMPARE(obsahsouboru(datovysoubor), pred);
+}
+
+void tst_remindprepinace::svateknenalezen_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<bool>("kalendar");
+    QTest::addColumn<QString>("zprava");
+
+    QTest::newRow("not in the calendar")
+        << "Xaver" << true
+        << "jméno Xaver nebylo nalezeno v databázi. Pokud chcete připomínat svátek této osoby, musíte datum jejího "
+           "svátku vložit sami (menu Osoba, položka Upravit údaje).";
+    QTest::newRow("case counts") << "jan" << true
+                                 << "jméno jan nebylo nalezeno v databázi. Pokud chcete připomínat svátek této "
+                                    "osoby, musíte datum jejího svátku vložit sami (menu Osoba, položka Upravit "
+                                    "údaje).";
+    QTest::newRow("no calendar file") << "Jan" << false << "Nemohu najít datový soubor se jmény.";
+}
+
+void tst_remindprepinace::svateknenalezen()
+{
+    QFETCH(QString, jmeno);
+    QFETCH(bool, kalendar);
+    QFETCH(QString, zprava);
+
+    tzkusebniokno w;
+    if (kalendar)
+        w.slozka().pridejdatovysoubor("svatky.txt");
+    zapisosobu(osoba(jmeno, "Malý", "17.12.1983"), false, false);
+    const QByteArray pred = obsahsouboru(datovysoubor);
+    QVERIFY(w.spust());
+
+    const tnazpravu box;
+    w->prsvatmenu->trigger();
+    QVERIFY(box.probehlo());
+    QCOMPARE(box.text(), zprava);
+    QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+    QCOMPARE(box.ikona(), QMessageBox::NoIcon);
+    QVERIFY(!w->prsvatmenu->isChecked());
+    QCOMPARE(obsahsouboru(datovysoubor), pred);
+}
+
+void tst_remindprepinace::krokprikazuosoby()
+{
+    // The person commands check the item, call the step and store themselves.
+    tzkusebniokno w;
+    w.slozka().pridejdatovysoubor("svatky.txt");
+    zapisosobu(osoba("Jan", "Malý", "17.12.1983"), false, true);
+    const QByteArray pred = obsahsouboru(datovysoubor);
+    QVERIFY(w.spust());
+
+    w->prsvatmenu->setChecked(true);
+    prsvatmenuClick(w.okno(), false);
+    QVERIFY(w->prsvatmenu->isChecked());
+    QCOMPARE(w->aktosoba.zaznam.svatek, testovacidatum("24.6."));
+    QCOMPARE(w->aktosoba.zaznam.prsvat, 1);
+    QCOMPARE(w->aktosoba.zaznam.pripomenutosvat, 0);
+    QCOMPARE(obsahsouboru(datovysoubor), pred);
+
+    // Two dates and the choice closed without OK: the item ends unchecked, prsvat as it was.
+    textpole(QStringLiteral("Petr"), w->aktosoba.zaznam.jmeno);
+    w->aktosoba.zaznam.svatek = 0;
+    w->aktosoba.zaznam.prsvat = 0;
+    w->prsvatmenu->setChecked(true);
+    tnadialogtypu<TForm4> volba([](TForm4& f) { f.close(); });
+    prsvatmenuClick(w.okno(), false);
+    QVERIFY(volba.probehlo());
+    QVERIFY(!w->prsvatmenu->isChecked());
+    QCOMPARE(w->aktosoba.zaznam.svatek, 0.0);
+    QCOMPARE(w->aktosoba.zaznam.prsvat, 0);
+    QCOMPARE(obsahsouboru(datovysoubor), pred);
+}
+
+void tst_remindprepinace::nezdarulozeni_data()
+{
+    QTest::addColumn<bool>("narozeniny");
+    QTest::newRow("birthday") << true;
+    QTest::newRow("name day") << false;
+}
+
+void tst_remindprepinace::nezdarulozeni()
+{
+    // A switch whose store failed must not show as switched.
+    QFETCH(bool, narozeniny);
+    tzkusebniokno w;
+    zapisosobu(osoba("Eva", "Malá", "17.12.1983", "24.12."), true, true);
+    QVERIFY(w.spust());
+    const tzaznam pred = w->aktosoba.zaznam;
+    QAction* const polozka = narozeniny ? w->prnarozmenu : w->prsvatmenu;
+
+    tselhavajicisoubory disk;
+    disk.selhatprizapisu(1);
+    const tnazpravu chyba;
+    polozka->trigger();
+    QVERIFY(chyba.probehlo());
+    QCOMPARE(chyba.ikona(), QMessageBox::Critical);
+    QVERIFY(!polozka->isChecked());
+    QCOMPARE(w->aktosoba.zaznam.prnaroz, pred.prnaroz);
+    QCOMPARE(w->aktosoba.zaznam.prsvat, pred.prsvat);
+    QCOMPARE(w->aktosoba.zaznam.pripomenutonaroz, 1);
+    QCOMPARE(w->aktosoba.zaznam.pripomenutosvat, 1);
+}
+
+QTEST_MAIN(tst_remindprepinace)
+#include "tst_remindprepinace.moc"

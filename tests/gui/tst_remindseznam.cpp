@@ -1,0 +1,213 @@
+#include "forms/unit9.h"
+#include "store/databaze.h"
+#include "store/nastaveni.h"
+#include "support/gui/dialogy.h"
+#include "support/gui/zkusebniokno.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// The reminder list: F5, the window "Narozeniny a svátky", the start-up reminder and "/p".
+class tst_remindseznam : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void narozeninyzadvadny();
+    void zaskrtnutisledujeradek();
+    void nicknepripomenuti();
+    void popusteni();
+    void parametrp_data();
+    void parametrp();
+};
+
+namespace {
+
+// A person with the fields the reminders look at.
+tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek = {},
+    bool prnaroz = false, bool prsvat = false)
+{
+    tpopisosoby p;
+    p.jmeno = jmeno;
+    p.prijmeni = prijmeni;
+    p.narozeni = narozeni;
+    p.svatek = svatek;
+    p.prnaroz = prnaroz;
+    p.prsvat = prsvat;
+    return p;
+}
+
+QStringList radky(const TForm9& f)
+{
+    QStringList texty;
+    for (int i = 0; i < f.priposobylist->count(); ++i)
+        texty << f.priposobylist->item(i)->text();
+    return texty;
+}
+
+void vyber(TForm9& f, int radek)
+{
+    const QRect misto = f.priposobylist->visualItemRect(f.priposobylist->item(radek));
+    QTest::mouseClick(f.priposobylist->viewport(), Qt::LeftButton, {}, misto.center());
+}
+
+tzaznam ulozeny(int index)
+{
+    return nactizaznamy().at(size_t(index));
+}
+
+} // namespace
+
+void tst_remindseznam::cleanup()
+{
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_remindseznam::narozeninyzadvadny()
+{
+    tzkusebniokno w;
+    zapisosoby(
+        { osoba("Jan", "Novák", "1.1.1970", "", true, false), osoba("Eva", "Malá", "16.12.1983", "", true, false) });
+    QVERIFY(w.spust());
+
+    QString titulek;
+    QStringList texty;
+    bool horniradek = false;
+    bool zaskrtnuto = false;
+    tnadialogtypu<TForm9> seznam([&](TForm9& f) {
+        titulek = f.windowTitle();
+        texty = radky(f);
+        horniradek = f.priposobylist->currentRow() == 0 && QApplication::focusWidget() == f.priposobylist;
+        zaskrtnuto = f.jestecheck->isChecked();
+        QTest::mouseClick(f.jestecheck, Qt::LeftButton);
+        QTest::keyClick(f.priposobylist, Qt::Key_Return);
+    });
+    QTest::keyClick(&w.okno(), Qt::Key_F5);
+
+    QVERIFY(seznam.probehlo());
+    QVERIFY(!seznam.zavrenonasilim());
+    QCOMPARE(titulek, QStringLiteral("Narozeniny a svátky"));
+    QCOMPARE(texty, QStringList { "16. prosince Malá Eva 43 let" });
+    QVERIFY(horniradek);
+    QVERIFY(zaskrtnuto);
+    QCOMPARE(ulozeny(1).pripomenutonaroz, 1);
+    QCOMPARE(ulozeny(0).pripomenutonaroz, 0);
+
+    // Dismissed: the next run has nothing to show.
+    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
+    QTest::keyClick(&w.okno(), Qt::Key_F5);
+    QVERIFY(!zadnydialog.probehlo());
+}
+
+void tst_remindseznam::zaskrtnutisledujeradek()
+{
+    tzkusebniokno w;
+    zapisosoby({ osoba("Eva", "Malá", "16.12.1983", "18.12.", true, true),
+        osoba("Jan", "Novák", "15.12.1970", "", true, false) });
+    QVERIFY(w.spust());
+
+    QStringList texty;
+    QList<bool> stavy;
+    tnadialogtypu<TForm9> seznam([&](TForm9& f) {
+        texty = radky(f);
+        QTest::mouseClick(f.jestecheck, Qt::LeftButton); // dismiss the top line
+        vyber(f, 1);
+        stavy << f.jestecheck->isChecked();
+        QTest::mouseClick(f.jestecheck, Qt::LeftButton); // unchecked and checked again: not dismissed
+        QTest::mouseClick(f.jestecheck, Qt::LeftButton);
+        vyber(f, 2);
+        QTest::mouseClick(f.jestecheck, Qt::LeftButton); // dismiss the name day
+        vyber(f, 0);
+        stavy << f.jestecheck->isChecked();
+        vyber(f, 1);
+        stavy << f.jestecheck->isChecked();
+        QTest::keyClick(f.priposobylist, Qt::Key_Escape);
+    });
+    w->Pipomenutnarozeninasvtk1->trigger();
+
+    QVERIFY(seznam.probehlo());
+    QVERIFY(!seznam.zavrenonasilim());
+    QCOMPARE(texty,
+        (QStringList {
+            "15. prosince Novák Jan 56 let", "16. prosince Malá Eva 43 let", "18. prosince Malá Eva svátek" }));
+    QCOMPARE(stavy, (QList<bool> { true, false, true }));
+    QCOMPARE(ulozeny(0).pripomenutonaroz, 0);
+    QCOMPARE(ulozeny(0).pripomenutosvat, 1);
+    QCOMPARE(ulozeny(1).pripomenutonaroz, 1);
+    QCOMPARE(ulozeny(1).pripomenutosvat, 0);
+}
+
+void tst_remindseznam::nicknepripomenuti()
+{
+    tzkusebniokno w;
+    // Reminders off, or on but outside the window.
+    zapisosoby({ osoba("Eva", "Malá", "14.12.1983", "14.12.", false, false),
+        osoba("Jan", "Novák", "20.12.1970", "25.12.", true, true) });
+    const QByteArray pred = obsahsouboru(datovysoubor);
+    QVERIFY(w.spust());
+
+    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
+    w->Pipomenutnarozeninasvtk1->trigger();
+    QVERIFY(!zadnydialog.probehlo());
+    QCOMPARE(obsahsouboru(datovysoubor), pred);
+}
+
+void tst_remindseznam::popusteni()
+{
+    tzkusebniokno w;
+    zapisosoby({ osoba("Eva", "Malá", "14.12.1983", "", true, false) });
+    tnastaveni nastaveni;
+    nastaveni.pripominatpospusteni = true;
+    zapissoubor(souborsnastavenim, nastavenidobajtu(nastaveni));
+
+    QStringList texty;
+    tnadialogtypu<TForm9> seznam([&](TForm9& f) {
+        texty = radky(f);
+        f.BitBtn1->click();
+    });
+    QVERIFY(w.spust());
+    QVERIFY(seznam.probehlo());
+    QCOMPARE(texty, QStringList { "Dnes Malá Eva 43 let" });
+    QVERIFY(w->isVisible());
+
+    // Once only: the window's activation after the list has closed does not bring it back.
+    const tnadialog znovu([](QWidget& okno) { okno.close(); });
+    QApplication::processEvents();
+    QVERIFY(!znovu.probehlo());
+}
+
+void tst_remindseznam::parametrp_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("cosepripomina");
+    QTest::addColumn<bool>("seznamzobrazen");
+    QTest::addColumn<bool>("oknozustava");
+
+    QTest::newRow("/p with nothing: ends at once") << "/p" << false << false << false;
+    QTest::newRow("/p: the list, then the end") << "/p" << true << true << false;
+    QTest::newRow("/P starts normally") << "/P" << true << false << true;
+}
+
+void tst_remindseznam::parametrp()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, cosepripomina);
+    QFETCH(bool, seznamzobrazen);
+    QFETCH(bool, oknozustava);
+
+    tzkusebniokno w;
+    zapisosoby({ osoba("Eva", "Malá", "15.12.1983", "", cosepripomina, false) });
+    tnadialog seznam([](QWidget& okno) { okno.close(); });
+    QVERIFY(w.spust({ argument }));
+    QCOMPARE(seznam.probehlo(), seznamzobrazen);
+    if (seznamzobrazen)
+        QCOMPARE(seznam.trida(), QStringLiteral("TForm9"));
+    QCOMPARE(w->isVisible(), oknozustava);
+}
+
+QTEST_MAIN(tst_remindseznam)
+#include "tst_remindseznam.moc"

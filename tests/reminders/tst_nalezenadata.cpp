@@ -1,0 +1,154 @@
+#include "calendar/datum.h"
+#include "reminders/nalezenadata.h"
+#include "store/cp1250.h"
+#include "support/pracovnislozka.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList textydat(const tvysledekhledani& v)
+{
+    QStringList t;
+    for (const auto& d : v.nalezenadata)
+        t << textdatasvatku(d.datumsvatku);
+    return t;
+}
+
+// A calendar of 372 empty lines with `jmeno` on the given lines (from 1).
+void zapiskalendar(const QString& jmeno, const QList<int>& cislaradku, int pocetradku = 372)
+{
+    QStringList radky(pocetradku);
+    for (const int c : cislaradku)
+        radky[c - 1] = QStringLiteral("Ema, ") + jmeno;
+    zapissoubor(QStringLiteral("svatky.txt"), *docp1250(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+class tst_nalezenadata : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slovajmena_data();
+    void slovajmena();
+    void najdisvatky_data();
+    void najdisvatky();
+    void datumsvatkuvroce1900();
+    void bezkalendare();
+    void dnyktere1900nemapreskoci();
+    void bezlimitupoctudat();
+    void zpravanenalezeno();
+};
+
+void tst_nalezenadata::slovajmena_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QStringList>("slova");
+
+    QTest::newRow("one word") << "Jan" << QStringList { "Jan" };
+    QTest::newRow("two words") << "Jan Pavel" << QStringList { "Jan", "Pavel" };
+    QTest::newRow("trailing initial") << "Jan P" << QStringList { "Jan" };
+    QTest::newRow("two letters are a word") << "Jan Pa" << QStringList { "Jan", "Pa" };
+    QTest::newRow("initial with a blank after it") << "Jan P " << QStringList { "Jan", "P" };
+    QTest::newRow("leading blank") << " Jan" << QStringList { "Jan" };
+    QTest::newRow("two blanks") << "Jan  Pavel" << QStringList { "Jan", "Pavel" };
+    QTest::newRow("trailing blank") << "Jan " << QStringList { "Jan" };
+    QTest::newRow("one letter") << "J" << QStringList {};
+    QTest::newRow("empty") << "" << QStringList {};
+}
+
+void tst_nalezenadata::slovajmena()
+{
+    QFETCH(QString, jmeno);
+    QFETCH(QStringList, slova);
+    QCOMPARE(::slovajmena(jmeno), slova);
+}
+
+void tst_nalezenadata::najdisvatky_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<QString>("poslednislovo");
+
+    QTest::newRow("one date") << "Jan" << QStringList { "24. června" } << QStringList { "Jan" } << "Jan";
+    QTest::newRow("one name, two days") << "Petr" << QStringList { "22. února", "29. června" }
+                                        << QStringList { "Petr", "Petr, Pavel" } << "Petr";
+    QTest::newRow("two words, first word first")
+        << "Jan Pavel" << QStringList { "24. června", "29. června" } << QStringList { "Jan", "Petr, Pavel" } << "Pavel";
+    QTest::newRow("initial not looked up") << "Jan P" << QStringList { "24. června" } << QStringList { "Jan" } << "Jan";
+    QTest::newRow("not in the calendar") << "Xaver" << QStringList {} << QStringList {} << "Xaver";
+    QTest::newRow("none of two words") << "Quido Xaver" << QStringList {} << QStringList {} << "Xaver";
+    QTest::newRow("case counts") << "jan" << QStringList {} << QStringList {} << "jan";
+    QTest::newRow("one letter is still named") << "A" << QStringList {} << QStringList {} << "A";
+}
+
+void tst_nalezenadata::najdisvatky()
+{
+    QFETCH(QString, jmeno);
+    QFETCH(QStringList, data);
+    QFETCH(QStringList, radky);
+    QFETCH(QString, poslednislovo);
+
+    const tpracovnislozka slozka;
+    slozka.pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    const auto vysledek = ::najdisvatky(jmeno);
+    QVERIFY(vysledek);
+    QCOMPARE(textydat(*vysledek), data);
+    QStringList nalezeneradky;
+    for (const auto& d : vysledek->nalezenadata)
+        nalezeneradky << d.radek;
+    QCOMPARE(nalezeneradky, radky);
+    QCOMPARE(vysledek->poslednislovo, poslednislovo);
+}
+
+void tst_nalezenadata::datumsvatkuvroce1900()
+{
+    const tpracovnislozka slozka;
+    slozka.pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    const auto vysledek = ::najdisvatky(QStringLiteral("Jan"));
+    QVERIFY(vysledek && vysledek->nalezenadata.size() == 1);
+    QCOMPARE(vysledek->nalezenadata[0].datumsvatku, zqdate(QDate(1900, 6, 24)));
+}
+
+void tst_nalezenadata::bezkalendare()
+{
+    const tpracovnislozka slozka;
+    QVERIFY(!::najdisvatky(QStringLiteral("Jan")));
+}
+
+void tst_nalezenadata::dnyktere1900nemapreskoci()
+{
+    const tpracovnislozka slozka;
+    // 1.1., 29.2., 31.2., 31.4., 31.12. and a line beyond the calendar.
+    zapiskalendar(QStringLiteral("Zora"), { 1, 60, 62, 124, 372, 373 }, 373);
+    const auto vysledek = ::najdisvatky(QStringLiteral("Zora"));
+    QVERIFY(vysledek);
+    QCOMPARE(textydat(*vysledek), (QStringList { "1. ledna", "31. prosince" }));
+    QCOMPARE(vysledek->nalezenadata[1].datumsvatku, zqdate(QDate(1900, 12, 31)));
+}
+
+void tst_nalezenadata::bezlimitupoctudat()
+{
+    const tpracovnislozka slozka;
+    QList<int> leden;
+    for (int den = 1; den <= 31; ++den)
+        leden << den;
+    zapiskalendar(QStringLiteral("Zora"), leden);
+    const auto vysledek = ::najdisvatky(QStringLiteral("Zora Zora"));
+    QVERIFY(vysledek);
+    QCOMPARE(vysledek->nalezenadata.size(), size_t(62));
+    QCOMPARE(textdatasvatku(vysledek->nalezenadata[30].datumsvatku), QStringLiteral("31. ledna"));
+    QCOMPARE(textdatasvatku(vysledek->nalezenadata[31].datumsvatku), QStringLiteral("1. ledna"));
+}
+
+void tst_nalezenadata::zpravanenalezeno()
+{
+    QCOMPARE(textnenalezeno(QStringLiteral("Xaver")),
+        QStringLiteral("jméno Xaver nebylo nalezeno v databázi. Pokud chcete připomínat svátek této osoby, "
+                       "musíte datum jejího svátku vložit sami (menu Osoba, položka Upravit údaje)."));
+}
+
+QTEST_GUILESS_MAIN(tst_nalezenadata)
+#include "tst_nalezenadata.moc"
