@@ -1,13 +1,50 @@
 #include "filter/gui/prikazy.h"
 
+#include "filter/filtr.h"
+#include "forms/unit10.h"
 #include "mainwindow/form1.h"
+
+#include <QAction>
+#include <QComboBox>
 
 void Filtr1Click(TForm1& form)
 {
-    (void)form;
+    TForm10& dialog = *form.Form10;
+    dialog.pohlavirgroup->zamer();
+    dialog.vekrgroupClick();
+    dialog.celkemdnurgroupClick();
+    dialog.prestuprgroupClick();
+    dialog.datumrgroupClick();
+    for (QComboBox* combo : { dialog.denvtydnucombo, dialog.znamenicombo })
+        if (combo->currentIndex() < 0)
+            combo->setCurrentIndex(0);
+
+    // Cancel keeps what was typed in the dialog, for the next rebuild in the
+    // filter view; the view and the list stay as they are.
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    form.Poutfiltr1->setChecked(true);
+    form.Vechnyosoby1->setChecked(false);
+    // The list as it stands: a view already narrowed is narrowed further.
+    filtrujseznam(form);
 }
 
 void filtrujseznam(TForm1& form)
 {
-    (void)form;
+    const int pocet = form.pocetpolozek();
+    typpole idcka;
+    idcka.reserve(static_cast<size_t>(pocet));
+    for (int i = 0; i < pocet; ++i)
+        idcka.push_back(form.idpolozky(i));
+
+    const tkriteriafiltru prectena = form.Form10->kriteria();
+    tkriteriafiltru kriteria = prectena;
+    const std::vector<bool> vyhovuji = filtrujosoby(idcka, kriteria, form.aktualnidatum);
+    if (kriteria != prectena)
+        form.Form10->nastavkriteria(kriteria);
+
+    // From the end, so that the indexes still to visit stay valid.
+    for (int i = pocet - 1; i >= 0; --i)
+        if (!vyhovuji[static_cast<size_t>(i)])
+            form.odeberpolozku(i);
 }

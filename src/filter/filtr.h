@@ -1,0 +1,39 @@
+#pragma once
+
+#include "filter/kriteria.h"
+#include "store/osoba.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+// The filter's test of one person, with the criteria prepared once for a run
+// (the searched texts encoded as the records store them).
+class tfiltr {
+public:
+    tfiltr(const tkriteriafiltru& kriteria, double aktualnidatum);
+
+    // Fills the person's pohlavi, roky, mesice and dny first, then applies
+    // the criteria in the dialog's order; true when every active one passes.
+    [[nodiscard]] bool vyhovuje(tosoba& osoba) const;
+
+private:
+    [[nodiscard]] bool vyhovujedatum(const tosoba& osoba) const;
+    [[nodiscard]] bool vyhovujetexty(const tzaznam& zaznam) const;
+
+    tkriteriafiltru m_kriteria;
+    double m_aktualnidatum;
+    // nullopt: the text holds a character no record can store.
+    std::optional<QByteArray> m_jmeno;
+    std::optional<QByteArray> m_adresa;
+};
+
+[[nodiscard]] bool vyhovujefiltru(tosoba& osoba, const tkriteriafiltru& kriteria, double aktualnidatum);
+
+// Whether each person of `idcka` passes, in the same order. Reads
+// database.dat once (none at all for no ids); an id the file lacks stands for
+// what nactiosobu would load: the last record with its names emptied.
+// When the run tests anyone with the date-of-birth criterion on, the date
+// parts below 1 become -1 in `kriteria`, for the dialog to show.
+[[nodiscard]] std::vector<bool> filtrujosoby(const typpole& idcka, tkriteriafiltru& kriteria, double aktualnidatum);

@@ -1,0 +1,12 @@
+#include "filter/kriteria.h"
+
+tkriteriafiltru vynulovanakriteria()
+{
+    tkriteriafiltru k;
+    k.datumden = -1;
+    k.datummes = -1;
+    k.datumrok = -1;
+    k.denvtydnu = 0;
+    k.znameni = 0;
+    return k;
+}

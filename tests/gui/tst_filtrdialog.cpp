@@ -1,0 +1,448 @@
+#include "forms/unit10.h"
+#include "support/gui/dialogy.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QRadioButton* polozka(tradioskupina* skupina, int index)
+{
+    return skupina->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
+}
+
+// Clicks a radio item on its indicator, as the user does.
+void klikni(tradioskupina* skupina, int index)
+{
+    QRadioButton* r = polozka(skupina, index);
+    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+}
+
+QStringList texty(tradioskupina* skupina)
+{
+    QStringList t;
+    for (const QRadioButton* r : skupina->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        t << r->text();
+    return t;
+}
+
+QStringList texty(const QComboBox* combo)
+{
+    QStringList t;
+    for (int i = 0; i < combo->count(); ++i)
+        t << combo->itemText(i);
+    return t;
+}
+
+// Types into a number field as the user does, replacing its text.
+void napis(QSpinBox* pole, const QString& text)
+{
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Backspace);
+    QTest::keyClicks(pole, text);
+}
+
+// The control a focused widget belongs to: a radio button stands for its group.
+QString ovladac(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !qobject_cast<QRadioButton*>(w)
+            && w->objectName() != QLatin1String("qt_spinbox_lineedit"))
+            return w->objectName();
+    return {};
+}
+
+} // namespace
+
+// The filter dialog on its own: controls, handlers, reset and number fields.
+class tst_filtrdialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_dialog = std::make_unique<TForm10>(); }
+    void cleanup()
+    {
+        m_dialog->close();
+        m_dialog.reset();
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pole"); // the label's buddy
+        QTest::newRow("letstatic") << "letstatic"
+                                   << "&Let"
+                                   << "letspin";
+        QTest::newRow("mesicustatic") << "mesicustatic"
+                                      << "&Měsíců"
+                                      << "mesicuspin";
+        QTest::newRow("dnustatic") << "dnustatic"
+                                   << "&Dnů"
+                                   << "dnuspin";
+        QTest::newRow("celkemdnustatic") << "celkemdnustatic"
+                                         << "Poč&et dnů"
+                                         << "celkemdnuspin";
+        QTest::newRow("prestupstatic") << "prestupstatic"
+                                       << "Přes&tupných let"
+                                       << "prestupspin";
+        QTest::newRow("datumdenstatic") << "datumdenstatic"
+                                        << "&Den"
+                                        << "datumdenspin";
+        QTest::newRow("datummesstatic") << "datummesstatic"
+                                        << "Měs&íc"
+                                        << "datummesspin";
+        QTest::newRow("datumrokstatic") << "datumrokstatic"
+                                        << "&Rok"
+                                        << "datumrokspin";
+        QTest::newRow("denvtydnustatic") << "denvtydnustatic"
+                                         << "Den v t&ýdnu"
+                                         << "denvtydnucombo";
+        QTest::newRow("znamenistatic") << "znamenistatic"
+                                       << "&Znamení"
+                                       << "znamenicombo";
+        QTest::newRow("hljmenostatic") << "hljmenostatic"
+                                       << "&Jméno"
+                                       << "hljmenoedit";
+        QTest::newRow("adrstatic") << "adrstatic"
+                                   << "&Adresa"
+                                   << "adredit";
+        QTest::newRow("pohlavirgroup") << "pohlavirgroup"
+                                       << "Po&hlaví"
+                                       << "";
+        QTest::newRow("vekrgroup") << "vekrgroup"
+                                   << "&věk"
+                                   << "";
+        QTest::newRow("celkemdnurgroup") << "celkemdnurgroup"
+                                         << "&Celkem dnů"
+                                         << "";
+        QTest::newRow("prestuprgroup") << "prestuprgroup"
+                                       << "Přest&upné roky"
+                                       << "";
+        QTest::newRow("datumrgroup") << "datumrgroup"
+                                     << "Datum n&arození"
+                                     << "";
+        QTest::newRow("pripnarrgroup") << "pripnarrgroup"
+                                       << "Narozenin&y"
+                                       << "";
+        QTest::newRow("pripsvatrgroup") << "pripsvatrgroup"
+                                        << "Sv&átek"
+                                        << "";
+        QTest::newRow("BitBtn1") << "BitBtn1"
+                                 << "&OK"
+                                 << "";
+        QTest::newRow("BitBtn2") << "BitBtn2"
+                                 << "Zrušit"
+                                 << "";
+        QTest::newRow("vynulbuton") << "vynulbuton"
+                                    << "V&ynulovat"
+                                    << "";
+    }
+    void captions()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QString, text);
+        QFETCH(QString, pole);
+        QWidget* w = m_dialog->findChild<QWidget*>(jmeno);
+        QVERIFY(w);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->text(), text);
+            QVERIFY(label->buddy());
+            QCOMPARE(label->buddy()->objectName(), pole);
+        } else if (auto* skupina = qobject_cast<QGroupBox*>(w)) {
+            QCOMPARE(skupina->title(), text);
+        } else {
+            QCOMPARE(qobject_cast<QPushButton*>(w)->text(), text);
+        }
+    }
+
+    void itemsAndInitialState()
+    {
+        TForm10& d = *m_dialog;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Nastavení filtru"));
+        const QStringList porovnani { "Bez určení", "Od", "Do", "Přesně" };
+        QCOMPARE(texty(d.pohlavirgroup), (QStringList { "Bez určení", "Muž", "Žena" }));
+        for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
+            QCOMPARE(texty(g), porovnani);
+        for (tradioskupina* g : { d.pripnarrgroup, d.pripsvatrgroup })
+            QCOMPARE(texty(g), (QStringList { "Bez určení", "Připomínat", "Nepřipomínat" }));
+        QCOMPARE(texty(d.denvtydnucombo),
+            (QStringList { "bez určení", "Pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota", "neděle" }));
+        QCOMPARE(texty(d.znamenicombo),
+            (QStringList { "Bez určení", "Beran", "Blíženci", "Býk", "Kozoroh", "Lev", "Panna", "Rak", "Ryby",
+                "Střelec°", "Štír", "Váhy", "Vodnář" }));
+        QVERIFY(!d.denvtydnucombo->isEditable());
+        QVERIFY(!d.znamenicombo->isEditable());
+        QVERIFY(d.BitBtn1->isDefault());
+
+        // The dialog starts with every criterion off and every number field disabled.
+        QCOMPARE(d.kriteria(), tkriteriafiltru {});
+        for (QWidget* w : std::initializer_list<QWidget*> { d.letspin, d.letstatic, d.mesicuspin, d.dnuspin,
+                 d.celkemdnuspin, d.celkemdnustatic, d.prestupspin, d.datumdenspin, d.datummesspin, d.datumrokspin })
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    }
+
+    void ranges_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("hodnota");
+        QTest::newRow("letspin") << "letspin" << -1 << 150 << -1;
+        QTest::newRow("mesicuspin") << "mesicuspin" << -1 << 12 << -1;
+        QTest::newRow("dnuspin") << "dnuspin" << -1 << 31 << -1;
+        QTest::newRow("celkemdnuspin") << "celkemdnuspin" << 0 << 60000 << 0;
+        QTest::newRow("prestupspin") << "prestupspin" << 0 << 40 << 0;
+        QTest::newRow("datumdenspin") << "datumdenspin" << -1 << 31 << 0;
+        QTest::newRow("datummesspin") << "datummesspin" << -1 << 12 << 0;
+        QTest::newRow("datumrokspin") << "datumrokspin" << -1 << 3000 << 0;
+    }
+    void ranges()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, hodnota);
+        const auto* pole = m_dialog->findChild<QSpinBox*>(jmeno);
+        QVERIFY(pole);
+        QCOMPARE(pole->minimum(), minimum);
+        QCOMPARE(pole->maximum(), maximum);
+        QCOMPARE(pole->value(), hodnota);
+        QCOMPARE(pole->singleStep(), 1);
+    }
+
+    void groupEnablesItsFields_data()
+    {
+        QTest::addColumn<QString>("skupina");
+        QTest::addColumn<QStringList>("ovladace");
+        QTest::newRow("věk") << "vekrgroup"
+                             << QStringList { "letstatic", "letspin", "mesicustatic", "mesicuspin", "dnustatic",
+                                    "dnuspin" };
+        QTest::newRow("celkem dnů") << "celkemdnurgroup" << QStringList { "celkemdnustatic", "celkemdnuspin" };
+        QTest::newRow("přestupné roky") << "prestuprgroup" << QStringList { "prestupstatic", "prestupspin" };
+        QTest::newRow("datum narození") << "datumrgroup"
+                                        << QStringList { "datumdenstatic", "datumdenspin", "datummesstatic",
+                                               "datummesspin", "datumrokstatic", "datumrokspin" };
+    }
+    void groupEnablesItsFields()
+    {
+        QFETCH(QString, skupina);
+        QFETCH(QStringList, ovladace);
+        auto* g = m_dialog->findChild<tradioskupina*>(skupina);
+        QVERIFY(g);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        const auto povoleny = [&](bool ocekavano) {
+            for (const QString& jmeno : ovladace) {
+                const QWidget* w = m_dialog->findChild<QWidget*>(jmeno);
+                if (!w || w->isEnabled() != ocekavano)
+                    return false;
+            }
+            return true;
+        };
+        for (int i : { 1, 2, 3 }) {
+            klikni(g, i);
+            QVERIFY2(povoleny(true), qPrintable(QString::number(i)));
+        }
+        klikni(g, 0);
+        QVERIFY(povoleny(false));
+    }
+
+    // "Od" in "&věk" shows the fields with -1; "Bez určení" again disables them
+    // but keeps what was typed.
+    void disabledFieldKeepsItsValue()
+    {
+        TForm10& d = *m_dialog;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        klikni(d.vekrgroup, 1);
+        QVERIFY(d.letspin->isEnabled());
+        QCOMPARE(d.letspin->value(), -1);
+        QCOMPARE(d.mesicuspin->value(), -1);
+        QCOMPARE(d.dnuspin->value(), -1);
+        d.letspin->setValue(30);
+        klikni(d.vekrgroup, 0);
+        QVERIFY(!d.letspin->isEnabled());
+        QCOMPARE(d.letspin->value(), 30);
+        QCOMPARE(d.kriteria().let, 30);
+        QCOMPARE(d.kriteria().vekvolba, tporovnani::bezurceni);
+    }
+
+    void resetTurnsEverythingOff()
+    {
+        TForm10& d = *m_dialog;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        klikni(d.pohlavirgroup, 2);
+        klikni(d.vekrgroup, 3);
+        d.letspin->setValue(40);
+        d.mesicuspin->setValue(2);
+        d.dnuspin->setValue(3);
+        klikni(d.celkemdnurgroup, 1);
+        d.celkemdnuspin->setValue(10000);
+        klikni(d.prestuprgroup, 2);
+        d.prestupspin->setValue(5);
+        klikni(d.datumrgroup, 1);
+        d.datumdenspin->setValue(24);
+        d.datummesspin->setValue(12);
+        d.datumrokspin->setValue(1980);
+        d.denvtydnucombo->setCurrentIndex(3);
+        d.znamenicombo->setCurrentIndex(9);
+        d.hljmenoedit->setText(QStringLiteral("Nov"));
+        d.adredit->setText(QStringLiteral(" Praha"));
+        klikni(d.pripnarrgroup, 1);
+        klikni(d.pripsvatrgroup, 2);
+        d.adredit->setFocus();
+        QCOMPARE(d.kriteria().pohlavi, tpohlavifiltru::zena);
+        QCOMPARE(d.kriteria().pripsvat, tpripominani::nepripominat);
+        QVERIFY(d.letspin->isEnabled());
+
+        QTest::mouseClick(d.vynulbuton, Qt::LeftButton);
+
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.kriteria(), vynulovanakriteria());
+        const tkriteriafiltru k = d.kriteria();
+        QCOMPARE((QList<int> { k.let, k.mesicu, k.dnu }), (QList<int> { -1, -1, -1 }));
+        QCOMPARE((QList<int> { k.datumden, k.datummes, k.datumrok }), (QList<int> { -1, -1, -1 }));
+        QCOMPARE(k.celkemdnupocet, 0);
+        QCOMPARE(k.prestuppocet, 0);
+        QCOMPARE(d.denvtydnucombo->currentIndex(), 0);
+        QCOMPARE(d.znamenicombo->currentIndex(), 0);
+        QVERIFY(d.hljmenoedit->text().isEmpty());
+        QVERIFY(d.adredit->text().isEmpty());
+        for (QWidget* w : std::initializer_list<QWidget*> {
+                 d.letspin, d.celkemdnuspin, d.prestupspin, d.datumrokspin, d.datumrokstatic })
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QCOMPARE(ovladac(QApplication::focusWidget()), QStringLiteral("pohlavirgroup"));
+    }
+
+    void numberFieldText_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("hodnota");
+        QTest::newRow("emptied days lived") << "celkemdnuspin"
+                                            << "" << 0;
+        QTest::newRow("non-number days lived") << "celkemdnuspin"
+                                               << "abc" << 0;
+        QTest::newRow("days lived above the range") << "celkemdnuspin"
+                                                    << "70000" << 60000;
+        QTest::newRow("days lived below the range") << "celkemdnuspin"
+                                                    << "-5" << 0;
+        QTest::newRow("days lived in range") << "celkemdnuspin"
+                                             << "12345" << 12345;
+        QTest::newRow("emptied years") << "letspin"
+                                       << "" << -1;
+        QTest::newRow("non-number years") << "letspin"
+                                          << "3x" << -1;
+        QTest::newRow("years above the range") << "letspin"
+                                               << "200" << 150;
+        QTest::newRow("years below the range") << "letspin"
+                                               << "-7" << -1;
+        QTest::newRow("emptied leap years") << "prestupspin"
+                                            << "" << 0;
+        QTest::newRow("emptied year of birth") << "datumrokspin"
+                                               << "" << -1;
+        QTest::newRow("year of birth") << "datumrokspin"
+                                       << "1980" << 1980;
+    }
+    void numberFieldText()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QString, text);
+        QFETCH(int, hodnota);
+        TForm10& d = *m_dialog;
+        for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
+            g->nastavpolozku(1);
+        auto* pole = d.findChild<QSpinBox*>(jmeno);
+        QVERIFY(pole);
+        pole->setValue(pole->minimum() + 1);
+
+        // Read while the text still stands as typed …
+        napis(pole, text);
+        const tkriteriafiltru k = d.kriteria();
+        const QMap<QString, int> prectene { { "celkemdnuspin", k.celkemdnupocet }, { "letspin", k.let },
+            { "prestupspin", k.prestuppocet }, { "datumrokspin", k.datumrok } };
+        QCOMPARE(prectene.value(jmeno), hodnota);
+        // … and set right on leaving the field.
+        QTest::keyClick(pole, Qt::Key_Return);
+        QCOMPARE(pole->value(), hodnota);
+        QCOMPARE(pole->text(), QString::number(hodnota));
+    }
+
+    void okAndCancelKeys_data()
+    {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<int>("vysledek");
+        QTest::newRow("Enter is OK") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Esc is Zrušit") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void okAndCancelKeys()
+    {
+        QFETCH(int, klavesa);
+        QFETCH(int, vysledek);
+        TForm10& d = *m_dialog;
+        d.celkemdnurgroup->nastavpolozku(1);
+        tnadialogtypu<TForm10> akce([&](TForm10& dialog) {
+            napis(dialog.celkemdnuspin, QString());
+            QTest::keyClick(dialog.celkemdnuspin, Qt::Key(klavesa));
+        });
+        d.celkemdnuspin->setValue(500);
+        QCOMPARE(d.exec(), vysledek);
+        QVERIFY(akce.probehlo());
+        // Emptied and confirmed (or cancelled) the field counts as 0 either way.
+        QCOMPARE(d.kriteria().celkemdnupocet, 0);
+    }
+
+    void tabOrder()
+    {
+        TForm10& d = *m_dialog;
+        for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
+            g->nastavpolozku(1);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.pohlavirgroup->zamer();
+        QStringList poradi { ovladac(QApplication::focusWidget()) };
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString jmeno = ovladac(QApplication::focusWidget());
+            if (jmeno == poradi.first())
+                break;
+            if (jmeno != poradi.last())
+                poradi << jmeno;
+        }
+        QCOMPARE(poradi,
+            (QStringList { "pohlavirgroup", "vekrgroup", "letspin", "mesicuspin", "dnuspin", "celkemdnurgroup",
+                "celkemdnuspin", "prestuprgroup", "prestupspin", "datumrgroup", "datumdenspin", "datummesspin",
+                "datumrokspin", "denvtydnucombo", "znamenicombo", "hljmenoedit", "adredit", "pripnarrgroup",
+                "pripsvatrgroup", "BitBtn1", "BitBtn2", "vynulbuton" }));
+    }
+
+    // A label's accelerator moves the focus to its field.
+    void accelerators()
+    {
+        TForm10& d = *m_dialog;
+        d.vekrgroup->nastavpolozku(1);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(ovladac(QApplication::focusWidget()), QStringLiteral("mesicuspin"));
+        QTest::keyClick(&d, Qt::Key_J, Qt::AltModifier);
+        QCOMPARE(ovladac(QApplication::focusWidget()), QStringLiteral("hljmenoedit"));
+        QTest::keyClick(&d, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(ovladac(QApplication::focusWidget()), QStringLiteral("pohlavirgroup"));
+    }
+
+private:
+    std::unique_ptr<TForm10> m_dialog;
+};
+
+QTEST_MAIN(tst_filtrdialog)
+#include "tst_filtrdialog.moc"
