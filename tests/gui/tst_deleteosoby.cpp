@@ -1,0 +1,155 @@
+#include "store/databaze.h"
+#include "support/gui/dialogy.h"
+#include "support/gui/zkusebniokno.h"
+#include "support/selhavajicisoubory.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QListView>
+#include <QtTest>
+
+namespace {
+
+tpopisosoby osoba(const char* jmeno, const char* prijmeni)
+{
+    tpopisosoby p;
+    p.jmeno = QString::fromUtf8(jmeno);
+    p.prijmeni = QString::fromUtf8(prijmeni);
+    return p;
+}
+
+// Listed alphabetically as Adamová Jana, Bílý Karel, Cibulka Petr, Dvořák Jan;
+// stored in the order of the ids 1..4 below.
+const std::vector<tpopisosoby> ctyri
+    = { osoba("Karel", "Bílý"), osoba("Jana", "Adamová"), osoba("Jan", "Dvořák"), osoba("Petr", "Cibulka") };
+
+QStringList jmenavsouboru()
+{
+    QStringList jmena;
+    std::int32_t id = 0;
+    for (const tzaznam& z : nactizaznamy()) {
+        if (z.id != ++id)
+            return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
+        jmena << poletext(z.jmeno);
+    }
+    return jmena;
+}
+
+} // namespace
+
+class tst_deleteosoby : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+
+    void otazkane();
+    void aktualniosoba();
+    void oznaceneosoby();
+    void jedinaosoba();
+    void selhaninechasouborbeze();
+};
+
+void tst_deleteosoby::otazkane()
+{
+    tzkusebniokno okno;
+    zapisosoby(ctyri);
+    QVERIFY(okno.spust());
+    okno.klikni(2);
+    const QByteArray soubor = obsahsouboru(datovysoubor);
+    const QStringList polozky = okno.polozky();
+
+    tnazpravu otazka(QMessageBox::No);
+    QTest::keyClick(okno->osobylist, Qt::Key_Delete);
+    QVERIFY(otazka.probehlo());
+    QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
+    QCOMPARE(otazka.titulek(), QStringLiteral("Rodokal"));
+    QCOMPARE(otazka.ikona(), QMessageBox::Question);
+    QCOMPARE(obsahsouboru(datovysoubor), soubor);
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(okno.polozky(), polozky);
+    QCOMPARE(okno->aktualnipolozka(), 2);
+}
+
+void tst_deleteosoby::aktualniosoba()
+{
+    tzkusebniokno okno;
+    zapisosoby(ctyri);
+    QVERIFY(okno.spust());
+    okno->nastaveni.jmenoprvni = true;
+    okno.klikni(0); // Adamová Jana, id 2
+
+    tnazpravu otazka(QMessageBox::Yes);
+    okno->Vymazatosobu1->trigger();
+    QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
+    QCOMPARE(jmenavsouboru(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(okno.polozky().size(), 3);
+    QVERIFY(!okno.polozky().contains(QStringLiteral("Jana Adamová")));
+    // Every entry still names the person its id stands for.
+    for (int i = 0; i < okno->pocetpolozek(); ++i) {
+        tosoba o;
+        nactiosobu(o, okno->idpolozky(i));
+        QCOMPARE(okno->textpolozky(o.zaznam), okno.polozky()[i]);
+    }
+}
+
+void tst_deleteosoby::oznaceneosoby()
+{
+    tzkusebniokno okno;
+    zapisosoby(ctyri);
+    QVERIFY(okno.spust());
+    okno->oznacpolozku(1); // Bílý Karel, id 1
+    okno->oznacpolozku(3); // Dvořák Jan, id 3
+
+    tnazpravu otazka(QMessageBox::Yes);
+    okno->Vymazatosobu1->trigger();
+    QCOMPARE(otazka.text(), QStringLiteral("Vymazat označené záznamy?"));
+    QCOMPARE(jmenavsouboru(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
+    QCOMPARE(okno.polozky(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
+}
+
+void tst_deleteosoby::jedinaosoba()
+{
+    tzkusebniokno okno;
+    zapisosoby({ osoba("Jana", "Nováková") });
+    QVERIFY(okno.spust());
+
+    tnazpravu otazka(QMessageBox::Yes);
+    okno->Vymazatosobu1->trigger();
+    QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
+    QVERIFY(!QFile::exists(datovysoubor));
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(okno->pocetpolozek(), 0);
+    QVERIFY(!okno->Vymazatosobu1->isEnabled());
+}
+
+void tst_deleteosoby::selhaninechasouborbeze()
+{
+    tzkusebniokno okno;
+    zapisosoby(ctyri);
+    QVERIFY(okno.spust());
+    okno.klikni(1);
+    const QByteArray soubor = obsahsouboru(datovysoubor);
+    const QStringList polozky = okno.polozky();
+
+    tselhavajicisoubory disk;
+    disk.selhatprejmenovani(true);
+    // The error box follows the question: arm for it while answering the question.
+    std::optional<tnazpravu> chyba;
+    tnadialogtypu<QMessageBox> otazka([&](QMessageBox& box) {
+        chyba.emplace();
+        box.button(QMessageBox::Yes)->click();
+    });
+    okno->Vymazatosobu1->trigger();
+    QVERIFY(otazka.probehlo());
+    QVERIFY(chyba && chyba->probehlo());
+    QCOMPARE(chyba->text(), QStringLiteral("Disk full."));
+    QCOMPARE(chyba->ikona(), QMessageBox::Critical);
+    QCOMPARE(obsahsouboru(datovysoubor), soubor);
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(okno.polozky(), polozky);
+}
+
+QTEST_MAIN(tst_deleteosoby)
+#include "tst_deleteosoby.moc"

@@ -1,0 +1,299 @@
+#include "calendar/datum.h"
+#include "calendar/hodiny.h"
+#include "forms/unit5.h"
+#include "support/gui/dialogy.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// The person dialog on its own: its controls and the checks of its OK button.
+class tst_editdialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ovladace();
+    void poraditabulatoru();
+    void kontroly_data();
+    void kontroly();
+    void dalsistisknutikontrolujeznovu();
+    void spravneudajezavrou();
+    void enterstisknetok();
+    void zrusitnickontroluje_data();
+    void zrusitnickontroluje();
+
+private:
+    // Opens the dialog modally (it returns at once) with these values.
+    void otevri(const tudajeosoby& udaje);
+
+    std::unique_ptr<TForm5> m_dialog;
+    const double m_dnes = slozdatum(2026, 12, 14);
+};
+
+void tst_editdialog::init()
+{
+    nastavsystemovedatum([] { return QDate(2026, 12, 14); });
+    m_dialog = std::make_unique<TForm5>();
+}
+
+void tst_editdialog::cleanup()
+{
+    m_dialog.reset();
+    nastavsystemovedatum({});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_editdialog::otevri(const tudajeosoby& udaje)
+{
+    m_dialog->priprav(QStringLiteral("Nová osoba"), udaje, m_dnes);
+    m_dialog->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void tst_editdialog::ovladace()
+{
+    const struct {
+        const char* nazev;
+        const char* popisek;
+        int delka;
+    } radky[] = {
+        { "jmeno", "&Jméno", 50 },
+        { "prijmeni", "Příjme&ní", 50 },
+        { "datum", "Datum &narození", 32767 },
+        { "svatek", "&Svátek", 32767 },
+        { "ulice", "&Ulice a číslo domu", 50 },
+        { "mesto", "Měst&o/obec", 50 },
+        { "psc", "&PSČ", 50 },
+        { "telefon", "&Telefonní číslo", 50 },
+        { "mobil", "Mo&bil", 50 },
+        { "email", "E-&mail", 50 },
+    };
+    for (const auto& r : radky) {
+        const QString jmeno = QString::fromLatin1(r.nazev);
+        auto* edit = m_dialog->findChild<QLineEdit*>(jmeno + QStringLiteral("edit"));
+        auto* label = m_dialog->findChild<QLabel*>(jmeno + QStringLiteral("static"));
+        QVERIFY2(edit && label, r.nazev);
+        QCOMPARE(label->text(), QString::fromUtf8(r.popisek));
+        QCOMPARE(label->buddy(), edit);
+        QCOMPARE(edit->maxLength(), r.delka);
+    }
+    QCOMPARE(m_dialog->prnarozcheck->text(), QStringLiteral("Připomínat na&rozeniny"));
+    QCOMPARE(m_dialog->prsvatcheck->text(), QStringLiteral("Připomínat s&vátek"));
+    QCOMPARE(m_dialog->BitBtn1->text(), QStringLiteral("OK"));
+    QVERIFY(m_dialog->BitBtn1->isDefault());
+    QVERIFY(!m_dialog->BitBtn1->icon().isNull());
+    QCOMPARE(m_dialog->BitBtn2->text(), QStringLiteral("Zrušit"));
+
+    // A name longer than the record's field cannot be typed.
+    otevri({});
+    QTest::keyClicks(m_dialog->jmenoedit, QString(60, u'x'));
+    QCOMPARE(m_dialog->jmenoedit->text(), QString(50, u'x'));
+    m_dialog->reject();
+}
+
+void tst_editdialog::poraditabulatoru()
+{
+    const QWidget* ocekavane[]
+        = { m_dialog->jmenoedit, m_dialog->prijmeniedit, m_dialog->datumedit, m_dialog->svatekedit, m_dialog->uliceedit,
+              m_dialog->mestoedit, m_dialog->pscedit, m_dialog->telefonedit, m_dialog->mobiledit, m_dialog->emailedit,
+              m_dialog->prnarozcheck, m_dialog->prsvatcheck, m_dialog->BitBtn1, m_dialog->BitBtn2 };
+    for (size_t i = 1; i < std::size(ocekavane); ++i) {
+        QWidget* dalsi = ocekavane[i - 1]->nextInFocusChain();
+        while (dalsi->focusPolicy() == Qt::NoFocus)
+            dalsi = dalsi->nextInFocusChain();
+        QCOMPARE(dalsi, ocekavane[i]);
+    }
+    otevri({});
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->jmenoedit);
+    m_dialog->reject();
+}
+
+void tst_editdialog::kontroly_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("prijmeni");
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("svatek");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("zprava");
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("oznaceno");
+
+    QTest::newRow("prázdné jméno před chybným e-mailem") << ""
+                                                         << ""
+                                                         << "31.4.1980"
+                                                         << "29.2."
+                                                         << "x"
+                                                         << "Pole se jménem nesmí být prázdné."
+                                                         << "jmenoedit"
+                                                         << "";
+    QTest::newRow("e-mail před datem") << "Jan"
+                                       << ""
+                                       << "31.4.1980"
+                                       << "29.2."
+                                       << "jan@novak"
+                                       << "Chybná e-mailová adresa."
+                                       << "emailedit"
+                                       << "";
+    QTest::newRow("chybné datum narození před svátkem") << "Jan"
+                                                        << ""
+                                                        << "31.4.1980"
+                                                        << "29.2."
+                                                        << ""
+                                                        << "Chybně zadané datum narození."
+                                                        << "datumedit"
+                                                        << "";
+    QTest::newRow("budoucí narození") << "Jan"
+                                      << ""
+                                      << "15.12.2026"
+                                      << ""
+                                      << ""
+                                      << "Zadané datum narození se vztahuje k budoucnosti."
+                                      << "datumedit"
+                                      << "";
+    QTest::newRow("svátek 29.2.") << "Jan"
+                                  << ""
+                                  << "14.12.2026"
+                                  << "29.2."
+                                  << ""
+                                  << "Chybně zadané datum svátku."
+                                  << "svatekedit"
+                                  << "";
+    QTest::newRow("svátek s mezerou na konci") << "Jan"
+                                               << ""
+                                               << ""
+                                               << "24.12. "
+                                               << ""
+                                               << "Chybně zadané datum svátku."
+                                               << "svatekedit"
+                                               << "";
+    QTest::newRow("ø v příjmení") << "Jan"
+                                  << "Sørensen"
+                                  << ""
+                                  << "24.12."
+                                  << "jan@x.cz"
+                                  << "Pole Příjmení obsahuje znak, který nelze uložit."
+                                  << "prijmeniedit"
+                                  << "ø";
+}
+
+void tst_editdialog::kontroly()
+{
+    QFETCH(QString, jmeno);
+    QFETCH(QString, prijmeni);
+    QFETCH(QString, datum);
+    QFETCH(QString, svatek);
+    QFETCH(QString, email);
+    QFETCH(QString, zprava);
+    QFETCH(QString, pole);
+    QFETCH(QString, oznaceno);
+
+    tudajeosoby udaje;
+    udaje.jmeno = jmeno;
+    udaje.prijmeni = prijmeni;
+    udaje.datum = datum;
+    udaje.svatek = svatek;
+    udaje.email = email;
+    udaje.ulice = QStringLiteral("Dlouhá 5");
+    udaje.prsvat = true;
+    otevri(udaje);
+    // Move the focus away, so that the check is seen to put it back.
+    m_dialog->mobiledit->setFocus();
+
+    tnazpravu odpoved;
+    QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QVERIFY(odpoved.probehlo());
+    QCOMPARE(odpoved.text(), zprava);
+    QCOMPARE(odpoved.titulek(), QStringLiteral("rodokal"));
+    QCOMPARE(odpoved.ikona(), QMessageBox::NoIcon);
+
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_dialog->focusWidget()->objectName(), pole);
+    QCOMPARE(m_dialog->udaje(), udaje);
+    if (!oznaceno.isEmpty())
+        QCOMPARE(m_dialog->findChild<QLineEdit*>(pole)->selectedText(), oznaceno);
+
+    m_dialog->reject();
+}
+
+void tst_editdialog::dalsistisknutikontrolujeznovu()
+{
+    tudajeosoby udaje;
+    udaje.email = QStringLiteral("x");
+    otevri(udaje);
+    {
+        tnazpravu odpoved;
+        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+        QCOMPARE(odpoved.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
+    }
+    QTest::keyClicks(m_dialog->jmenoedit, QStringLiteral("Jan"));
+    {
+        tnazpravu odpoved;
+        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+        QCOMPARE(odpoved.text(), QStringLiteral("Chybná e-mailová adresa."));
+    }
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->emailedit);
+    QTest::keyClicks(m_dialog->emailedit, QStringLiteral("@y.cz"));
+    QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_dialog->udaje().email, QStringLiteral("x@y.cz"));
+}
+
+void tst_editdialog::spravneudajezavrou()
+{
+    tudajeosoby udaje;
+    udaje.jmeno = QStringLiteral("Łukasz");
+    udaje.prijmeni = QStringLiteral("Kőrösi");
+    udaje.datum = QStringLiteral("14.12.2026");
+    udaje.svatek = QStringLiteral("24.12");
+    udaje.email = QStringLiteral("@.");
+    otevri(udaje);
+    QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_dialog->udaje(), udaje);
+}
+
+void tst_editdialog::enterstisknetok()
+{
+    otevri({});
+    tnazpravu odpoved;
+    QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Return);
+    QCOMPARE(odpoved.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
+    QVERIFY(m_dialog->isVisible());
+    m_dialog->jmenoedit->setText(QStringLiteral("Jan"));
+    QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Enter);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void tst_editdialog::zrusitnickontroluje_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Zrušit") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void tst_editdialog::zrusitnickontroluje()
+{
+    QFETCH(bool, esc);
+    tudajeosoby spatne;
+    spatne.email = QStringLiteral("x");
+    otevri(spatne);
+    tnazpravu zadna;
+    if (esc)
+        QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Escape);
+    else
+        QTest::mouseClick(m_dialog->BitBtn2, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    // A message would have blocked the click until answered.
+    QVERIFY(!zadna.probehlo());
+}
+
+QTEST_MAIN(tst_editdialog)
+#include "tst_editdialog.moc"
