@@ -112,7 +112,19 @@ void ulozosobu(tosoba& osoba)
             pozice = qint64(index) * velikostzaznamu;
             soubor = soubory().otevri(datovysoubor, totevreni::ctenizapis);
         }
-        soubor->zapis(pozice, reinterpret_cast<const char*>(&osoba.zaznam), velikostzaznamu);
+        try {
+            soubor->zapis(pozice, reinterpret_cast<const char*>(&osoba.zaznam), velikostzaznamu);
+        } catch (const tchybasouboru&) {
+            // A cut-short appended record would make the whole file unreadable
+            // as records; take it back off, the error is reported all the same.
+            if (pozice == velikost) {
+                try {
+                    soubor->zkrat(velikost);
+                } catch (const tchybasouboru&) {
+                }
+            }
+            throw;
+        }
         soubor->zavri();
     }
 }

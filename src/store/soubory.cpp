@@ -65,6 +65,12 @@ public:
         }
     }
 
+    void zkrat(qint64 velikost) override
+    {
+        if (::ftruncate(m_fd, velikost) != 0)
+            throw tchybasouboru::zerrno(errno);
+    }
+
     void synchronizuj() override
     {
         if (::fsync(m_fd) != 0)

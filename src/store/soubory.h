@@ -17,6 +17,7 @@ public:
     // Reads exactly `pocet` bytes at `pozice`; a short read is "Read beyond end of file".
     virtual void cti(qint64 pozice, char* cil, qint64 pocet) = 0;
     virtual void zapis(qint64 pozice, const char* data, qint64 pocet) = 0;
+    virtual void zkrat(qint64 velikost) = 0;
     virtual void synchronizuj() = 0;
     virtual void zavri() = 0;
 };

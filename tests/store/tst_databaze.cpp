@@ -1,6 +1,7 @@
 #include "store/chyba.h"
 #include "store/databaze.h"
 #include "support/pracovnislozka.h"
+#include "support/selhavajicisoubory.h"
 
 #include <QtTest>
 
@@ -196,6 +197,17 @@ private slots:
         tosoba nova = osoba(QStringLiteral("Nový"), QString());
         QCOMPARE(zprava([&] { ulozosobu(nova); }), QStringLiteral("Read beyond end of file"));
         QCOMPARE(obsahsouboru(datovysoubor).size(), 2 * 424 + 100);
+    }
+
+    void failedAppendLeavesTheFileAsItWas()
+    {
+        tpracovnislozka slozka;
+        const QByteArray pred = ulozpocet(2);
+        tselhavajicisoubory disk;
+        disk.selhatprizapisu(1);
+        tosoba nova = osoba(QStringLiteral("Nový"), QString());
+        QCOMPARE(zprava([&] { ulozosobu(nova); }), QStringLiteral("Disk full"));
+        QCOMPARE(obsahsouboru(datovysoubor), pred);
     }
 
     void missingFileIsReported()

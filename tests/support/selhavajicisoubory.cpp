@@ -20,6 +20,7 @@ public:
     {
         m_system.zapisuje(*m_skutecny, pozice, data, pocet);
     }
+    void zkrat(qint64 velikost) override { m_skutecny->zkrat(velikost); }
     void synchronizuj() override { m_skutecny->synchronizuj(); }
     void zavri() override { m_skutecny->zavri(); }
 
