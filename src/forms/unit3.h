@@ -2,11 +2,25 @@
 
 #include <QDialog>
 
-// The shared text window.
-class TForm3 : public QDialog
-{
+class QPlainTextEdit;
+class QPushButton;
+
+// The shared text window: the information text, the comparison, the
+// name-day lookup and the day-of-week tool fill it with their own caption
+// and lines. Closing it in any way only hides it.
+class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    // Sets the caption, replaces the text with `radky`, one per line, and
+    // shows the window modally with the focus on the text.
+    void zobraz(const QString& titulek, const QStringList& radky);
+
+    QPlainTextEdit* infotext = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* udalost) override;
 };

@@ -2,11 +2,28 @@
 
 #include <QDialog>
 
-// The one-line input dialog.
-class TForm6 : public QDialog
-{
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+// The one-line input dialog of the calendar commands. The prompt is the
+// caption, and OK checks the text by the caption's first word.
+class TForm6 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm6(QWidget* parent = nullptr);
+
+    // Sets the prompt and the proposed text, focuses the edit and shows the
+    // dialog modally; the text on OK, nothing on cancel.
+    [[nodiscard]] std::optional<QString> zeptejse(const QString& vyzva, const QString& navrh = {});
+
+    // OK: a text the prompt does not accept is answered with "Chybně zadané
+    // datum." and the dialog stays open with the text as typed.
+    void BitBtn1Click();
+
+    QLineEdit* textedit = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 };

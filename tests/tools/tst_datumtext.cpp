@@ -4,8 +4,7 @@
 
 #include <QtTest>
 
-class tst_datumtext : public QObject
-{
+class tst_datumtext : public QObject {
     Q_OBJECT
 
 private slots:

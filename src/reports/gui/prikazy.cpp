@@ -1,13 +1,35 @@
 #include "reports/gui/prikazy.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/zpravy.h"
+#include "reports/informace.h"
+#include "reports/porovnani.h"
+#include "store/databaze.h"
+#include "tools/gui/ukazodpoved.h"
 
 void informace1Click(TForm1& form)
 {
-    (void)form;
+    // A person without a date of birth has no portrait; the double click
+    // on the list gets here even so, and does nothing, like the disabled item.
+    const QString jmeno = form.textpolozky(form.aktosoba.zaznam);
+    if (const auto odpoved = informace(form.aktosoba, form.aktualnidatum, jmeno))
+        ukazodpoved(form, *odpoved);
 }
 
 void Porovnnosob1Click(TForm1& form)
 {
-    (void)form;
+    const typpole oznacene = form.oznaceneid();
+    if (oznacene.size() != 2) {
+        zprava(&form, musitevybratdve);
+        return;
+    }
+    // A person of its own: the current person stays the one the list and
+    // the detail fields show.
+    tosoba osoba;
+    tporovnavana porovnavane[2];
+    for (int i = 0; i < 2; ++i) {
+        nactiosobu(osoba, oznacene[static_cast<std::size_t>(i)]);
+        porovnavane[i] = { form.textpolozky(osoba.zaznam), osoba.zaznam.datum };
+    }
+    ukazodpoved(form, porovnej(porovnavane[0], porovnavane[1], form.nastaveni.odnejstarsiho));
 }

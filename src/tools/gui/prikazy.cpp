@@ -1,18 +1,34 @@
 #include "tools/gui/prikazy.h"
 
+#include "forms/unit6.h"
 #include "mainwindow/form1.h"
+#include "tools/datumtext.h"
+#include "tools/dnyvtydnu.h"
+#include "tools/gui/ukazodpoved.h"
+#include "tools/hledanisvatku.h"
+#include "tools/vstup.h"
 
 void Zmnitaktulndatum1Click(TForm1& form)
 {
-    (void)form;
+    const auto text = form.Form6->zeptejse(vyzvaaktualnidatum, datumtext(form.aktualnidatum));
+    if (!text)
+        return;
+    // The dialog has refused every text that is not a date.
+    const auto datum = novedatum(*text);
+    if (!datum)
+        return;
+    form.aktualnidatum = *datum;
+    form.nastavtitulekpodatu();
 }
 
 void Svtek1Click(TForm1& form)
 {
-    (void)form;
+    if (const auto text = form.Form6->zeptejse(vyzvasvatek))
+        ukazodpoved(form, hledejsvatek(*text, form.aktualnidatum));
 }
 
 void Dnyvtdnu1Click(TForm1& form)
 {
-    (void)form;
+    if (const auto text = form.Form6->zeptejse(vyzvadentydnu))
+        ukazodpoved(form, denvtydnu(*text, form.aktualnidatum));
 }

@@ -1,0 +1,13 @@
+#include "tools/gui/ukazodpoved.h"
+
+#include "forms/unit3.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/zpravy.h"
+
+void ukazodpoved(TForm1& form, const todpoved& odpoved)
+{
+    for (const QString& text : odpoved.zpravy)
+        zprava(&form, text);
+    if (!odpoved.radky.isEmpty())
+        form.Form3->zobraz(odpoved.titulek, odpoved.radky);
+}

@@ -1,0 +1,282 @@
+#include "forms/unit3.h"
+#include "mainwindow/form1.h"
+#include "store/nastaveni.h"
+#include "support/gui/dialogy.h"
+#include "support/gui/zkusebniokno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::vector<tpopisosoby>)
+
+namespace {
+
+tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni)
+{
+    tpopisosoby p;
+    p.jmeno = jmeno;
+    p.prijmeni = prijmeni;
+    p.narozeni = narozeni;
+    return p;
+}
+
+const tpopisosoby novak = osoba("Jan", "Novák", "12.3.1980");
+const tpopisosoby mala = osoba("Eva", "Malá", "17.5.1983");
+const tpopisosoby bezdata = osoba("Petr", "Beran", "");
+
+const QStringList prikladnovak {
+    "V pondělí 14. prosince 2026 je ti 46 let, 9 měsíců a 2 dny.",
+    "Celkem jsi už na světě 17078 dnů.",
+    "Zažil jsi 12 přestupných let.",
+    "Narozeniny budeš mít za 2 měsíce a 26 dnů.",
+    "Narodil jsi se ve středu.",
+    "V tento den jsi oslavil narozeniny 7krát, naposledy v roce 2025.",
+    "V den tvých narozenin má svátek Řehoř.",
+    "Tvé znamení jsou Ryby.",
+};
+
+void zapisnastaveni(bool odnejstarsiho, bool jmenoprvni)
+{
+    tnastaveni n;
+    n.odnejstarsiho = odnejstarsiho;
+    n.jmenoprvni = jmenoprvni;
+    n.zvukprovybrane = false;
+    zapissoubor(souborsnastavenim, nastavenidobajtu(n));
+}
+
+// What the text window showed; it is closed with its button.
+struct tcteniokna3 {
+    QString titulek;
+    QStringList radky;
+    tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
+        titulek = okno.windowTitle();
+        radky = okno.infotext->toPlainText().split(u'\n');
+        okno.BitBtn1->click();
+    } };
+};
+
+} // namespace
+
+class tst_reports : public QObject {
+    Q_OBJECT
+
+private slots:
+    void informaceenterem();
+    void informacejmenoprvni();
+    void dvojklik();
+    void okno3zavira_data();
+    void okno3zavira();
+    void porovnani_data();
+    void porovnani();
+    void porovnaninemenisoucasnouosobu();
+};
+
+void tst_reports::informaceenterem()
+{
+    tzkusebniokno z;
+    zapisnastaveni(true, false);
+    zapisosoby({ mala, novak });
+    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(z.spust());
+    z.klikni(1);
+    QCOMPARE(z.polozky().at(1), QStringLiteral("Novák Jan"));
+
+    tcteniokna3 okno;
+    QTest::keyClick(z->osobylist, Qt::Key_Return);
+    QVERIFY(okno.dialog.probehlo());
+    QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
+    QCOMPARE(okno.radky, prikladnovak);
+    QVERIFY(!z->Form3->isVisible());
+}
+
+void tst_reports::informacejmenoprvni()
+{
+    tzkusebniokno z;
+    zapisnastaveni(true, true);
+    zapisosoby({ novak });
+    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(z.spust());
+
+    tcteniokna3 okno;
+    z->informace1->trigger();
+    QVERIFY(okno.dialog.probehlo());
+    QCOMPARE(okno.titulek, QStringLiteral("Jan Novák (12.3.1980)"));
+    QCOMPARE(okno.radky.size(), 8);
+}
+
+void tst_reports::dvojklik()
+{
+    tzkusebniokno z;
+    zapisnastaveni(true, false);
+    zapisosoby({ bezdata, novak });
+    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(z.spust());
+    QCOMPARE(z.polozky(), (QStringList { "Beran Petr", "Novák Jan" }));
+    QListView* list = z->osobylist;
+    const auto dvojklik = [list](int radek) {
+        // As a mouse sends it: the first click, then the second press as a double click.
+        const QPoint misto = list->visualRect(list->model()->index(radek, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, misto);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, misto);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, misto);
+    };
+
+    {
+        // Whatever would open is recorded; nothing may.
+        tnadialog cokoli([](QWidget& w) { w.close(); });
+        const QSignalSpy dvojkliky(list, &QAbstractItemView::doubleClicked);
+        dvojklik(0);
+        QTest::qWait(100);
+        QCOMPARE(dvojkliky.count(), 1);
+        QCOMPARE(poletext(z->aktosoba.zaznam.prijmeni), QStringLiteral("Beran"));
+        QVERIFY2(!cokoli.probehlo(), qPrintable(cokoli.trida()));
+    }
+
+    tcteniokna3 okno;
+    dvojklik(1);
+    QVERIFY(okno.dialog.probehlo());
+    QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
+}
+
+void tst_reports::okno3zavira_data()
+{
+    QTest::addColumn<int>("jak");
+    QTest::newRow("Enter on the text") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("the button") << 2;
+    QTest::newRow("the close box") << 3;
+}
+
+void tst_reports::okno3zavira()
+{
+    QFETCH(int, jak);
+    tzkusebniokno z;
+    zapisnastaveni(true, false);
+    zapisosoby({ novak });
+    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(z.spust());
+    QPointer<TForm3> form3 = z->Form3;
+
+    bool textmafokus = false;
+    bool jenprocteni = false;
+    tnadialogtypu<TForm3> dialog([&](TForm3& okno) {
+        textmafokus = okno.infotext->hasFocus();
+        jenprocteni = okno.infotext->isReadOnly();
+        switch (jak) {
+        case 0:
+            QTest::keyClick(okno.infotext, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(okno.infotext, Qt::Key_Escape);
+            break;
+        case 2:
+            QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);
+            break;
+        default:
+            okno.close();
+        }
+    });
+    z->informace1->trigger();
+    QVERIFY(dialog.probehlo());
+    QVERIFY(!dialog.zavrenonasilim());
+    QVERIFY(textmafokus);
+    QVERIFY(jenprocteni);
+    QVERIFY(form3);
+    QVERIFY(!form3->isVisible());
+    QCOMPARE(form3->infotext->toPlainText().split(u'\n'), prikladnovak);
+}
+
+void tst_reports::porovnani_data()
+{
+    QTest::addColumn<std::vector<tpopisosoby>>("osoby");
+    QTest::addColumn<QList<int>>("oznacit");
+    QTest::addColumn<bool>("odnejstarsiho");
+    QTest::addColumn<bool>("jmenoprvni");
+    QTest::addColumn<QString>("zprava");
+    QTest::addColumn<QStringList>("radky");
+
+    const std::vector<tpopisosoby> dvojice { novak, mala };
+    QTest::newRow("from the oldest") << dvojice << QList<int> { 0, 1 } << true << false << QString()
+                                     << QStringList { "Novák Jan je starší než Malá Eva o 3 roky, 2 měsíce a 5 dnů.",
+                                            "Je tedy starší o 1161 dnů." };
+    QTest::newRow("from the youngest") << dvojice << QList<int> { 1, 0 } << false << false << QString()
+                                       << QStringList { "Malá Eva je mladší než Novák Jan o 3 roky, 2 měsíce a 5 dnů.",
+                                              "Je tedy mladší o 1161 dnů." };
+    tpopisosoby mala1980 = mala;
+    mala1980.narozeni = QStringLiteral("12.3.1980");
+    QTest::newRow("same date, first name first")
+        << std::vector<tpopisosoby> { novak, mala1980 } << QList<int> { 0, 1 } << true << true << QString()
+        << QStringList { "Eva Malá a Jan Novák jsou stejně staří." };
+    QTest::newRow("no date of birth") << std::vector<tpopisosoby> { novak, bezdata } << QList<int> { 0, 1 } << true
+                                      << false << QString() << QStringList { "Beran Petr nemá zadané datum narození." };
+    QTest::newRow("one marked") << dvojice << QList<int> { 1 } << true << false << "Musíte vybrat DVĚ osoby!"
+                                << QStringList();
+    QTest::newRow("three marked") << std::vector<tpopisosoby> { novak, mala, bezdata } << QList<int> { 0, 1, 2 } << true
+                                  << false << "Musíte vybrat DVĚ osoby!" << QStringList();
+}
+
+void tst_reports::porovnani()
+{
+    QFETCH(std::vector<tpopisosoby>, osoby);
+    QFETCH(QList<int>, oznacit);
+    QFETCH(bool, odnejstarsiho);
+    QFETCH(bool, jmenoprvni);
+    QFETCH(QString, zprava);
+    QFETCH(QStringList, radky);
+
+    tzkusebniokno z;
+    zapisnastaveni(odnejstarsiho, jmenoprvni);
+    zapisosoby(osoby);
+    QVERIFY(z.spust());
+    for (const int radek : oznacit)
+        z.klikni(radek);
+    QCOMPARE(z.oznacene().size(), oznacit.size());
+
+    if (zprava.isEmpty()) {
+        tcteniokna3 okno;
+        QTest::keyClick(z->osobylist, Qt::Key_F7);
+        QVERIFY(okno.dialog.probehlo());
+        QCOMPARE(okno.titulek, QStringLiteral("Porovnání osob"));
+        QCOMPARE(okno.radky, radky);
+    } else {
+        tnazpravu box;
+        QTest::keyClick(z->osobylist, Qt::Key_F7);
+        QVERIFY(box.probehlo());
+        QCOMPARE(box.text(), zprava);
+        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+    }
+}
+
+void tst_reports::porovnaninemenisoucasnouosobu()
+{
+    tzkusebniokno z;
+    zapisnastaveni(true, false);
+    zapisosoby({ novak, mala, bezdata });
+    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(z.spust());
+    // Beran Petr, Malá Eva, Novák Jan: mark the last two, then focus the first.
+    z.klikni(1);
+    z.klikni(2);
+    z.klikni(0);
+    z.klikni(0);
+    QCOMPARE(z.oznacene(), (QList<int> { 1, 2 }));
+    QCOMPARE(poletext(z->aktosoba.zaznam.prijmeni), QStringLiteral("Beran"));
+
+    {
+        tcteniokna3 okno;
+        z->Porovnnosob1->trigger();
+        QVERIFY(okno.dialog.probehlo());
+    }
+    QCOMPARE(poletext(z->aktosoba.zaznam.prijmeni), QStringLiteral("Beran"));
+    QCOMPARE(z->datumedit->text(), QString());
+}
+
+QTEST_MAIN(tst_reports)
+#include "tst_reports.moc"

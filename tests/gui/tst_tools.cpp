@@ -1,0 +1,411 @@
+#include "calendar/datum.h"
+#include "forms/unit3.h"
+#include "forms/unit6.h"
+#include "mainwindow/form1.h"
+#include "store/nastaveni.h"
+#include "support/gui/dialogy.h"
+#include "support/gui/zkusebniokno.h"
+#include "tools/datumtext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Answers every message box that opens while it lives, and keeps what they said.
+class tvsechnyzpravy {
+public:
+    tvsechnyzpravy()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texty << box->text();
+            ikony << box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        m_casovac.start();
+    }
+
+    QStringList texty;
+    QList<QMessageBox::Icon> ikony;
+
+private:
+    QTimer m_casovac;
+};
+
+// What the text window showed; it is closed with its button.
+struct tcteniokna3 {
+    QString titulek;
+    QStringList radky;
+    tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
+        titulek = okno.windowTitle();
+        radky = okno.infotext->toPlainText().split(u'\n');
+        okno.BitBtn1->click();
+    } };
+};
+
+// Types `text` into the input dialog and presses OK; what the dialog proposed
+// and asked is kept.
+struct tvstup6 {
+    explicit tvstup6(const QString& text)
+        : dialog([this, text](TForm6& okno) {
+            vyzva = okno.windowTitle();
+            navrh = okno.textedit->text();
+            mafokus = okno.textedit->hasFocus();
+            okno.textedit->setText(text);
+            QTest::keyClick(okno.textedit, Qt::Key_Return);
+        })
+    {
+    }
+    QString vyzva;
+    QString navrh;
+    bool mafokus = false;
+    tnadialogtypu<TForm6> dialog;
+};
+
+tpopisosoby novak()
+{
+    tpopisosoby p;
+    p.jmeno = QStringLiteral("Jan");
+    p.prijmeni = QStringLiteral("Novák");
+    p.narozeni = QStringLiteral("12.3.1980");
+    return p;
+}
+
+// The main window with the example person and the delivered calendar.
+bool spust(tzkusebniokno& z, bool svatky = true)
+{
+    tnastaveni n;
+    n.zvukprovybrane = false;
+    zapissoubor(souborsnastavenim, nastavenidobajtu(n));
+    zapisosoby({ novak() });
+    if (svatky)
+        z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    return z.spust();
+}
+
+} // namespace
+
+class tst_tools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aktualnidatum_data();
+    void aktualnidatum();
+    void aktualnidatumodmitnuti_data();
+    void aktualnidatumodmitnuti();
+    void aktualnidatumzruseni();
+    void pracovnidatumplativsude();
+    void svatek_data();
+    void svatek();
+    void svatekbezkalendare();
+    void dentydnu_data();
+    void dentydnu();
+    void dentydnuneplatnedatum();
+};
+
+void tst_tools::aktualnidatum_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("datum");
+
+    QTest::newRow("a full date") << "14.12.2026"
+                                 << "14.12.2026";
+    QTest::newRow("the proposal unchanged") << "1.6.2030"
+                                            << "1.6.2030";
+    QTest::newRow("empty: the system date") << ""
+                                            << "1.6.2030";
+    QTest::newRow("no year: the system year") << "24.12"
+                                              << "24.12.2030";
+    QTest::newRow("two-digit year") << "24.12.99"
+                                    << "24.12.1999";
+    QTest::newRow("blanks around the numbers") << " 24 . 12 . 2001 "
+                                               << "24.12.2001";
+}
+
+void tst_tools::aktualnidatum()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, datum);
+    tzkusebniokno z(QDate(2030, 6, 1));
+    QVERIFY(spust(z));
+    if (text.isEmpty())
+        z->aktualnidatum = slozdatum(2000, 1, 1);
+
+    tvstup6 vstup(text);
+    QTest::keyClick(z->osobylist, Qt::Key_F3);
+    QVERIFY(vstup.dialog.probehlo());
+    QVERIFY(!vstup.dialog.zavrenonasilim());
+    QCOMPARE(vstup.vyzva, QStringLiteral("Zadej nové aktuální datum"));
+    QCOMPARE(vstup.navrh, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
+    QVERIFY(vstup.mafokus);
+    QCOMPARE(datumtext(z->aktualnidatum), datum);
+    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(datum));
+}
+
+void tst_tools::aktualnidatumodmitnuti_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a period without a year") << "24.12.";
+    QTest::newRow("31 April") << "31.4.2001";
+    QTest::newRow("29 February of a common year") << "29.2.2001";
+    QTest::newRow("a word") << "zítra";
+}
+
+void tst_tools::aktualnidatumodmitnuti()
+{
+    QFETCH(QString, text);
+    tzkusebniokno z;
+    QVERIFY(spust(z));
+
+    QStringList zpravy;
+    QString poodmitnuti;
+    bool zustalootevreny = false;
+    bool fokusvpoli = false;
+    tnadialogtypu<TForm6> dialog([&](TForm6& okno) {
+        okno.textedit->setText(text);
+        {
+            tvsechnyzpravy boxy;
+            okno.BitBtn1->click();
+            zpravy = boxy.texty;
+        }
+        zustalootevreny = okno.isVisible();
+        poodmitnuti = okno.textedit->text();
+        fokusvpoli = okno.focusWidget() == okno.textedit;
+        okno.textedit->setText(QStringLiteral("29.2.2000"));
+        okno.BitBtn1->click();
+    });
+    QTest::keyClick(z->osobylist, Qt::Key_F3);
+    QVERIFY(dialog.probehlo());
+    QCOMPARE(zpravy, QStringList { "Chybně zadané datum." });
+    QVERIFY(zustalootevreny);
+    QCOMPARE(poodmitnuti, text);
+    QVERIFY(fokusvpoli);
+    QVERIFY(!dialog.zavrenonasilim());
+    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (29.2.2000)"));
+}
+
+void tst_tools::aktualnidatumzruseni()
+{
+    tzkusebniokno z;
+    QVERIFY(spust(z));
+    const QString titulek = z->windowTitle();
+    const double datum = z->aktualnidatum;
+
+    for (const bool esc : { false, true }) {
+        tnadialogtypu<TForm6> dialog([esc](TForm6& okno) {
+            okno.textedit->setText(QStringLiteral("1.1.2000"));
+            if (esc)
+                QTest::keyClick(okno.textedit, Qt::Key_Escape);
+            else
+                okno.BitBtn2->click();
+        });
+        z->Zmnitaktulndatum1->trigger();
+        QVERIFY(dialog.probehlo());
+        QVERIFY(!dialog.zavrenonasilim());
+        QCOMPARE(z->aktualnidatum, datum);
+        QCOMPARE(z->windowTitle(), titulek);
+    }
+}
+
+// The working date set through F3 is the "today" of every later command.
+void tst_tools::pracovnidatumplativsude()
+{
+    tzkusebniokno z(QDate(2030, 6, 1));
+    QVERIFY(spust(z));
+    {
+        tvstup6 vstup(QStringLiteral("14.12.2026"));
+        QTest::keyClick(z->osobylist, Qt::Key_F3);
+        QVERIFY(vstup.dialog.probehlo());
+    }
+    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
+    // The shortcuts reach the main window once it is active again.
+    const auto aktivuj = [&z] {
+        z->activateWindow();
+        return QTest::qWaitForWindowActive(&z.okno());
+    };
+    QVERIFY(aktivuj());
+    {
+        tcteniokna3 okno;
+        QTest::keyClick(z->osobylist, Qt::Key_Return);
+        QVERIFY(okno.dialog.probehlo());
+        QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
+        QCOMPARE(okno.radky,
+            (QStringList {
+                "V pondělí 14. prosince 2026 je ti 46 let, 9 měsíců a 2 dny.",
+                "Celkem jsi už na světě 17078 dnů.",
+                "Zažil jsi 12 přestupných let.",
+                "Narozeniny budeš mít za 2 měsíce a 26 dnů.",
+                "Narodil jsi se ve středu.",
+                "V tento den jsi oslavil narozeniny 7krát, naposledy v roce 2025.",
+                "V den tvých narozenin má svátek Řehoř.",
+                "Tvé znamení jsou Ryby.",
+            }));
+    }
+    QVERIFY(aktivuj());
+    {
+        tvstup6 vstup(QStringLiteral("po"));
+        tcteniokna3 okno;
+        QTest::keyClick(z->osobylist, Qt::Key_F6);
+        QVERIFY(vstup.dialog.probehlo());
+        QVERIFY(okno.dialog.probehlo());
+        QCOMPARE(okno.radky, QStringList { "pondělí bude 21. prosince." });
+    }
+    QVERIFY(aktivuj());
+    {
+        tvstup6 vstup { QString() };
+        tcteniokna3 okno;
+        QTest::keyClick(z->osobylist, Qt::Key_F4);
+        QVERIFY(vstup.dialog.probehlo());
+        QVERIFY(okno.dialog.probehlo());
+        QCOMPARE(okno.radky, (QStringList { "14. prosince má svátek", "Lýdie." }));
+    }
+}
+
+void tst_tools::svatek_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("zpravy");
+    QTest::addColumn<QStringList>("radky");
+
+    QTest::newRow("empty: the working date")
+        << "" << QStringList() << QStringList { "14. prosince má svátek", "Lýdie." };
+    QTest::newRow("day and month") << "24.12." << QStringList()
+                                   << QStringList { "24. prosince má svátek", "Adam, Eva." };
+    QTest::newRow("29 February of a leap year")
+        << "29.2.2000" << QStringList()
+        << QStringList { "29. února má svátek",
+               "Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav." };
+    QTest::newRow("a name") << "Řehoř" << QStringList() << QStringList { "12. března Řehoř" };
+    QTest::newRow("a name in lower case") << "jan" << QStringList { "Jméno jan nebylo nalezeno!" } << QStringList();
+}
+
+void tst_tools::svatek()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zpravy);
+    QFETCH(QStringList, radky);
+    tzkusebniokno z;
+    QVERIFY(spust(z));
+
+    // A reader of the text window would close any message box it meets.
+    tvstup6 vstup(text);
+    std::optional<tcteniokna3> okno;
+    if (!radky.isEmpty())
+        okno.emplace();
+    tvsechnyzpravy boxy;
+    QTest::keyClick(z->osobylist, Qt::Key_F4);
+    QVERIFY(vstup.dialog.probehlo());
+    QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo jméno"));
+    QCOMPARE(vstup.navrh, QString());
+    QCOMPARE(boxy.texty, zpravy);
+    if (okno) {
+        QVERIFY(okno->dialog.probehlo());
+        QCOMPARE(okno->titulek, QStringLiteral("Svátky"));
+        QCOMPARE(okno->radky, radky);
+    } else {
+        QVERIFY(!z->Form3->isVisible());
+    }
+}
+
+void tst_tools::svatekbezkalendare()
+{
+    tzkusebniokno z;
+    QVERIFY(spust(z, false));
+    {
+        tvstup6 vstup(QStringLiteral("Jan"));
+        tvsechnyzpravy boxy;
+        z->Svtek1->trigger();
+        QVERIFY(vstup.dialog.probehlo());
+        QCOMPARE(boxy.texty, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
+    }
+    {
+        tvstup6 vstup { QString() };
+        tcteniokna3 okno;
+        z->Svtek1->trigger();
+        QVERIFY(okno.dialog.probehlo());
+        QCOMPARE(okno.radky, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
+    }
+}
+
+void tst_tools::dentydnu_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("odpoved");
+
+    QTest::newRow("empty: the working date") << ""
+                                             << "14. prosince 2026 je pondělí.";
+    QTest::newRow("a past date") << "24.12.2001"
+                                 << "24. prosince 2001 bylo pondělí.";
+    QTest::newRow("a coming date") << "24.12.2026"
+                                   << "24. prosince 2026 bude čtvrtek.";
+    QTest::newRow("a past Thursday") << "10.12.2026"
+                                     << "10. prosince 2026 byl čtvrtek.";
+    QTest::newRow("po") << "po"
+                        << "pondělí bude 21. prosince.";
+    QTest::newRow("-po") << "-po"
+                         << "pondělí bylo 7. prosince.";
+    QTest::newRow("st t") << "st t"
+                          << "středa bude 23. prosince.";
+    QTest::newRow("pátek") << "pátek"
+                           << "pátek bude 18. prosince.";
+    QTest::newRow("a refused abbreviation") << "Po"
+                                            << "";
+}
+
+void tst_tools::dentydnu()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, odpoved);
+    tzkusebniokno z;
+    QVERIFY(spust(z));
+
+    tvstup6 vstup(text);
+    std::optional<tcteniokna3> okno;
+    if (!odpoved.isEmpty())
+        okno.emplace();
+    tvsechnyzpravy boxy;
+    QTest::keyClick(z->osobylist, Qt::Key_F6);
+    QVERIFY(vstup.dialog.probehlo());
+    QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo název dne"));
+    if (okno) {
+        QVERIFY(boxy.texty.isEmpty());
+        QVERIFY(okno->dialog.probehlo());
+        QCOMPARE(okno->titulek, QStringLiteral("Den v týdnu"));
+        QCOMPARE(okno->radky, QStringList { odpoved });
+    } else {
+        QCOMPARE(boxy.texty, QStringList { text + " není jméno dne v týdnu!" });
+        QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
+        QVERIFY(!z->Form3->isVisible());
+    }
+}
+
+// «24.12.» passes the dialog as a day of 1900, but the tool reads it as typed.
+void tst_tools::dentydnuneplatnedatum()
+{
+    tzkusebniokno z;
+    QVERIFY(spust(z));
+
+    tvstup6 vstup(QStringLiteral("24.12."));
+    tvsechnyzpravy boxy;
+    z->Dnyvtdnu1->trigger();
+    QVERIFY(vstup.dialog.probehlo());
+    QVERIFY(!vstup.dialog.zavrenonasilim());
+    QCOMPARE(boxy.texty, QStringList { "'24.12.' není platné datum." });
+    QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::Critical });
+    QVERIFY(!z->Form3->isVisible());
+}
+
+QTEST_MAIN(tst_tools)
+#include "tst_tools.moc"

@@ -1,0 +1,99 @@
+#include "calendar/datum.h"
+#include "calendar/hodiny.h"
+#include "calendar/svatky.h"
+#include "store/cp1250.h"
+#include "support/pracovnislozka.h"
+#include "tools/hledanisvatku.h"
+
+#include <QTest>
+
+class tst_hledanisvatku : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        nastavsystemovedatum([] { return QDate(2026, 6, 1); });
+        m_slozka = std::make_unique<tpracovnislozka>();
+    }
+    void cleanup()
+    {
+        m_slozka.reset();
+        nastavsystemovedatum({});
+    }
+
+    void odpoved_data();
+    void odpoved();
+    void jmenonavicednech();
+    void chybikalendar();
+
+private:
+    std::unique_ptr<tpracovnislozka> m_slozka;
+};
+
+void tst_hledanisvatku::odpoved_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("zpravy");
+    QTest::addColumn<QStringList>("radky");
+
+    const QStringList stedryden { "24. prosince má svátek", "Adam, Eva." };
+    QTest::newRow("empty: the working date") << "" << QStringList() << stedryden;
+    QTest::newRow("day and month with a period") << "24.12." << QStringList() << stedryden;
+    QTest::newRow("day and month") << "24.12" << QStringList() << stedryden;
+    QTest::newRow("a full date") << "24.12.2001" << QStringList() << stedryden;
+    QTest::newRow("a full date with a period after the year") << "24.12.2001." << QStringList() << stedryden;
+    QTest::newRow("29 February: one period after the sentence")
+        << "29.2.2000" << QStringList()
+        << QStringList { "29. února má svátek",
+               "Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav." };
+    QTest::newRow("a name") << "Řehoř" << QStringList() << QStringList { "12. března Řehoř" };
+    QTest::newRow("a name in lower case") << "jan" << QStringList { "Jméno jan nebylo nalezeno!" } << QStringList();
+    QTest::newRow("a name without its diacritics")
+        << "Rehor" << QStringList { "Jméno Rehor nebylo nalezeno!" } << QStringList();
+    QTest::newRow("a leading blank makes a name")
+        << " 24.12." << QStringList { "Jméno  24.12. nebylo nalezeno!" } << QStringList();
+}
+
+void tst_hledanisvatku::odpoved()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zpravy);
+    QFETCH(QStringList, radky);
+    m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
+
+    const todpoved odpoved = hledejsvatek(text, slozdatum(2026, 12, 24));
+    QCOMPARE(odpoved.zpravy, zpravy);
+    QCOMPARE(odpoved.radky, radky);
+    if (!radky.isEmpty())
+        QCOMPARE(odpoved.titulek, QStringLiteral("Svátky"));
+}
+
+void tst_hledanisvatku::jmenonavicednech()
+{
+    QStringList radky(372);
+    const auto radek = [](int den, int mesic) { return (mesic - 1) * 31 + den - 1; };
+    radky[radek(5, 1)] = QStringLiteral("Jan, Jana");
+    radky[radek(24, 6)] = QStringLiteral("Jan");
+    radky[radek(1, 7)] = QStringLiteral("Janek");
+    zapissoubor(souborsvatku, *docp1250(radky.join(QStringLiteral("\r\n"))));
+
+    const todpoved odpoved = hledejsvatek(QStringLiteral("Jan"), slozdatum(2026, 12, 14));
+    QVERIFY(odpoved.zpravy.isEmpty());
+    QCOMPARE(odpoved.titulek, QStringLiteral("Svátky"));
+    QCOMPARE(odpoved.radky, (QStringList { "5. ledna Jan, Jana", "24. června Jan" }));
+}
+
+void tst_hledanisvatku::chybikalendar()
+{
+    const todpoved jmeno = hledejsvatek(QStringLiteral("Jan"), slozdatum(2026, 12, 14));
+    QCOMPARE(jmeno.zpravy, (QStringList { chybisvatky, "Jméno Jan nebylo nalezeno!" }));
+    QVERIFY(jmeno.radky.isEmpty());
+
+    const todpoved datum = hledejsvatek(QString(), slozdatum(2026, 12, 14));
+    QVERIFY(datum.zpravy.isEmpty());
+    QCOMPARE(datum.radky, (QStringList { "14. prosince má svátek", chybisvatky }));
+}
+
+QTEST_GUILESS_MAIN(tst_hledanisvatku)
+#include "tst_hledanisvatku.moc"

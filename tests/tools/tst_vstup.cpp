@@ -1,0 +1,94 @@
+#include "calendar/datum.h"
+#include "calendar/hodiny.h"
+#include "tools/vstup.h"
+
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class tst_vstup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        nastavsystemovedatum([] { return QDate(2026, 6, 1); });
+    }
+    void cleanup() { nastavsystemovedatum({}); }
+
+    void platnyvstup_data();
+    void platnyvstup();
+    void novedatum_data();
+    void novedatum();
+};
+
+void tst_vstup::platnyvstup_data()
+{
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plati");
+
+    const QString zadej = vyzvaaktualnidatum;
+    QTest::newRow("working date: empty") << zadej << "" << true;
+    QTest::newRow("working date: full date") << zadej << "14.12.2026" << true;
+    QTest::newRow("working date: no year") << zadej << "24.12" << true;
+    QTest::newRow("working date: period without a year") << zadej << "24.12." << false;
+    QTest::newRow("working date: 31 April") << zadej << "31.4.2001" << false;
+    QTest::newRow("working date: 29 February of a common year") << zadej << "29.2.2001" << false;
+    QTest::newRow("working date: 29 February of a leap year") << zadej << "29.2.2000" << true;
+    QTest::newRow("working date: blanks around everything") << zadej << " 24 . 12 . 2001 " << true;
+    QTest::newRow("working date: period after the year") << zadej << "24.12.2001." << true;
+    QTest::newRow("working date: fifth digit of the year") << zadej << "24.12.20011" << false;
+    QTest::newRow("working date: a word") << zadej << "abc" << false;
+
+    for (const QString& vloz : { vyzvasvatek, vyzvadentydnu }) {
+        const QByteArray k = vloz.toUtf8() + ": ";
+        QTest::newRow(k + "a name passes unchecked") << vloz << "abc" << true;
+        QTest::newRow(k + "a leading blank passes unchecked") << vloz << " 24 . 12 . 2001 " << true;
+        QTest::newRow(k + "day and month with a period, tried in 1900") << vloz << "24.12." << true;
+        QTest::newRow(k + "29 February does not exist in 1900") << vloz << "29.2." << false;
+        QTest::newRow(k + "day and month") << vloz << "24.12" << true;
+        QTest::newRow(k + "a full date") << vloz << "24.12.2001" << true;
+        QTest::newRow(k + "a full date with a period after the year") << vloz << "24.12.2001." << true;
+        QTest::newRow(k + "no such day") << vloz << "32.1." << false;
+        QTest::newRow(k + "a digit and a word") << vloz << "1x" << false;
+    }
+    QTest::newRow("the caption's first word counts with its case") << "zadej datum"
+                                                                   << "abc" << true;
+    QTest::newRow("another caption") << "Informace"
+                                     << "24.12." << true;
+}
+
+void tst_vstup::platnyvstup()
+{
+    QFETCH(QString, titulek);
+    QFETCH(QString, text);
+    QFETCH(bool, plati);
+    QCOMPARE(::platnyvstup(titulek, text), plati);
+}
+
+void tst_vstup::novedatum_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<double>>("datum");
+
+    QTest::newRow("empty means the system date") << "" << std::optional(slozdatum(2026, 6, 1));
+    QTest::newRow("a full date") << "14.12.2026" << std::optional(slozdatum(2026, 12, 14));
+    QTest::newRow("no year: the system clock's year") << "24.12" << std::optional(slozdatum(2026, 12, 24));
+    QTest::newRow("two-digit year at the window's start") << "24.12.76" << std::optional(slozdatum(1976, 12, 24));
+    QTest::newRow("two-digit year before the window") << "24.12.99" << std::optional(slozdatum(1999, 12, 24));
+    QTest::newRow("two-digit year at the window's end") << "24.12.75" << std::optional(slozdatum(2075, 12, 24));
+    QTest::newRow("period without a year") << "24.12." << std::optional<double>();
+}
+
+void tst_vstup::novedatum()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<double>, datum);
+    QCOMPARE(::novedatum(text), datum);
+}
+
+QTEST_GUILESS_MAIN(tst_vstup)
+#include "tst_vstup.moc"
