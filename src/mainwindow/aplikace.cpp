@@ -1,11 +1,25 @@
 #include "mainwindow/aplikace.h"
 
+#include "help/ikona.h"
+#include "mainwindow/form1.h"
+
 #include <QApplication>
-#include <QGuiApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+
+bool nainstalujpreklad()
+{
+    static QTranslator preklad;
+    if (!preklad.isEmpty())
+        return true;
+    if (!preklad.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&preklad);
+}
 
 int spustaplikaci(int argc, char* argv[])
 {
@@ -15,8 +29,15 @@ int spustaplikaci(int argc, char* argv[])
         return 1;
     }
     QApplication aplikace(argc, argv);
-    QMainWindow okno;
-    okno.setWindowTitle(QStringLiteral("Rodokal"));
+    QApplication::setApplicationName(QStringLiteral("rodokal"));
+    QApplication::setWindowIcon(QIcon(ikonaprogramu()));
+
+    nainstalujpreklad();
+
+    QStringList argumenty = QApplication::arguments();
+    if (!argumenty.isEmpty())
+        argumenty.removeFirst();
+    TForm1 okno(argumenty);
     okno.show();
     return aplikace.exec();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -98,6 +99,14 @@ public:
     [[nodiscard]] typpole oznaceneid() const;
     // The entry text of a record, by the name order of the settings.
     [[nodiscard]] QString textpolozky(const tzaznam& zaznam) const;
+    // The focused entry, or -1.
+    [[nodiscard]] int aktualnipolozka() const;
+    // Marks or unmarks one entry; the focus, aktosoba and the detail fields stay.
+    void oznacpolozku(int radek, bool oznacit = true);
+    // The delete command renumbers the records behind the deleted ones; it
+    // calls this after rewriting the file and before obnovseznam, so that the
+    // entries (and with them the "Jen vybrané" view) keep naming the same persons.
+    void precislujpovymazani(const typpole& vymazaneid);
 
     // --- the current person ----------------------------------------------
     // Shows aktosoba in the detail fields and sets the dependent menu items.
@@ -113,10 +122,32 @@ public:
     // shown in the error box and the program goes on.
     void proved(const std::function<void()>& prikaz);
 
+    // True once the first activation has built the list (and run the
+    // start-up reminder); tests wait for it.
+    [[nodiscard]] bool jepripraveno() const;
+
 protected:
     bool event(QEvent* udalost) override;
 
 private:
+    void vytvorovladace();
+    void vytvormenu();
+    void spojprikazy();
+    void poaktivaci();
+    void naplnseznam(const std::vector<tzaznam>& zaznamy);
+    void nastavpolozkysosobami(bool povolit);
+    void seradpodleveku(const std::vector<tzaznam>& zaznamy);
+    void nastavaktualni(int radek);
+    void nactiaktosobu(std::int32_t id);
+    void osobylistClick();
+    void Vechnyosoby1Click();
+    void jENVYBRAN1Click();
+    void Poutfiltr1Click();
+    void Podlevku1Click();
+    void VYBRATVE1Click();
+    void zRUITVBR1Click();
+    void oBRTITVBR1Click();
+
     struct tsoukrome;
     std::unique_ptr<tsoukrome> d;
 };

@@ -1,0 +1,238 @@
+// The person list: building it from the file, its two orders and its views.
+
+#include "filter/gui/prikazy.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/form1soukrome.h"
+#include "mainwindow/osobylist.h"
+#include "mainwindow/seznammodel.h"
+#include "store/databaze.h"
+#include "store/poradi.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+void TForm1::obnovseznam()
+{
+    // The "Jen vybrané" view holds across a rebuild: it goes on showing the
+    // persons it showed, known by their ids.
+    std::optional<std::unordered_set<std::int32_t>> zobrazene;
+    if (jENVYBRAN1->isChecked()) {
+        zobrazene.emplace();
+        for (int i = 0; i < pocetpolozek(); ++i)
+            zobrazene->insert(idpolozky(i));
+    }
+
+    d->model->nastav({});
+    std::vector<tzaznam> zaznamy;
+    if (databazeexistuje()) {
+        tosoba buffer;
+        try {
+            nactivsechny(buffer, [&] { zaznamy.push_back(buffer.zaznam); });
+        } catch (...) {
+            naplnseznam(zaznamy);
+            throw;
+        }
+        naplnseznam(zaznamy);
+        if (pocetpolozek() > 0) {
+            nastavaktualni(0);
+            nactiaktosobu(idpolozky(0));
+            zobrazosobu();
+        }
+    }
+
+    if (pocetpolozek() == 0) {
+        nastavpolozkysosobami(false);
+        prnarozmenu->setChecked(false);
+        prsvatmenu->setChecked(false);
+        return;
+    }
+    nastavpolozkysosobami(true);
+    Porovnnosob1->setEnabled(pocetpolozek() >= 2);
+    if (Poutfiltr1->isChecked())
+        filtrujseznam(*this);
+    if (zobrazene)
+        d->model->ponech([&](const tpolozka& p) { return zobrazene->contains(p.tag.id); });
+    if (Podlevku1->isChecked())
+        seradpodleveku(zaznamy);
+
+    // Keep the focus on the current person where the view still shows it.
+    for (int i = 0; i < pocetpolozek(); ++i)
+        if (idpolozky(i) == aktosoba.zaznam.id) {
+            nastavaktualni(i);
+            break;
+        }
+}
+
+void TForm1::naplnseznam(const std::vector<tzaznam>& zaznamy)
+{
+    std::vector<tpolozka> polozky;
+    polozky.reserve(zaznamy.size());
+    for (const tzaznam& z : zaznamy)
+        polozky.push_back({ textpolozky(z), tid { z.id, 0 } });
+    if (!Podlevku1->isChecked()) {
+        std::vector<QString> texty;
+        texty.reserve(polozky.size());
+        for (const tpolozka& p : polozky)
+            texty.push_back(p.text);
+        std::vector<tpolozka> serazene;
+        serazene.reserve(polozky.size());
+        for (const int i : poradiabecedne(texty))
+            serazene.push_back(std::move(polozky[size_t(i)]));
+        polozky = std::move(serazene);
+    }
+    d->model->nastav(std::move(polozky));
+}
+
+void TForm1::nastavpolozkysosobami(bool povolit)
+{
+    for (QAction* akce : { Vymazatosobu1, prnarozmenu, prsvatmenu, informace1, Pipomenutnarozeninasvtk1, jENVYBRAN1,
+             Poutfiltr1, Podlevku1, Filtr1, VYBRATVE1, zRUITVBR1, oBRTITVBR1, Porovnnosob1 })
+        akce->setEnabled(povolit);
+}
+
+void TForm1::seradpodleveku(const std::vector<tzaznam>& zaznamy)
+{
+    // The records were read by this rebuild; a person is found by its id as
+    // nactiosobu finds it, at the first record with that id.
+    std::unordered_map<std::int32_t, const tzaznam*> podleid;
+    podleid.reserve(zaznamy.size());
+    for (const tzaznam& z : zaznamy)
+        podleid.try_emplace(z.id, &z);
+
+    std::vector<const tzaznam*> tabulka;
+    std::vector<double> data;
+    for (int i = 0; i < pocetpolozek(); ++i) {
+        const auto nalez = podleid.find(idpolozky(i));
+        if (nalez == podleid.end())
+            continue;
+        tabulka.push_back(nalez->second);
+        data.push_back(nalez->second->datum);
+    }
+    std::vector<tpolozka> polozky;
+    polozky.reserve(tabulka.size());
+    for (const int i : poradipodleveku(data, nastaveni.odnejstarsiho)) {
+        const tzaznam& z = *tabulka[size_t(i)];
+        polozky.push_back({ textpolozky(z), tid { z.id, 0 } });
+    }
+    d->model->nastav(std::move(polozky));
+}
+
+void TForm1::odeberpolozku(int radek)
+{
+    if (radek >= 0 && radek < pocetpolozek())
+        d->model->odeber(radek);
+}
+
+int TForm1::pocetpolozek() const
+{
+    return d->model->pocet();
+}
+
+std::int32_t TForm1::idpolozky(int radek) const
+{
+    if (radek < 0 || radek >= pocetpolozek())
+        return 0;
+    return d->model->polozka(radek).tag.id;
+}
+
+bool TForm1::jeoznacena(int radek) const
+{
+    return radek >= 0 && radek < pocetpolozek() && osobylist->selectionModel()->isSelected(d->model->index(radek));
+}
+
+typpole TForm1::oznaceneid() const
+{
+    std::vector<int> radky;
+    for (const QModelIndex& index : osobylist->selectionModel()->selectedIndexes())
+        radky.push_back(index.row());
+    std::sort(radky.begin(), radky.end());
+    typpole id;
+    id.reserve(radky.size());
+    for (const int radek : radky)
+        id.push_back(idpolozky(radek));
+    return id;
+}
+
+QString TForm1::textpolozky(const tzaznam& zaznam) const
+{
+    return ::textpolozky(zaznam, nastaveni.jmenoprvni);
+}
+
+int TForm1::aktualnipolozka() const
+{
+    const QModelIndex index = osobylist->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void TForm1::oznacpolozku(int radek, bool oznacit)
+{
+    if (radek >= 0 && radek < pocetpolozek())
+        osobylist->selectionModel()->select(
+            d->model->index(radek), oznacit ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void TForm1::precislujpovymazani(const typpole& vymazaneid)
+{
+    typpole serazene = vymazaneid;
+    std::sort(serazene.begin(), serazene.end());
+    d->model->ponech(
+        [&](const tpolozka& p) { return !std::binary_search(serazene.begin(), serazene.end(), p.tag.id); });
+    d->model->zmentagy([&](tid& tag) {
+        tag.id -= std::int32_t(std::lower_bound(serazene.begin(), serazene.end(), tag.id) - serazene.begin());
+    });
+}
+
+void TForm1::Vechnyosoby1Click()
+{
+    if (Vechnyosoby1->isChecked())
+        return;
+    Vechnyosoby1->setChecked(true);
+    jENVYBRAN1->setChecked(false);
+    Poutfiltr1->setChecked(false);
+    obnovseznam();
+}
+
+void TForm1::jENVYBRAN1Click()
+{
+    if (jENVYBRAN1->isChecked())
+        return;
+    jENVYBRAN1->setChecked(true);
+    Vechnyosoby1->setChecked(false);
+
+    // The same as removing every unmarked entry one by one, in one step: the
+    // entries that stay are exactly the marked ones, and they stay marked.
+    std::vector<bool> oznacene(static_cast<size_t>(pocetpolozek()));
+    for (int i = 0; i < pocetpolozek(); ++i)
+        oznacene[size_t(i)] = jeoznacena(i);
+    const int aktualni = aktualnipolozka();
+    const int novyaktualni = aktualni < 0 ? -1 : int(std::count(oznacene.begin(), oznacene.begin() + aktualni, true));
+    size_t radek = 0;
+    d->model->ponech([&](const tpolozka&) { return oznacene[radek++]; });
+    if (pocetpolozek() == 0)
+        return;
+    osobylist->selectionModel()->select(
+        QItemSelection(d->model->index(0), d->model->index(pocetpolozek() - 1)), QItemSelectionModel::Select);
+    if (novyaktualni >= 0)
+        nastavaktualni(std::min(novyaktualni, pocetpolozek() - 1));
+}
+
+void TForm1::Poutfiltr1Click()
+{
+    if (Poutfiltr1->isChecked())
+        return;
+    Poutfiltr1->setChecked(true);
+    Vechnyosoby1->setChecked(false);
+    obnovseznam();
+}
+
+void TForm1::Podlevku1Click()
+{
+    // Unchecked, the list is sorted alphabetically again (naplnseznam reads the item).
+    Podlevku1->setChecked(!Podlevku1->isChecked());
+    obnovseznam();
+}

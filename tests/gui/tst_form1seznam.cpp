@@ -1,0 +1,489 @@
+#include "forms/unit7.h"
+#include "store/databaze.h"
+#include "store/nastaveni.h"
+#include "support/gui/dialogy.h"
+#include "support/gui/zkusebniokno.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+const std::vector<tpopisosoby> janapetr = {
+    { .jmeno = "Jana", .prijmeni = "Nováková", .narozeni = "5.3.1980" },
+    { .jmeno = "Petr", .prijmeni = "Adam", .narozeni = "1.1.1975" },
+};
+
+// Five persons whose surnames are in alphabetical order already, ids 1–5.
+const std::vector<tpopisosoby> petosob = {
+    { .jmeno = "Jan", .prijmeni = "Adam", .narozeni = "1.1.1980" },
+    { .jmeno = "Eva", .prijmeni = "Beneš", .narozeni = "2.2.1981" },
+    { .jmeno = "Ivo", .prijmeni = "Cibulka", .narozeni = "3.3.1982" },
+    { .jmeno = "Ota", .prijmeni = "Dvořák", .narozeni = "4.4.1983" },
+    { .jmeno = "Max", .prijmeni = "Erben", .narozeni = "5.5.1984" },
+};
+
+void zapisnastaveni(const tnastaveni& n)
+{
+    zapissoubor(souborsnastavenim, nastavenidobajtu(n));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<tpopisosoby>)
+
+class tst_form1seznam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void startbezsouboru()
+    {
+        tzkusebniokno okno;
+        QVERIFY(okno.spust());
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Rodokal(14.12.2026)"));
+        QCOMPARE(okno->pocetpolozek(), 0);
+        for (QAction* akce : { okno->Vymazatosobu1, okno->prnarozmenu, okno->prsvatmenu, okno->informace1,
+                 okno->Pipomenutnarozeninasvtk1, okno->jENVYBRAN1, okno->Poutfiltr1, okno->Podlevku1, okno->Filtr1,
+                 okno->VYBRATVE1, okno->zRUITVBR1, okno->oBRTITVBR1, okno->Porovnnosob1 })
+            QVERIFY2(!akce->isEnabled(), qPrintable(akce->objectName()));
+        for (QAction* akce : { okno->novosoba1, okno->Upravitdaje1, okno->Zmnitaktulndatum1, okno->Nastaven1,
+                 okno->Prradapokyn1, okno->Oprogramu1, okno->Vechnyosoby1 })
+            QVERIFY2(akce->isEnabled(), qPrintable(akce->objectName()));
+        QVERIFY(!okno->prnarozmenu->isChecked());
+        QVERIFY(!QFile::exists(datovysoubor));
+        QVERIFY(!QFile::exists(souborsnastavenim));
+
+        // After the working date has been changed the caption is built anew.
+        okno->aktualnidatum = testovacidatum(QStringLiteral("5.3.2001"));
+        okno->nastavtitulekpodatu();
+        QCOMPARE(okno->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
+    }
+
+    void prazdnysoubor()
+    {
+        tzkusebniokno okno;
+        zapissoubor(datovysoubor, {});
+        QVERIFY(okno.spust());
+        QCOMPARE(okno->pocetpolozek(), 0);
+        QVERIFY(!okno->Vymazatosobu1->isEnabled());
+        QVERIFY(!okno->jENVYBRAN1->isEnabled());
+        QCOMPARE(okno->aktosoba.zaznam.id, 0);
+    }
+
+    void poradijmen_data()
+    {
+        QTest::addColumn<bool>("jmenoprvni");
+        QTest::addColumn<QStringList>("polozky");
+        QTest::newRow("surname first") << false << QStringList { "Adam Petr", "Nováková Jana" };
+        QTest::newRow("first name first") << true << QStringList { "Jana Nováková", "Petr Adam" };
+    }
+
+    void poradijmen()
+    {
+        QFETCH(bool, jmenoprvni);
+        QFETCH(QStringList, polozky);
+        tzkusebniokno okno;
+        zapisosoby(janapetr);
+        if (jmenoprvni)
+            zapisnastaveni({ .jmenoprvni = true });
+        QVERIFY(okno.spust());
+        QCOMPARE(okno.polozky(), polozky);
+        // The first entry is the current person, not the first of the file.
+        QCOMPARE(okno->aktosoba.zaznam.id, okno->idpolozky(0));
+        QCOMPARE(okno->aktualnipolozka(), 0);
+        QCOMPARE(okno->datumedit->text(), okno->idpolozky(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
+    }
+
+    void ceskerazeni()
+    {
+        tzkusebniokno okno;
+        zapisosoby({ { .jmeno = "Jan", .prijmeni = "Chalupa" }, { .jmeno = "Jan", .prijmeni = "hora" },
+            { .jmeno = "Jan", .prijmeni = "Čermák" }, { .jmeno = "Jan", .prijmeni = "Cibulka" } });
+        QVERIFY(okno.spust());
+        QCOMPARE(okno.polozky(), (QStringList { "Cibulka Jan", "Čermák Jan", "hora Jan", "Chalupa Jan" }));
+    }
+
+    void podleveku_data()
+    {
+        QTest::addColumn<bool>("odnejstarsiho");
+        QTest::addColumn<std::vector<tpopisosoby>>("osoby");
+        QTest::addColumn<QStringList>("polozky");
+        const std::vector<tpopisosoby> tri = { { .jmeno = "A", .prijmeni = "Osmdesát", .narozeni = "1.1.1980" },
+            { .jmeno = "B", .prijmeni = "Sedmdesát", .narozeni = "5.5.1970" }, { .jmeno = "C", .prijmeni = "Bez" } };
+        QTest::newRow("from the oldest") << true << tri << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A" };
+        QTest::newRow("from the youngest") << false << tri << QStringList { "Osmdesát A", "Sedmdesát B", "Bez C" };
+        const std::vector<tpopisosoby> xyz = { { .jmeno = "X", .prijmeni = "X", .narozeni = "1.6.1980" },
+            { .jmeno = "Y", .prijmeni = "Y", .narozeni = "1.6.1980" },
+            { .jmeno = "Z", .prijmeni = "Z", .narozeni = "1.6.1970" } };
+        QTest::newRow("equal dates follow the swaps") << true << xyz << QStringList { "Z Z", "Y Y", "X X" };
+    }
+
+    void podleveku()
+    {
+        QFETCH(bool, odnejstarsiho);
+        QFETCH(std::vector<tpopisosoby>, osoby);
+        QFETCH(QStringList, polozky);
+        tzkusebniokno okno;
+        zapisosoby(osoby);
+        if (!odnejstarsiho)
+            zapisnastaveni({ .odnejstarsiho = false });
+        QVERIFY(okno.spust());
+        okno->Podlevku1->trigger();
+        QVERIFY(okno->Podlevku1->isChecked());
+        QCOMPARE(okno.polozky(), polozky);
+        QVERIFY(okno.oznacene().isEmpty());
+        // Back to the alphabetical order.
+        okno->Podlevku1->trigger();
+        QVERIFY(!okno->Podlevku1->isChecked());
+        QStringList abecedne = polozky;
+        abecedne.sort();
+        QCOMPARE(okno.polozky(), abecedne);
+    }
+
+    void porovnanijenprodve_data()
+    {
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<bool>("povoleno");
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("two") << 2 << true;
+    }
+
+    void porovnanijenprodve()
+    {
+        QFETCH(int, pocet);
+        QFETCH(bool, povoleno);
+        tzkusebniokno okno;
+        zapisosoby(std::vector<tpopisosoby>(janapetr.begin(), janapetr.begin() + pocet));
+        QVERIFY(okno.spust());
+        QCOMPARE(okno->Porovnnosob1->isEnabled(), povoleno);
+        QVERIFY(okno->Vymazatosobu1->isEnabled());
+    }
+
+    void jenvybrane()
+    {
+        tzkusebniokno okno;
+        zapisosoby(petosob);
+        QVERIFY(okno.spust());
+        okno.klikni(1);
+        okno.klikni(3);
+        QCOMPARE(okno.oznacene(), (QList<int> { 1, 3 }));
+        const QString predtim = okno->datumedit->text();
+
+        okno->jENVYBRAN1->trigger();
+        QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
+        QCOMPARE(okno.oznacene(), (QList<int> { 0, 1 }));
+        QVERIFY(okno->jENVYBRAN1->isChecked());
+        QVERIFY(!okno->Vechnyosoby1->isChecked());
+        QCOMPARE(okno->datumedit->text(), predtim);
+
+        // Chosen again it does nothing, even with a mark taken away.
+        okno->zRUITVBR1->trigger();
+        okno->jENVYBRAN1->trigger();
+        QCOMPARE(okno->pocetpolozek(), 2);
+        QVERIFY(okno->jENVYBRAN1->isChecked());
+
+        okno->Vechnyosoby1->trigger();
+        QCOMPARE(okno->pocetpolozek(), 5);
+        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno->Vechnyosoby1->isChecked());
+        QVERIFY(!okno->jENVYBRAN1->isChecked());
+    }
+
+    void jenvybranezadna()
+    {
+        tzkusebniokno okno;
+        zapisosoby(petosob);
+        QVERIFY(okno.spust());
+        okno->jENVYBRAN1->trigger();
+        QCOMPARE(okno->pocetpolozek(), 0);
+        // The menu states stay as they were.
+        QVERIFY(okno->Vymazatosobu1->isEnabled());
+    }
+
+    // The only-marked view keeps showing its persons over a rebuild: after
+    // an edit, a change of the name order, a switch to the age order.
+    void jenvybranepresobnovu()
+    {
+        tzkusebniokno okno;
+        zapisosoby(petosob);
+        QVERIFY(okno.spust());
+        okno->oznacpolozku(4);
+        okno->oznacpolozku(1);
+        okno->jENVYBRAN1->trigger();
+        QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Erben Max" }));
+
+        okno->obnovseznam();
+        QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Erben Max" }));
+        QVERIFY(okno->jENVYBRAN1->isChecked());
+
+        okno->nastaveni.jmenoprvni = true;
+        okno->obnovseznam();
+        QCOMPARE(okno.polozky(), (QStringList { "Eva Beneš", "Max Erben" }));
+
+        okno->nastaveni.odnejstarsiho = false;
+        okno->Podlevku1->trigger();
+        QCOMPARE(okno.polozky(), (QStringList { "Max Erben", "Eva Beneš" }));
+    }
+
+    // A delete renumbers the records behind the deleted one; the view must
+    // still show the same persons afterwards.
+    void jenvybranepovymazani()
+    {
+        tzkusebniokno okno;
+        zapisosoby(petosob);
+        QVERIFY(okno.spust());
+        okno->oznacpolozku(2);
+        okno->oznacpolozku(4);
+        okno->jENVYBRAN1->trigger();
+        QCOMPARE(okno.polozky(), (QStringList { "Cibulka Ivo", "Erben Max" }));
+
+        // What the delete command does to the file when Beneš (id 2) goes.
+        std::vector<tpopisosoby> zbyle = petosob;
+        zbyle.erase(zbyle.begin() + 1);
+        zapisosoby(zbyle);
+        okno->precislujpovymazani({ 2 });
+        okno->obnovseznam();
+        QCOMPARE(okno.polozky(), (QStringList { "Cibulka Ivo", "Erben Max" }));
+        QCOMPARE(okno->idpolozky(0), 2);
+        QCOMPARE(okno->idpolozky(1), 4);
+    }
+
+    void zobrazitrezimy()
+    {
+        tzkusebniokno okno;
+        zapisosoby(petosob);
+        QVERIFY(okno.spust());
+        QVERIFY(okno->Vechnyosoby1->isChecked());
+
+        // Choosing the checked view again neither unchecks it nor rebuilds.
+        okno->oznacpolozku(0);
+        okno->Vechnyosoby1->trigger();
+        QVERIFY(okno->Vechnyosoby1->isChecked());
+        QCOMPARE(okno.oznacene(), QList<int> { 0 });
+
+        okno->Poutfiltr1->trigger();
+        QVERIFY(okno->Poutfiltr1->isChecked());
+        QVERIFY(!okno->Vechnyosoby1->isChecked());
+        QCOMPARE(okno->pocetpolozek(), 5);
+        okno->oznacpolozku(2);
+        okno->Poutfiltr1->trigger();
+        QVERIFY(okno->Poutfiltr1->isChecked());
+        QCOMPARE(okno.oznacene(), QList<int> { 2 });
+
+        // The filter and the only-marked view can be on together.
+        okno->jENVYBRAN1->trigger();
+        QVERIFY(okno->Poutfiltr1->isChecked());
+        QVERIFY(okno->jENVYBRAN1->isChecked());
+        QVERIFY(!okno->Vechnyosoby1->isChecked());
+
+        okno->Vechnyosoby1->trigger();
+        QVERIFY(okno->Vechnyosoby1->isChecked());
+        QVERIFY(!okno->Poutfiltr1->isChecked());
+        QVERIFY(!okno->jENVYBRAN1->isChecked());
+        QCOMPARE(okno->pocetpolozek(), 5);
+    }
+
+    void chybasouboru()
+    {
+        tzkusebniokno okno;
+        zapisosoby(janapetr);
+        QByteArray obsah = obsahsouboru(datovysoubor);
+        obsah.append(100, 'x');
+        zapissoubor(datovysoubor, obsah);
+        tnazpravu box;
+        QVERIFY(okno.spust());
+        QVERIFY(box.probehlo());
+        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.ikona(), QMessageBox::Critical);
+        QCOMPARE(box.text(), QStringLiteral("Read beyond end of file."));
+        // The entries read before the error stay; the program goes on.
+        QCOMPARE(okno->pocetpolozek(), 2);
+        QVERIFY(okno->isVisible());
+    }
+
+    void prepinacp_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("konci");
+        QTest::newRow("/p ends") << QStringList { "/p" } << true;
+        QTest::newRow("/p and more ends") << QStringList { "/p", "x" } << true;
+        QTest::newRow("/P starts") << QStringList { "/P" } << false;
+        QTest::newRow("/p second starts") << QStringList { "x", "/p" } << false;
+    }
+
+    void prepinacp()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, konci);
+        tzkusebniokno okno;
+        zapisosoby(janapetr);
+        QVERIFY(okno.spust(argumenty));
+        QCOMPARE(okno->isVisible(), !konci);
+        QCOMPARE(okno->pocetpolozek(), 2);
+    }
+
+    // With something to remind: the reminder list comes up once after the
+    // start (with /p the program then ends when it is closed).
+    void pripominkapospusteni_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("pripominat");
+        QTest::addColumn<bool>("ukaze");
+        QTest::addColumn<bool>("konci");
+        QTest::newRow("setting on") << QStringList {} << true << true << false;
+        QTest::newRow("setting off") << QStringList {} << false << false << false;
+        QTest::newRow("/p") << QStringList { "/p" } << false << true << true;
+    }
+
+    void pripominkapospusteni()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, pripominat);
+        QFETCH(bool, ukaze);
+        QFETCH(bool, konci);
+        tzkusebniokno okno;
+        zapisosoby({ { .jmeno = "Jana", .prijmeni = "Nováková", .narozeni = "16.12.1980", .prnaroz = true } });
+        zapisnastaveni({ .pripominatpospusteni = pripominat });
+        bool ukazano = false;
+        {
+            tnadialog pripominky([](QWidget& w) { w.close(); });
+            QVERIFY(okno.spust(argumenty));
+            ukazano = pripominky.probehlo();
+        }
+        QCOMPARE(ukazano, ukaze);
+        QCOMPARE(okno->isVisible(), !konci);
+        if (konci)
+            return;
+        // Not again after another dialog has been closed.
+        tnadialogtypu<TAboutBox> oprogramu([](TAboutBox& box) { box.accept(); });
+        okno->Oprogramu1->trigger();
+        QVERIFY(oprogramu.probehlo());
+        QVERIFY(okno.aktivuj());
+        QVERIFY(oprogramu.odmitnute().isEmpty());
+    }
+
+    // 100,000 persons: the file is read once and both orders are built far
+    // below the time a quadratic sort or a read per entry would need.
+    void stotisicosob()
+    {
+        tzkusebniokno okno;
+        QByteArray obsah;
+        obsah.reserve(100000 * velikostzaznamu);
+        for (int i = 0; i < 100000; ++i) {
+            const tpopisosoby p { .jmeno = QStringLiteral("Jméno%1").arg(i % 97),
+                .prijmeni = QStringLiteral("Příjmení%1").arg((i * 7919) % 100000) };
+            tzaznam z = vytvorzaznam(p, i + 1);
+            z.datum = 20000 + (i * 37) % 15000;
+            obsah.append(reinterpret_cast<const char*>(&z), sizeof z);
+        }
+        zapissoubor(datovysoubor, obsah);
+        QVERIFY(okno.spust());
+        QCOMPARE(okno->pocetpolozek(), 100000);
+
+        QElapsedTimer cas;
+        cas.start();
+        okno->obnovseznam();
+        const qint64 abecedne = cas.restart();
+        okno->Podlevku1->trigger();
+        const qint64 podleveku = cas.elapsed();
+        qInfo("100,000 persons: alphabetical %lld ms, by age %lld ms", abecedne, podleveku);
+        QCOMPARE(okno->pocetpolozek(), 100000);
+        QVERIFY(abecedne < 3000);
+        QVERIFY(podleveku < 3000);
+    }
+
+    void zavreninicnezapise()
+    {
+        tzkusebniokno okno;
+        zapisosoby(janapetr);
+        const QByteArray data = obsahsouboru(datovysoubor);
+        QVERIFY(okno.spust());
+        okno->close();
+        QCOMPARE(obsahsouboru(datovysoubor), data);
+        QVERIFY(!QFile::exists(souborsnastavenim));
+    }
+
+    void nabidka_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zkratka");
+        QTest::addColumn<QString>("druh");
+        const auto radek
+            = [](const char* menu, const char* polozka, const char* text, const char* zkratka, const char* druh = "") {
+                  QTest::newRow(polozka) << menu << polozka << QString::fromUtf8(text) << zkratka << druh;
+              };
+        radek("osoba1", "novosoba1", "&nová osoba", "Ctrl+N");
+        radek("osoba1", "Vymazatosobu1", "&Vymazat osobu", "Del");
+        radek("osoba1", "Upravitdaje1", "&Upravit údaje", "F2");
+        radek("osoba1", "informace1", "&informace", "Return");
+        radek("osoba1", "prnarozmenu", "Připomínat n&arozeniny", "", "radio");
+        radek("osoba1", "prsvatmenu", "Připomínat s&vátek", "", "radio");
+        radek("PRAVY1", "VYBRATVE1", "&Vybrat vše", "Ctrl+A");
+        radek("PRAVY1", "zRUITVBR1", "&Zrušit výběr", "Ctrl+Z");
+        radek("PRAVY1", "oBRTITVBR1", "Obrátit výběr", "");
+        radek("Zobrazit1", "Vechnyosoby1", "&Všechny osoby", "Ctrl+F1", "radio");
+        radek("Zobrazit1", "jENVYBRAN1", "Jen v&ybrané", "Ctrl+F2", "check");
+        radek("Zobrazit1", "Poutfiltr1", "Použít &filtr", "Ctrl+F3", "radio");
+        radek("Zobrazit1", "Podlevku1", "Seřadit podle &věku", "Ctrl+F4", "radio");
+        radek("Kalend1", "Zmnitaktulndatum1", "Změnit &aktuální datum", "F3");
+        radek("Kalend1", "Svtek1", "&Svátek", "F4");
+        radek("Kalend1", "Dnyvtdnu1", "Dny v &týdnu", "F6");
+        radek("Funkce1", "Porovnnosob1", "Po&rovnání osob", "F7");
+        radek("Funkce1", "Pipomenutnarozeninasvtk1", "Připomenutí narozenin a svátků", "F5");
+        radek("Funkce1", "Filtr1", "&Filtr", "Ctrl+F");
+        radek("Funkce1", "Nastaven1", "&Nastavení...", "Ctrl+S");
+        radek("Npovda1", "Prradapokyn1", "Pár rad a pokynů", "F1");
+        radek("Npovda1", "Oprogramu1", "&O programu", "");
+    }
+
+    void nabidka()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, polozka);
+        QFETCH(QString, text);
+        QFETCH(QString, zkratka);
+        QFETCH(QString, druh);
+        tzkusebniokno okno;
+        QVERIFY(okno.spust());
+        auto* nabidka = okno->menuBar()->findChild<QMenu*>(menu);
+        QVERIFY(nabidka);
+        QAction* akce = nullptr;
+        for (QAction* a : nabidka->actions())
+            if (a->objectName() == polozka)
+                akce = a;
+        QVERIFY(akce);
+        QCOMPARE(akce->text(), text);
+        QCOMPARE(akce->shortcut().toString(), zkratka);
+        QCOMPARE(akce->isCheckable(), !druh.isEmpty());
+        const bool radio = akce->actionGroup() && akce->actionGroup()->isExclusive();
+        QCOMPARE(radio, druh == QStringLiteral("radio"));
+    }
+
+    void menulista()
+    {
+        tzkusebniokno okno;
+        QVERIFY(okno.spust());
+        QStringList texty;
+        for (QAction* a : okno->menuBar()->actions())
+            texty << a->text();
+        QCOMPARE(texty, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
+        QCOMPARE(okno->informace1->shortcuts(),
+            (QList<QKeySequence> { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }));
+    }
+};
+
+QTEST_MAIN(tst_form1seznam)
+#include "tst_form1seznam.moc"

@@ -1,0 +1,75 @@
+#include "mainwindow/aplikace.h"
+#include "mainwindow/zpravy.h"
+#include "support/gui/dialogy.h"
+
+#include <QApplication>
+#include <QTest>
+
+class tst_zpravy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(nainstalujpreklad()); }
+
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget()); }
+
+    void zprava_prosta()
+    {
+        tnazpravu box;
+        zprava(nullptr, QStringLiteral("Chybně zadané datum."));
+        QVERIFY(box.probehlo());
+        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.text(), QStringLiteral("Chybně zadané datum."));
+        QCOMPARE(box.ikona(), QMessageBox::NoIcon);
+        QCOMPARE(box.tlacitka(), QStringList { QStringLiteral("OK") });
+    }
+
+    void chybovazprava_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zobrazeno");
+        QTest::newRow("full stop added") << "Read beyond end of file"
+                                         << "Read beyond end of file.";
+        QTest::newRow("full stop kept") << "No space left on device."
+                                        << "No space left on device.";
+    }
+
+    void chybovazprava()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, zobrazeno);
+        tnazpravu box;
+        ::chybovazprava(nullptr, text);
+        QVERIFY(box.probehlo());
+        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.text(), zobrazeno);
+        QCOMPARE(box.ikona(), QMessageBox::Critical);
+        QCOMPARE(box.tlacitka(), QStringList { QStringLiteral("OK") });
+    }
+
+    void otazka_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("odpoved");
+        QTest::addColumn<bool>("ano");
+        QTest::newRow("Ano") << QMessageBox::Yes << true;
+        QTest::newRow("Ne") << QMessageBox::No << false;
+        QTest::newRow("Esc or the close box") << QMessageBox::Cancel << false;
+    }
+
+    void otazka()
+    {
+        QFETCH(QMessageBox::StandardButton, odpoved);
+        QFETCH(bool, ano);
+        tnazpravu box(odpoved);
+        QCOMPARE(::otazka(nullptr, QStringLiteral("Vymazat označené záznamy?")), ano);
+        QVERIFY(box.probehlo());
+        QCOMPARE(box.titulek(), QStringLiteral("Rodokal"));
+        QCOMPARE(box.ikona(), QMessageBox::Question);
+        QCOMPARE(box.tlacitka(), (QStringList { QStringLiteral("&Ano"), QStringLiteral("&Ne") }));
+        QCOMPARE(box.vychozi(), QStringLiteral("&Ano"));
+    }
+};
+
+QTEST_MAIN(tst_zpravy)
+#include "tst_zpravy.moc"

@@ -1,0 +1,89 @@
+#include "support/gui/dialogy.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+
+namespace {
+
+constexpr int krok = 10;
+
+void zavri(QWidget& w)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&w))
+        dialog->reject();
+    else
+        w.close();
+}
+
+} // namespace
+
+tnadialog::tnadialog(std::function<void(QWidget&)> akce, int lhuta)
+    : m_akce(std::move(akce))
+    , m_lhuta(lhuta)
+{
+    m_casovac.setInterval(krok);
+    QObject::connect(&m_casovac, &QTimer::timeout, [this] { zkontroluj(); });
+    m_casovac.start();
+}
+
+tnadialog::~tnadialog()
+{
+    m_casovac.stop();
+}
+
+void tnadialog::zkontroluj()
+{
+    QWidget* const otevreny = QApplication::activeModalWidget();
+    if (!m_probehlo) {
+        if (!otevreny || !otevreny->isVisible())
+            return;
+        if (m_vyber && !m_vyber(*otevreny)) {
+            m_odmitnute << QString::fromLatin1(otevreny->metaObject()->className());
+            zavri(*otevreny);
+            return;
+        }
+        m_probehlo = true;
+        m_trida = QString::fromLatin1(otevreny->metaObject()->className());
+        m_dialog = otevreny;
+        m_akce(*otevreny);
+        return;
+    }
+    // Watch the dialog the action ran on until it closes.
+    if (!m_dialog || !m_dialog->isVisible()) {
+        m_casovac.stop();
+        return;
+    }
+    m_cekani += krok;
+    if (m_cekani >= m_lhuta) {
+        m_zavrenonasilim = true;
+        zavri(*m_dialog);
+        m_casovac.stop();
+    }
+}
+
+tnazpravu::tnazpravu(QMessageBox::StandardButton odpoved)
+    : m_dialog([this, odpoved](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        if (!box) {
+            zavri(w);
+            return;
+        }
+        m_bylazprava = true;
+        m_text = box->text();
+        m_titulek = box->windowTitle();
+        m_ikona = box->icon();
+        for (QAbstractButton* tlacitko : box->buttons())
+            m_tlacitka << tlacitko->text();
+        if (box->defaultButton())
+            m_vychozi = box->defaultButton()->text();
+        if (QAbstractButton* tlacitko = box->button(odpoved))
+            tlacitko->click();
+        else if (box->escapeButton())
+            box->escapeButton()->click();
+        else
+            box->reject();
+    })
+{
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "mainwindow/form1.h"
+#include "store/osoba.h"
+#include "support/pracovnislozka.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// A person for a test, in the words a test writes: dates as «5.3.1980» and
+// name days as «24.12.» (stored in the year 1900); an empty text is no date.
+struct tpopisosoby {
+    QString jmeno {};
+    QString prijmeni {};
+    QString narozeni {};
+    QString svatek {};
+    QString ulice {};
+    QString psc {};
+    QString mesto {};
+    QString telefon {};
+    QString mobil {};
+    QString email {};
+    bool prnaroz = false;
+    bool prsvat = false;
+};
+
+// «5.3.1980» or «24.12.» (year 1900) as a stored date value; "" gives 0.
+[[nodiscard]] double testovacidatum(const QString& text);
+
+// The stored record of a person; `id` as given.
+[[nodiscard]] tzaznam vytvorzaznam(const tpopisosoby& popis, std::int32_t id);
+
+// Writes database.dat with the persons, ids 1..N in this order.
+void zapisosoby(const std::vector<tpopisosoby>& osoby);
+
+// The main window in a fresh temporary directory, with the system date set
+// (14.12.2026 unless told otherwise). Write the files first (zapisosoby,
+// zapissoubor for rodokal.kfg …), then spust(): it creates TForm1, shows it and
+// waits until its first activation has built the list. The destructor closes
+// and deletes the window with its dialogs and restores the real clock.
+class tzkusebniokno
+{
+public:
+    explicit tzkusebniokno(QDate dnes = QDate(2026, 12, 14));
+    ~tzkusebniokno();
+    tzkusebniokno(const tzkusebniokno&) = delete;
+    tzkusebniokno& operator=(const tzkusebniokno&) = delete;
+
+    // Returns false when the window did not become ready in time.
+    [[nodiscard]] bool spust(const QStringList& argumenty = {});
+
+    // Makes the main window the active window again, as closing a dialog
+    // does on a desktop but not on the offscreen platform; the window's
+    // shortcuts (Enter, F1, Ctrl+A …) work only in the active window.
+    [[nodiscard]] bool aktivuj();
+
+    [[nodiscard]] TForm1& okno() { return *m_okno; }
+    [[nodiscard]] TForm1* operator->() { return m_okno.get(); }
+    [[nodiscard]] const tpracovnislozka& slozka() const { return m_slozka; }
+
+    // The entry texts of the list, top to bottom.
+    [[nodiscard]] QStringList polozky() const;
+    // The indexes of the marked entries.
+    [[nodiscard]] QList<int> oznacene() const;
+    // Clicks the entry at `radek` in the list, as the user does.
+    void klikni(int radek);
+
+private:
+    tpracovnislozka m_slozka;
+    std::unique_ptr<TForm1> m_okno;
+};
