@@ -44,6 +44,7 @@ public:
     qint64 velikost() override { return 100; }
     void cti(qint64, char*, qint64) override { throw tchybasouboru(QStringLiteral("Input/output error")); }
     void zapis(qint64, const char*, qint64) override { throw tchybasouboru(QStringLiteral("Bad file descriptor")); }
+    void zkrat(qint64) override {}
     void synchronizuj() override {}
     void zavri() override {}
 };
