@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -92,6 +93,9 @@ public:
     void obnovseznam();
     // Removes the entry at `radek`; an index outside the list does nothing.
     void odeberpolozku(int radek);
+    // Keeps the entries whose flag is set and removes the others in one step;
+    // the kept entries keep their order, their marks and the focus.
+    void ponechpolozky(const std::vector<bool>& ponechat);
     [[nodiscard]] int pocetpolozek() const;
     [[nodiscard]] std::int32_t idpolozky(int radek) const;
     [[nodiscard]] bool jeoznacena(int radek) const;

@@ -204,19 +204,48 @@ void TForm1::jENVYBRAN1Click()
     jENVYBRAN1->setChecked(true);
     Vechnyosoby1->setChecked(false);
 
-    // The same as removing every unmarked entry one by one, in one step: the
-    // entries that stay are exactly the marked ones, and they stay marked.
     std::vector<bool> oznacene(static_cast<size_t>(pocetpolozek()));
     for (int i = 0; i < pocetpolozek(); ++i)
         oznacene[size_t(i)] = jeoznacena(i);
+    ponechpolozky(oznacene);
+}
+
+void TForm1::ponechpolozky(const std::vector<bool>& ponechat)
+{
+    // The same as removing the other entries one by one with odeberpolozku,
+    // in one step: one by one is quadratic on a list of 100,000 persons.
+    const int pocet = pocetpolozek();
+    std::vector<bool> oznacene(static_cast<size_t>(pocet));
+    for (int i = 0; i < pocet; ++i)
+        oznacene[size_t(i)] = ponechat[size_t(i)] && jeoznacena(i);
     const int aktualni = aktualnipolozka();
-    const int novyaktualni = aktualni < 0 ? -1 : int(std::count(oznacene.begin(), oznacene.begin() + aktualni, true));
+    const int novyaktualni
+        = aktualni < 0 ? -1 : int(std::count(ponechat.begin(), ponechat.begin() + aktualni, true));
+
     size_t radek = 0;
-    d->model->ponech([&](const tpolozka&) { return oznacene[radek++]; });
+    d->model->ponech([&](const tpolozka&) { return ponechat[radek++]; });
     if (pocetpolozek() == 0)
         return;
-    osobylist->selectionModel()->select(
-        QItemSelection(d->model->index(0), d->model->index(pocetpolozek() - 1)), QItemSelectionModel::Select);
+
+    // Runs of marked entries as whole ranges: a range per entry makes
+    // selecting a long list slow.
+    QItemSelection vyber;
+    int novy = 0;
+    int zacatekbehu = -1;
+    for (int i = 0; i < pocet; ++i) {
+        if (!ponechat[size_t(i)])
+            continue;
+        if (oznacene[size_t(i)] && zacatekbehu < 0)
+            zacatekbehu = novy;
+        if (!oznacene[size_t(i)] && zacatekbehu >= 0) {
+            vyber.select(d->model->index(zacatekbehu), d->model->index(novy - 1));
+            zacatekbehu = -1;
+        }
+        ++novy;
+    }
+    if (zacatekbehu >= 0)
+        vyber.select(d->model->index(zacatekbehu), d->model->index(novy - 1));
+    osobylist->selectionModel()->select(vyber, QItemSelectionModel::Select);
     if (novyaktualni >= 0)
         nastavaktualni(std::min(novyaktualni, pocetpolozek() - 1));
 }

@@ -401,6 +401,22 @@ private slots:
         QCOMPARE(okno->pocetpolozek(), 100000);
         QVERIFY(abecedne < 3000);
         QVERIFY(podleveku < 3000);
+
+        // Narrowing the list in one step, as the filter and the only-marked
+        // view do; one entry at a time would be quadratic.
+        cas.restart();
+        okno->VYBRATVE1->trigger();
+        okno->jENVYBRAN1->trigger();
+        std::vector<bool> kazdedruhe(100000);
+        for (size_t i = 0; i < kazdedruhe.size(); i += 2)
+            kazdedruhe[i] = true;
+        okno->ponechpolozky(kazdedruhe);
+        const qint64 zuzeni = cas.elapsed();
+        qInfo("100,000 persons: marking all and narrowing %lld ms", zuzeni);
+        QCOMPARE(okno->pocetpolozek(), 50000);
+        QVERIFY(okno->jeoznacena(0));
+        QVERIFY(okno->jeoznacena(49999));
+        QVERIFY(zuzeni < 3000);
     }
 
     void zavreninicnezapise()

@@ -43,8 +43,5 @@ void filtrujseznam(TForm1& form)
     if (kriteria != prectena)
         form.Form10->nastavkriteria(kriteria);
 
-    // From the end, so that the indexes still to visit stay valid.
-    for (int i = pocet - 1; i >= 0; --i)
-        if (!vyhovuji[static_cast<size_t>(i)])
-            form.odeberpolozku(i);
+    form.ponechpolozky(vyhovuji);
 }
