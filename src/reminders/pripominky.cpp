@@ -32,6 +32,12 @@ void seradpodletextu(std::vector<tradekpripominky>& radky)
     radky = std::move(serazene);
 }
 
+// The age reached on the coming birthday, which may lie in the next year.
+int vekvden(double narozeni, int dny, double aktualnidatum)
+{
+    return rozlozdatum(aktualnidatum + dny).rok - rozlozdatum(narozeni).rok;
+}
+
 } // namespace
 
 QString textpripominky(tdruhpripominky druh, const tzaznam& zaznam, const QString& jmeno, int dny, double aktualnidatum)
@@ -44,10 +50,8 @@ QString textpripominky(tdruhpripominky druh, const tzaznam& zaznam, const QStrin
     text += jmeno;
     if (druh == tdruhpripominky::svatek)
         return text + QStringLiteral(" svátek");
-    // The age reached on the coming birthday, which may lie in the next year.
-    const int vek = rozlozdatum(aktualnidatum + dny).rok - casti.rok;
     return text + QLatin1Char(' ')
-        + tvarslova(vek, QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
+        + tvarslova(vekvden(datum, dny, aktualnidatum), QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
 }
 
 tpripominky sestavpripominky(const std::vector<tzaznam>& zaznamy, double aktualnidatum, const tnastaveni& nastaveni)
@@ -67,6 +71,10 @@ tpripominky sestavpripominky(const std::vector<tzaznam>& zaznamy, double aktualn
             if (p.zapnuto == 0 || p.datum == 0)
                 continue;
             const int dny = dnydovyroci(p.datum, aktualnidatum);
+            // With the working date set back before a birth, the coming
+            // "birthday" is not one yet: no line with a negative or zero age.
+            if (p.druh == tdruhpripominky::narozeniny && vekvden(p.datum, dny, aktualnidatum) < 1)
+                continue;
             if (p.pripomenuto == 0 && dny <= p.limit) {
                 const QString jmeno = textpolozky(zaznam, nastaveni.jmenoprvni);
                 vysledek.radky.push_back(

@@ -127,6 +127,11 @@ void tst_pripominky::radkyosoby_data()
     QTest::newRow("29.2. today in a common year")
         << QDate(2000, 2, 29) << QDate() << true << false << false << QDate(2027, 2, 28) << 0 << 5
         << QStringList { "Dnes Malá Eva 27 let" };
+    QTest::newRow("working date before the birth: no birthday yet")
+        << QDate(2027, 12, 17) << evasvatek << true << true << false << dnes << 5 << 10
+        << QStringList { "24. prosince Malá Eva svátek" };
+    QTest::newRow("the day of birth itself is no birthday")
+        << QDate(2026, 12, 17) << QDate() << true << false << false << dnes << 5 << 5 << QStringList {};
     QTest::newRow("reminders off") << eva << evasvatek << false << false << false << dnes << 5 << 10 << QStringList {};
     QTest::newRow("reminder on without a birth date")
         << QDate() << evasvatek << true << false << false << QDate(2026, 12, 28) << 5 << 10 << QStringList {};
