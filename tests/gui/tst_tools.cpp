@@ -203,13 +203,19 @@ void tst_tools::aktualnidatumzruseni()
     const QString titulek = z->windowTitle();
     const double datum = z->aktualnidatum;
 
-    for (const bool esc : { false, true }) {
-        tnadialogtypu<TForm6> dialog([esc](TForm6& okno) {
+    enum tzpusob { tlacitko, esc, enternazrusit };
+    for (const tzpusob zpusob : { tlacitko, esc, enternazrusit }) {
+        tnadialogtypu<TForm6> dialog([zpusob](TForm6& okno) {
             okno.textedit->setText(QStringLiteral("1.1.2000"));
-            if (esc)
+            if (zpusob == esc) {
                 QTest::keyClick(okno.textedit, Qt::Key_Escape);
-            else
+            } else if (zpusob == enternazrusit) {
+                // Enter presses the focused button, not the default one.
+                okno.BitBtn2->setFocus();
+                QTest::keyClick(okno.BitBtn2, Qt::Key_Return);
+            } else {
                 okno.BitBtn2->click();
+            }
         });
         z->Zmnitaktulndatum1->trigger();
         QVERIFY(dialog.probehlo());
