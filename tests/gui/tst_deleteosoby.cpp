@@ -10,14 +10,6 @@
 
 namespace {
 
-tpopisosoby osoba(const char* jmeno, const char* prijmeni)
-{
-    tpopisosoby p;
-    p.jmeno = QString::fromUtf8(jmeno);
-    p.prijmeni = QString::fromUtf8(prijmeni);
-    return p;
-}
-
 // Listed alphabetically as Adamová Jana, Bílý Karel, Cibulka Petr, Dvořák Jan;
 // stored in the order of the ids 1..4 below.
 const std::vector<tpopisosoby> ctyri

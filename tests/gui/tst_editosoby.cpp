@@ -33,14 +33,6 @@ tpopisosoby jana()
     return p;
 }
 
-tpopisosoby osoba(const char* jmeno, const char* prijmeni)
-{
-    tpopisosoby p;
-    p.jmeno = QString::fromUtf8(jmeno);
-    p.prijmeni = QString::fromUtf8(prijmeni);
-    return p;
-}
-
 QByteArray bajty(const tzaznam& z)
 {
     return QByteArray(reinterpret_cast<const char*>(&z), sizeof z);

@@ -16,20 +16,6 @@ private slots:
 
 namespace {
 
-// A person with the fields the reminders look at.
-tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek = {},
-    bool prnaroz = false, bool prsvat = false)
-{
-    tpopisosoby p;
-    p.jmeno = jmeno;
-    p.prijmeni = prijmeni;
-    p.narozeni = narozeni;
-    p.svatek = svatek;
-    p.prnaroz = prnaroz;
-    p.prsvat = prsvat;
-    return p;
-}
-
 } // namespace
 
 void tst_remindparametr::nicneniakonci_data()

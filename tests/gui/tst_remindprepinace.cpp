@@ -34,20 +34,6 @@ private slots:
 
 namespace {
 
-// A person with the fields the reminders look at.
-tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek = {},
-    bool prnaroz = false, bool prsvat = false)
-{
-    tpopisosoby p;
-    p.jmeno = jmeno;
-    p.prijmeni = prijmeni;
-    p.narozeni = narozeni;
-    p.svatek = svatek;
-    p.prnaroz = prnaroz;
-    p.prsvat = prsvat;
-    return p;
-}
-
 // The first person, with the reminder state a test starts from.
 void zapisosobu(const tpopisosoby& popis, bool pripomenutonaroz, bool pripomenutosvat)
 {

@@ -27,20 +27,6 @@ private slots:
 
 namespace {
 
-// A person with the fields the reminders look at.
-tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek = {},
-    bool prnaroz = false, bool prsvat = false)
-{
-    tpopisosoby p;
-    p.jmeno = jmeno;
-    p.prijmeni = prijmeni;
-    p.narozeni = narozeni;
-    p.svatek = svatek;
-    p.prnaroz = prnaroz;
-    p.prsvat = prsvat;
-    return p;
-}
-
 QStringList radky(const TForm9& f)
 {
     QStringList texty;

@@ -1,6 +1,7 @@
 #include "forms/unit3.h"
 #include "mainwindow/form1.h"
 #include "store/nastaveni.h"
+#include "support/priklady.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -18,29 +19,9 @@ Q_DECLARE_METATYPE(std::vector<tpopisosoby>)
 
 namespace {
 
-tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni)
-{
-    tpopisosoby p;
-    p.jmeno = jmeno;
-    p.prijmeni = prijmeni;
-    p.narozeni = narozeni;
-    return p;
-}
-
 const tpopisosoby novak = osoba("Jan", "Novák", "12.3.1980");
 const tpopisosoby mala = osoba("Eva", "Malá", "17.5.1983");
 const tpopisosoby bezdata = osoba("Petr", "Beran", "");
-
-const QStringList prikladnovak {
-    "V pondělí 14. prosince 2026 je ti 46 let, 9 měsíců a 2 dny.",
-    "Celkem jsi už na světě 17078 dnů.",
-    "Zažil jsi 12 přestupných let.",
-    "Narozeniny budeš mít za 2 měsíce a 26 dnů.",
-    "Narodil jsi se ve středu.",
-    "V tento den jsi oslavil narozeniny 7krát, naposledy v roce 2025.",
-    "V den tvých narozenin má svátek Řehoř.",
-    "Tvé znamení jsou Ryby.",
-};
 
 void zapisnastaveni(bool odnejstarsiho, bool jmenoprvni)
 {

@@ -3,6 +3,7 @@
 #include "forms/unit6.h"
 #include "mainwindow/form1.h"
 #include "store/nastaveni.h"
+#include "support/priklady.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 #include "tools/datumtext.h"
@@ -248,16 +249,7 @@ void tst_tools::pracovnidatumplativsude()
         QVERIFY(okno.dialog.probehlo());
         QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
         QCOMPARE(okno.radky,
-            (QStringList {
-                "V pondělí 14. prosince 2026 je ti 46 let, 9 měsíců a 2 dny.",
-                "Celkem jsi už na světě 17078 dnů.",
-                "Zažil jsi 12 přestupných let.",
-                "Narozeniny budeš mít za 2 měsíce a 26 dnů.",
-                "Narodil jsi se ve středu.",
-                "V tento den jsi oslavil narozeniny 7krát, naposledy v roce 2025.",
-                "V den tvých narozenin má svátek Řehoř.",
-                "Tvé znamení jsou Ryby.",
-            }));
+            prikladnovak);
     }
     QVERIFY(aktivuj());
     {

@@ -1,6 +1,7 @@
 #include "calendar/datum.h"
 #include "reports/informace.h"
 #include "store/osoba.h"
+#include "support/priklady.h"
 #include "support/pracovnislozka.h"
 
 #include <QTest>
@@ -48,16 +49,7 @@ void tst_informace::radky_data()
     QTest::addColumn<QStringList>("ocekavane");
 
     QTest::newRow("the worked example") << "Jan" << d(12, 3, 1980) << d(14, 12, 2026)
-                                        << QStringList {
-                                               "V pondělí 14. prosince 2026 je ti 46 let, 9 měsíců a 2 dny.",
-                                               "Celkem jsi už na světě 17078 dnů.",
-                                               "Zažil jsi 12 přestupných let.",
-                                               "Narozeniny budeš mít za 2 měsíce a 26 dnů.",
-                                               "Narodil jsi se ve středu.",
-                                               "V tento den jsi oslavil narozeniny 7krát, naposledy v roce 2025.",
-                                               "V den tvých narozenin má svátek Řehoř.",
-                                               "Tvé znamení jsou Ryby.",
-                                           };
+                                        << prikladnovak;
     QTest::newRow("born today") << "Jana" << d(14, 12, 2026) << d(14, 12, 2026)
                                 << QStringList {
                                        "Dnes jsi se narodila.",

@@ -110,3 +110,16 @@ void tzkusebniokno::klikni(int radek)
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
+
+tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek,
+    bool prnaroz, bool prsvat)
+{
+    tpopisosoby p;
+    p.jmeno = jmeno;
+    p.prijmeni = prijmeni;
+    p.narozeni = narozeni;
+    p.svatek = svatek;
+    p.prnaroz = prnaroz;
+    p.prsvat = prsvat;
+    return p;
+}

@@ -28,6 +28,10 @@ struct tpopisosoby {
     bool prsvat = false;
 };
 
+// A person by the fields most tests look at.
+[[nodiscard]] tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni = {},
+    const QString& svatek = {}, bool prnaroz = false, bool prsvat = false);
+
 // «5.3.1980» or «24.12.» (year 1900) as a stored date value; "" gives 0.
 [[nodiscard]] double testovacidatum(const QString& text);
 
