@@ -34,6 +34,11 @@ QString nazevmesice(int mesic)
     return nazvy[static_cast<size_t>(mesic - 1)];
 }
 
+QString denamesic(int den, int mesic)
+{
+    return QString::number(den) + QStringLiteral(". ") + nazevmesice(mesic);
+}
+
 QString nazevdne(double datum)
 {
     // The day-of-week tool looks these up by their first two letters, which

@@ -17,6 +17,9 @@
 // Month name in the genitive, 1 = "ledna" … 12 = "prosince".
 [[nodiscard]] QString nazevmesice(int mesic);
 
+// A day of a month as the sentences write it: «24. prosince».
+[[nodiscard]] QString denamesic(int den, int mesic);
+
 // Weekday of a date in the accusative ("neděli", "pondělí", …, "sobotu").
 [[nodiscard]] QString nazevdne(double datum);
 

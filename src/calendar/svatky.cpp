@@ -72,21 +72,24 @@ QString svatekdne(double datum)
     return radek < radky->size() ? radky->at(radek) : QString();
 }
 
+std::vector<tdensejmenem> dnysejmenem(const QStringList& radky, QStringView jmeno)
+{
+    std::vector<tdensejmenem> dny;
+    const qsizetype pocet = std::min<qsizetype>(radky.size(), radkukalendare);
+    for (qsizetype i = 0; i < pocet; ++i)
+        if (jmenovradku(jmeno, radky.at(i)))
+            dny.push_back({ int(i % dnuvbloku) + 1, int(i / dnuvbloku) + 1, radky.at(i) });
+    return dny;
+}
+
 std::optional<QStringList> svatkyjmena(const QString& jmeno)
 {
     const std::optional<QStringList> radky = nactisvatky();
     if (!radky)
         return std::nullopt;
     QStringList nalezene;
-    const qsizetype pocet = std::min<qsizetype>(radky->size(), radkukalendare);
-    for (qsizetype i = 0; i < pocet; ++i) {
-        const QString& radek = radky->at(i);
-        if (!jmenovradku(jmeno, radek))
-            continue;
-        const int den = int(i % dnuvbloku) + 1;
-        const int mesic = int(i / dnuvbloku) + 1;
-        nalezene.append(QString::number(den) + QStringLiteral(". ") + nazevmesice(mesic) + QLatin1Char(' ') + radek);
-    }
+    for (const tdensejmenem& d : dnysejmenem(*radky, jmeno))
+        nalezene.append(denamesic(d.den, d.mesic) + QLatin1Char(' ') + d.radek);
     return nalezene;
 }
 

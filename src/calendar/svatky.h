@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The name-day calendar svatky.txt in the current directory: 372 lines of
 // Windows-1250 text, 31 per month; line (m-1)*31+d belongs to day d of month m.
@@ -24,6 +25,18 @@ inline const QString chybisvatky = QStringLiteral("Nemohu najít datový soubor 
 // «24. června Jan». Lines after the 372nd are not looked at. nullopt when the
 // file is missing (the caller shows chybisvatky and reports nothing found).
 [[nodiscard]] std::optional<QStringList> svatkyjmena(const QString& jmeno);
+
+// A day of the calendar's layout whose line holds a name. The layout gives
+// every month 31 days, so the day may not exist in a given year.
+struct tdensejmenem {
+    int den = 0;
+    int mesic = 0;
+    QString radek;
+};
+
+// The days, in calendar order, on whose line `jmeno` stands (jmenovradku);
+// lines after the 372nd are not looked at.
+[[nodiscard]] std::vector<tdensejmenem> dnysejmenem(const QStringList& radky, QStringView jmeno);
 
 // Whether `jmeno` stands in `radek` as a name: followed by ",", " " or the end
 // of the line; case and diacritics count; at most 30 characters compared.

@@ -4,11 +4,8 @@
 #include "calendar/slova.h"
 #include "calendar/svatky.h"
 
-#include <algorithm>
-
 namespace {
 
-constexpr int radkukalendare = 372;
 constexpr int rokdatsvatku = 1900;
 
 } // namespace
@@ -36,16 +33,11 @@ std::optional<tvysledekhledani> najdisvatky(const QString& jmeno)
     tvysledekhledani vysledek;
     // A name too short to give a word is still named in the message.
     vysledek.poslednislovo = jmeno.trimmed();
-    const qsizetype pocet = std::min<qsizetype>(radky->size(), radkukalendare);
     for (const QString& slovo : slovajmena(jmeno)) {
         vysledek.poslednislovo = slovo;
-        for (qsizetype i = 0; i < pocet; ++i) {
-            const int mesic = static_cast<int>(i / 31) + 1;
-            const int den = static_cast<int>(i % 31) + 1;
-            if (!jeplatnedatum(rokdatsvatku, mesic, den) || !jmenovradku(slovo, radky->at(i)))
-                continue;
-            vysledek.nalezenadata.push_back({ radky->at(i), slozdatum(rokdatsvatku, mesic, den) });
-        }
+        for (const tdensejmenem& d : dnysejmenem(*radky, slovo))
+            if (jeplatnedatum(rokdatsvatku, d.mesic, d.den))
+                vysledek.nalezenadata.push_back({ d.radek, slozdatum(rokdatsvatku, d.mesic, d.den) });
     }
     return vysledek;
 }
@@ -53,7 +45,7 @@ std::optional<tvysledekhledani> najdisvatky(const QString& jmeno)
 QString textdatasvatku(double datum)
 {
     const tcastidata casti = rozlozdatum(datum);
-    return QString::number(casti.den) + QStringLiteral(". ") + nazevmesice(casti.mesic);
+    return denamesic(casti.den, casti.mesic);
 }
 
 QString textnenalezeno(const QString& slovo)

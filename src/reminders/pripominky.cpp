@@ -46,7 +46,7 @@ QString textpripominky(tdruhpripominky druh, const tzaznam& zaznam, const QStrin
     const tcastidata casti = rozlozdatum(datum);
     QString text = dny == 0
         ? QStringLiteral("Dnes ")
-        : QString::number(casti.den) + QStringLiteral(". ") + nazevmesice(casti.mesic) + QLatin1Char(' ');
+        : denamesic(casti.den, casti.mesic) + QLatin1Char(' ');
     text += jmeno;
     if (druh == tdruhpripominky::svatek)
         return text + QStringLiteral(" svátek");

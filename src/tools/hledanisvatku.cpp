@@ -29,7 +29,7 @@ todpoved podledata(double datum)
     const tcastidata c = rozlozdatum(datum);
     todpoved odpoved;
     odpoved.titulek = titulek;
-    odpoved.radky << QStringLiteral("%1. %2 má svátek").arg(c.den).arg(nazevmesice(c.mesic));
+    odpoved.radky << denamesic(c.den, c.mesic) + QStringLiteral(" má svátek");
     odpoved.radky << sespeckou(::svatekdne(datum));
     return odpoved;
 }
