@@ -2,6 +2,7 @@
 #include "mainwindow/form1.h"
 #include "store/nastaveni.h"
 #include "support/priklady.h"
+#include "support/gui/cteniokna3.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -31,17 +32,6 @@ void zapisnastaveni(bool odnejstarsiho, bool jmenoprvni)
     n.zvukprovybrane = false;
     zapissoubor(souborsnastavenim, nastavenidobajtu(n));
 }
-
-// What the text window showed; it is closed with its button.
-struct tcteniokna3 {
-    QString titulek;
-    QStringList radky;
-    tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
-        titulek = okno.windowTitle();
-        radky = okno.infotext->toPlainText().split(u'\n');
-        okno.BitBtn1->click();
-    } };
-};
 
 } // namespace
 

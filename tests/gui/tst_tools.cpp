@@ -4,6 +4,7 @@
 #include "mainwindow/form1.h"
 #include "store/nastaveni.h"
 #include "support/priklady.h"
+#include "support/gui/cteniokna3.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 #include "tools/datumtext.h"
@@ -43,17 +44,6 @@ public:
 
 private:
     QTimer m_casovac;
-};
-
-// What the text window showed; it is closed with its button.
-struct tcteniokna3 {
-    QString titulek;
-    QStringList radky;
-    tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
-        titulek = okno.windowTitle();
-        radky = okno.infotext->toPlainText().split(u'\n');
-        okno.BitBtn1->click();
-    } };
 };
 
 // Types `text` into the input dialog and presses OK; what the dialog proposed

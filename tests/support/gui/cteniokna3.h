@@ -1,0 +1,18 @@
+#pragma once
+
+#include "forms/unit3.h"
+#include "support/gui/dialogy.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// What the text window showed; it is closed with its button.
+struct tcteniokna3 {
+    QString titulek;
+    QStringList radky;
+    tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
+        titulek = okno.windowTitle();
+        radky = okno.infotext->toPlainText().split(u'\n');
+        okno.BitBtn1->click();
+    } };
+};
