@@ -1,9 +1,9 @@
 // The filter over 100,000 persons with every criterion on, the data file
 // read from disk in each run as the program does.
 
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "filter/filtr.h"
-#include "store/databaze.h"
+#include "store/database.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int pocetosob = 100'000;
-const double pracovnidatum = slozdatum(2026, 12, 14);
+const double pracovnidatum = makeDate(2026, 12, 14);
 
 // Women of Praha born on a Monday in the sign Beran, reminded of the
 // birthday only: they pass every criterion below, so every criterion is
@@ -26,7 +26,7 @@ const double pracovnidatum = slozdatum(2026, 12, 14);
 tkriteriafiltru vsechnakriteria()
 {
     tkriteriafiltru k;
-    k.pohlavi = tpohlavifiltru::zena;
+    k.sex = tpohlavifiltru::female;
     k.vekvolba = tporovnani::alespon;
     k.let = 18;
     k.celkemdnuvolba = tporovnani::alespon;
@@ -36,7 +36,7 @@ tkriteriafiltru vsechnakriteria()
     k.datumvolba = tporovnani::alespon;
     k.datumrok = 1930;
     k.denvtydnu = 1; // Pondělí
-    k.znameni = 1; // Beran
+    k.zodiacSign = 1; // Beran
     k.hljmeno = QStringLiteral("ová");
     k.adresa = QStringLiteral(" Praha");
     k.pripnar = tpripominani::pripominat;
@@ -44,36 +44,36 @@ tkriteriafiltru vsechnakriteria()
     return k;
 }
 
-tzaznam prochazejici(std::mt19937& nahoda, std::int32_t id)
+Record prochazejici(std::mt19937& nahoda, std::int32_t id)
 {
     static const std::array<const char*, 4> jmena = { "Jana", "Marie", "Eva", "Ingrid" };
-    tzaznam z;
+    Record z;
     z.id = id;
-    textpole(QString::fromUtf8(jmena[nahoda() % jmena.size()]), z.jmeno);
-    textpole(QStringLiteral("Nováková %1").arg(id), z.prijmeni);
-    textpole(QStringLiteral("Dlouhá %1").arg(id % 200), z.ulice);
-    textpole(QStringLiteral("Praha %1").arg(id % 10), z.mesto);
-    textpole(QStringLiteral("110 00"), z.psc);
-    double datum = slozdatum(1930 + static_cast<int>(nahoda() % 70), 3, 21);
-    while (dentydne(datum) != 2)
-        ++datum;
-    z.datum = datum;
-    z.prnaroz = 1;
+    setFieldText(QString::fromUtf8(jmena[nahoda() % jmena.size()]), z.firstName);
+    setFieldText(QStringLiteral("Nováková %1").arg(id), z.lastName);
+    setFieldText(QStringLiteral("Dlouhá %1").arg(id % 200), z.street);
+    setFieldText(QStringLiteral("Praha %1").arg(id % 10), z.town);
+    setFieldText(QStringLiteral("110 00"), z.postCode);
+    double date = makeDate(1930 + static_cast<int>(nahoda() % 70), 3, 21);
+    while (dayOfWeek(date) != 2)
+        ++date;
+    z.birthDate = date;
+    z.remindBirthday = 1;
     return z;
 }
 
-tzaznam nahodna(std::mt19937& nahoda, std::int32_t id)
+Record nahodna(std::mt19937& nahoda, std::int32_t id)
 {
     static const std::array<const char*, 6> jmena = { "Jana", "Petr", "Marie", "Karel", "Eva", "Jan" };
     static const std::array<const char*, 4> mesta = { "Praha 4", "Brno", "Ostrava", "Plzeň" };
-    tzaznam z;
+    Record z;
     z.id = id;
-    textpole(QString::fromUtf8(jmena[nahoda() % jmena.size()]), z.jmeno);
-    textpole(QStringLiteral("Novák %1").arg(id), z.prijmeni);
-    textpole(QString::fromUtf8(mesta[nahoda() % mesta.size()]), z.mesto);
-    z.datum = nahoda() % 10 == 0 ? 0 : slozdatum(1920, 1, 1) + static_cast<double>(nahoda() % 38'000);
-    z.prnaroz = static_cast<std::uint8_t>(nahoda() % 2);
-    z.prsvat = static_cast<std::uint8_t>(nahoda() % 2);
+    setFieldText(QString::fromUtf8(jmena[nahoda() % jmena.size()]), z.firstName);
+    setFieldText(QStringLiteral("Novák %1").arg(id), z.lastName);
+    setFieldText(QString::fromUtf8(mesta[nahoda() % mesta.size()]), z.town);
+    z.birthDate = nahoda() % 10 == 0 ? 0 : makeDate(1920, 1, 1) + static_cast<double>(nahoda() % 38'000);
+    z.remindBirthday = static_cast<std::uint8_t>(nahoda() % 2);
+    z.remindNameDay = static_cast<std::uint8_t>(nahoda() % 2);
     return z;
 }
 
@@ -85,20 +85,20 @@ public:
         if (!m_slozka.isValid() || !QDir::setCurrent(m_slozka.path()))
             throw std::runtime_error("cannot enter a temporary directory");
         std::mt19937 nahoda(20261214);
-        std::vector<tzaznam> zaznamy;
-        zaznamy.reserve(pocetosob);
+        std::vector<Record> records;
+        records.reserve(pocetosob);
         for (std::int32_t id = 1; id <= pocetosob; ++id)
-            zaznamy.push_back(vsichniprojdou ? prochazejici(nahoda, id) : nahodna(nahoda, id));
-        QFile soubor(datovysoubor);
-        const qint64 velikost = qint64(zaznamy.size()) * velikostzaznamu;
-        if (!soubor.open(QIODevice::WriteOnly)
-            || soubor.write(reinterpret_cast<const char*>(zaznamy.data()), velikost) != velikost)
+            records.push_back(vsichniprojdou ? prochazejici(nahoda, id) : nahodna(nahoda, id));
+        QFile file(dataFileName);
+        const qint64 size = qint64(records.size()) * recordSize;
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(records.data()), size) != size)
             throw std::runtime_error("cannot write database.dat");
         for (std::int32_t id = 1; id <= pocetosob; ++id)
             idcka.push_back(id);
     }
 
-    typpole idcka;
+    IdList idcka;
 
 private:
     QTemporaryDir m_slozka;
@@ -106,11 +106,11 @@ private:
 
 void filtruj(benchmark::State& stav, bool vsichniprojdou)
 {
-    const tdatovysoubor soubor(vsichniprojdou);
+    const tdatovysoubor file(vsichniprojdou);
     std::size_t zbylo = 0;
     for (auto _ : stav) {
         tkriteriafiltru kriteria = vsechnakriteria();
-        const std::vector<bool> vyhovuji = filtrujosoby(soubor.idcka, kriteria, pracovnidatum);
+        const std::vector<bool> vyhovuji = filtrujosoby(file.idcka, kriteria, pracovnidatum);
         zbylo = static_cast<std::size_t>(std::count(vyhovuji.begin(), vyhovuji.end(), true));
         benchmark::DoNotOptimize(zbylo);
     }

@@ -1,7 +1,7 @@
 // Building the person list of 100,000 persons in both orders: the entry
 // texts, then the alphabetical or the age order.
 
-#include "store/poradi.h"
+#include "store/listorder.h"
 
 #include <QRandomGenerator>
 
@@ -9,54 +9,54 @@
 
 namespace {
 
-const std::vector<tzaznam>& stotisicosob()
+const std::vector<Record>& stotisicosob()
 {
-    static const std::vector<tzaznam> zaznamy = [] {
-        static const char* const prijmeni[] = { "Novák", "Svoboda", "Novotný", "Dvořák", "Černý", "Procházka", "Kučera",
+    static const std::vector<Record> records = [] {
+        static const char* const lastName[] = { "Novák", "Svoboda", "Novotný", "Dvořák", "Černý", "Procházka", "Kučera",
             "Veselý", "Horák", "Chalupa", "Němec", "Marek" };
         static const char* const jmena[] = { "Jan", "Petr", "Jana", "Marie", "Tomáš", "Eva", "Jiří", "Lucie" };
         QRandomGenerator nahoda(2026);
-        std::vector<tzaznam> z(100000);
+        std::vector<Record> z(100000);
         for (size_t i = 0; i < z.size(); ++i) {
-            textpole(
-                QString::fromUtf8(prijmeni[nahoda.bounded(12)]) + QString::number(nahoda.bounded(1000)), z[i].prijmeni);
-            textpole(QString::fromUtf8(jmena[nahoda.bounded(8)]), z[i].jmeno);
+            setFieldText(
+                QString::fromUtf8(lastName[nahoda.bounded(12)]) + QString::number(nahoda.bounded(1000)), z[i].lastName);
+            setFieldText(QString::fromUtf8(jmena[nahoda.bounded(8)]), z[i].firstName);
             // A few without a date, many sharing one: the ties the order must replay.
-            z[i].datum = nahoda.bounded(20) == 0 ? 0.0 : 10000.0 + nahoda.bounded(30000);
+            z[i].birthDate = nahoda.bounded(20) == 0 ? 0.0 : 10000.0 + nahoda.bounded(30000);
             z[i].id = std::int32_t(i + 1);
         }
         return z;
     }();
-    return zaznamy;
+    return records;
 }
 
 void BM_abecedne(benchmark::State& stav)
 {
-    const std::vector<tzaznam>& zaznamy = stotisicosob();
+    const std::vector<Record>& records = stotisicosob();
     for (auto _ : stav) {
-        std::vector<QString> texty;
-        texty.reserve(zaznamy.size());
-        for (const tzaznam& z : zaznamy)
-            texty.push_back(textpolozky(z, false));
-        benchmark::DoNotOptimize(poradiabecedne(texty));
+        std::vector<QString> texts;
+        texts.reserve(records.size());
+        for (const Record& z : records)
+            texts.push_back(entryText(z, false));
+        benchmark::DoNotOptimize(alphabeticalOrder(texts));
     }
 }
 
 void BM_podleveku(benchmark::State& stav)
 {
-    const std::vector<tzaznam>& zaznamy = stotisicosob();
-    const bool odnejstarsiho = stav.range(0) != 0;
+    const std::vector<Record>& records = stotisicosob();
+    const bool oldestFirst = stav.range(0) != 0;
     for (auto _ : stav) {
-        std::vector<QString> texty;
+        std::vector<QString> texts;
         std::vector<double> data;
-        texty.reserve(zaznamy.size());
-        data.reserve(zaznamy.size());
-        for (const tzaznam& z : zaznamy) {
-            texty.push_back(textpolozky(z, false));
-            data.push_back(z.datum);
+        texts.reserve(records.size());
+        data.reserve(records.size());
+        for (const Record& z : records) {
+            texts.push_back(entryText(z, false));
+            data.push_back(z.birthDate);
         }
-        benchmark::DoNotOptimize(poradipodleveku(data, odnejstarsiho));
-        benchmark::DoNotOptimize(texty);
+        benchmark::DoNotOptimize(orderByAge(data, oldestFirst));
+        benchmark::DoNotOptimize(texts);
     }
 }
 

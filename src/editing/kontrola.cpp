@@ -14,7 +14,7 @@ namespace {
 qsizetype prvnineulozitelny(QStringView text)
 {
     const qsizetype nula = text.indexOf(QChar(0));
-    const qsizetype nekodovatelny = prvninekodovatelny(text);
+    const qsizetype nekodovatelny = firstUnstorable(text);
     if (nula < 0)
         return nekodovatelny;
     if (nekodovatelny < 0)
@@ -22,16 +22,16 @@ qsizetype prvnineulozitelny(QStringView text)
     return std::min(nula, nekodovatelny);
 }
 
-std::optional<tchybaudaju> zkontrolujnarozeni(const QString& text, double aktualnidatum)
+std::optional<tchybaudaju> zkontrolujnarozeni(const QString& text, double workingDate)
 {
     if (text.isEmpty())
         return std::nullopt;
-    const auto datum = ctidatum(text);
+    const auto date = ctidatum(text);
     // 30.12.1899 is stored as 0, which means "no date": it would be lost.
-    if (!datum || *datum == 0)
-        return tchybaudaju { tpoleudaju::datum, chybnenarozeni };
-    if (*datum > aktualnidatum)
-        return tchybaudaju { tpoleudaju::datum, budoucinarozeni };
+    if (!date || *date == 0)
+        return tchybaudaju { tpoleudaju::date, chybnenarozeni };
+    if (*date > workingDate)
+        return tchybaudaju { tpoleudaju::date, budoucinarozeni };
     return std::nullopt;
 }
 
@@ -39,54 +39,54 @@ std::optional<tchybaudaju> zkontrolujsvatek(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    const auto datum = ctisvatek(text);
-    if (!datum || *datum == 0)
-        return tchybaudaju { tpoleudaju::svatek, chybnysvatek };
+    const auto date = ctisvatek(text);
+    if (!date || *date == 0)
+        return tchybaudaju { tpoleudaju::nameDay, chybnysvatek };
     return std::nullopt;
 }
 
 std::optional<tchybaudaju> zkontrolujznaky(const tudajeosoby& u)
 {
-    const std::array<std::pair<tpoleudaju, const QString*>, 8> texty = { {
-        { tpoleudaju::jmeno, &u.jmeno },
-        { tpoleudaju::prijmeni, &u.prijmeni },
-        { tpoleudaju::ulice, &u.ulice },
-        { tpoleudaju::mesto, &u.mesto },
-        { tpoleudaju::psc, &u.psc },
-        { tpoleudaju::telefon, &u.telefon },
-        { tpoleudaju::mobil, &u.mobil },
+    const std::array<std::pair<tpoleudaju, const QString*>, 8> texts = { {
+        { tpoleudaju::name, &u.firstName },
+        { tpoleudaju::lastName, &u.lastName },
+        { tpoleudaju::street, &u.street },
+        { tpoleudaju::town, &u.town },
+        { tpoleudaju::postCode, &u.postCode },
+        { tpoleudaju::phone, &u.phone },
+        { tpoleudaju::mobile, &u.mobile },
         { tpoleudaju::email, &u.email },
     } };
-    for (const auto& [pole, text] : texty) {
-        const qsizetype pozice = prvnineulozitelny(*text);
-        if (pozice >= 0)
-            return tchybaudaju { pole, neulozitelnyznak(pole), pozice };
+    for (const auto& [field, text] : texts) {
+        const qsizetype position = prvnineulozitelny(*text);
+        if (position >= 0)
+            return tchybaudaju { field, neulozitelnyznak(field), position };
     }
     return std::nullopt;
 }
 
 } // namespace
 
-QString nazevpole(tpoleudaju pole)
+QString nazevpole(tpoleudaju field)
 {
-    switch (pole) {
-    case tpoleudaju::jmeno:
+    switch (field) {
+    case tpoleudaju::name:
         return QStringLiteral("Jméno");
-    case tpoleudaju::prijmeni:
+    case tpoleudaju::lastName:
         return QStringLiteral("Příjmení");
-    case tpoleudaju::datum:
+    case tpoleudaju::date:
         return QStringLiteral("Datum narození");
-    case tpoleudaju::svatek:
+    case tpoleudaju::nameDay:
         return QStringLiteral("Svátek");
-    case tpoleudaju::ulice:
+    case tpoleudaju::street:
         return QStringLiteral("Ulice a číslo domu");
-    case tpoleudaju::mesto:
+    case tpoleudaju::town:
         return QStringLiteral("Město/obec");
-    case tpoleudaju::psc:
+    case tpoleudaju::postCode:
         return QStringLiteral("PSČ");
-    case tpoleudaju::telefon:
+    case tpoleudaju::phone:
         return QStringLiteral("Telefonní číslo");
-    case tpoleudaju::mobil:
+    case tpoleudaju::mobile:
         return QStringLiteral("Mobil");
     case tpoleudaju::email:
         return QStringLiteral("E-mail");
@@ -94,22 +94,22 @@ QString nazevpole(tpoleudaju pole)
     return {};
 }
 
-QString neulozitelnyznak(tpoleudaju pole)
+QString neulozitelnyznak(tpoleudaju field)
 {
-    return QStringLiteral("Pole %1 obsahuje znak, který nelze uložit.").arg(nazevpole(pole));
+    return QStringLiteral("Pole %1 obsahuje znak, který nelze uložit.").arg(nazevpole(field));
 }
 
-std::optional<tchybaudaju> zkontrolujudaje(const tudajeosoby& udaje, double aktualnidatum)
+std::optional<tchybaudaju> zkontrolujudaje(const tudajeosoby& udaje, double workingDate)
 {
     // A name of blanks only is a name.
-    if (udaje.jmeno.isEmpty())
-        return tchybaudaju { tpoleudaju::jmeno, prazdnejmeno };
+    if (udaje.firstName.isEmpty())
+        return tchybaudaju { tpoleudaju::name, prazdnejmeno };
     if (!udaje.email.isEmpty() && (!udaje.email.contains(u'@') || !udaje.email.contains(u'.')))
         return tchybaudaju { tpoleudaju::email, chybnyemail };
-    if (auto chyba = zkontrolujnarozeni(udaje.datum, aktualnidatum))
-        return chyba;
-    if (auto chyba = zkontrolujsvatek(udaje.svatek))
-        return chyba;
+    if (auto error = zkontrolujnarozeni(udaje.birthDate, workingDate))
+        return error;
+    if (auto error = zkontrolujsvatek(udaje.nameDay))
+        return error;
     // Last, so that every entry the other checks accept or refuse keeps its answer.
     return zkontrolujznaky(udaje);
 }

@@ -8,14 +8,14 @@
 
 // The edits of the person dialog, so that a failed check can name the one
 // that must take the focus.
-enum class tpoleudaju { jmeno, prijmeni, datum, svatek, ulice, mesto, psc, telefon, mobil, email };
+enum class tpoleudaju { name, lastName, date, nameDay, street, town, postCode, phone, mobile, email };
 
 struct tchybaudaju {
-    tpoleudaju pole = tpoleudaju::jmeno;
-    QString zprava;
+    tpoleudaju field = tpoleudaju::name;
+    QString message;
     // Where the cursor belongs in that field (the character that cannot be
     // stored), or -1 for the whole field.
-    qsizetype pozice = -1;
+    qsizetype position = -1;
 
     friend bool operator==(const tchybaudaju&, const tchybaudaju&) = default;
 };
@@ -27,12 +27,12 @@ inline const QString budoucinarozeni = QStringLiteral("Zadané datum narození s
 inline const QString chybnysvatek = QStringLiteral("Chybně zadané datum svátku.");
 
 // The label of a field as the dialog shows it, without its accelerator: «Jméno».
-[[nodiscard]] QString nazevpole(tpoleudaju pole);
+[[nodiscard]] QString nazevpole(tpoleudaju field);
 
 // «Pole Jméno obsahuje znak, který nelze uložit.»
-[[nodiscard]] QString neulozitelnyznak(tpoleudaju pole);
+[[nodiscard]] QString neulozitelnyznak(tpoleudaju field);
 
 // The checks of the dialog's OK button in their order; the first that fails
 // is the only one reported. `aktualnidatum` is the working date, which a date
 // of birth must not pass.
-[[nodiscard]] std::optional<tchybaudaju> zkontrolujudaje(const tudajeosoby& udaje, double aktualnidatum);
+[[nodiscard]] std::optional<tchybaudaju> zkontrolujudaje(const tudajeosoby& udaje, double workingDate);

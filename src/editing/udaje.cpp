@@ -20,50 +20,50 @@ std::optional<double> ctisvatek(QStringView text)
     return ctidatum(text);
 }
 
-QString svatektext(double svatek)
+QString svatektext(double nameDay)
 {
-    if (svatek == 0)
+    if (nameDay == 0)
         return {};
-    const QString text = datumtext(svatek);
+    const QString text = datumtext(nameDay);
     return text.left(text.lastIndexOf(u'.') + 1);
 }
 
-tudajeosoby udajezzaznamu(const tzaznam& zaznam)
+tudajeosoby udajezzaznamu(const Record& record)
 {
     tudajeosoby u;
-    u.jmeno = poletext(zaznam.jmeno);
-    u.prijmeni = poletext(zaznam.prijmeni);
-    u.datum = zaznam.datum == 0 ? QString() : datumtext(zaznam.datum);
-    u.svatek = svatektext(zaznam.svatek);
-    u.ulice = poletext(zaznam.ulice);
-    u.mesto = poletext(zaznam.mesto);
-    u.psc = poletext(zaznam.psc);
-    u.telefon = poletext(zaznam.telefon);
-    u.mobil = poletext(zaznam.mobil);
-    u.email = poletext(zaznam.email);
-    u.prnaroz = zaznam.prnaroz != 0;
-    u.prsvat = zaznam.prsvat != 0;
+    u.firstName = fieldText(record.firstName);
+    u.lastName = fieldText(record.lastName);
+    u.birthDate = record.birthDate == 0 ? QString() : datumtext(record.birthDate);
+    u.nameDay = svatektext(record.nameDay);
+    u.street = fieldText(record.street);
+    u.town = fieldText(record.town);
+    u.postCode = fieldText(record.postCode);
+    u.phone = fieldText(record.phone);
+    u.mobile = fieldText(record.mobile);
+    u.email = fieldText(record.email);
+    u.remindBirthday = record.remindBirthday != 0;
+    u.remindNameDay = record.remindNameDay != 0;
     return u;
 }
 
-void udajedozaznamu(const tudajeosoby& udaje, tzaznam& zaznam)
+void udajedozaznamu(const tudajeosoby& udaje, Record& record)
 {
-    textpole(udaje.jmeno, zaznam.jmeno);
-    textpole(udaje.prijmeni, zaznam.prijmeni);
-    zaznam.datum = ctinarozeni(udaje.datum).value_or(0);
-    zaznam.svatek = udaje.svatek.isEmpty() ? 0 : ctisvatek(udaje.svatek).value_or(0);
-    textpole(udaje.ulice, zaznam.ulice);
-    textpole(udaje.mesto, zaznam.mesto);
-    textpole(udaje.psc, zaznam.psc);
-    textpole(udaje.telefon, zaznam.telefon);
-    textpole(udaje.mobil, zaznam.mobil);
-    textpole(udaje.email, zaznam.email);
+    setFieldText(udaje.firstName, record.firstName);
+    setFieldText(udaje.lastName, record.lastName);
+    record.birthDate = ctinarozeni(udaje.birthDate).value_or(0);
+    record.nameDay = udaje.nameDay.isEmpty() ? 0 : ctisvatek(udaje.nameDay).value_or(0);
+    setFieldText(udaje.street, record.street);
+    setFieldText(udaje.town, record.town);
+    setFieldText(udaje.postCode, record.postCode);
+    setFieldText(udaje.phone, record.phone);
+    setFieldText(udaje.mobile, record.mobile);
+    setFieldText(udaje.email, record.email);
     // Without a date there is nothing to remind, whatever the check box says.
-    zaznam.prnaroz = !udaje.datum.isEmpty() && udaje.prnaroz ? 1 : 0;
-    zaznam.prsvat = !udaje.svatek.isEmpty() && udaje.prsvat ? 1 : 0;
+    record.remindBirthday = !udaje.birthDate.isEmpty() && udaje.remindBirthday ? 1 : 0;
+    record.remindNameDay = !udaje.nameDay.isEmpty() && udaje.remindNameDay ? 1 : 0;
 }
 
 bool hledatsvatek(const tudajeosoby& udaje)
 {
-    return udaje.svatek.isEmpty() && udaje.prsvat;
+    return udaje.nameDay.isEmpty() && udaje.remindNameDay;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QString>
 
@@ -9,18 +9,18 @@
 // What the person dialog holds: its ten texts and two check boxes, exactly as
 // typed. The dialog and the commands move a person through this value.
 struct tudajeosoby {
-    QString jmeno;
-    QString prijmeni;
-    QString datum;
-    QString svatek;
-    QString ulice;
-    QString mesto;
-    QString psc;
-    QString telefon;
-    QString mobil;
+    QString name;
+    QString lastName;
+    QString date;
+    QString nameDay;
+    QString street;
+    QString town;
+    QString postCode;
+    QString phone;
+    QString mobile;
     QString email;
-    bool prnaroz = false;
-    bool prsvat = false;
+    bool remindBirthday = false;
+    bool remindNameDay = false;
 
     friend bool operator==(const tudajeosoby&, const tudajeosoby&) = default;
 };
@@ -30,16 +30,16 @@ struct tudajeosoby {
 [[nodiscard]] std::optional<double> ctisvatek(QStringView text);
 
 // «24.12.» for a stored name day; empty for 0.
-[[nodiscard]] QString svatektext(double svatek);
+[[nodiscard]] QString svatektext(double nameDay);
 
 // The dialog's view of a stored person.
-[[nodiscard]] tudajeosoby udajezzaznamu(const tzaznam& zaznam);
+[[nodiscard]] tudajeosoby udajezzaznamu(const Record& record);
 
 // Writes the ten fields and both reminder flags into `zaznam`; id and the
 // dismissed flags stay. The texts must have passed zkontrolujudaje. A
 // name-day reminder asked for without a date is stored off here: the caller
 // runs the name-day lookup (see hledatsvatek) which may switch it on.
-void udajedozaznamu(const tudajeosoby& udaje, tzaznam& zaznam);
+void udajedozaznamu(const tudajeosoby& udaje, Record& record);
 
 // The user wants the name day reminded but gave no date, so it must be looked up.
 [[nodiscard]] bool hledatsvatek(const tudajeosoby& udaje);

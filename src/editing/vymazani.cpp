@@ -1,60 +1,60 @@
 #include "editing/vymazani.h"
 
-#include "store/databaze.h"
-#include "store/poradi.h"
-#include "store/soubory.h"
+#include "store/database.h"
+#include "store/listorder.h"
+#include "store/filesystem.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 
-void seradid(typpole& id, int pocet)
+void seradid(IdList& id, int count)
 {
-    pocet = std::clamp(pocet, 0, static_cast<int>(id.size()));
-    std::sort(id.begin(), id.begin() + pocet);
+    count = std::clamp(count, 0, static_cast<int>(id.size()));
+    std::sort(id.begin(), id.begin() + count);
 }
 
-typpole osobykvymazani(const typpole& oznacene, std::int32_t aktualniid)
+IdList osobykvymazani(const IdList& oznacene, std::int32_t aktualniid)
 {
     if (oznacene.size() >= 2)
         return oznacene;
     return { aktualniid };
 }
 
-QString otazkavymazani(const typpole& oznacene, const tzaznam& aktualni, bool jmenoprvni)
+QString otazkavymazani(const IdList& oznacene, const Record& aktualni, bool firstNameFirst)
 {
     if (oznacene.size() >= 2)
         return QStringLiteral("Vymazat označené záznamy?");
-    return QStringLiteral("Vymazat osobu ") + textpolozky(aktualni, jmenoprvni) + u'?';
+    return QStringLiteral("Vymazat osobu ") + entryText(aktualni, firstNameFirst) + u'?';
 }
 
-typpole vymazosoby(typpole id)
+IdList vymazosoby(IdList id)
 {
-    if (id.empty() || !databazeexistuje())
+    if (id.empty() || !dataFileExists())
         return {};
     seradid(id, static_cast<int>(id.size()));
-    const std::vector<tzaznam> zaznamy = nactizaznamy();
+    const std::vector<Record> records = readAllRecords();
 
     QByteArray zbyvajici;
-    zbyvajici.reserve(static_cast<qsizetype>(zaznamy.size()) * velikostzaznamu);
-    typpole vymazane;
+    zbyvajici.reserve(static_cast<qsizetype>(records.size()) * recordSize);
+    IdList vymazane;
     std::int32_t noveid = 0;
-    for (const tzaznam& zaznam : zaznamy) {
-        if (std::binary_search(id.begin(), id.end(), zaznam.id)) {
-            vymazane.push_back(zaznam.id);
+    for (const Record& record : records) {
+        if (std::binary_search(id.begin(), id.end(), record.id)) {
+            vymazane.push_back(record.id);
             continue;
         }
-        tzaznam kopie = zaznam;
+        Record kopie = record;
         kopie.id = ++noveid;
-        zbyvajici.append(reinterpret_cast<const char*>(&kopie), velikostzaznamu);
+        zbyvajici.append(reinterpret_cast<const char*>(&kopie), recordSize);
     }
 
     if (vymazane.empty())
         return {};
     if (noveid == 0)
-        soubory().smaz(datovysoubor);
+        fileSystem().remove(dataFileName);
     else
-        ulozbezpecne(datovysoubor, docasnysoubor, zbyvajici);
+        saveSafely(dataFileName, docasnysoubor, zbyvajici);
     std::sort(vymazane.begin(), vymazane.end());
     return vymazane;
 }

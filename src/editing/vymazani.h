@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QString>
 
@@ -10,19 +10,19 @@
 inline const QString docasnysoubor = QStringLiteral("database.tmp");
 
 // Sorts the first `pocet` ids ascending.
-void seradid(typpole& id, int pocet);
+void seradid(IdList& id, int count);
 
 // Who goes: every marked person when two or more are marked, otherwise the
 // current one (even when the one marked entry is another person).
-[[nodiscard]] typpole osobykvymazani(const typpole& oznacene, std::int32_t aktualniid);
+[[nodiscard]] IdList osobykvymazani(const IdList& oznacene, std::int32_t aktualniid);
 
 // «Vymazat označené záznamy?» or «Vymazat osobu Nováková Jana?», the name
 // in the order the settings give.
-[[nodiscard]] QString otazkavymazani(const typpole& oznacene, const tzaznam& aktualni, bool jmenoprvni);
+[[nodiscard]] QString otazkavymazani(const IdList& oznacene, const Record& aktualni, bool firstNameFirst);
 
 // Removes the records with these ids. The file is read once; the survivors
 // replace it through database.tmp in one atomic rename, so a failure at any
 // step leaves database.dat as it was. When nobody remains the file is erased.
 // An id not in the file is ignored; when none is, the file is not touched.
 // Gives the ids that were deleted, ascending.
-[[nodiscard]] typpole vymazosoby(typpole id);
+[[nodiscard]] IdList vymazosoby(IdList id);

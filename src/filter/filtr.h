@@ -1,7 +1,7 @@
 #pragma once
 
 #include "filter/kriteria.h"
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QByteArray>
 
@@ -12,15 +12,15 @@
 // (the searched texts encoded as the records store them).
 class tfiltr {
 public:
-    tfiltr(const tkriteriafiltru& kriteria, double aktualnidatum);
+    tfiltr(const tkriteriafiltru& kriteria, double workingDate);
 
     // Fills the person's pohlavi, roky, mesice and dny first, then applies
     // the criteria in the dialog's order; true when every active one passes.
-    [[nodiscard]] bool vyhovuje(tosoba& osoba) const;
+    [[nodiscard]] bool vyhovuje(Person& person) const;
 
 private:
-    [[nodiscard]] bool vyhovujedatum(const tosoba& osoba) const;
-    [[nodiscard]] bool vyhovujetexty(const tzaznam& zaznam) const;
+    [[nodiscard]] bool vyhovujedatum(const Person& person) const;
+    [[nodiscard]] bool vyhovujetexty(const Record& record) const;
 
     tkriteriafiltru m_kriteria;
     double m_aktualnidatum;
@@ -29,11 +29,11 @@ private:
     std::optional<QByteArray> m_adresa;
 };
 
-[[nodiscard]] bool vyhovujefiltru(tosoba& osoba, const tkriteriafiltru& kriteria, double aktualnidatum);
+[[nodiscard]] bool vyhovujefiltru(Person& person, const tkriteriafiltru& kriteria, double workingDate);
 
 // Whether each person of `idcka` passes, in the same order. Reads
 // database.dat once (none at all for no ids); an id the file lacks stands for
 // what nactiosobu would load: the last record with its names emptied.
 // When the run tests anyone with the date-of-birth criterion on, the date
 // parts below 1 become -1 in `kriteria`, for the dialog to show.
-[[nodiscard]] std::vector<bool> filtrujosoby(const typpole& idcka, tkriteriafiltru& kriteria, double aktualnidatum);
+[[nodiscard]] std::vector<bool> filtrujosoby(const IdList& idcka, tkriteriafiltru& kriteria, double workingDate);

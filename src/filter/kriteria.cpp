@@ -7,6 +7,6 @@ tkriteriafiltru vynulovanakriteria()
     k.datummes = -1;
     k.datumrok = -1;
     k.denvtydnu = 0;
-    k.znameni = 0;
+    k.zodiacSign = 0;
     return k;
 }

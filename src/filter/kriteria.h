@@ -7,7 +7,7 @@
 // nothing else, so the rules are testable without a window.
 
 // The items of pohlavirgroup.
-enum class tpohlavifiltru : int { bezurceni = 0, muz = 1, zena = 2 };
+enum class tpohlavifiltru : int { bezurceni = 0, male = 1, female = 2 };
 
 // The items of vekrgroup, celkemdnurgroup, prestuprgroup and datumrgroup:
 // "Bez určení", "Od" (at least), "Do" (at most), "Přesně".
@@ -21,7 +21,7 @@ constexpr int libovolnyvek = -1;
 
 // The values start as the dialog does at program start.
 struct tkriteriafiltru {
-    tpohlavifiltru pohlavi = tpohlavifiltru::bezurceni;
+    tpohlavifiltru sex = tpohlavifiltru::bezurceni;
 
     tporovnani vekvolba = tporovnani::bezurceni;
     int let = libovolnyvek;
@@ -42,7 +42,7 @@ struct tkriteriafiltru {
 
     // Combo item indices: -1 nothing chosen, 0 off.
     int denvtydnu = -1;
-    int znameni = -1;
+    int zodiacSign = -1;
 
     QString hljmeno;
     QString adresa;

@@ -18,9 +18,9 @@ namespace {
 // range, anything else is the minimum.
 int hodnotatextu(QStringView text, int minimum, int maximum)
 {
-    bool cislo = false;
-    const qlonglong hodnota = text.trimmed().toLongLong(&cislo);
-    if (!cislo)
+    bool number = false;
+    const qlonglong hodnota = text.trimmed().toLongLong(&number);
+    if (!number)
         return minimum;
     return static_cast<int>(std::clamp<qlonglong>(hodnota, minimum, maximum));
 }
@@ -29,33 +29,33 @@ int hodnotatextu(QStringView text, int minimum, int maximum)
 // leaving the field (or on Enter), instead of refusing keystrokes.
 class tcislopole final : public QSpinBox {
 public:
-    tcislopole(const char* jmeno, int minimum, int maximum, int hodnota, QWidget* rodic)
+    tcislopole(const char* name, int minimum, int maximum, int hodnota, QWidget* rodic)
         : QSpinBox(rodic)
     {
-        setObjectName(QString::fromLatin1(jmeno));
+        setObjectName(QString::fromLatin1(name));
         setRange(minimum, maximum);
         setValue(hodnota);
     }
 
-    QValidator::State validate(QString& text, int& pozice) const override
+    QValidator::State validate(QString& text, int& position) const override
     {
-        const QValidator::State stav = QSpinBox::validate(text, pozice);
+        const QValidator::State stav = QSpinBox::validate(text, position);
         return stav == QValidator::Invalid ? QValidator::Intermediate : stav;
     }
 
     void fixup(QString& text) const override { text = textFromValue(hodnotatextu(text, minimum(), maximum())); }
 };
 
-int hodnota(const QSpinBox* pole)
+int hodnota(const QSpinBox* field)
 {
-    return hodnotatextu(pole->cleanText(), pole->minimum(), pole->maximum());
+    return hodnotatextu(field->cleanText(), field->minimum(), field->maximum());
 }
 
-QLabel* popisek(const char* jmeno, const QString& text, QWidget* pole, QWidget* rodic)
+QLabel* popisek(const char* name, const QString& text, QWidget* field, QWidget* rodic)
 {
     auto* label = new QLabel(text, rodic);
-    label->setObjectName(QString::fromLatin1(jmeno));
-    label->setBuddy(pole);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(field);
     return label;
 }
 
@@ -67,11 +67,11 @@ void umisti(QWidget* w, int x, int y, int sirka = 0, int vyska = 0)
 }
 
 // A label left of its field, ending just before it.
-void umistivlevo(QLabel* label, int x, const QWidget* pole)
+void umistivlevo(QLabel* label, int x, const QWidget* field)
 {
     const int sirka = label->sizeHint().width();
-    const int vlevo = std::min(x, pole->x() - 6 - sirka);
-    label->setGeometry(vlevo, pole->y(), sirka, pole->height());
+    const int vlevo = std::min(x, field->x() - 6 - sirka);
+    label->setGeometry(vlevo, field->y(), sirka, field->height());
 }
 
 void povol(bool povolit, std::initializer_list<QWidget*> ovladace)
@@ -145,9 +145,9 @@ TForm10::TForm10(QWidget* parent)
 
 void TForm10::vytvorovladace()
 {
-    const auto skupina = [this](const char* jmeno, const QString& titulek, std::initializer_list<QString> polozky) {
+    const auto skupina = [this](const char* name, const QString& titulek, std::initializer_list<QString> polozky) {
         auto* g = new tradioskupina(titulek, polozky, this);
-        g->setObjectName(QString::fromLatin1(jmeno));
+        g->setObjectName(QString::fromLatin1(name));
         return g;
     };
     const QString bez = QStringLiteral("Bez určení");
@@ -250,9 +250,9 @@ void TForm10::vytvorovladace()
     pripsvatrgroup = skupina("pripsvatrgroup", QStringLiteral("Sv&átek"), pripominani);
     umisti(pripsvatrgroup, 600, 312, 137, 105);
 
-    const auto tlacitko = [this](const char* jmeno, const QString& text, int x) {
+    const auto tlacitko = [this](const char* name, const QString& text, int x) {
         auto* t = new QPushButton(text, this);
-        t->setObjectName(QString::fromLatin1(jmeno));
+        t->setObjectName(QString::fromLatin1(name));
         umisti(t, x, 480, 75, 25);
         return t;
     };
@@ -264,13 +264,13 @@ void TForm10::vytvorovladace()
 
 void TForm10::nastavporadi()
 {
-    std::vector<QWidget*> poradi;
+    std::vector<QWidget*> order;
     const auto pridej = [&](QWidget* w) {
         if (auto* g = qobject_cast<tradioskupina*>(w)) {
             for (QRadioButton* r : g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                poradi.push_back(r);
+                order.push_back(r);
         } else {
-            poradi.push_back(w);
+            order.push_back(w);
         }
     };
     for (QWidget* w : std::initializer_list<QWidget*> { pohlavirgroup, vekrgroup, letspin, mesicuspin, dnuspin,
@@ -278,14 +278,14 @@ void TForm10::nastavporadi()
              datumrokspin, denvtydnucombo, znamenicombo, hljmenoedit, adredit, pripnarrgroup, pripsvatrgroup, BitBtn1,
              BitBtn2, vynulbuton })
         pridej(w);
-    for (size_t i = 1; i < poradi.size(); ++i)
-        setTabOrder(poradi[i - 1], poradi[i]);
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 tkriteriafiltru TForm10::kriteria() const
 {
     tkriteriafiltru k;
-    k.pohlavi = static_cast<tpohlavifiltru>(std::max(0, pohlavirgroup->polozka()));
+    k.sex = static_cast<tpohlavifiltru>(std::max(0, pohlavirgroup->polozka()));
     k.vekvolba = static_cast<tporovnani>(std::max(0, vekrgroup->polozka()));
     k.let = hodnota(letspin);
     k.mesicu = hodnota(mesicuspin);
@@ -299,7 +299,7 @@ tkriteriafiltru TForm10::kriteria() const
     k.datummes = hodnota(datummesspin);
     k.datumrok = hodnota(datumrokspin);
     k.denvtydnu = denvtydnucombo->currentIndex();
-    k.znameni = znamenicombo->currentIndex();
+    k.zodiacSign = znamenicombo->currentIndex();
     k.hljmeno = hljmenoedit->text();
     k.adresa = adredit->text();
     k.pripnar = static_cast<tpripominani>(std::max(0, pripnarrgroup->polozka()));
@@ -309,7 +309,7 @@ tkriteriafiltru TForm10::kriteria() const
 
 void TForm10::nastavkriteria(const tkriteriafiltru& k)
 {
-    pohlavirgroup->nastavpolozku(static_cast<int>(k.pohlavi));
+    pohlavirgroup->nastavpolozku(static_cast<int>(k.sex));
     vekrgroup->nastavpolozku(static_cast<int>(k.vekvolba));
     letspin->setValue(k.let);
     mesicuspin->setValue(k.mesicu);
@@ -323,7 +323,7 @@ void TForm10::nastavkriteria(const tkriteriafiltru& k)
     datummesspin->setValue(k.datummes);
     datumrokspin->setValue(k.datumrok);
     denvtydnucombo->setCurrentIndex(k.denvtydnu);
-    znamenicombo->setCurrentIndex(k.znameni);
+    znamenicombo->setCurrentIndex(k.zodiacSign);
     hljmenoedit->setText(k.hljmeno);
     adredit->setText(k.adresa);
     pripnarrgroup->nastavpolozku(static_cast<int>(k.pripnar));
@@ -361,11 +361,11 @@ void TForm10::vynulbutonClick()
     pohlavirgroup->zamer();
 }
 
-void TForm10::done(int vysledek)
+void TForm10::done(int result)
 {
     // A field still being typed in counts as the filter will read it.
-    for (QSpinBox* pole :
+    for (QSpinBox* field :
         { letspin, mesicuspin, dnuspin, celkemdnuspin, prestupspin, datumdenspin, datummesspin, datumrokspin })
-        pole->interpretText();
-    QDialog::done(vysledek);
+        field->interpretText();
+    QDialog::done(result);
 }

@@ -58,7 +58,7 @@ public:
     // Every criterion off; the dialog stays open.
     void vynulbutonClick();
 
-    void done(int vysledek) override;
+    void done(int result) override;
 
     tradioskupina* pohlavirgroup = nullptr;
     tradioskupina* vekrgroup = nullptr;

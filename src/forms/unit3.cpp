@@ -39,13 +39,13 @@ TForm3::TForm3(QWidget* parent)
     setTabOrder(infotext, BitBtn1);
 }
 
-void TForm3::zobraz(const QString& titulek, const QStringList& radky)
+void TForm3::zobraz(const QString& titulek, const QStringList& lines)
 {
     setWindowTitle(titulek);
     infotext->setFocus();
     infotext->clear();
-    for (const QString& radek : radky)
-        infotext->appendPlainText(radek);
+    for (const QString& line : lines)
+        infotext->appendPlainText(line);
     infotext->moveCursor(QTextCursor::Start);
     exec();
 }

@@ -65,10 +65,10 @@ void TForm4::nastavdata(std::vector<tnalezenedatum> data)
 
 std::optional<double> TForm4::vybranedatum() const
 {
-    const int radek = datumlist->currentRow();
-    if (radek < 0 || size_t(radek) >= nalezenadata.size() || !datumlist->item(radek)->isSelected())
+    const int line = datumlist->currentRow();
+    if (line < 0 || size_t(line) >= nalezenadata.size() || !datumlist->item(line)->isSelected())
         return std::nullopt;
-    return nalezenadata[size_t(radek)].datumsvatku;
+    return nalezenadata[size_t(line)].datumsvatku;
 }
 
 void TForm4::keyPressEvent(QKeyEvent* udalost)
@@ -82,7 +82,7 @@ void TForm4::keyPressEvent(QKeyEvent* udalost)
 
 void TForm4::datumlistClick()
 {
-    const int radek = datumlist->currentRow();
-    if (radek >= 0 && size_t(radek) < nalezenadata.size())
-        svatekedit->setText(nalezenadata[size_t(radek)].radek);
+    const int line = datumlist->currentRow();
+    if (line >= 0 && size_t(line) < nalezenadata.size())
+        svatekedit->setText(nalezenadata[size_t(line)].line);
 }

@@ -1,7 +1,7 @@
 #include "forms/unit5.h"
 
 #include "mainwindow/zpravy.h"
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,19 +17,19 @@
 namespace {
 
 QLineEdit* pridejradek(
-    QGridLayout& mrizka, QWidget* rodic, const char* jmeno, const char* popisek, QLabel*& label, bool textovepole)
+    QGridLayout& mrizka, QWidget* rodic, const char* name, const char* popisek, QLabel*& label, bool textovepole)
 {
-    const int radek = mrizka.rowCount();
+    const int line = mrizka.rowCount();
     label = new QLabel(QString::fromUtf8(popisek), rodic);
-    label->setObjectName(QString::fromLatin1(jmeno) + QStringLiteral("static"));
+    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("static"));
     auto* edit = new QLineEdit(rodic);
-    edit->setObjectName(QString::fromLatin1(jmeno) + QStringLiteral("edit"));
+    edit->setObjectName(QString::fromLatin1(name) + QStringLiteral("edit"));
     // The width of the record's text fields, so that nothing typed is cut when stored.
     if (textovepole)
-        edit->setMaxLength(delkapole);
+        edit->setMaxLength(fieldLength);
     label->setBuddy(edit);
-    mrizka.addWidget(label, radek, 0);
-    mrizka.addWidget(edit, radek, 1);
+    mrizka.addWidget(label, line, 0);
+    mrizka.addWidget(edit, line, 1);
     return edit;
 }
 
@@ -86,72 +86,72 @@ TForm5::TForm5(QWidget* parent)
 
     // The labels take no focus, so Tab walks the edits top to bottom, then
     // the check boxes and the buttons.
-    QWidget* poradi[] = { jmenoedit, prijmeniedit, datumedit, svatekedit, uliceedit, mestoedit, pscedit, telefonedit,
+    QWidget* order[] = { jmenoedit, prijmeniedit, datumedit, svatekedit, uliceedit, mestoedit, pscedit, telefonedit,
         mobiledit, emailedit, prnarozcheck, prsvatcheck, BitBtn1, BitBtn2 };
-    for (size_t i = 1; i < std::size(poradi); ++i)
-        setTabOrder(poradi[i - 1], poradi[i]);
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm5::priprav(const QString& titulek, const tudajeosoby& udaje, double aktualnidatum)
+void TForm5::priprav(const QString& titulek, const tudajeosoby& udaje, double workingDate)
 {
     setWindowTitle(titulek);
-    m_aktualnidatum = aktualnidatum;
-    jmenoedit->setText(udaje.jmeno);
-    prijmeniedit->setText(udaje.prijmeni);
-    datumedit->setText(udaje.datum);
-    svatekedit->setText(udaje.svatek);
-    uliceedit->setText(udaje.ulice);
-    mestoedit->setText(udaje.mesto);
-    pscedit->setText(udaje.psc);
-    telefonedit->setText(udaje.telefon);
-    mobiledit->setText(udaje.mobil);
+    m_aktualnidatum = workingDate;
+    jmenoedit->setText(udaje.firstName);
+    prijmeniedit->setText(udaje.lastName);
+    datumedit->setText(udaje.birthDate);
+    svatekedit->setText(udaje.nameDay);
+    uliceedit->setText(udaje.street);
+    mestoedit->setText(udaje.town);
+    pscedit->setText(udaje.postCode);
+    telefonedit->setText(udaje.phone);
+    mobiledit->setText(udaje.mobile);
     emailedit->setText(udaje.email);
-    prnarozcheck->setChecked(udaje.prnaroz);
-    prsvatcheck->setChecked(udaje.prsvat);
+    prnarozcheck->setChecked(udaje.remindBirthday);
+    prsvatcheck->setChecked(udaje.remindNameDay);
     jmenoedit->setFocus();
 }
 
 tudajeosoby TForm5::udaje() const
 {
     tudajeosoby u;
-    u.jmeno = jmenoedit->text();
-    u.prijmeni = prijmeniedit->text();
-    u.datum = datumedit->text();
-    u.svatek = svatekedit->text();
-    u.ulice = uliceedit->text();
-    u.mesto = mestoedit->text();
-    u.psc = pscedit->text();
-    u.telefon = telefonedit->text();
-    u.mobil = mobiledit->text();
+    u.firstName = jmenoedit->text();
+    u.lastName = prijmeniedit->text();
+    u.birthDate = datumedit->text();
+    u.nameDay = svatekedit->text();
+    u.street = uliceedit->text();
+    u.town = mestoedit->text();
+    u.postCode = pscedit->text();
+    u.phone = telefonedit->text();
+    u.mobile = mobiledit->text();
     u.email = emailedit->text();
-    u.prnaroz = prnarozcheck->isChecked();
-    u.prsvat = prsvatcheck->isChecked();
+    u.remindBirthday = prnarozcheck->isChecked();
+    u.remindNameDay = prsvatcheck->isChecked();
     return u;
 }
 
-QLineEdit* TForm5::editpole(tpoleudaju pole) const
+QLineEdit* TForm5::editpole(tpoleudaju field) const
 {
-    switch (pole) {
-    case tpoleudaju::jmeno:
+    switch (field) {
+    case tpoleudaju::name:
         return jmenoedit;
-    case tpoleudaju::prijmeni:
+    case tpoleudaju::lastName:
         return prijmeniedit;
-    case tpoleudaju::datum:
+    case tpoleudaju::date:
         return datumedit;
-    case tpoleudaju::svatek:
+    case tpoleudaju::nameDay:
         return svatekedit;
-    case tpoleudaju::ulice:
+    case tpoleudaju::street:
         return uliceedit;
-    case tpoleudaju::mesto:
+    case tpoleudaju::town:
         return mestoedit;
-    case tpoleudaju::psc:
+    case tpoleudaju::postCode:
         return pscedit;
-    case tpoleudaju::telefon:
+    case tpoleudaju::phone:
         return telefonedit;
-    case tpoleudaju::mobil:
+    case tpoleudaju::mobile:
         return mobiledit;
     case tpoleudaju::email:
         return emailedit;
@@ -161,18 +161,18 @@ QLineEdit* TForm5::editpole(tpoleudaju pole) const
 
 void TForm5::BitBtn1Click()
 {
-    const auto chyba = zkontrolujudaje(udaje(), m_aktualnidatum);
-    if (!chyba) {
+    const auto error = zkontrolujudaje(udaje(), m_aktualnidatum);
+    if (!error) {
         accept();
         return;
     }
-    zprava(this, chyba->zprava);
-    QLineEdit* edit = editpole(chyba->pole);
+    message(this, error->message);
+    QLineEdit* edit = editpole(error->field);
     edit->setFocus(Qt::OtherFocusReason);
     // Show the user which character cannot be stored.
-    if (chyba->pozice >= 0) {
+    if (error->position >= 0) {
         const QString text = edit->text();
-        const bool dvojice = chyba->pozice + 1 < text.size() && text[chyba->pozice].isHighSurrogate();
-        edit->setSelection(int(chyba->pozice), dvojice ? 2 : 1);
+        const bool dvojice = error->position + 1 < text.size() && text[error->position].isHighSurrogate();
+        edit->setSelection(int(error->position), dvojice ? 2 : 1);
     }
 }

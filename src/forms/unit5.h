@@ -21,14 +21,14 @@ public:
 
     // Sets every control before a showing, the caption, the working date
     // the date of birth is checked against, and the focus on the first name.
-    void priprav(const QString& titulek, const tudajeosoby& udaje, double aktualnidatum);
+    void priprav(const QString& titulek, const tudajeosoby& udaje, double workingDate);
     [[nodiscard]] tudajeosoby udaje() const;
 
     // OK: the first failed check shows its message and puts the focus on
     // its field, leaving everything typed as it was; otherwise closes with OK.
     void BitBtn1Click();
 
-    [[nodiscard]] QLineEdit* editpole(tpoleudaju pole) const;
+    [[nodiscard]] QLineEdit* editpole(tpoleudaju field) const;
 
     QLabel* jmenostatic = nullptr;
     QLineEdit* jmenoedit = nullptr;

@@ -28,17 +28,17 @@ TForm6::TForm6(QWidget* parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* radek = new QHBoxLayout;
-    radek->addStretch();
-    radek->addWidget(textedit);
-    radek->addStretch();
+    auto* line = new QHBoxLayout;
+    line->addStretch();
+    line->addWidget(textedit);
+    line->addStretch();
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
     tlacitka->addWidget(BitBtn1);
     tlacitka->addWidget(BitBtn2);
     tlacitka->addStretch();
     auto* rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->addLayout(radek);
+    rozvrzeni->addLayout(line);
     rozvrzeni->addLayout(tlacitka);
 
     setTabOrder(textedit, BitBtn1);
@@ -61,6 +61,6 @@ void TForm6::BitBtn1Click()
         accept();
         return;
     }
-    zprava(this, QStringLiteral("Chybně zadané datum."));
+    message(this, QStringLiteral("Chybně zadané datum."));
     textedit->setFocus();
 }

@@ -33,16 +33,16 @@ TAboutBox::TAboutBox(QWidget* parent)
     Version = new QLabel(QStringLiteral("Verze 1.0"), Panel1);
     Version->setObjectName(QStringLiteral("Version"));
 
-    auto* texty = new QVBoxLayout;
-    texty->addWidget(ProductName);
-    texty->addSpacing(8);
-    texty->addWidget(Version);
-    texty->addStretch(1);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(ProductName);
+    texts->addSpacing(8);
+    texts->addWidget(Version);
+    texts->addStretch(1);
 
-    auto* obsah = new QHBoxLayout(Panel1);
-    obsah->addWidget(ProgramIcon, 0, Qt::AlignTop);
-    obsah->addSpacing(15);
-    obsah->addLayout(texty, 1);
+    auto* contents = new QHBoxLayout(Panel1);
+    contents->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    contents->addSpacing(15);
+    contents->addLayout(texts, 1);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -18,43 +18,43 @@ namespace {
 class tpocetdnu : public QSpinBox
 {
 public:
-    tpocetdnu(int od, int po, QWidget* rodic)
+    tpocetdnu(int from, int po, QWidget* rodic)
         : QSpinBox(rodic)
     {
-        setRange(od, po);
+        setRange(from, po);
         setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     }
 
-    QValidator::State validate(QString& text, int& pozice) const override
+    QValidator::State validate(QString& text, int& position) const override
     {
-        (void)pozice;
-        bool cislo = false;
-        const int hodnota = text.trimmed().toInt(&cislo);
-        return cislo && hodnota >= minimum() && hodnota <= maximum() ? QValidator::Acceptable
+        (void)position;
+        bool number = false;
+        const int hodnota = text.trimmed().toInt(&number);
+        return number && hodnota >= minimum() && hodnota <= maximum() ? QValidator::Acceptable
                                                                      : QValidator::Intermediate;
     }
 
     void fixup(QString& text) const override
     {
-        bool cislo = false;
-        const qlonglong hodnota = text.trimmed().toLongLong(&cislo);
-        const qlonglong platna = cislo ? std::clamp<qlonglong>(hodnota, minimum(), maximum()) : minimum();
+        bool number = false;
+        const qlonglong hodnota = text.trimmed().toLongLong(&number);
+        const qlonglong platna = number ? std::clamp<qlonglong>(hodnota, minimum(), maximum()) : minimum();
         text = QString::number(platna);
     }
 };
 
-QRadioButton* volba(QGroupBox* skupina, const char* jmeno, const QString& text)
+QRadioButton* volba(QGroupBox* skupina, const char* name, const QString& text)
 {
     auto* tlacitko = new QRadioButton(text, skupina);
-    tlacitko->setObjectName(QString::fromLatin1(jmeno));
+    tlacitko->setObjectName(QString::fromLatin1(name));
     skupina->layout()->addWidget(tlacitko);
     return tlacitko;
 }
 
-QGroupBox* skupinavoleb(QWidget* rodic, const char* jmeno, const QString& titulek)
+QGroupBox* skupinavoleb(QWidget* rodic, const char* name, const QString& titulek)
 {
     auto* skupina = new QGroupBox(titulek, rodic);
-    skupina->setObjectName(QString::fromLatin1(jmeno));
+    skupina->setObjectName(QString::fromLatin1(name));
     new QVBoxLayout(skupina);
     return skupina;
 }
@@ -139,28 +139,28 @@ TForm8::TForm8(QWidget* parent)
     resize(sizeHint().expandedTo(QSize(435, 300)));
 }
 
-void TForm8::nastav(const tnastaveni& n)
+void TForm8::nastav(const Settings& n)
 {
-    (n.jmenoprvni ? zobrazenijmeno : zobrazeniprijmeni)->setChecked(true);
-    (n.odnejstarsiho ? tridenistarsi : tridenimladsi)->setChecked(true);
-    pocetdnunarspin->setValue(n.pocetdnunar);
-    pocetdnusvspin->setValue(n.pocetdnusv);
-    pospustenipripcheck->setChecked(n.pripominatpospusteni);
-    zvukprovybranecheck->setChecked(n.zvukprovybrane);
-    (n.jmenoprvni ? zobrazenijmeno : zobrazeniprijmeni)->setFocus();
+    (n.firstNameFirst ? zobrazenijmeno : zobrazeniprijmeni)->setChecked(true);
+    (n.oldestFirst ? tridenistarsi : tridenimladsi)->setChecked(true);
+    pocetdnunarspin->setValue(n.birthdayReminderDays);
+    pocetdnusvspin->setValue(n.nameDayReminderDays);
+    pospustenipripcheck->setChecked(n.remindOnStart);
+    zvukprovybranecheck->setChecked(n.soundForSelected);
+    (n.firstNameFirst ? zobrazenijmeno : zobrazeniprijmeni)->setFocus();
 }
 
-tnastaveni TForm8::hodnoty() const
+Settings TForm8::hodnoty() const
 {
     // A number still being typed has not been taken over yet.
     pocetdnunarspin->interpretText();
     pocetdnusvspin->interpretText();
-    tnastaveni n;
-    n.jmenoprvni = zobrazenijmeno->isChecked();
-    n.odnejstarsiho = tridenistarsi->isChecked();
-    n.pocetdnunar = static_cast<std::uint8_t>(pocetdnunarspin->value());
-    n.pocetdnusv = static_cast<std::uint8_t>(pocetdnusvspin->value());
-    n.pripominatpospusteni = pospustenipripcheck->isChecked();
-    n.zvukprovybrane = zvukprovybranecheck->isChecked();
+    Settings n;
+    n.firstNameFirst = zobrazenijmeno->isChecked();
+    n.oldestFirst = tridenistarsi->isChecked();
+    n.birthdayReminderDays = static_cast<std::uint8_t>(pocetdnunarspin->value());
+    n.nameDayReminderDays = static_cast<std::uint8_t>(pocetdnusvspin->value());
+    n.remindOnStart = pospustenipripcheck->isChecked();
+    n.soundForSelected = zvukprovybranecheck->isChecked();
     return n;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/nastaveni.h"
+#include "store/settings.h"
 
 #include <QDialog>
 
@@ -21,10 +21,10 @@ public:
     explicit TForm8(QWidget* parent = nullptr);
 
     // Fills the controls and puts the focus on the name order.
-    void nastav(const tnastaveni& nastaveni);
+    void nastav(const Settings& settings);
     // The values of the controls. A day count left emptied or out of range
     // counts as its nearest bound (the minimum when it holds no number).
-    [[nodiscard]] tnastaveni hodnoty() const;
+    [[nodiscard]] Settings hodnoty() const;
 
     QGroupBox* zobrazenirgroup = nullptr;
     QRadioButton* zobrazenijmeno = nullptr; // item 0, "Jméno a příjmení"

@@ -35,13 +35,13 @@ TForm9::TForm9(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm9::nastavradky(std::vector<tradekpripominky> radky)
+void TForm9::nastavradky(std::vector<tradekpripominky> lines)
 {
     priposobylist->clear();
     // The table before the list, so that a row change raised while filling finds its line.
-    m_radky = std::move(radky);
-    for (const tradekpripominky& radek : m_radky)
-        priposobylist->addItem(radek.text);
+    m_radky = std::move(lines);
+    for (const tradekpripominky& line : m_radky)
+        priposobylist->addItem(line.text);
     priposobylist->setCurrentRow(0);
     priposobylistClick();
     priposobylist->setFocus();
@@ -58,14 +58,14 @@ void TForm9::keyPressEvent(QKeyEvent* udalost)
 
 void TForm9::priposobylistClick()
 {
-    const int radek = priposobylist->currentRow();
-    if (radek >= 0 && size_t(radek) < m_radky.size())
-        jestecheck->setChecked(m_radky[size_t(radek)].znacka.osoba.pripomenuto == 0);
+    const int line = priposobylist->currentRow();
+    if (line >= 0 && size_t(line) < m_radky.size())
+        jestecheck->setChecked(m_radky[size_t(line)].znacka.person.reminded == 0);
 }
 
 void TForm9::jestecheckClick(bool zaskrtnuto)
 {
-    const int radek = priposobylist->currentRow();
-    if (radek >= 0 && size_t(radek) < m_radky.size())
-        m_radky[size_t(radek)].znacka.osoba.pripomenuto = zaskrtnuto ? 0 : 1;
+    const int line = priposobylist->currentRow();
+    if (line >= 0 && size_t(line) < m_radky.size())
+        m_radky[size_t(line)].znacka.person.reminded = zaskrtnuto ? 0 : 1;
 }

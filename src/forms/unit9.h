@@ -19,9 +19,9 @@ public:
     explicit TForm9(QWidget* parent = nullptr);
 
     // Shows the lines in the given order, selects the top one and puts the focus on the list.
-    void nastavradky(std::vector<tradekpripominky> radky);
+    void nastavradky(std::vector<tradekpripominky> lines);
     // The lines with their tags as the user left them.
-    [[nodiscard]] const std::vector<tradekpripominky>& radky() const { return m_radky; }
+    [[nodiscard]] const std::vector<tradekpripominky>& lines() const { return m_radky; }
 
     QListWidget* priposobylist = nullptr;
     QCheckBox* jestecheck = nullptr;

@@ -1,7 +1,7 @@
 #include "mainwindow/form1.h"
 
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "editing/gui/prikazy.h"
 #include "filter/gui/prikazy.h"
 #include "forms/unit10.h"
@@ -19,9 +19,9 @@
 #include "mainwindow/zpravy.h"
 #include "reminders/gui/prikazy.h"
 #include "reports/gui/prikazy.h"
-#include "store/chyba.h"
+#include "store/fileerror.h"
 #include "store/gui/prikazy.h"
-#include "store/nastaveni.h"
+#include "store/settings.h"
 #include "tools/datumtext.h"
 #include "tools/gui/prikazy.h"
 
@@ -38,34 +38,34 @@
 
 namespace {
 
-QLineEdit* udajovepole(QWidget* rodic, const char* jmeno)
+QLineEdit* udajovepole(QWidget* rodic, const char* name)
 {
-    auto* pole = new QLineEdit(rodic);
-    pole->setObjectName(QString::fromLatin1(jmeno));
-    pole->setReadOnly(true);
-    pole->setMinimumWidth(121);
-    return pole;
+    auto* field = new QLineEdit(rodic);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setReadOnly(true);
+    field->setMinimumWidth(121);
+    return field;
 }
 
-QLabel* popisek(QWidget* rodic, const char* jmeno, const QString& text, QWidget* pole)
+QLabel* popisek(QWidget* rodic, const char* name, const QString& text, QWidget* field)
 {
     auto* label = new QLabel(text, rodic);
-    label->setObjectName(QString::fromLatin1(jmeno));
-    label->setBuddy(pole);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(field);
     return label;
 }
 
-QMenu* nabidka(QMenuBar* lista, const char* jmeno, const QString& text)
+QMenu* nabidka(QMenuBar* lista, const char* name, const QString& text)
 {
     QMenu* menu = lista->addMenu(text);
-    menu->setObjectName(QString::fromLatin1(jmeno));
+    menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
-QAction* polozka(QMenu* menu, const char* jmeno, const QString& text, const QList<QKeySequence>& zkratky = {})
+QAction* polozka(QMenu* menu, const char* name, const QString& text, const QList<QKeySequence>& zkratky = {})
 {
     QAction* akce = menu->addAction(text);
-    akce->setObjectName(QString::fromLatin1(jmeno));
+    akce->setObjectName(QString::fromLatin1(name));
     akce->setShortcuts(zkratky);
     return akce;
 }
@@ -94,10 +94,10 @@ TForm1::TForm1(QStringList argumenty, QWidget* parent)
     vytvorovladace();
     vytvormenu();
 
-    aktosoba = tosoba {};
-    aktualnidatum = zqdate(systemovedatum());
-    setWindowTitle(QStringLiteral("Rodokal(") + datumtext(aktualnidatum) + u')');
-    proved([this] { nastaveni = nactinastaveni(); });
+    aktosoba = Person {};
+    workingDate = fromQDate(systemDate());
+    setWindowTitle(QStringLiteral("Rodokal(") + datumtext(workingDate) + u')');
+    proved([this] { settings = loadSettings(); });
 
     Form3 = new TForm3(this);
     Form4 = new TForm4(this);
@@ -138,7 +138,7 @@ void TForm1::vytvorovladace()
     vlevo->addWidget(osobylist, 1);
 
     auto* udaje = new QGridLayout;
-    const std::pair<QLabel*, QLineEdit*> radky[] = {
+    const std::pair<QLabel*, QLineEdit*> lines[] = {
         { popisek(plocha, "datumstatic", QStringLiteral("Datum &narození"), datumedit), datumedit },
         { popisek(plocha, "svatekstatic", QStringLiteral("&Svátek"), svatekedit), svatekedit },
         { popisek(plocha, "adresastatic", QStringLiteral("&Adresa"), adresaedit), adresaedit },
@@ -146,23 +146,23 @@ void TForm1::vytvorovladace()
         { popisek(plocha, "mobilstatic", QStringLiteral("Mo&bil"), mobiledit), mobiledit },
         { popisek(plocha, "emailstatic", QStringLiteral("E-&mail"), emailedit), emailedit },
     };
-    int radek = 0;
-    for (const auto& [label, pole] : radky) {
-        udaje->addWidget(label, radek, 0);
-        udaje->addWidget(pole, radek, 1);
-        ++radek;
+    int line = 0;
+    for (const auto& [label, field] : lines) {
+        udaje->addWidget(label, line, 0);
+        udaje->addWidget(field, line, 1);
+        ++line;
     }
     udaje->setColumnStretch(1, 1);
-    udaje->setRowStretch(radek, 1);
+    udaje->setRowStretch(line, 1);
 
     auto* hlavni = new QHBoxLayout(plocha);
     hlavni->addLayout(vlevo);
     hlavni->addSpacing(24);
     hlavni->addLayout(udaje, 1);
 
-    QWidget* poradi[] = { osobylist, datumedit, svatekedit, adresaedit, telefonedit, mobiledit, emailedit };
-    for (size_t i = 1; i < std::size(poradi); ++i)
-        setTabOrder(poradi[i - 1], poradi[i]);
+    QWidget* order[] = { osobylist, datumedit, svatekedit, adresaedit, telefonedit, mobiledit, emailedit };
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     move(192, 107);
     resize(minimumSizeHint().expandedTo(QSize(435, 300)));
@@ -279,7 +279,7 @@ void TForm1::poaktivaci()
         close();
         return;
     }
-    if (nastaveni.pripominatpospusteni)
+    if (settings.remindOnStart)
         proved([this] { Pipomenutnarozeninasvtk1Click(*this); });
     d->pripraveno = true;
 }
@@ -291,16 +291,16 @@ bool TForm1::jepripraveno() const
 
 void TForm1::nastavtitulekpodatu()
 {
-    setWindowTitle(titulaplikace + QStringLiteral(" (") + datumtext(aktualnidatum) + u')');
+    setWindowTitle(titulaplikace + QStringLiteral(" (") + datumtext(workingDate) + u')');
 }
 
 void TForm1::proved(const std::function<void()>& prikaz)
 {
     try {
         prikaz();
-    } catch (const tchybasouboru& chyba) {
-        chybovazprava(this, chyba.zprava());
-    } catch (const std::exception& chyba) {
-        chybovazprava(this, QString::fromLocal8Bit(chyba.what()));
+    } catch (const FileError& error) {
+        chybovazprava(this, error.message());
+    } catch (const std::exception& error) {
+        chybovazprava(this, QString::fromLocal8Bit(error.what()));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/nastaveni.h"
-#include "store/osoba.h"
+#include "store/settings.h"
+#include "store/person.h"
 
 #include <QMainWindow>
 
@@ -40,9 +40,9 @@ public:
     ~TForm1() override;
 
     // --- the program's state --------------------------------------------
-    tosoba aktosoba;
-    double aktualnidatum = 0;
-    tnastaveni nastaveni;
+    Person aktosoba;
+    double workingDate = 0;
+    Settings settings;
 
     // --- the dialogs, created once --------------------------------------
     TForm3* Form3 = nullptr;
@@ -92,25 +92,25 @@ public:
     // the marked persons, age order); makes the first person of the file current.
     void obnovseznam();
     // Removes the entry at `radek`; an index outside the list does nothing.
-    void odeberpolozku(int radek);
+    void odeberpolozku(int line);
     // Keeps the entries whose flag is set and removes the others in one step;
     // the kept entries keep their order, their marks and the focus.
     void ponechpolozky(const std::vector<bool>& ponechat);
     [[nodiscard]] int pocetpolozek() const;
-    [[nodiscard]] std::int32_t idpolozky(int radek) const;
-    [[nodiscard]] bool jeoznacena(int radek) const;
+    [[nodiscard]] std::int32_t idpolozky(int line) const;
+    [[nodiscard]] bool jeoznacena(int line) const;
     // The ids of the marked entries, in list order.
-    [[nodiscard]] typpole oznaceneid() const;
+    [[nodiscard]] IdList oznaceneid() const;
     // The entry text of a record, by the name order of the settings.
-    [[nodiscard]] QString textpolozky(const tzaznam& zaznam) const;
+    [[nodiscard]] QString entryText(const Record& record) const;
     // The focused entry, or -1.
     [[nodiscard]] int aktualnipolozka() const;
     // Marks or unmarks one entry; the focus, aktosoba and the detail fields stay.
-    void oznacpolozku(int radek, bool oznacit = true);
+    void oznacpolozku(int line, bool oznacit = true);
     // The delete command renumbers the records behind the deleted ones; it
     // calls this after rewriting the file and before obnovseznam, so that the
     // entries (and with them the "Jen vybrané" view) keep naming the same persons.
-    void precislujpovymazani(const typpole& vymazaneid);
+    void precislujpovymazani(const IdList& vymazaneid);
 
     // --- the current person ----------------------------------------------
     // Shows aktosoba in the detail fields and sets the dependent menu items.
@@ -138,10 +138,10 @@ private:
     void vytvormenu();
     void spojprikazy();
     void poaktivaci();
-    void naplnseznam(const std::vector<tzaznam>& zaznamy);
+    void naplnseznam(const std::vector<Record>& records);
     void nastavpolozkysosobami(bool povolit);
-    void seradpodleveku(const std::vector<tzaznam>& zaznamy);
-    void nastavaktualni(int radek);
+    void seradpodleveku(const std::vector<Record>& records);
+    void nastavaktualni(int line);
     void nactiaktosobu(std::int32_t id);
     void osobylistClick();
     void Vechnyosoby1Click();

@@ -1,12 +1,12 @@
 // The current person in the detail fields, and the marks of the entries.
 
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1soukrome.h"
 #include "mainwindow/osobylist.h"
 #include "mainwindow/seznammodel.h"
 #include "mainwindow/zvuk.h"
-#include "store/databaze.h"
+#include "store/database.h"
 #include "tools/datumtext.h"
 
 #include <QAction>
@@ -16,14 +16,14 @@
 namespace {
 
 // «Hlavní 5, 110 00  Praha»: each part only when given.
-QString adresa(const tzaznam& z)
+QString adresa(const Record& z)
 {
     QString text;
-    if (const QString ulice = poletext(z.ulice); !ulice.isEmpty())
-        text += ulice + QStringLiteral(", ");
-    if (const QString psc = poletext(z.psc); !psc.isEmpty())
-        text += psc + QStringLiteral("  ");
-    text += poletext(z.mesto);
+    if (const QString street = fieldText(z.street); !street.isEmpty())
+        text += street + QStringLiteral(", ");
+    if (const QString postCode = fieldText(z.postCode); !postCode.isEmpty())
+        text += postCode + QStringLiteral("  ");
+    text += fieldText(z.town);
     return text;
 }
 
@@ -31,46 +31,46 @@ QString adresa(const tzaznam& z)
 
 void TForm1::zobrazosobu()
 {
-    const tzaznam& z = aktosoba.zaznam;
-    const bool narozeni = z.datum != 0;
-    datumedit->setText(narozeni ? datumtext(z.datum) : QString());
-    informace1->setEnabled(narozeni);
-    prnarozmenu->setEnabled(narozeni);
+    const Record& z = aktosoba.record;
+    const bool birthDate = z.birthDate != 0;
+    datumedit->setText(birthDate ? datumtext(z.birthDate) : QString());
+    informace1->setEnabled(birthDate);
+    prnarozmenu->setEnabled(birthDate);
 
-    const bool svatek = z.svatek != 0;
-    if (svatek) {
-        const tcastidata den = rozlozdatum(z.svatek);
-        svatekedit->setText(QStringLiteral("%1.%2.").arg(den.den).arg(den.mesic));
+    const bool nameDay = z.nameDay != 0;
+    if (nameDay) {
+        const DateParts day = splitDate(z.nameDay);
+        svatekedit->setText(QStringLiteral("%1.%2.").arg(day.day).arg(day.month));
     } else {
         svatekedit->clear();
     }
-    prsvatmenu->setEnabled(svatek);
+    prsvatmenu->setEnabled(nameDay);
 
     adresaedit->setText(adresa(z));
-    telefonedit->setText(poletext(z.telefon));
-    mobiledit->setText(poletext(z.mobil));
-    emailedit->setText(poletext(z.email));
+    telefonedit->setText(fieldText(z.phone));
+    mobiledit->setText(fieldText(z.mobile));
+    emailedit->setText(fieldText(z.email));
 
-    prnarozmenu->setChecked(z.prnaroz != 0);
-    prsvatmenu->setChecked(z.prsvat != 0);
+    prnarozmenu->setChecked(z.remindBirthday != 0);
+    prsvatmenu->setChecked(z.remindNameDay != 0);
 }
 
 void TForm1::vyberosobu(std::int32_t id)
 {
-    int radek = pocetpolozek() - 1;
+    int line = pocetpolozek() - 1;
     for (int i = 0; i < pocetpolozek(); ++i)
         if (idpolozky(i) == id) {
-            radek = i;
+            line = i;
             break;
         }
-    nastavaktualni(radek);
+    nastavaktualni(line);
     nactiaktosobu(id);
     zobrazosobu();
 }
 
-void TForm1::nastavaktualni(int radek)
+void TForm1::nastavaktualni(int line)
 {
-    const QModelIndex index = radek >= 0 ? d->model->index(radek) : QModelIndex();
+    const QModelIndex index = line >= 0 ? d->model->index(line) : QModelIndex();
     osobylist->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     if (index.isValid())
         osobylist->scrollTo(index);
@@ -81,20 +81,20 @@ void TForm1::nastavaktualni(int radek)
 // work on aktosoba.
 void TForm1::nactiaktosobu(std::int32_t id)
 {
-    tosoba nacteny;
-    nactiosobu(nacteny, id);
+    Person nacteny;
+    loadPerson(nacteny, id);
     aktosoba = nacteny;
 }
 
 void TForm1::osobylistClick()
 {
-    const int radek = aktualnipolozka();
-    if (radek < 0)
+    const int line = aktualnipolozka();
+    if (line < 0)
         return;
-    nactiaktosobu(idpolozky(radek));
+    nactiaktosobu(idpolozky(line));
     zobrazosobu();
-    if (jeoznacena(radek) && nastaveni.zvukprovybrane)
-        prehrajzvuk(zvukprovybrane);
+    if (jeoznacena(line) && settings.soundForSelected)
+        prehrajzvuk(soundForSelected);
 }
 
 void TForm1::VYBRATVE1Click()

@@ -5,8 +5,8 @@
 #include "mainwindow/form1soukrome.h"
 #include "mainwindow/osobylist.h"
 #include "mainwindow/seznammodel.h"
-#include "store/databaze.h"
-#include "store/poradi.h"
+#include "store/database.h"
+#include "store/listorder.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -28,16 +28,16 @@ void TForm1::obnovseznam()
     }
 
     d->model->nastav({});
-    std::vector<tzaznam> zaznamy;
-    if (databazeexistuje()) {
-        tosoba buffer;
+    std::vector<Record> records;
+    if (dataFileExists()) {
+        Person buffer;
         try {
-            nactivsechny(buffer, [&] { zaznamy.push_back(buffer.zaznam); });
+            forEachRecord(buffer, [&] { records.push_back(buffer.record); });
         } catch (...) {
-            naplnseznam(zaznamy);
+            naplnseznam(records);
             throw;
         }
-        naplnseznam(zaznamy);
+        naplnseznam(records);
         if (pocetpolozek() > 0) {
             nastavaktualni(0);
             nactiaktosobu(idpolozky(0));
@@ -58,30 +58,30 @@ void TForm1::obnovseznam()
     if (zobrazene)
         d->model->ponech([&](const tpolozka& p) { return zobrazene->contains(p.tag.id); });
     if (Podlevku1->isChecked())
-        seradpodleveku(zaznamy);
+        seradpodleveku(records);
 
     // Keep the focus on the current person where the view still shows it.
     for (int i = 0; i < pocetpolozek(); ++i)
-        if (idpolozky(i) == aktosoba.zaznam.id) {
+        if (idpolozky(i) == aktosoba.record.id) {
             nastavaktualni(i);
             break;
         }
 }
 
-void TForm1::naplnseznam(const std::vector<tzaznam>& zaznamy)
+void TForm1::naplnseznam(const std::vector<Record>& records)
 {
     std::vector<tpolozka> polozky;
-    polozky.reserve(zaznamy.size());
-    for (const tzaznam& z : zaznamy)
-        polozky.push_back({ textpolozky(z), tid { z.id, 0 } });
+    polozky.reserve(records.size());
+    for (const Record& z : records)
+        polozky.push_back({ entryText(z), EntryTag { z.id, 0 } });
     if (!Podlevku1->isChecked()) {
-        std::vector<QString> texty;
-        texty.reserve(polozky.size());
+        std::vector<QString> texts;
+        texts.reserve(polozky.size());
         for (const tpolozka& p : polozky)
-            texty.push_back(p.text);
+            texts.push_back(p.text);
         std::vector<tpolozka> serazene;
         serazene.reserve(polozky.size());
-        for (const int i : poradiabecedne(texty))
+        for (const int i : alphabeticalOrder(texts))
             serazene.push_back(std::move(polozky[size_t(i)]));
         polozky = std::move(serazene);
     }
@@ -95,72 +95,72 @@ void TForm1::nastavpolozkysosobami(bool povolit)
         akce->setEnabled(povolit);
 }
 
-void TForm1::seradpodleveku(const std::vector<tzaznam>& zaznamy)
+void TForm1::seradpodleveku(const std::vector<Record>& records)
 {
     // The records were read by this rebuild; a person is found by its id as
     // nactiosobu finds it, at the first record with that id.
-    std::unordered_map<std::int32_t, const tzaznam*> podleid;
-    podleid.reserve(zaznamy.size());
-    for (const tzaznam& z : zaznamy)
+    std::unordered_map<std::int32_t, const Record*> podleid;
+    podleid.reserve(records.size());
+    for (const Record& z : records)
         podleid.try_emplace(z.id, &z);
 
-    std::vector<const tzaznam*> tabulka;
+    std::vector<const Record*> table;
     std::vector<double> data;
     for (int i = 0; i < pocetpolozek(); ++i) {
         const auto nalez = podleid.find(idpolozky(i));
         if (nalez == podleid.end())
             continue;
-        tabulka.push_back(nalez->second);
-        data.push_back(nalez->second->datum);
+        table.push_back(nalez->second);
+        data.push_back(nalez->second->birthDate);
     }
     std::vector<tpolozka> polozky;
-    polozky.reserve(tabulka.size());
-    for (const int i : poradipodleveku(data, nastaveni.odnejstarsiho)) {
-        const tzaznam& z = *tabulka[size_t(i)];
-        polozky.push_back({ textpolozky(z), tid { z.id, 0 } });
+    polozky.reserve(table.size());
+    for (const int i : orderByAge(data, settings.oldestFirst)) {
+        const Record& z = *table[size_t(i)];
+        polozky.push_back({ entryText(z), EntryTag { z.id, 0 } });
     }
     d->model->nastav(std::move(polozky));
 }
 
-void TForm1::odeberpolozku(int radek)
+void TForm1::odeberpolozku(int line)
 {
-    if (radek >= 0 && radek < pocetpolozek())
-        d->model->odeber(radek);
+    if (line >= 0 && line < pocetpolozek())
+        d->model->odeber(line);
 }
 
 int TForm1::pocetpolozek() const
 {
-    return d->model->pocet();
+    return d->model->count();
 }
 
-std::int32_t TForm1::idpolozky(int radek) const
+std::int32_t TForm1::idpolozky(int line) const
 {
-    if (radek < 0 || radek >= pocetpolozek())
+    if (line < 0 || line >= pocetpolozek())
         return 0;
-    return d->model->polozka(radek).tag.id;
+    return d->model->polozka(line).tag.id;
 }
 
-bool TForm1::jeoznacena(int radek) const
+bool TForm1::jeoznacena(int line) const
 {
-    return radek >= 0 && radek < pocetpolozek() && osobylist->selectionModel()->isSelected(d->model->index(radek));
+    return line >= 0 && line < pocetpolozek() && osobylist->selectionModel()->isSelected(d->model->index(line));
 }
 
-typpole TForm1::oznaceneid() const
+IdList TForm1::oznaceneid() const
 {
-    std::vector<int> radky;
+    std::vector<int> lines;
     for (const QModelIndex& index : osobylist->selectionModel()->selectedIndexes())
-        radky.push_back(index.row());
-    std::sort(radky.begin(), radky.end());
-    typpole id;
-    id.reserve(radky.size());
-    for (const int radek : radky)
-        id.push_back(idpolozky(radek));
+        lines.push_back(index.row());
+    std::sort(lines.begin(), lines.end());
+    IdList id;
+    id.reserve(lines.size());
+    for (const int line : lines)
+        id.push_back(idpolozky(line));
     return id;
 }
 
-QString TForm1::textpolozky(const tzaznam& zaznam) const
+QString TForm1::entryText(const Record& record) const
 {
-    return ::textpolozky(zaznam, nastaveni.jmenoprvni);
+    return ::entryText(record, settings.firstNameFirst);
 }
 
 int TForm1::aktualnipolozka() const
@@ -169,20 +169,20 @@ int TForm1::aktualnipolozka() const
     return index.isValid() ? index.row() : -1;
 }
 
-void TForm1::oznacpolozku(int radek, bool oznacit)
+void TForm1::oznacpolozku(int line, bool oznacit)
 {
-    if (radek >= 0 && radek < pocetpolozek())
+    if (line >= 0 && line < pocetpolozek())
         osobylist->selectionModel()->select(
-            d->model->index(radek), oznacit ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+            d->model->index(line), oznacit ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
-void TForm1::precislujpovymazani(const typpole& vymazaneid)
+void TForm1::precislujpovymazani(const IdList& vymazaneid)
 {
-    typpole serazene = vymazaneid;
+    IdList serazene = vymazaneid;
     std::sort(serazene.begin(), serazene.end());
     d->model->ponech(
         [&](const tpolozka& p) { return !std::binary_search(serazene.begin(), serazene.end(), p.tag.id); });
-    d->model->zmentagy([&](tid& tag) {
+    d->model->zmentagy([&](EntryTag& tag) {
         tag.id -= std::int32_t(std::lower_bound(serazene.begin(), serazene.end(), tag.id) - serazene.begin());
     });
 }
@@ -214,16 +214,16 @@ void TForm1::ponechpolozky(const std::vector<bool>& ponechat)
 {
     // The same as removing the other entries one by one with odeberpolozku,
     // in one step: one by one is quadratic on a list of 100,000 persons.
-    const int pocet = pocetpolozek();
-    std::vector<bool> oznacene(static_cast<size_t>(pocet));
-    for (int i = 0; i < pocet; ++i)
+    const int count = pocetpolozek();
+    std::vector<bool> oznacene(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
         oznacene[size_t(i)] = ponechat[size_t(i)] && jeoznacena(i);
     const int aktualni = aktualnipolozka();
     const int novyaktualni
         = aktualni < 0 ? -1 : int(std::count(ponechat.begin(), ponechat.begin() + aktualni, true));
 
-    size_t radek = 0;
-    d->model->ponech([&](const tpolozka&) { return ponechat[radek++]; });
+    size_t line = 0;
+    d->model->ponech([&](const tpolozka&) { return ponechat[line++]; });
     if (pocetpolozek() == 0)
         return;
 
@@ -232,7 +232,7 @@ void TForm1::ponechpolozky(const std::vector<bool>& ponechat)
     QItemSelection vyber;
     int novy = 0;
     int zacatekbehu = -1;
-    for (int i = 0; i < pocet; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (!ponechat[size_t(i)])
             continue;
         if (oznacene[size_t(i)] && zacatekbehu < 0)

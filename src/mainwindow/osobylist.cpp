@@ -20,17 +20,17 @@ QItemSelectionModel::SelectionFlags tosobylist::selectionCommand(const QModelInd
     return QListView::selectionCommand(index, udalost);
 }
 
-template <typename Krok> void tosobylist::sledujzmenu(Krok&& krok)
+template <typename Step> void tosobylist::sledujzmenu(Step&& step)
 {
     if (!selectionModel()) {
-        krok();
+        step();
         return;
     }
     const QPersistentModelIndex predtim = currentIndex();
     bool zmena = false;
     const auto spojeni
         = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [&zmena] { zmena = true; });
-    krok();
+    step();
     disconnect(spojeni);
     if ((zmena || currentIndex() != predtim) && currentIndex().isValid())
         emit zmenenouzivatelem();

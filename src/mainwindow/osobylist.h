@@ -25,5 +25,5 @@ protected:
     void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
-    template <typename Krok> void sledujzmenu(Krok&& krok);
+    template <typename Step> void sledujzmenu(Step&& step);
 };

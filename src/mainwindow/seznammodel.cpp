@@ -2,12 +2,12 @@
 
 int tosobylistmodel::rowCount(const QModelIndex& rodic) const
 {
-    return rodic.isValid() ? 0 : pocet();
+    return rodic.isValid() ? 0 : count();
 }
 
 QVariant tosobylistmodel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= pocet())
+    if (!index.isValid() || index.row() >= count())
         return {};
     const tpolozka& p = polozka(index.row());
     switch (role) {
@@ -28,10 +28,10 @@ void tosobylistmodel::nastav(std::vector<tpolozka> polozky)
     endResetModel();
 }
 
-void tosobylistmodel::odeber(int radek)
+void tosobylistmodel::odeber(int line)
 {
-    beginRemoveRows({}, radek, radek);
-    m_polozky.erase(m_polozky.begin() + radek);
+    beginRemoveRows({}, line, line);
+    m_polozky.erase(m_polozky.begin() + line);
     endRemoveRows();
 }
 
@@ -45,10 +45,10 @@ void tosobylistmodel::ponech(const std::function<bool(const tpolozka&)>& ponecha
     nastav(std::move(zbyle));
 }
 
-void tosobylistmodel::zmentagy(const std::function<void(tid&)>& zmena)
+void tosobylistmodel::zmentagy(const std::function<void(EntryTag&)>& zmena)
 {
     for (tpolozka& p : m_polozky)
         zmena(p.tag);
     if (!m_polozky.empty())
-        emit dataChanged(index(0), index(pocet() - 1));
+        emit dataChanged(index(0), index(count() - 1));
 }

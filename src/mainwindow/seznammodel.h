@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QAbstractListModel>
 #include <QString>
@@ -12,7 +12,7 @@
 // person is kept; every use reads the person again by its id.
 struct tpolozka {
     QString text;
-    tid tag;
+    EntryTag tag;
 };
 
 // The entries of `osobylist`. A model rather than one widget item per
@@ -27,17 +27,17 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex& rodic = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    [[nodiscard]] const tpolozka& polozka(int radek) const { return m_polozky[size_t(radek)]; }
-    [[nodiscard]] int pocet() const { return int(m_polozky.size()); }
+    [[nodiscard]] const tpolozka& polozka(int line) const { return m_polozky[size_t(line)]; }
+    [[nodiscard]] int count() const { return int(m_polozky.size()); }
 
     // Replaces every entry; views lose their marks and focus.
     void nastav(std::vector<tpolozka> polozky);
     // Removes one entry; the marks of the others stay.
-    void odeber(int radek);
+    void odeber(int line);
     // Keeps the entries `ponechat` accepts, in one step.
     void ponech(const std::function<bool(const tpolozka&)>& ponechat);
     // Changes tags in place (the texts and the marks stay).
-    void zmentagy(const std::function<void(tid&)>& zmena);
+    void zmentagy(const std::function<void(EntryTag&)>& zmena);
 
 private:
     std::vector<tpolozka> m_polozky;

@@ -16,7 +16,7 @@ int ukaz(QWidget* rodic, const QString& titulek, const QString& text, QMessageBo
 
 } // namespace
 
-void zprava(QWidget* rodic, const QString& text)
+void message(QWidget* rodic, const QString& text)
 {
     ukaz(rodic, titulaplikace, text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
 }

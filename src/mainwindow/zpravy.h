@@ -11,7 +11,7 @@ class QWidget;
 inline const QString titulaplikace = QStringLiteral("rodokal");
 
 // A plain message: the text, one OK button, no icon.
-void zprava(QWidget* rodic, const QString& text);
+void message(QWidget* rodic, const QString& text);
 
 // The error box: the text with a full stop added when it has none, OK, the error icon.
 void chybovazprava(QWidget* rodic, const QString& text);

@@ -20,9 +20,9 @@ std::function<void(const QString&)>& jinyprehravac()
     return prehravac;
 }
 
-void prehrajnazvukovce(const QString& soubor)
+void prehrajnazvukovce(const QString& file)
 {
-    const QFileInfo info(soubor);
+    const QFileInfo info(file);
     if (!info.isFile() || QMediaDevices::audioOutputs().isEmpty())
         return;
     QSoundEffect zvuk;
@@ -53,12 +53,12 @@ void prehrajnazvukovce(const QString& soubor)
 
 } // namespace
 
-void prehrajzvuk(const QString& soubor)
+void prehrajzvuk(const QString& file)
 {
     if (jinyprehravac())
-        jinyprehravac()(soubor);
+        jinyprehravac()(file);
     else
-        prehrajnazvukovce(soubor);
+        prehrajnazvukovce(file);
 }
 
 void nastavprehravac(std::function<void(const QString&)> prehravac)

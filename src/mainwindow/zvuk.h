@@ -7,9 +7,9 @@
 // Plays a wave file of the current directory to its end before it returns;
 // user input waits meanwhile. Silent and immediate when the file is missing,
 // cannot be played or there is no audio output.
-void prehrajzvuk(const QString& soubor);
+void prehrajzvuk(const QString& file);
 
 // Tests put a recorder in place of the speaker; an empty function restores it.
 void nastavprehravac(std::function<void(const QString&)> prehravac);
 
-inline const QString zvukprovybrane = QStringLiteral("selected.wav");
+inline const QString soundForSelected = QStringLiteral("selected.wav");

@@ -1,8 +1,8 @@
 #include "reminders/nalezenadata.h"
 
-#include "calendar/datum.h"
-#include "calendar/slova.h"
-#include "calendar/svatky.h"
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
+#include "calendar/nameday.h"
 
 namespace {
 
@@ -10,42 +10,42 @@ constexpr int rokdatsvatku = 1900;
 
 } // namespace
 
-QStringList slovajmena(const QString& jmeno)
+QStringList slovajmena(const QString& name)
 {
     QStringList slova;
-    qsizetype pozice = 0;
-    while (jmeno.size() - pozice >= 2) {
-        qsizetype konec = jmeno.indexOf(QLatin1Char(' '), pozice);
-        if (konec < 0)
-            konec = jmeno.size();
-        if (konec > pozice)
-            slova.append(jmeno.mid(pozice, konec - pozice));
-        pozice = konec + 1;
+    qsizetype position = 0;
+    while (name.size() - position >= 2) {
+        qsizetype end = name.indexOf(QLatin1Char(' '), position);
+        if (end < 0)
+            end = name.size();
+        if (end > position)
+            slova.append(name.mid(position, end - position));
+        position = end + 1;
     }
     return slova;
 }
 
-std::optional<tvysledekhledani> najdisvatky(const QString& jmeno)
+std::optional<tvysledekhledani> najdisvatky(const QString& name)
 {
-    const std::optional<QStringList> radky = nactisvatky();
-    if (!radky)
+    const std::optional<QStringList> lines = readNameDays();
+    if (!lines)
         return std::nullopt;
-    tvysledekhledani vysledek;
+    tvysledekhledani result;
     // A name too short to give a word is still named in the message.
-    vysledek.poslednislovo = jmeno.trimmed();
-    for (const QString& slovo : slovajmena(jmeno)) {
-        vysledek.poslednislovo = slovo;
-        for (const tdensejmenem& d : dnysejmenem(*radky, slovo))
-            if (jeplatnedatum(rokdatsvatku, d.mesic, d.den))
-                vysledek.nalezenadata.push_back({ d.radek, slozdatum(rokdatsvatku, d.mesic, d.den) });
+    result.poslednislovo = name.trimmed();
+    for (const QString& slovo : slovajmena(name)) {
+        result.poslednislovo = slovo;
+        for (const DayWithName& d : daysWithName(*lines, slovo))
+            if (isValidDate(rokdatsvatku, d.month, d.day))
+                result.nalezenadata.push_back({ d.line, makeDate(rokdatsvatku, d.month, d.day) });
     }
-    return vysledek;
+    return result;
 }
 
-QString textdatasvatku(double datum)
+QString textdatasvatku(double date)
 {
-    const tcastidata casti = rozlozdatum(datum);
-    return denamesic(casti.den, casti.mesic);
+    const DateParts casti = splitDate(date);
+    return dayAndMonth(casti.day, casti.month);
 }
 
 QString textnenalezeno(const QString& slovo)

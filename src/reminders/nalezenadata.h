@@ -11,7 +11,7 @@
 // One date found: the whole calendar line and its day and month in the year
 // 1900, the year in which records keep name days.
 struct tnalezenedatum {
-    QString radek;
+    QString line;
     double datumsvatku = 0;
 };
 
@@ -23,15 +23,15 @@ struct tvysledekhledani {
 // The words of a first name, cut at blanks from the left. A word is taken
 // only while at least two characters remain, so a trailing initial («Jan P»)
 // is left out; empty words from doubled or leading blanks are dropped.
-[[nodiscard]] QStringList slovajmena(const QString& jmeno);
+[[nodiscard]] QStringList slovajmena(const QString& name);
 
 // Looks every word up in svatky.txt. Matches on lines of days that 1900 does
 // not have (29 February, 31 April, …) and beyond the 372nd line are passed
 // over. nullopt when svatky.txt cannot be read.
-[[nodiscard]] std::optional<tvysledekhledani> najdisvatky(const QString& jmeno);
+[[nodiscard]] std::optional<tvysledekhledani> najdisvatky(const QString& name);
 
 // «24. prosince»: how the choice of dates shows one.
-[[nodiscard]] QString textdatasvatku(double datum);
+[[nodiscard]] QString textdatasvatku(double date);
 
 // The message when no word of the name is in the calendar.
 [[nodiscard]] QString textnenalezeno(const QString& slovo);

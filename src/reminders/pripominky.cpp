@@ -1,10 +1,10 @@
 #include "reminders/pripominky.h"
 
-#include "calendar/datum.h"
-#include "calendar/slova.h"
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
 #include "reminders/vyroci.h"
-#include "store/databaze.h"
-#include "store/poradi.h"
+#include "store/database.h"
+#include "store/listorder.h"
 
 #include <algorithm>
 #include <map>
@@ -14,119 +14,119 @@ namespace {
 struct tprilezitost {
     tdruhpripominky druh;
     std::uint8_t zapnuto;
-    double datum;
-    std::uint8_t& pripomenuto;
+    double date;
+    std::uint8_t& reminded;
     int limit;
 };
 
-void seradpodletextu(std::vector<tradekpripominky>& radky)
+void seradpodletextu(std::vector<tradekpripominky>& lines)
 {
-    std::vector<QString> texty;
-    texty.reserve(radky.size());
-    for (const tradekpripominky& radek : radky)
-        texty.push_back(radek.text);
+    std::vector<QString> texts;
+    texts.reserve(lines.size());
+    for (const tradekpripominky& line : lines)
+        texts.push_back(line.text);
     std::vector<tradekpripominky> serazene;
-    serazene.reserve(radky.size());
-    for (const int i : poradiabecedne(texty))
-        serazene.push_back(std::move(radky[size_t(i)]));
-    radky = std::move(serazene);
+    serazene.reserve(lines.size());
+    for (const int i : alphabeticalOrder(texts))
+        serazene.push_back(std::move(lines[size_t(i)]));
+    lines = std::move(serazene);
 }
 
 // The age reached on the coming birthday, which may lie in the next year.
-int vekvden(double narozeni, int dny, double aktualnidatum)
+int vekvden(double birthDate, int days, double workingDate)
 {
-    return rozlozdatum(aktualnidatum + dny).rok - rozlozdatum(narozeni).rok;
+    return splitDate(workingDate + days).year - splitDate(birthDate).year;
 }
 
 } // namespace
 
-QString textpripominky(tdruhpripominky druh, const tzaznam& zaznam, const QString& jmeno, int dny, double aktualnidatum)
+QString textpripominky(tdruhpripominky druh, const Record& record, const QString& name, int days, double workingDate)
 {
-    const double datum = druh == tdruhpripominky::narozeniny ? zaznam.datum : zaznam.svatek;
-    const tcastidata casti = rozlozdatum(datum);
-    QString text = dny == 0
+    const double date = druh == tdruhpripominky::narozeniny ? record.birthDate : record.nameDay;
+    const DateParts casti = splitDate(date);
+    QString text = days == 0
         ? QStringLiteral("Dnes ")
-        : denamesic(casti.den, casti.mesic) + QLatin1Char(' ');
-    text += jmeno;
-    if (druh == tdruhpripominky::svatek)
+        : dayAndMonth(casti.day, casti.month) + QLatin1Char(' ');
+    text += name;
+    if (druh == tdruhpripominky::nameDay)
         return text + QStringLiteral(" svátek");
     return text + QLatin1Char(' ')
-        + tvarslova(vekvden(datum, dny, aktualnidatum), QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
+        + pluralForm(vekvden(date, days, workingDate), QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
 }
 
-tpripominky sestavpripominky(const std::vector<tzaznam>& zaznamy, double aktualnidatum, const tnastaveni& nastaveni)
+tpripominky sestavpripominky(const std::vector<Record>& records, double workingDate, const Settings& settings)
 {
-    tpripominky vysledek;
+    tpripominky result;
     // A copy of each record, since a released flag is cleared in it.
-    for (tzaznam zaznam : zaznamy) {
-        if (zaznam.jmeno[0] == '\0')
+    for (Record record : records) {
+        if (record.firstName[0] == '\0')
             break;
         const tprilezitost prilezitosti[] = {
-            { tdruhpripominky::narozeniny, zaznam.prnaroz, zaznam.datum, zaznam.pripomenutonaroz,
-                nastaveni.pocetdnunar },
-            { tdruhpripominky::svatek, zaznam.prsvat, zaznam.svatek, zaznam.pripomenutosvat, nastaveni.pocetdnusv },
+            { tdruhpripominky::narozeniny, record.remindBirthday, record.birthDate, record.birthdayReminded,
+                settings.birthdayReminderDays },
+            { tdruhpripominky::nameDay, record.remindNameDay, record.nameDay, record.nameDayReminded, settings.nameDayReminderDays },
         };
         bool uvolneno = false;
         for (const tprilezitost& p : prilezitosti) {
-            if (p.zapnuto == 0 || p.datum == 0)
+            if (p.zapnuto == 0 || p.birthDate == 0)
                 continue;
-            const int dny = dnydovyroci(p.datum, aktualnidatum);
+            const int days = dnydovyroci(p.birthDate, workingDate);
             // With the working date set back before a birth, the coming
             // "birthday" is not one yet: no line with a negative or zero age.
-            if (p.druh == tdruhpripominky::narozeniny && vekvden(p.datum, dny, aktualnidatum) < 1)
+            if (p.druh == tdruhpripominky::narozeniny && vekvden(p.birthDate, days, workingDate) < 1)
                 continue;
-            if (p.pripomenuto == 0 && dny <= p.limit) {
-                const QString jmeno = textpolozky(zaznam, nastaveni.jmenoprvni);
-                vysledek.radky.push_back(
-                    { textpripominky(p.druh, zaznam, jmeno, dny, aktualnidatum), { { zaznam.id, 0 }, p.druh } });
-            } else if (p.pripomenuto != 0 && dny > p.limit) {
-                p.pripomenuto = 0;
+            if (p.reminded == 0 && days <= p.limit) {
+                const QString name = entryText(record, settings.firstNameFirst);
+                result.lines.push_back(
+                    { textpripominky(p.druh, record, name, days, workingDate), { { record.id, 0 }, p.druh } });
+            } else if (p.reminded != 0 && days > p.limit) {
+                p.reminded = 0;
                 uvolneno = true;
             }
         }
         if (uvolneno)
-            vysledek.uvolnene.push_back(zaznam);
+            result.uvolnene.push_back(record);
     }
-    seradpodletextu(vysledek.radky);
-    return vysledek;
+    seradpodletextu(result.lines);
+    return result;
 }
 
-std::vector<tradekpripominky> nactipripominky(double aktualnidatum, const tnastaveni& nastaveni)
+std::vector<tradekpripominky> nactipripominky(double workingDate, const Settings& settings)
 {
-    if (!databazeexistuje())
+    if (!dataFileExists())
         return {};
-    tpripominky pripominky = sestavpripominky(nactizaznamy(), aktualnidatum, nastaveni);
-    tosoba osoba;
-    for (const tzaznam& zaznam : pripominky.uvolnene) {
-        osoba.zaznam = zaznam;
-        ulozosobu(osoba);
+    tpripominky pripominky = sestavpripominky(readAllRecords(), workingDate, settings);
+    Person person;
+    for (const Record& record : pripominky.uvolnene) {
+        person.record = record;
+        savePerson(person);
     }
-    return std::move(pripominky.radky);
+    return std::move(pripominky.lines);
 }
 
-void ulozodmitnute(const std::vector<tradekpripominky>& radky)
+void ulozodmitnute(const std::vector<tradekpripominky>& lines)
 {
     // Both lines of one person are written in one store.
     std::map<std::int32_t, std::pair<bool, bool>> odmitnute;
-    for (const tradekpripominky& radek : radky) {
-        if (radek.znacka.osoba.pripomenuto == 0)
+    for (const tradekpripominky& line : lines) {
+        if (line.znacka.person.reminded == 0)
             continue;
-        auto& [narozeniny, svatek] = odmitnute[radek.znacka.osoba.id];
-        (radek.znacka.druh == tdruhpripominky::narozeniny ? narozeniny : svatek) = true;
+        auto& [narozeniny, nameDay] = odmitnute[line.znacka.person.id];
+        (line.znacka.druh == tdruhpripominky::narozeniny ? narozeniny : nameDay) = true;
     }
     if (odmitnute.empty())
         return;
-    tosoba osoba;
-    for (const tzaznam& zaznam : nactizaznamy()) {
-        const auto it = odmitnute.find(zaznam.id);
+    Person person;
+    for (const Record& record : readAllRecords()) {
+        const auto it = odmitnute.find(record.id);
         if (it == odmitnute.end())
             continue;
-        osoba.zaznam = zaznam;
+        person.record = record;
         if (it->second.first)
-            osoba.zaznam.pripomenutonaroz = 1;
+            person.record.birthdayReminded = 1;
         if (it->second.second)
-            osoba.zaznam.pripomenutosvat = 1;
-        ulozosobu(osoba);
+            person.record.nameDayReminded = 1;
+        savePerson(person);
         // A second record with the same id would only overwrite the first one.
         odmitnute.erase(it);
     }

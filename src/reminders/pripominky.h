@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/nastaveni.h"
-#include "store/osoba.h"
+#include "store/settings.h"
+#include "store/person.h"
 
 #include <QString>
 
@@ -13,13 +13,13 @@
 
 enum class tdruhpripominky : std::uint8_t {
     narozeniny,
-    svatek,
+    nameDay,
 };
 
 // The tag of a reminder line. The kind says which flag a dismissal sets; it is
 // never guessed from the text, where a surname may hold the word "svátek".
 struct tznackapripominky {
-    tid osoba; // the id, and pripomenuto = 1 once the user dismissed the line
+    EntryTag person; // the id, and pripomenuto = 1 once the user dismissed the line
     tdruhpripominky druh = tdruhpripominky::narozeniny;
 };
 
@@ -31,13 +31,13 @@ struct tradekpripominky {
 // «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `dny` is the
 // distance to the occasion (dnydovyroci).
 [[nodiscard]] QString textpripominky(
-    tdruhpripominky druh, const tzaznam& zaznam, const QString& jmeno, int dny, double aktualnidatum);
+    tdruhpripominky druh, const Record& record, const QString& name, int days, double workingDate);
 
 struct tpripominky {
-    std::vector<tradekpripominky> radky; // in text order
+    std::vector<tradekpripominky> lines; // in text order
     // Records whose dismissed occasion has left its window, with the flag
     // already cleared: to be stored, so that the next occasion is listed.
-    std::vector<tzaznam> uvolnene;
+    std::vector<Record> uvolnene;
 };
 
 // Works on the records in file order and stops at the first one without a
@@ -46,12 +46,12 @@ struct tpripominky {
 // alphabetical order. An occasion whose reminder is on but whose date is
 // missing gives no line and keeps its flag.
 [[nodiscard]] tpripominky sestavpripominky(
-    const std::vector<tzaznam>& zaznamy, double aktualnidatum, const tnastaveni& nastaveni);
+    const std::vector<Record>& records, double workingDate, const Settings& settings);
 
 // Reads database.dat once, stores the records whose flags were released and
 // gives the lines to show. No data file gives no lines.
-[[nodiscard]] std::vector<tradekpripominky> nactipripominky(double aktualnidatum, const tnastaveni& nastaveni);
+[[nodiscard]] std::vector<tradekpripominky> nactipripominky(double workingDate, const Settings& settings);
 
 // Sets the dismissed flag of every line with pripomenuto 1 in the data file,
 // one store per person. Lines of persons no longer in the file are passed over.
-void ulozodmitnute(const std::vector<tradekpripominky>& radky);
+void ulozodmitnute(const std::vector<tradekpripominky>& lines);

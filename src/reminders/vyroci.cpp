@@ -1,26 +1,26 @@
 #include "reminders/vyroci.h"
 
-#include "calendar/datum.h"
+#include "calendar/date.h"
 
 #include <algorithm>
 
 namespace {
 
 // The anniversary in `rok`; a day the month lacks that year becomes its last day.
-double vyrocivroce(const tcastidata& vyroci, int rok)
+double vyrocivroce(const DateParts& vyroci, int year)
 {
-    return slozdatum(rok, vyroci.mesic, std::min(vyroci.den, delkamesice(rok, vyroci.mesic)));
+    return makeDate(year, vyroci.month, std::min(vyroci.day, daysInMonth(year, vyroci.month)));
 }
 
 } // namespace
 
-int dnydovyroci(double datum, double reference)
+int dnydovyroci(double date, double reference)
 {
-    const tcastidata vyroci = rozlozdatum(datum);
-    const int rok = rozlozdatum(reference).rok;
-    const int dnes = celednydata(reference);
-    int den = celednydata(vyrocivroce(vyroci, rok));
-    if (den < dnes)
-        den = celednydata(vyrocivroce(vyroci, rok + 1));
-    return den - dnes;
+    const DateParts vyroci = splitDate(date);
+    const int year = splitDate(reference).year;
+    const int dnes = wholeDays(reference);
+    int day = wholeDays(vyrocivroce(vyroci, year));
+    if (day < dnes)
+        day = wholeDays(vyrocivroce(vyroci, year + 1));
+    return day - dnes;
 }

@@ -1,56 +1,56 @@
 #include "reports/informace.h"
 
-#include "calendar/datum.h"
-#include "calendar/fakta.h"
-#include "calendar/slova.h"
-#include "calendar/svatky.h"
+#include "calendar/date.h"
+#include "calendar/facts.h"
+#include "calendar/wordforms.h"
+#include "calendar/nameday.h"
 #include "tools/datumtext.h"
 #include "tools/hledanisvatku.h"
 
 namespace {
 
 // "V pondělí", but "Ve středu" and "Ve čtvrtek"; `v` is "V" or "v".
-QString vdne(const QString& v, double datum)
+QString vdne(const QString& v, double date)
 {
-    const QString den = nazevdne(datum);
-    const bool ve = den == u"středu" || den == u"čtvrtek";
-    return v + (ve ? QStringLiteral("e ") : QStringLiteral(" ")) + den;
+    const QString day = dayName(date);
+    const bool ve = day == u"středu" || day == u"čtvrtek";
+    return v + (ve ? QStringLiteral("e ") : QStringLiteral(" ")) + day;
 }
 
 // «14. prosince 2026»
-QString datumslovy(double datum)
+QString datumslovy(double date)
 {
-    const tcastidata c = rozlozdatum(datum);
-    return QStringLiteral("%1. %2 %3").arg(c.den).arg(nazevmesice(c.mesic)).arg(c.rok);
+    const DateParts c = splitDate(date);
+    return QStringLiteral("%1. %2 %3").arg(c.day).arg(monthName(c.month)).arg(c.year);
 }
 
-QString vek(tosoba& osoba, double dnes)
+QString vek(Person& person, double dnes)
 {
-    if (celednydata(osoba.zaznam.datum) == celednydata(dnes))
+    if (wholeDays(person.record.birthDate) == wholeDays(dnes))
         return QStringLiteral("Dnes jsi se ")
-            + podlepohlavi(QStringLiteral("narodil."), QStringLiteral("narodila."), osoba.pohlavi);
-    spocitejvek(osoba, dnes);
+            + bySex(QStringLiteral("narodil."), QStringLiteral("narodila."), person.sex);
+    computeAge(person, dnes);
     // The verb agrees with the first number that the period text names.
-    const int prvni = osoba.roky != 0 ? osoba.roky : osoba.mesice != 0 ? osoba.mesice : osoba.dny;
-    const QString sloveso = tvarslova(prvni, QStringLiteral("je"), QStringLiteral("jsou"), QStringLiteral("je"), true);
+    const int prvni = person.years != 0 ? person.years : person.months != 0 ? person.months : person.days;
+    const QString sloveso = pluralForm(prvni, QStringLiteral("je"), QStringLiteral("jsou"), QStringLiteral("je"), true);
     return vdne(QStringLiteral("V"), dnes) + u' ' + datumslovy(dnes) + u' ' + sloveso + QStringLiteral(" ti ")
-        + textobdobi(osoba.roky, osoba.mesice, osoba.dny);
+        + periodText(person.years, person.months, person.days);
 }
 
-QString prestupne(const tosoba& osoba, double dnes)
+QString prestupne(const Person& person, double dnes)
 {
-    const int pocet = prestupneroky(osoba, dnes);
-    if (pocet == 0)
-        return podlepohlavi(QStringLiteral("Nezažil"), QStringLiteral("Nezažila"), osoba.pohlavi)
+    const int count = leapYearsSinceBirth(person, dnes);
+    if (count == 0)
+        return bySex(QStringLiteral("Nezažil"), QStringLiteral("Nezažila"), person.sex)
             + QStringLiteral(" jsi ani jeden přestupný rok.");
-    return podlepohlavi(QStringLiteral("Zažil"), QStringLiteral("Zažila"), osoba.pohlavi) + QStringLiteral(" jsi ")
-        + tvarslova(pocet, QStringLiteral("přestupný rok."), QStringLiteral("přestupné roky."),
+    return bySex(QStringLiteral("Zažil"), QStringLiteral("Zažila"), person.sex) + QStringLiteral(" jsi ")
+        + pluralForm(count, QStringLiteral("přestupný rok."), QStringLiteral("přestupné roky."),
             QStringLiteral("přestupných let."));
 }
 
-QString narozeniny(double narozeni, double dnes)
+QString narozeniny(double birthDate, double dnes)
 {
-    const QString zbyva = donarozenin(narozeni, dnes);
+    const QString zbyva = timeUntilBirthday(birthDate, dnes);
     if (zbyva.startsWith(u"Dnes"))
         return zbyva;
     return QStringLiteral("Narozeniny budeš mít za ") + zbyva;
@@ -58,83 +58,83 @@ QString narozeniny(double narozeni, double dnes)
 
 // How often the birthday has fallen on the weekday of birth, counting the
 // day of birth itself, and when it did so last.
-QString stejnyden(const tosoba& osoba, double dnes)
+QString stejnyden(const Person& person, double dnes)
 {
-    const double narozeni = osoba.zaznam.datum;
-    const int den = dentydne(narozeni);
-    int pocet = 0;
-    double naposledy = narozeni;
-    for (double d = narozeni; celednydata(d) <= celednydata(dnes); d = zarok(d)) {
-        if (dentydne(d) == den) {
-            ++pocet;
+    const double birthDate = person.record.birthDate;
+    const int day = dayOfWeek(birthDate);
+    int count = 0;
+    double naposledy = birthDate;
+    for (double d = birthDate; wholeDays(d) <= wholeDays(dnes); d = yearLater(d)) {
+        if (dayOfWeek(d) == day) {
+            ++count;
             naposledy = d;
         }
     }
-    const QString kolikrat = pocet == 1 ? QStringLiteral("jednou, ") : QStringLiteral("%1krát, ").arg(pocet);
-    const int rok = rozlozdatum(naposledy).rok;
-    const QString kdy = rok == rozlozdatum(dnes).rok ? QStringLiteral("letos.") : QStringLiteral("v roce %1.").arg(rok);
+    const QString kolikrat = count == 1 ? QStringLiteral("jednou, ") : QStringLiteral("%1krát, ").arg(count);
+    const int year = splitDate(naposledy).year;
+    const QString kdy = year == splitDate(dnes).year ? QStringLiteral("letos.") : QStringLiteral("v roce %1.").arg(year);
     return QStringLiteral("V tento den jsi ")
-        + podlepohlavi(QStringLiteral("oslavil"), QStringLiteral("oslavila"), osoba.pohlavi)
+        + bySex(QStringLiteral("oslavil"), QStringLiteral("oslavila"), person.sex)
         + QStringLiteral(" narozeniny ") + kolikrat + QStringLiteral("naposledy ") + kdy;
 }
 
-QString svatek(double narozeni)
+QString nameDay(double birthDate)
 {
-    return QStringLiteral("V den tvých narozenin má svátek ") + sespeckou(svatekdne(narozeni));
+    return QStringLiteral("V den tvých narozenin má svátek ") + sespeckou(nameDayOf(birthDate));
 }
 
-QString znamenitext(double narozeni)
+QString znamenitext(double birthDate)
 {
-    const QString s = znameni(narozeni);
+    const QString s = zodiacSign(birthDate);
     const bool mnozne = s == u"Blíženci" || s == u"Váhy" || s == u"Ryby";
     return QStringLiteral("Tvé znamení ") + (mnozne ? QStringLiteral("jsou ") : QStringLiteral("je ")) + s + u'.';
 }
 
 // Before birth there is no age, no days or leap years lived and no birthday
 // yet; what can be told is when the person comes into the world.
-QStringList prednarozenim(double narozeni, double dnes)
+QStringList prednarozenim(double birthDate, double dnes)
 {
-    int roky = 0;
-    int mesice = 0;
-    int dny = 0;
-    rozdildat(dnes, narozeni, roky, mesice, dny);
-    QStringList radky;
-    radky << vdne(QStringLiteral("V"), dnes) + u' ' + datumslovy(dnes) + QStringLiteral(" ještě nejsi na světě.");
-    radky << QStringLiteral("Narodíš se ") + vdne(QStringLiteral("v"), narozeni) + QStringLiteral(" za ")
-            + textobdobi(roky, mesice, dny);
-    if (roky > 0 || mesice > 0)
-        radky << QStringLiteral("To je za ")
-                + tvarslova(celednydata(narozeni) - celednydata(dnes), QStringLiteral("den."), QStringLiteral("dny."),
+    int years = 0;
+    int months = 0;
+    int days = 0;
+    dateDifference(dnes, birthDate, years, months, days);
+    QStringList lines;
+    lines << vdne(QStringLiteral("V"), dnes) + u' ' + datumslovy(dnes) + QStringLiteral(" ještě nejsi na světě.");
+    lines << QStringLiteral("Narodíš se ") + vdne(QStringLiteral("v"), birthDate) + QStringLiteral(" za ")
+            + periodText(years, months, days);
+    if (years > 0 || months > 0)
+        lines << QStringLiteral("To je za ")
+                + pluralForm(wholeDays(birthDate) - wholeDays(dnes), QStringLiteral("den."), QStringLiteral("dny."),
                     QStringLiteral("dnů."));
-    return radky;
+    return lines;
 }
 
 } // namespace
 
-std::optional<todpoved> informace(tosoba& osoba, double aktualnidatum, const QString& jmeno)
+std::optional<todpoved> informace(Person& person, double workingDate, const QString& name)
 {
-    const double narozeni = osoba.zaznam.datum;
-    if (celednydata(narozeni) == 0)
+    const double birthDate = person.record.birthDate;
+    if (wholeDays(birthDate) == 0)
         return std::nullopt;
-    urcipohlavi(osoba);
+    determineSex(person);
 
     todpoved odpoved;
-    odpoved.titulek = jmeno + QStringLiteral(" (") + datumtext(narozeni) + u')';
-    if (celednydata(narozeni) > celednydata(aktualnidatum)) {
-        spocitejvek(osoba, aktualnidatum);
-        odpoved.radky = prednarozenim(narozeni, aktualnidatum);
+    odpoved.titulek = name + QStringLiteral(" (") + datumtext(birthDate) + u')';
+    if (wholeDays(birthDate) > wholeDays(workingDate)) {
+        computeAge(person, workingDate);
+        odpoved.lines = prednarozenim(birthDate, workingDate);
     } else {
-        odpoved.radky << vek(osoba, aktualnidatum);
-        odpoved.radky << QStringLiteral("Celkem jsi už na světě ")
-                + tvarslova(celkemdnu(osoba, aktualnidatum), QStringLiteral("den."), QStringLiteral("dny."),
+        odpoved.lines << vek(person, workingDate);
+        odpoved.lines << QStringLiteral("Celkem jsi už na světě ")
+                + pluralForm(daysLived(person, workingDate), QStringLiteral("den."), QStringLiteral("dny."),
                     QStringLiteral("dnů."));
-        odpoved.radky << prestupne(osoba, aktualnidatum);
-        odpoved.radky << narozeniny(narozeni, aktualnidatum);
-        odpoved.radky << podlepohlavi(QStringLiteral("Narodil"), QStringLiteral("Narodila"), osoba.pohlavi)
-                + QStringLiteral(" jsi se ") + vdne(QStringLiteral("v"), narozeni) + u'.';
-        odpoved.radky << stejnyden(osoba, aktualnidatum);
+        odpoved.lines << prestupne(person, workingDate);
+        odpoved.lines << narozeniny(birthDate, workingDate);
+        odpoved.lines << bySex(QStringLiteral("Narodil"), QStringLiteral("Narodila"), person.sex)
+                + QStringLiteral(" jsi se ") + vdne(QStringLiteral("v"), birthDate) + u'.';
+        odpoved.lines << stejnyden(person, workingDate);
     }
-    odpoved.radky << svatek(narozeni);
-    odpoved.radky << znamenitext(narozeni);
+    odpoved.lines << nameDay(birthDate);
+    odpoved.lines << znamenitext(birthDate);
     return odpoved;
 }

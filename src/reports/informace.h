@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/osoba.h"
+#include "store/person.h"
 #include "tools/odpoved.h"
 
 #include <QString>
@@ -17,4 +17,4 @@
 // `jmeno` is the person's name as the list writes it. Sets the person's
 // `pohlavi`, and its `roky`, `mesice`, `dny` unless born on the working date.
 // Nothing for a person without a date of birth.
-[[nodiscard]] std::optional<todpoved> informace(tosoba& osoba, double aktualnidatum, const QString& jmeno);
+[[nodiscard]] std::optional<todpoved> informace(Person& person, double workingDate, const QString& name);

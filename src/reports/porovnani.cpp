@@ -1,60 +1,60 @@
 #include "reports/porovnani.h"
 
-#include "calendar/datum.h"
-#include "calendar/slova.h"
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
 
 namespace {
 
-bool madatum(const tporovnavana& osoba)
+bool madatum(const tporovnavana& person)
 {
-    return celednydata(osoba.datum) != 0;
+    return wholeDays(person.birthDate) != 0;
 }
 
-QString bezdata(const tporovnavana& osoba)
+QString bezdata(const tporovnavana& person)
 {
-    return osoba.jmeno + QStringLiteral(" nemá zadané datum narození.");
+    return person.firstName + QStringLiteral(" nemá zadané datum narození.");
 }
 
-QStringList rozdil(const tporovnavana& starsi, const tporovnavana& mladsi, bool odnejstarsiho)
+QStringList rozdil(const tporovnavana& starsi, const tporovnavana& mladsi, bool oldestFirst)
 {
-    int roky = 0;
-    int mesice = 0;
-    int dny = 0;
-    rozdildat(starsi.datum, mladsi.datum, roky, mesice, dny);
-    const QString obdobi = textobdobi(roky, mesice, dny);
-    const QString porovnani = odnejstarsiho ? QStringLiteral("starší") : QStringLiteral("mladší");
-    const tporovnavana& podmet = odnejstarsiho ? starsi : mladsi;
-    const tporovnavana& druha = odnejstarsiho ? mladsi : starsi;
+    int years = 0;
+    int months = 0;
+    int days = 0;
+    dateDifference(starsi.birthDate, mladsi.birthDate, years, months, days);
+    const QString obdobi = periodText(years, months, days);
+    const QString porovnani = oldestFirst ? QStringLiteral("starší") : QStringLiteral("mladší");
+    const tporovnavana& podmet = oldestFirst ? starsi : mladsi;
+    const tporovnavana& druha = oldestFirst ? mladsi : starsi;
 
-    QStringList radky;
-    radky << podmet.jmeno + QStringLiteral(" je ") + porovnani + QStringLiteral(" než ") + druha.jmeno
+    QStringList lines;
+    lines << podmet.firstName + QStringLiteral(" je ") + porovnani + QStringLiteral(" než ") + druha.firstName
             + QStringLiteral(" o ") + obdobi;
     // Under a month the days are all the first line has to say.
-    if (roky > 0 || mesice > 0)
-        radky << QStringLiteral("Je tedy ") + porovnani + QStringLiteral(" o ")
-                + tvarslova(celednydata(mladsi.datum) - celednydata(starsi.datum), QStringLiteral("den"),
+    if (years > 0 || months > 0)
+        lines << QStringLiteral("Je tedy ") + porovnani + QStringLiteral(" o ")
+                + pluralForm(wholeDays(mladsi.birthDate) - wholeDays(starsi.birthDate), QStringLiteral("den"),
                     QStringLiteral("dny"), QStringLiteral("dnů"))
                 + u'.';
-    return radky;
+    return lines;
 }
 
 } // namespace
 
-todpoved porovnej(const tporovnavana& a, const tporovnavana& b, bool odnejstarsiho)
+todpoved porovnej(const tporovnavana& a, const tporovnavana& b, bool oldestFirst)
 {
     todpoved odpoved;
     odpoved.titulek = QStringLiteral("Porovnání osob");
     if (!madatum(a) || !madatum(b)) {
-        for (const tporovnavana* osoba : { &a, &b })
-            if (!madatum(*osoba))
-                odpoved.radky << bezdata(*osoba);
+        for (const tporovnavana* person : { &a, &b })
+            if (!madatum(*person))
+                odpoved.lines << bezdata(*person);
         return odpoved;
     }
-    if (celednydata(a.datum) == celednydata(b.datum)) {
-        odpoved.radky << a.jmeno + QStringLiteral(" a ") + b.jmeno + QStringLiteral(" jsou stejně staří.");
+    if (wholeDays(a.birthDate) == wholeDays(b.birthDate)) {
+        odpoved.lines << a.firstName + QStringLiteral(" a ") + b.firstName + QStringLiteral(" jsou stejně staří.");
         return odpoved;
     }
-    const bool astarsi = celednydata(a.datum) < celednydata(b.datum);
-    odpoved.radky = rozdil(astarsi ? a : b, astarsi ? b : a, odnejstarsiho);
+    const bool astarsi = wholeDays(a.birthDate) < wholeDays(b.birthDate);
+    odpoved.lines = rozdil(astarsi ? a : b, astarsi ? b : a, oldestFirst);
     return odpoved;
 }

@@ -7,8 +7,8 @@
 // One of the two persons compared: the name as the list writes it and the
 // date of birth (0 = not given).
 struct tporovnavana {
-    QString jmeno;
-    double datum = 0;
+    QString name;
+    double date = 0;
 };
 
 inline const QString musitevybratdve = QStringLiteral("Musíte vybrat DVĚ osoby!");
@@ -16,4 +16,4 @@ inline const QString musitevybratdve = QStringLiteral("Musíte vybrat DVĚ osoby
 // Which of two persons, `a` above `b` in the list, is older and by how much,
 // told from the older one's side with `odnejstarsiho`, else from the younger
 // one's. A person without a date of birth is not compared; the text says so.
-[[nodiscard]] todpoved porovnej(const tporovnavana& a, const tporovnavana& b, bool odnejstarsiho);
+[[nodiscard]] todpoved porovnej(const tporovnavana& a, const tporovnavana& b, bool oldestFirst);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<char16_t, 128> hornipolovina = {
+constexpr std::array<char16_t, 128> upperHalf = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -25,55 +25,55 @@ constexpr std::array<char16_t, 128> hornipolovina = {
 
 // Reverse of hornipolovina over the whole BMP; 0 marks "not encodable"
 // (0 itself is handled before the table is consulted).
-const std::array<unsigned char, 65536>& zpetnatabulka()
+const std::array<unsigned char, 65536>& reverseTable()
 {
-    static const auto tabulka = [] {
+    static const auto table = [] {
         std::array<unsigned char, 65536> t{};
         for (int i = 0; i < 128; ++i)
-            t[hornipolovina[i]] = static_cast<unsigned char>(128 + i);
+            t[upperHalf[i]] = static_cast<unsigned char>(128 + i);
         return t;
     }();
-    return tabulka;
+    return table;
 }
 
-int kodznaku(QChar znak)
+int codeOf(QChar character)
 {
-    const char16_t u = znak.unicode();
+    const char16_t u = character.unicode();
     if (u < 0x80)
         return u;
-    const unsigned char b = zpetnatabulka()[u];
+    const unsigned char b = reverseTable()[u];
     return b ? b : -1;
 }
 
 } // namespace
 
-QString zcp1250(QByteArrayView bajty)
+QString fromCp1250(QByteArrayView bytes)
 {
-    QString text(bajty.size(), Qt::Uninitialized);
-    QChar* cil = text.data();
-    for (const char c : bajty) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* target = text.data();
+    for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        *cil++ = QChar(b < 0x80 ? char16_t(b) : hornipolovina[b - 128]);
+        *target++ = QChar(b < 0x80 ? char16_t(b) : upperHalf[b - 128]);
     }
     return text;
 }
 
-std::optional<QByteArray> docp1250(QStringView text)
+std::optional<QByteArray> toCp1250(QStringView text)
 {
-    QByteArray bajty(text.size(), Qt::Uninitialized);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int kod = kodznaku(text[i]);
-        if (kod < 0)
+        const int code = codeOf(text[i]);
+        if (code < 0)
             return std::nullopt;
-        bajty[i] = static_cast<char>(kod);
+        bytes[i] = static_cast<char>(code);
     }
-    return bajty;
+    return bytes;
 }
 
-qsizetype prvninekodovatelny(QStringView text)
+qsizetype firstUnstorable(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (kodznaku(text[i]) < 0)
+        if (codeOf(text[i]) < 0)
             return i;
     return -1;
 }

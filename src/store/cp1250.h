@@ -10,15 +10,15 @@
 // both directions for all 256 byte values: the five values the code page
 // leaves unassigned map to the C1 control characters of the same number.
 
-[[nodiscard]] QString zcp1250(QByteArrayView bajty);
+[[nodiscard]] QString fromCp1250(QByteArrayView bytes);
 
 // Gives nullopt when the text holds a character Windows-1250 cannot store.
-[[nodiscard]] std::optional<QByteArray> docp1250(QStringView text);
+[[nodiscard]] std::optional<QByteArray> toCp1250(QStringView text);
 
 // Index of the first character that cannot be stored, or -1.
-[[nodiscard]] qsizetype prvninekodovatelny(QStringView text);
+[[nodiscard]] qsizetype firstUnstorable(QStringView text);
 
-[[nodiscard]] inline bool lzeulozit(QStringView text)
+[[nodiscard]] inline bool isStorable(QStringView text)
 {
-    return prvninekodovatelny(text) < 0;
+    return firstUnstorable(text) < 0;
 }

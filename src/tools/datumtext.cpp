@@ -1,7 +1,7 @@
 #include "tools/datumtext.h"
 
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ public:
 
     [[nodiscard]] bool nakonci() const { return m_pozice >= m_text.size(); }
 
-    bool vezmi(char16_t znak)
+    bool vezmi(char16_t character)
     {
         preskocmezery();
-        if (nakonci() || m_text[m_pozice] != znak)
+        if (nakonci() || m_text[m_pozice] != character)
             return false;
         ++m_pozice;
         return true;
@@ -41,7 +41,7 @@ public:
         int hodnota = 0;
         int cislic = 0;
     };
-    std::optional<tcislo> cislo()
+    std::optional<tcislo> number()
     {
         preskocmezery();
         tcislo c;
@@ -62,46 +62,46 @@ private:
     qsizetype m_pozice = 0;
 };
 
-int rokvokne(int rok, int systemovyrok)
+int rokvokne(int year, int systemovyrok)
 {
-    const int zacatek = systemovyrok - 50;
-    int vysledek = zacatek - zacatek % 100 + rok;
-    if (vysledek < zacatek)
-        vysledek += 100;
-    return vysledek;
+    const int start = systemovyrok - 50;
+    int result = start - start % 100 + year;
+    if (result < start)
+        result += 100;
+    return result;
 }
 
 } // namespace
 
-QString datumtext(double datum)
+QString datumtext(double date)
 {
-    const tcastidata c = rozlozdatum(datum);
-    return QStringLiteral("%1.%2.%3").arg(c.den).arg(c.mesic).arg(c.rok, 4, 10, QLatin1Char('0'));
+    const DateParts c = splitDate(date);
+    return QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year, 4, 10, QLatin1Char('0'));
 }
 
 std::optional<double> ctidatum(QStringView text)
 {
     tctenar ctenar(text);
-    const auto den = ctenar.cislo();
-    if (!den || !ctenar.vezmi(u'.'))
+    const auto day = ctenar.number();
+    if (!day || !ctenar.vezmi(u'.'))
         return std::nullopt;
-    const auto mesic = ctenar.cislo();
-    if (!mesic)
+    const auto month = ctenar.number();
+    if (!month)
         return std::nullopt;
 
-    const int systemovyrok = systemovedatum().year();
-    int rok = systemovyrok;
+    const int systemovyrok = systemDate().year();
+    int year = systemovyrok;
     if (ctenar.vezmi(u'.')) {
-        const auto psany = ctenar.cislo();
+        const auto psany = ctenar.number();
         if (!psany)
             return std::nullopt;
-        rok = psany->cislic <= 2 ? rokvokne(psany->hodnota, systemovyrok) : psany->hodnota;
+        year = psany->cislic <= 2 ? rokvokne(psany->hodnota, systemovyrok) : psany->hodnota;
         ctenar.vezmi(u'.');
     }
     ctenar.preskocmezery();
     if (!ctenar.nakonci())
         return std::nullopt;
-    if (!jeplatnedatum(rok, mesic->hodnota, den->hodnota))
+    if (!isValidDate(year, month->hodnota, day->hodnota))
         return std::nullopt;
-    return slozdatum(rok, mesic->hodnota, den->hodnota);
+    return makeDate(year, month->hodnota, day->hodnota);
 }

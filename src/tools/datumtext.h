@@ -7,7 +7,7 @@
 // Dates as the user reads and types them: day.month.year, never by locale.
 
 // «5.3.2001»: no leading zeros, four-digit year.
-[[nodiscard]] QString datumtext(double datum);
+[[nodiscard]] QString datumtext(double date);
 
 // Reads a date typed by the user. Blanks may stand before each number and
 // separator; one "." may follow the year; a year of one or two digits falls

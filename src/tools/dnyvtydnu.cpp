@@ -1,7 +1,7 @@
 #include "tools/dnyvtydnu.h"
 
-#include "calendar/datum.h"
-#include "calendar/slova.h"
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
 #include "tools/datumtext.h"
 #include "tools/vstup.h"
 
@@ -13,16 +13,16 @@ const QString titulek = QStringLiteral("Den v týdnu");
 
 // The tense against the working date; in the past the verb takes the gender
 // of the weekday's name.
-QString sloveso(double datum, double aktualnidatum, const QString& den)
+QString sloveso(double date, double workingDate, const QString& day)
 {
-    const int rozdil = celednydata(datum) - celednydata(aktualnidatum);
+    const int rozdil = wholeDays(date) - wholeDays(workingDate);
     if (rozdil == 0)
         return QStringLiteral("je");
     if (rozdil > 0)
         return QStringLiteral("bude");
-    if (den == u"středa" || den == u"sobota" || den == u"neděle")
+    if (day == u"středa" || day == u"sobota" || day == u"neděle")
         return QStringLiteral("byla");
-    if (den == u"pondělí" || den == u"úterý")
+    if (day == u"pondělí" || day == u"úterý")
         return QStringLiteral("bylo");
     return QStringLiteral("byl");
 }
@@ -54,22 +54,22 @@ qsizetype pocettydnu(QStringView text)
     return text.sliced(mezera + 1).count(u't');
 }
 
-todpoved odpovedprodatum(const QString& text, double aktualnidatum)
+todpoved odpovedprodatum(const QString& text, double workingDate)
 {
-    const auto datum = ctidatum(text);
-    if (!datum)
+    const auto date = ctidatum(text);
+    if (!date)
         throw tchybnedatum(text);
-    const tcastidata c = rozlozdatum(*datum);
-    const QString den = nazevdne1pad(*datum);
+    const DateParts c = splitDate(*date);
+    const QString day = nazevdne1pad(*date);
     return { {}, titulek,
         { QStringLiteral("%1. %2 %3 %4 %5.")
-                .arg(c.den)
-                .arg(nazevmesice(c.mesic))
-                .arg(c.rok)
-                .arg(sloveso(*datum, aktualnidatum, den), den) } };
+                .arg(c.day)
+                .arg(monthName(c.month))
+                .arg(c.year)
+                .arg(sloveso(*date, workingDate, day), day) } };
 }
 
-todpoved odpovedprojmeno(const QString& text, double aktualnidatum)
+todpoved odpovedprojmeno(const QString& text, double workingDate)
 {
     const bool zpet = text.startsWith(u'-');
     const QStringView zkratka = QStringView(text).mid(zpet ? 1 : 0, 2);
@@ -78,19 +78,19 @@ todpoved odpovedprojmeno(const QString& text, double aktualnidatum)
 
     // The working date itself is never the answer: «po» on a Monday is the
     // Monday a week later.
-    const int krok = zpet ? -1 : 1;
-    double datum = aktualnidatum + krok;
-    while (QStringView(nazevdne(datum)).left(2) != zkratka)
-        datum += krok;
-    datum += static_cast<double>(7 * krok * pocettydnu(text));
+    const int step = zpet ? -1 : 1;
+    double date = workingDate + step;
+    while (QStringView(dayName(date)).left(2) != zkratka)
+        date += step;
+    date += static_cast<double>(7 * step * pocettydnu(text));
 
-    const tcastidata c = rozlozdatum(datum);
-    const QString den = nazevdne1pad(datum);
+    const DateParts c = splitDate(date);
+    const QString day = nazevdne1pad(date);
     return { {}, titulek,
         { QStringLiteral("%1 %2 %3. %4.")
-                .arg(den, sloveso(datum, aktualnidatum, den))
-                .arg(c.den)
-                .arg(nazevmesice(c.mesic)) } };
+                .arg(day, sloveso(date, workingDate, day))
+                .arg(c.day)
+                .arg(monthName(c.month)) } };
 }
 
 } // namespace
@@ -100,20 +100,20 @@ tchybnedatum::tchybnedatum(const QString& text)
 {
 }
 
-QString nazevdne1pad(double datum)
+QString nazevdne1pad(double date)
 {
-    const QString den = nazevdne(datum);
-    if (den == u"středu")
+    const QString day = dayName(date);
+    if (day == u"středu")
         return QStringLiteral("středa");
-    if (den == u"sobotu")
+    if (day == u"sobotu")
         return QStringLiteral("sobota");
-    if (den == u"neděli")
+    if (day == u"neděli")
         return QStringLiteral("neděle");
-    return den;
+    return day;
 }
 
-todpoved denvtydnu(const QString& text, double aktualnidatum)
+todpoved denvtydnu(const QString& text, double workingDate)
 {
-    const QString otazka = text.isEmpty() ? datumtext(aktualnidatum) : text;
-    return zacinacislici(otazka) ? odpovedprodatum(otazka, aktualnidatum) : odpovedprojmeno(otazka, aktualnidatum);
+    const QString otazka = text.isEmpty() ? datumtext(workingDate) : text;
+    return zacinacislici(otazka) ? odpovedprodatum(otazka, workingDate) : odpovedprojmeno(otazka, workingDate);
 }

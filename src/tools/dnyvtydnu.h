@@ -15,7 +15,7 @@ public:
 
 // The weekday name in the nominative («středa»), from the accusative that
 // nazevdne gives («středu»).
-[[nodiscard]] QString nazevdne1pad(double datum);
+[[nodiscard]] QString nazevdne1pad(double date);
 
 // The answer of the day-of-week tool to the text typed under "Vlož datum nebo
 // název dne", against the working date. An empty text asks for the working
@@ -24,4 +24,4 @@ public:
 // Any other text names a weekday by its first two letters, ahead or, after a
 // "-", back in time, each "t" after the first blank one week further
 // («pondělí bude 21. prosince.»).
-[[nodiscard]] todpoved denvtydnu(const QString& text, double aktualnidatum);
+[[nodiscard]] todpoved denvtydnu(const QString& text, double workingDate);

@@ -1,36 +1,36 @@
 #include "tools/hledanisvatku.h"
 
-#include "calendar/datum.h"
-#include "calendar/slova.h"
-#include "calendar/svatky.h"
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
+#include "calendar/nameday.h"
 #include "tools/vstup.h"
 
 namespace {
 
 const QString titulek = QStringLiteral("Svátky");
 
-todpoved podlejmena(const QString& jmeno)
+todpoved podlejmena(const QString& name)
 {
     todpoved odpoved;
-    const auto radky = ::svatkyjmena(jmeno);
-    if (!radky)
-        odpoved.zpravy << chybisvatky;
-    if (!radky || radky->isEmpty()) {
-        odpoved.zpravy << QStringLiteral("Jméno %1 nebylo nalezeno!").arg(jmeno);
+    const auto lines = ::nameDaysOfName(name);
+    if (!lines)
+        odpoved.zpravy << nameDayFileMissingText;
+    if (!lines || lines->isEmpty()) {
+        odpoved.zpravy << QStringLiteral("Jméno %1 nebylo nalezeno!").arg(name);
         return odpoved;
     }
     odpoved.titulek = titulek;
-    odpoved.radky = *radky;
+    odpoved.lines = *lines;
     return odpoved;
 }
 
-todpoved podledata(double datum)
+todpoved podledata(double date)
 {
-    const tcastidata c = rozlozdatum(datum);
+    const DateParts c = splitDate(date);
     todpoved odpoved;
     odpoved.titulek = titulek;
-    odpoved.radky << denamesic(c.den, c.mesic) + QStringLiteral(" má svátek");
-    odpoved.radky << sespeckou(::svatekdne(datum));
+    odpoved.lines << dayAndMonth(c.day, c.month) + QStringLiteral(" má svátek");
+    odpoved.lines << sespeckou(::nameDayOf(date));
     return odpoved;
 }
 
@@ -41,15 +41,15 @@ QString sespeckou(const QString& text)
     return text.endsWith(u'.') ? text : text + u'.';
 }
 
-todpoved hledejsvatek(const QString& text, double aktualnidatum)
+todpoved hledejsvatek(const QString& text, double workingDate)
 {
     if (!text.isEmpty() && !zacinacislici(text))
         return podlejmena(text);
     if (text.isEmpty())
-        return podledata(aktualnidatum);
+        return podledata(workingDate);
     // Only the day and the month count, so «24.12.» asks for 24 December.
-    const auto datum = ctivlozenedatum(text);
-    if (!datum)
+    const auto date = ctivlozenedatum(text);
+    if (!date)
         return { { QStringLiteral("Chybně zadané datum.") }, {}, {} };
-    return podledata(*datum);
+    return podledata(*date);
 }

@@ -10,7 +10,7 @@
 // other text is a name: one line per day on which it has its name day, or
 // the message that it was not found (after the message about a missing
 // calendar file).
-[[nodiscard]] todpoved hledejsvatek(const QString& text, double aktualnidatum);
+[[nodiscard]] todpoved hledejsvatek(const QString& text, double workingDate);
 
 // "V den tvých narozenin má svátek " and the like put a calendar line into a
 // sentence; the 29 February sentence and the missing-file sentence already

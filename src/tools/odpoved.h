@@ -9,5 +9,5 @@
 struct todpoved {
     QStringList zpravy;
     QString titulek;
-    QStringList radky;
+    QStringList lines;
 };

@@ -1,7 +1,7 @@
 #include "tools/vstup.h"
 
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "tools/datumtext.h"
 
 #include <QString>
@@ -24,8 +24,8 @@ bool platnyvstup(QStringView titulek, QStringView text)
 
 std::optional<double> ctivlozenedatum(QStringView text)
 {
-    if (const auto datum = ctidatum(text))
-        return datum;
+    if (const auto date = ctidatum(text))
+        return date;
     // 1900 stands in for the missing year; as it is not a leap year, «29.2.»
     // stays refused.
     if (text.endsWith(u'.'))
@@ -36,6 +36,6 @@ std::optional<double> ctivlozenedatum(QStringView text)
 std::optional<double> novedatum(QStringView text)
 {
     if (text.isEmpty())
-        return zqdate(systemovedatum());
+        return fromQDate(systemDate());
     return ctidatum(text);
 }

@@ -1,13 +1,13 @@
-#include "calendar/datum.h"
-#include "calendar/fakta.h"
+#include "calendar/date.h"
+#include "calendar/facts.h"
 
 #include <QDate>
 #include <QTest>
 
 namespace {
-double datum(QDate d)
+double date(QDate d)
 {
-    return zqdate(d);
+    return fromQDate(d);
 }
 } // namespace
 
@@ -17,26 +17,26 @@ class tst_fakta : public QObject
 
 private slots:
     void znameni_data();
-    void znameni();
+    void zodiacSign();
     void urcipohlavi_data();
-    void urcipohlavi();
+    void determineSex();
     void prestupneroky_data();
-    void prestupneroky();
+    void leapYearsSinceBirth();
     void celkemdnu_data();
-    void celkemdnu();
+    void daysLived();
 };
 
 void tst_fakta::znameni_data()
 {
-    QTest::addColumn<QDate>("den");
-    QTest::addColumn<QString>("znameni");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("zodiacSign");
 
     // Each sign from its first day; the day before belongs to the sign before it.
     struct tzacatek {
-        int mesic;
-        int den;
-        const char* znameni;
-        const char* predchozi;
+        int month;
+        int day;
+        const char* zodiacSign;
+        const char* previous;
     };
     const tzacatek zacatky[] = {
         {1, 21, "Vodnář", "Kozoroh"},  {2, 20, "Ryby", "Vodnář"},     {3, 21, "Beran", "Ryby"},
@@ -45,9 +45,9 @@ void tst_fakta::znameni_data()
         {10, 24, "Štír", "Váhy"},       {11, 23, "Střelec", "Štír"},   {12, 22, "Kozoroh", "Střelec"},
     };
     for (const tzacatek& z : zacatky) {
-        const QDate prvni(2023, z.mesic, z.den);
-        QTest::addRow("%d.%d.", z.den, z.mesic) << prvni << QString::fromUtf8(z.znameni);
-        QTest::addRow("%d.%d.", z.den - 1, z.mesic) << prvni.addDays(-1) << QString::fromUtf8(z.predchozi);
+        const QDate prvni(2023, z.month, z.day);
+        QTest::addRow("%d.%d.", z.day, z.month) << prvni << QString::fromUtf8(z.zodiacSign);
+        QTest::addRow("%d.%d.", z.day - 1, z.month) << prvni.addDays(-1) << QString::fromUtf8(z.previous);
     }
     QTest::newRow("29.2.") << QDate(2024, 2, 29) << "Ryby";
     QTest::newRow("1.1.") << QDate(2024, 1, 1) << "Kozoroh";
@@ -56,17 +56,17 @@ void tst_fakta::znameni_data()
     QTest::newRow("30.12.1899") << QDate(1899, 12, 30) << "Kozoroh";
 }
 
-void tst_fakta::znameni()
+void tst_fakta::zodiacSign()
 {
-    QFETCH(QDate, den);
-    QFETCH(QString, znameni);
-    QCOMPARE(::znameni(datum(den)), znameni);
+    QFETCH(QDate, day);
+    QFETCH(QString, zodiacSign);
+    QCOMPARE(::zodiacSign(date(day)), zodiacSign);
 }
 
 void tst_fakta::urcipohlavi_data()
 {
-    QTest::addColumn<QString>("jmeno");
-    QTest::addColumn<int>("pohlavi");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sex");
 
     QTest::newRow("Jana") << "Jana" << 2;
     QTest::newRow("Marie") << "Marie" << 2;
@@ -87,8 +87,8 @@ void tst_fakta::urcipohlavi_data()
                                    "Mabel", "Margit", "Mildred", "Karmen", "Beatrice", "Virgin", "Marilin", "Muriel",
                                    "Miriam", "Manon", "Marion", "Joel", "Mercedes", "Ráchel", "Brit", "Bret",
                                    "Birgit", "Skarlet", "Astrid", "Katrin", "Dagmar", "Dag", "Niké", "Natanael"};
-    for (const char* vyjimka : vyjimky)
-        QTest::newRow(vyjimka) << QString::fromUtf8(vyjimka) << 2;
+    for (const char* exceptionName : vyjimky)
+        QTest::newRow(exceptionName) << QString::fromUtf8(exceptionName) << 2;
     QTest::newRow("ingrid malými") << "ingrid" << 1;
     QTest::newRow("DAGMAR velkými") << "DAGMAR" << 1;
     QTest::newRow("Rut bez čárky") << "Rut" << 1;
@@ -96,25 +96,25 @@ void tst_fakta::urcipohlavi_data()
     QTest::newRow("výjimka s přívěskem") << "Ingrid Bergman" << 1;
 }
 
-void tst_fakta::urcipohlavi()
+void tst_fakta::determineSex()
 {
-    QFETCH(QString, jmeno);
-    QFETCH(int, pohlavi);
+    QFETCH(QString, name);
+    QFETCH(int, sex);
     // Start from the opposite of the expected value, so a result left unset shows.
-    for (const std::uint8_t predtim : {std::uint8_t(0), std::uint8_t(3 - pohlavi)}) {
-        tosoba osoba;
-        textpole(jmeno, osoba.zaznam.jmeno);
-        osoba.pohlavi = predtim;
-        ::urcipohlavi(osoba);
-        QCOMPARE(int(osoba.pohlavi), pohlavi);
+    for (const std::uint8_t predtim : {std::uint8_t(0), std::uint8_t(3 - sex)}) {
+        Person person;
+        setFieldText(name, person.record.firstName);
+        person.sex = predtim;
+        ::determineSex(person);
+        QCOMPARE(int(person.sex), sex);
     }
 }
 
 void tst_fakta::prestupneroky_data()
 {
-    QTest::addColumn<QDate>("narozeni");
+    QTest::addColumn<QDate>("birthDate");
     QTest::addColumn<QDate>("pracovni");
-    QTest::addColumn<int>("pocet");
+    QTest::addColumn<int>("count");
 
     QTest::newRow("2000 a 2004") << QDate(2000, 3, 1) << QDate(2004, 1, 1) << 2;
     QTest::newRow("2001 až 2003") << QDate(2001, 6, 1) << QDate(2003, 6, 1) << 0;
@@ -127,21 +127,21 @@ void tst_fakta::prestupneroky_data()
     QTest::newRow("celý kalendář") << QDate(1, 1, 1) << QDate(9999, 12, 31) << 2424;
 }
 
-void tst_fakta::prestupneroky()
+void tst_fakta::leapYearsSinceBirth()
 {
-    QFETCH(QDate, narozeni);
+    QFETCH(QDate, birthDate);
     QFETCH(QDate, pracovni);
-    QFETCH(int, pocet);
-    tosoba osoba;
-    osoba.zaznam.datum = datum(narozeni);
-    QCOMPARE(::prestupneroky(osoba, datum(pracovni)), pocet);
+    QFETCH(int, count);
+    Person person;
+    person.record.birthDate = date(birthDate);
+    QCOMPARE(::leapYearsSinceBirth(person, date(pracovni)), count);
 }
 
 void tst_fakta::celkemdnu_data()
 {
-    QTest::addColumn<QDate>("narozeni");
+    QTest::addColumn<QDate>("birthDate");
     QTest::addColumn<QDate>("pracovni");
-    QTest::addColumn<int>("pocet");
+    QTest::addColumn<int>("count");
 
     QTest::newRow("v den narození") << QDate(2000, 5, 10) << QDate(2000, 5, 10) << 0;
     QTest::newRow("den po") << QDate(2000, 5, 10) << QDate(2000, 5, 11) << 1;
@@ -151,14 +151,14 @@ void tst_fakta::celkemdnu_data()
     QTest::newRow("od počátku počítání") << QDate(1899, 12, 30) << QDate(9999, 12, 31) << 2958465;
 }
 
-void tst_fakta::celkemdnu()
+void tst_fakta::daysLived()
 {
-    QFETCH(QDate, narozeni);
+    QFETCH(QDate, birthDate);
     QFETCH(QDate, pracovni);
-    QFETCH(int, pocet);
-    tosoba osoba;
-    osoba.zaznam.datum = datum(narozeni);
-    QCOMPARE(::celkemdnu(osoba, datum(pracovni)), pocet);
+    QFETCH(int, count);
+    Person person;
+    person.record.birthDate = date(birthDate);
+    QCOMPARE(::daysLived(person, date(pracovni)), count);
 }
 
 QTEST_GUILESS_MAIN(tst_fakta)

@@ -1,14 +1,14 @@
-#include "calendar/datum.h"
-#include "calendar/slova.h"
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
 
 #include <QDate>
 #include <QSet>
 #include <QTest>
 
 namespace {
-double datum(QDate d)
+double date(QDate d)
 {
-    return zqdate(d);
+    return fromQDate(d);
 }
 } // namespace
 
@@ -18,33 +18,33 @@ class tst_slova : public QObject
 
 private slots:
     void tvarslova_data();
-    void tvarslova();
+    void pluralForm();
     void nazevmesice_data();
-    void nazevmesice();
+    void monthName();
     void nazevdne_data();
-    void nazevdne();
+    void dayName();
     void nazvydnuserozlisidvemapismeny();
     void podlepohlavi_data();
-    void podlepohlavi();
+    void bySex();
     void rozdildat_data();
-    void rozdildat();
-    void spocitejvek();
+    void dateDifference();
+    void computeAge();
     void textobdobi_data();
-    void textobdobi();
+    void periodText();
     void pristinarozeniny_data();
-    void pristinarozeniny();
+    void nextBirthday();
     void donarozenin_data();
-    void donarozenin();
+    void timeUntilBirthday();
 };
 
 void tst_slova::tvarslova_data()
 {
-    QTest::addColumn<qint64>("pocet");
-    QTest::addColumn<bool>("bezcisla");
-    QTest::addColumn<QString>("jeden");
-    QTest::addColumn<QString>("dvazactyri");
-    QTest::addColumn<QString>("ostatni");
-    QTest::addColumn<QString>("vysledek");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<bool>("formOnly");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("few");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("result");
 
     QTest::newRow("1 rok") << qint64(1) << false << "rok" << "roky" << "let" << "1 rok";
     QTest::newRow("3 roky") << qint64(3) << false << "rok" << "roky" << "let" << "3 roky";
@@ -71,37 +71,37 @@ void tst_slova::tvarslova_data()
     QTest::newRow("65538 není 2") << qint64(65538) << false << "den" << "dny" << "dnů" << "65538 dnů";
 }
 
-void tst_slova::tvarslova()
+void tst_slova::pluralForm()
 {
-    QFETCH(qint64, pocet);
-    QFETCH(bool, bezcisla);
-    QFETCH(QString, jeden);
-    QFETCH(QString, dvazactyri);
-    QFETCH(QString, ostatni);
-    QFETCH(QString, vysledek);
-    QCOMPARE(::tvarslova(pocet, jeden, dvazactyri, ostatni, bezcisla), vysledek);
+    QFETCH(qint64, count);
+    QFETCH(bool, formOnly);
+    QFETCH(QString, one);
+    QFETCH(QString, few);
+    QFETCH(QString, other);
+    QFETCH(QString, result);
+    QCOMPARE(::pluralForm(count, one, few, other, formOnly), result);
 }
 
 void tst_slova::nazevmesice_data()
 {
-    QTest::addColumn<int>("mesic");
+    QTest::addColumn<int>("month");
     QTest::addColumn<QString>("nazev");
-    const char* const nazvy[] = {"ledna", "února", "března", "dubna", "května", "června",
+    const char* const names[] = {"ledna", "února", "března", "dubna", "května", "června",
                                  "července", "srpna", "září", "října", "listopadu", "prosince"};
     for (int m = 1; m <= 12; ++m)
-        QTest::addRow("%d", m) << m << QString::fromUtf8(nazvy[m - 1]);
+        QTest::addRow("%d", m) << m << QString::fromUtf8(names[m - 1]);
 }
 
-void tst_slova::nazevmesice()
+void tst_slova::monthName()
 {
-    QFETCH(int, mesic);
+    QFETCH(int, month);
     QFETCH(QString, nazev);
-    QCOMPARE(::nazevmesice(mesic), nazev);
+    QCOMPARE(::monthName(month), nazev);
 }
 
 void tst_slova::nazevdne_data()
 {
-    QTest::addColumn<QDate>("den");
+    QTest::addColumn<QDate>("day");
     QTest::addColumn<QString>("nazev");
     QTest::newRow("neděle") << QDate(2024, 6, 2) << "neděli";
     QTest::newRow("pondělí") << QDate(2024, 6, 3) << "pondělí";
@@ -114,11 +114,11 @@ void tst_slova::nazevdne_data()
     QTest::newRow("29.2.2000") << QDate(2000, 2, 29) << "úterý";
 }
 
-void tst_slova::nazevdne()
+void tst_slova::dayName()
 {
-    QFETCH(QDate, den);
+    QFETCH(QDate, day);
     QFETCH(QString, nazev);
-    QCOMPARE(::nazevdne(datum(den)), nazev);
+    QCOMPARE(::dayName(date(day)), nazev);
 }
 
 void tst_slova::nazvydnuserozlisidvemapismeny()
@@ -126,13 +126,13 @@ void tst_slova::nazvydnuserozlisidvemapismeny()
     // The day-of-week tool finds a weekday by the first two letters of its name.
     QSet<QString> zacatky;
     for (int i = 0; i < 7; ++i)
-        zacatky.insert(::nazevdne(datum(QDate(2024, 6, 2).addDays(i))).left(2));
+        zacatky.insert(::dayName(date(QDate(2024, 6, 2).addDays(i))).left(2));
     QCOMPARE(zacatky.size(), 7);
 }
 
 void tst_slova::podlepohlavi_data()
 {
-    QTest::addColumn<int>("pohlavi");
+    QTest::addColumn<int>("sex");
     QTest::addColumn<QString>("tvar");
     QTest::newRow("muž") << 1 << "narodil";
     QTest::newRow("žena") << 2 << "narodila";
@@ -140,20 +140,20 @@ void tst_slova::podlepohlavi_data()
     QTest::newRow("jiná hodnota") << 3 << "narodila";
 }
 
-void tst_slova::podlepohlavi()
+void tst_slova::bySex()
 {
-    QFETCH(int, pohlavi);
+    QFETCH(int, sex);
     QFETCH(QString, tvar);
-    QCOMPARE(::podlepohlavi(QStringLiteral("narodil"), QStringLiteral("narodila"), std::uint8_t(pohlavi)), tvar);
+    QCOMPARE(::bySex(QStringLiteral("narodil"), QStringLiteral("narodila"), std::uint8_t(sex)), tvar);
 }
 
 void tst_slova::rozdildat_data()
 {
-    QTest::addColumn<QDate>("drivejsi");
-    QTest::addColumn<QDate>("pozdejsi");
-    QTest::addColumn<int>("roky");
-    QTest::addColumn<int>("mesice");
-    QTest::addColumn<int>("dny");
+    QTest::addColumn<QDate>("earlier");
+    QTest::addColumn<QDate>("later");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<int>("days");
 
     QTest::newRow("31. den před 28denním únorem") << QDate(2000, 1, 31) << QDate(2001, 3, 1) << 1 << 1 << 1;
     QTest::newRow("skoro rok") << QDate(2000, 3, 15) << QDate(2001, 3, 10) << 0 << 11 << 23;
@@ -173,37 +173,37 @@ void tst_slova::rozdildat_data()
     QTest::newRow("pozdější před dřívějším") << QDate(2001, 1, 2) << QDate(2000, 1, 1) << -2 << 11 << 30;
 }
 
-void tst_slova::rozdildat()
+void tst_slova::dateDifference()
 {
-    QFETCH(QDate, drivejsi);
-    QFETCH(QDate, pozdejsi);
-    QFETCH(int, roky);
-    QFETCH(int, mesice);
-    QFETCH(int, dny);
+    QFETCH(QDate, earlier);
+    QFETCH(QDate, later);
+    QFETCH(int, years);
+    QFETCH(int, months);
+    QFETCH(int, days);
     int r = -99;
     int m = -99;
     int d = -99;
-    ::rozdildat(datum(drivejsi), datum(pozdejsi), r, m, d);
-    QCOMPARE(r, roky);
-    QCOMPARE(m, mesice);
-    QCOMPARE(d, dny);
+    ::dateDifference(date(earlier), date(later), r, m, d);
+    QCOMPARE(r, years);
+    QCOMPARE(m, months);
+    QCOMPARE(d, days);
 }
 
-void tst_slova::spocitejvek()
+void tst_slova::computeAge()
 {
-    tosoba osoba;
-    osoba.zaznam.datum = datum(QDate(1970, 5, 10));
-    ::spocitejvek(osoba, datum(QDate(2000, 5, 9)));
-    QCOMPARE(osoba.roky, 29);
-    QCOMPARE(osoba.mesice, 11);
-    QCOMPARE(osoba.dny, 29);
+    Person person;
+    person.record.birthDate = date(QDate(1970, 5, 10));
+    ::computeAge(person, date(QDate(2000, 5, 9)));
+    QCOMPARE(person.years, 29);
+    QCOMPARE(person.months, 11);
+    QCOMPARE(person.days, 29);
 }
 
 void tst_slova::textobdobi_data()
 {
-    QTest::addColumn<qint64>("roky");
-    QTest::addColumn<qint64>("mesice");
-    QTest::addColumn<qint64>("dny");
+    QTest::addColumn<qint64>("years");
+    QTest::addColumn<qint64>("months");
+    QTest::addColumn<qint64>("days");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("vše") << qint64(30) << qint64(2) << qint64(5) << "30 let, 2 měsíce a 5 dnů.";
@@ -218,18 +218,18 @@ void tst_slova::textobdobi_data()
     QTest::newRow("70000 let") << qint64(70000) << qint64(0) << qint64(0) << "70000 let.";
 }
 
-void tst_slova::textobdobi()
+void tst_slova::periodText()
 {
-    QFETCH(qint64, roky);
-    QFETCH(qint64, mesice);
-    QFETCH(qint64, dny);
+    QFETCH(qint64, years);
+    QFETCH(qint64, months);
+    QFETCH(qint64, days);
     QFETCH(QString, text);
-    QCOMPARE(::textobdobi(roky, mesice, dny), text);
+    QCOMPARE(::periodText(years, months, days), text);
 }
 
 void tst_slova::pristinarozeniny_data()
 {
-    QTest::addColumn<QDate>("narozeni");
+    QTest::addColumn<QDate>("birthDate");
     QTest::addColumn<QDate>("reference");
     QTest::addColumn<QDate>("rozeniny");
 
@@ -244,17 +244,17 @@ void tst_slova::pristinarozeniny_data()
     QTest::newRow("29.2. v přestupném roce") << QDate(2000, 2, 29) << QDate(2024, 2, 28) << QDate(2024, 2, 29);
 }
 
-void tst_slova::pristinarozeniny()
+void tst_slova::nextBirthday()
 {
-    QFETCH(QDate, narozeni);
+    QFETCH(QDate, birthDate);
     QFETCH(QDate, reference);
     QFETCH(QDate, rozeniny);
-    QCOMPARE(naqdate(::pristinarozeniny(datum(narozeni), datum(reference))), rozeniny);
+    QCOMPARE(toQDate(::nextBirthday(date(birthDate), date(reference))), rozeniny);
 }
 
 void tst_slova::donarozenin_data()
 {
-    QTest::addColumn<QDate>("narozeni");
+    QTest::addColumn<QDate>("birthDate");
     QTest::addColumn<QDate>("reference");
     QTest::addColumn<QString>("text");
 
@@ -271,12 +271,12 @@ void tst_slova::donarozenin_data()
     QTest::newRow("narozen po pracovním datu") << QDate(2030, 6, 10) << QDate(2020, 6, 1) << "9 dnů.";
 }
 
-void tst_slova::donarozenin()
+void tst_slova::timeUntilBirthday()
 {
-    QFETCH(QDate, narozeni);
+    QFETCH(QDate, birthDate);
     QFETCH(QDate, reference);
     QFETCH(QString, text);
-    QCOMPARE(::donarozenin(datum(narozeni), datum(reference)), text);
+    QCOMPARE(::timeUntilBirthday(date(birthDate), date(reference)), text);
 }
 
 QTEST_GUILESS_MAIN(tst_slova)

@@ -1,7 +1,7 @@
-#include "calendar/datum.h"
-#include "calendar/svatky.h"
-#include "store/chyba.h"
-#include "store/soubory.h"
+#include "calendar/date.h"
+#include "calendar/nameday.h"
+#include "store/fileerror.h"
+#include "store/filesystem.h"
 #include "support/pracovnislozka.h"
 
 #include <QDate>
@@ -12,65 +12,65 @@
 
 namespace {
 
-constexpr int radkukalendare = 372;
+constexpr int calendarLineCount = 372;
 
-double datum(int rok, int mesic, int den)
+double date(int year, int month, int day)
 {
-    return slozdatum(rok, mesic, den);
+    return makeDate(year, month, day);
 }
 
 // A calendar file of `pocet` CR LF lines, empty but for the given ones (numbered from 1).
-QByteArray kalendar(const QMap<int, QByteArray>& radky, int pocet = radkukalendare)
+QByteArray kalendar(const QMap<int, QByteArray>& lines, int count = calendarLineCount)
 {
-    QByteArray obsah;
-    for (int i = 1; i <= pocet; ++i)
-        obsah += radky.value(i) + "\r\n";
-    return obsah;
+    QByteArray contents;
+    for (int i = 1; i <= count; ++i)
+        contents += lines.value(i) + "\r\n";
+    return contents;
 }
 
 // Every line names its own number, so a wrong line is plain to see.
-QByteArray ocislovanykalendar(int pocet = radkukalendare)
+QByteArray ocislovanykalendar(int count = calendarLineCount)
 {
-    QMap<int, QByteArray> radky;
-    for (int i = 1; i <= pocet; ++i)
-        radky.insert(i, "r" + QByteArray::number(i));
-    return kalendar(radky, pocet);
+    QMap<int, QByteArray> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.insert(i, "r" + QByteArray::number(i));
+    return kalendar(lines, count);
 }
 
 // A file layer on which svatky.txt cannot be opened, or opens and then fails to read.
-class tnecitelnysoubor final : public tsoubor
+class tnecitelnysoubor final : public File
 {
 public:
-    qint64 velikost() override { return 100; }
-    void cti(qint64, char*, qint64) override { throw tchybasouboru(QStringLiteral("Input/output error")); }
-    void zapis(qint64, const char*, qint64) override { throw tchybasouboru(QStringLiteral("Bad file descriptor")); }
-    void zkrat(qint64) override {}
-    void synchronizuj() override {}
-    void zavri() override {}
+    qint64 size() override { return 100; }
+    void read(qint64, char*, qint64) override { throw FileError(QStringLiteral("Input/output error")); }
+    void write(qint64, const char*, qint64) override { throw FileError(QStringLiteral("Bad file descriptor")); }
+    void truncate(qint64) override {}
+    void sync() override {}
+    void close() override {}
 };
 
-class tnecitelnedisky final : public tsouborovysystem
+class tnecitelnedisky final : public FileSystem
 {
 public:
     explicit tnecitelnedisky(bool selzeotevreni)
         : m_selzeotevreni(selzeotevreni)
     {
-        nastavsoubory(this);
+        setFileSystem(this);
     }
-    ~tnecitelnedisky() override { nastavsoubory(nullptr); }
+    ~tnecitelnedisky() override { setFileSystem(nullptr); }
     tnecitelnedisky(const tnecitelnedisky&) = delete;
     tnecitelnedisky& operator=(const tnecitelnedisky&) = delete;
 
-    std::unique_ptr<tsoubor> otevri(const QString&, totevreni) override
+    std::unique_ptr<File> open(const QString&, OpenMode) override
     {
         if (m_selzeotevreni)
-            throw tchybasouboru(QStringLiteral("Permission denied"));
+            throw FileError(QStringLiteral("Permission denied"));
         return std::make_unique<tnecitelnysoubor>();
     }
-    bool existuje(const QString&) override { return true; }
-    void prejmenuj(const QString&, const QString&) override {}
-    void smaz(const QString&) override {}
-    void synchronizujslozku(const QString&) override {}
+    bool exists(const QString&) override { return true; }
+    void rename(const QString&, const QString&) override {}
+    void remove(const QString&) override {}
+    void syncFolder(const QString&) override {}
 
 private:
     bool m_selzeotevreni;
@@ -93,77 +93,77 @@ private slots:
     void dodanysvatkyjmena();
 
     void nactisvatky_data();
-    void nactisvatky();
+    void readNameDays();
     void svatekdne_data();
-    void svatekdne();
+    void nameDayOf();
     void kratkysoubor();
     void chybejicisoubor();
     void necitelnysoubor_data();
     void necitelnysoubor();
 
     void svatkyjmena_data();
-    void svatkyjmena();
+    void nameDaysOfName();
     void jmenovradku_data();
-    void jmenovradku();
+    void nameInLine();
 };
 
 void tst_svatky::dodanysoubor()
 {
-    const tpracovnislozka slozka;
-    slozka.pridejdatovysoubor(souborsvatku);
-    const QByteArray obsah = obsahsouboru(souborsvatku);
+    const tpracovnislozka folder;
+    folder.pridejdatovysoubor(nameDayFileName);
+    const QByteArray contents = obsahsouboru(nameDayFileName);
 
     // 372 lines, each ended by CR LF, with no other CR or LF and no Ctrl-Z.
-    QCOMPARE(obsah.count("\r\n"), radkukalendare);
-    QVERIFY(obsah.endsWith("\r\n"));
-    QByteArray bezkoncu = obsah;
+    QCOMPARE(contents.count("\r\n"), calendarLineCount);
+    QVERIFY(contents.endsWith("\r\n"));
+    QByteArray bezkoncu = contents;
     bezkoncu.replace("\r\n", "");
     QVERIFY(!bezkoncu.contains('\r'));
     QVERIFY(!bezkoncu.contains('\n'));
     QVERIFY(!bezkoncu.contains(char(26)));
 
-    const std::optional<QStringList> radky = ::nactisvatky();
-    QVERIFY(radky);
-    QCOMPARE(radky->size(), radkukalendare);
-    for (int i = 0; i < radkukalendare; ++i) {
-        const int mesic = i / 31 + 1;
-        const int den = i % 31 + 1;
-        const bool skutecnyden = QDate::isValid(2001, mesic, den);
+    const std::optional<QStringList> lines = ::readNameDays();
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), calendarLineCount);
+    for (int i = 0; i < calendarLineCount; ++i) {
+        const int month = i / 31 + 1;
+        const int day = i % 31 + 1;
+        const bool skutecnyden = QDate::isValid(2001, month, day);
         // Days a month lacks and 29 February hold no name; every real day does.
-        QVERIFY2(radky->at(i).isEmpty() != skutecnyden, qPrintable(QStringLiteral("line %1").arg(i + 1)));
+        QVERIFY2(lines->at(i).isEmpty() != skutecnyden, qPrintable(QStringLiteral("line %1").arg(i + 1)));
         // Windows-1250 decoded: names, no stray control or undecodable characters.
-        for (const QChar znak : radky->at(i))
-            QVERIFY2(znak.isLetterOrNumber() || znak == u' ' || znak == u',' || znak == u'.',
+        for (const QChar character : lines->at(i))
+            QVERIFY2(character.isLetterOrNumber() || character == u' ' || character == u',' || character == u'.',
                      qPrintable(QStringLiteral("line %1").arg(i + 1)));
     }
 }
 
 void tst_svatky::dodanysvatekdne_data()
 {
-    QTest::addColumn<double>("den");
+    QTest::addColumn<double>("day");
     QTest::addColumn<QString>("jmena");
-    QTest::newRow("1.1.") << datum(2023, 1, 1) << "Nový rok";
-    QTest::newRow("1.3. běžný rok") << datum(2023, 3, 1) << "Bedřich";
-    QTest::newRow("1.3. přestupný rok") << datum(2024, 3, 1) << "Bedřich";
-    QTest::newRow("24.6.") << datum(2024, 6, 24) << "Jan";
-    QTest::newRow("24.12.") << datum(2024, 12, 24) << "Adam, Eva";
-    QTest::newRow("31.12.") << datum(2024, 12, 31) << "Silvestr";
-    QTest::newRow("29.2.") << datum(2024, 2, 29) << prestupnaveta;
+    QTest::newRow("1.1.") << date(2023, 1, 1) << "Nový rok";
+    QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << "Bedřich";
+    QTest::newRow("1.3. přestupný rok") << date(2024, 3, 1) << "Bedřich";
+    QTest::newRow("24.6.") << date(2024, 6, 24) << "Jan";
+    QTest::newRow("24.12.") << date(2024, 12, 24) << "Adam, Eva";
+    QTest::newRow("31.12.") << date(2024, 12, 31) << "Silvestr";
+    QTest::newRow("29.2.") << date(2024, 2, 29) << prestupnaveta;
 }
 
 void tst_svatky::dodanysvatekdne()
 {
-    QFETCH(double, den);
+    QFETCH(double, day);
     QFETCH(QString, jmena);
-    const tpracovnislozka slozka;
-    slozka.pridejdatovysoubor(souborsvatku);
-    QCOMPARE(::svatekdne(den), jmena);
+    const tpracovnislozka folder;
+    folder.pridejdatovysoubor(nameDayFileName);
+    QCOMPARE(::nameDayOf(day), jmena);
 }
 
 void tst_svatky::dodanysvatkyjmena_data()
 {
-    QTest::addColumn<QString>("jmeno");
-    QTest::addColumn<QStringList>("dny");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("days");
     QTest::newRow("Jan") << "Jan" << QStringList{"24. června Jan"};
     QTest::newRow("Eva") << "Eva" << QStringList{"24. prosince Adam, Eva"};
     QTest::newRow("Bedřich") << "Bedřich" << QStringList{"1. března Bedřich"};
@@ -172,17 +172,17 @@ void tst_svatky::dodanysvatkyjmena_data()
 
 void tst_svatky::dodanysvatkyjmena()
 {
-    QFETCH(QString, jmeno);
-    QFETCH(QStringList, dny);
-    const tpracovnislozka slozka;
-    slozka.pridejdatovysoubor(souborsvatku);
-    QCOMPARE(::svatkyjmena(jmeno), std::optional<QStringList>(dny));
+    QFETCH(QString, name);
+    QFETCH(QStringList, days);
+    const tpracovnislozka folder;
+    folder.pridejdatovysoubor(nameDayFileName);
+    QCOMPARE(::nameDaysOfName(name), std::optional<QStringList>(days));
 }
 
 void tst_svatky::nactisvatky_data()
 {
-    QTest::addColumn<QByteArray>("obsah");
-    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("CR LF") << QByteArray("A\r\nB\r\n") << QStringList{"A", "B"};
     QTest::newRow("samotné CR") << QByteArray("A\rB\r") << QStringList{"A", "B"};
@@ -200,65 +200,65 @@ void tst_svatky::nactisvatky_data()
     QTest::newRow("mezery zůstávají") << QByteArray(" A \r\n") << QStringList{" A "};
 }
 
-void tst_svatky::nactisvatky()
+void tst_svatky::readNameDays()
 {
-    QFETCH(QByteArray, obsah);
-    QFETCH(QStringList, radky);
-    const tpracovnislozka slozka;
-    zapissoubor(souborsvatku, obsah);
-    QCOMPARE(::nactisvatky(), std::optional<QStringList>(radky));
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, lines);
+    const tpracovnislozka folder;
+    zapissoubor(nameDayFileName, contents);
+    QCOMPARE(::readNameDays(), std::optional<QStringList>(lines));
 }
 
 void tst_svatky::svatekdne_data()
 {
-    QTest::addColumn<double>("den");
-    QTest::addColumn<QString>("radek");
+    QTest::addColumn<double>("day");
+    QTest::addColumn<QString>("line");
 
-    QTest::newRow("1.1.") << datum(2023, 1, 1) << "r1";
-    QTest::newRow("31.1.") << datum(2023, 1, 31) << "r31";
-    QTest::newRow("1.2.") << datum(2023, 2, 1) << "r32";
-    QTest::newRow("28.2.") << datum(2023, 2, 28) << "r59";
+    QTest::newRow("1.1.") << date(2023, 1, 1) << "r1";
+    QTest::newRow("31.1.") << date(2023, 1, 31) << "r31";
+    QTest::newRow("1.2.") << date(2023, 2, 1) << "r32";
+    QTest::newRow("28.2.") << date(2023, 2, 28) << "r59";
     // March starts its own block of 31 lines, whatever February's length.
-    QTest::newRow("1.3. běžný rok") << datum(2023, 3, 1) << "r63";
-    QTest::newRow("1.3. přestupný rok") << datum(2024, 3, 1) << "r63";
-    QTest::newRow("30.4.") << datum(2023, 4, 30) << "r123";
-    QTest::newRow("24.6.") << datum(2023, 6, 24) << "r179";
-    QTest::newRow("31.12.") << datum(2023, 12, 31) << "r372";
-    QTest::newRow("rok nehraje roli") << datum(1901, 12, 31) << "r372";
-    QTest::newRow("29.2. bez ohledu na řádek") << datum(2024, 2, 29) << prestupnaveta;
+    QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << "r63";
+    QTest::newRow("1.3. přestupný rok") << date(2024, 3, 1) << "r63";
+    QTest::newRow("30.4.") << date(2023, 4, 30) << "r123";
+    QTest::newRow("24.6.") << date(2023, 6, 24) << "r179";
+    QTest::newRow("31.12.") << date(2023, 12, 31) << "r372";
+    QTest::newRow("rok nehraje roli") << date(1901, 12, 31) << "r372";
+    QTest::newRow("29.2. bez ohledu na řádek") << date(2024, 2, 29) << prestupnaveta;
 }
 
-void tst_svatky::svatekdne()
+void tst_svatky::nameDayOf()
 {
-    QFETCH(double, den);
-    QFETCH(QString, radek);
-    const tpracovnislozka slozka;
-    zapissoubor(souborsvatku, ocislovanykalendar());
-    QCOMPARE(::svatekdne(den), radek);
+    QFETCH(double, day);
+    QFETCH(QString, line);
+    const tpracovnislozka folder;
+    zapissoubor(nameDayFileName, ocislovanykalendar());
+    QCOMPARE(::nameDayOf(day), line);
 }
 
 void tst_svatky::kratkysoubor()
 {
-    const tpracovnislozka slozka;
-    zapissoubor(souborsvatku, ocislovanykalendar(40));
-    QCOMPARE(::svatekdne(datum(2023, 2, 9)), QStringLiteral("r40"));
-    QCOMPARE(::svatekdne(datum(2023, 2, 10)), QString());
-    QCOMPARE(::svatekdne(datum(2023, 12, 31)), QString());
-    QCOMPARE(::svatkyjmena(QStringLiteral("r40")), std::optional<QStringList>(QStringList{"9. února r40"}));
+    const tpracovnislozka folder;
+    zapissoubor(nameDayFileName, ocislovanykalendar(40));
+    QCOMPARE(::nameDayOf(date(2023, 2, 9)), QStringLiteral("r40"));
+    QCOMPARE(::nameDayOf(date(2023, 2, 10)), QString());
+    QCOMPARE(::nameDayOf(date(2023, 12, 31)), QString());
+    QCOMPARE(::nameDaysOfName(QStringLiteral("r40")), std::optional<QStringList>(QStringList{"9. února r40"}));
 
-    zapissoubor(souborsvatku, QByteArray());
-    QCOMPARE(::svatekdne(datum(2023, 1, 1)), QString());
-    QCOMPARE(::svatkyjmena(QStringLiteral("Jan")), std::optional<QStringList>(QStringList{}));
+    zapissoubor(nameDayFileName, QByteArray());
+    QCOMPARE(::nameDayOf(date(2023, 1, 1)), QString());
+    QCOMPARE(::nameDaysOfName(QStringLiteral("Jan")), std::optional<QStringList>(QStringList{}));
 }
 
 void tst_svatky::chybejicisoubor()
 {
-    const tpracovnislozka slozka;
-    QVERIFY(!::nactisvatky());
-    QCOMPARE(::svatekdne(datum(2023, 1, 1)), chybisvatky);
+    const tpracovnislozka folder;
+    QVERIFY(!::readNameDays());
+    QCOMPARE(::nameDayOf(date(2023, 1, 1)), nameDayFileMissingText);
     // A missing calendar is reported even on 29 February, not hidden behind its sentence.
-    QCOMPARE(::svatekdne(datum(2024, 2, 29)), chybisvatky);
-    QVERIFY(!::svatkyjmena(QStringLiteral("Jan")));
+    QCOMPARE(::nameDayOf(date(2024, 2, 29)), nameDayFileMissingText);
+    QVERIFY(!::nameDaysOfName(QStringLiteral("Jan")));
 }
 
 void tst_svatky::necitelnysoubor_data()
@@ -271,18 +271,18 @@ void tst_svatky::necitelnysoubor_data()
 void tst_svatky::necitelnysoubor()
 {
     QFETCH(bool, selzeotevreni);
-    const tpracovnislozka slozka;
-    zapissoubor(souborsvatku, ocislovanykalendar());
+    const tpracovnislozka folder;
+    zapissoubor(nameDayFileName, ocislovanykalendar());
     const tnecitelnedisky disk(selzeotevreni);
-    QVERIFY(!::nactisvatky());
-    QCOMPARE(::svatekdne(datum(2023, 1, 1)), chybisvatky);
-    QVERIFY(!::svatkyjmena(QStringLiteral("r1")));
+    QVERIFY(!::readNameDays());
+    QCOMPARE(::nameDayOf(date(2023, 1, 1)), nameDayFileMissingText);
+    QVERIFY(!::nameDaysOfName(QStringLiteral("r1")));
 }
 
 void tst_svatky::svatkyjmena_data()
 {
-    QTest::addColumn<QString>("jmeno");
-    QTest::addColumn<QStringList>("dny");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("days");
 
     QTest::newRow("dva dny v pořadí kalendáře") << "Jan" << QStringList{"5. ledna Jan, Jana", "24. června Jan"};
     QTest::newRow("jméno na konci řádku") << "Jana" << QStringList{"1. ledna Jana", "5. ledna Jan, Jana"};
@@ -296,12 +296,12 @@ void tst_svatky::svatkyjmena_data()
     QTest::newRow("za 372. řádkem nic") << "Navíc" << QStringList{};
 }
 
-void tst_svatky::svatkyjmena()
+void tst_svatky::nameDaysOfName()
 {
-    QFETCH(QString, jmeno);
-    QFETCH(QStringList, dny);
-    const tpracovnislozka slozka;
-    QByteArray obsah = kalendar({
+    QFETCH(QString, name);
+    QFETCH(QStringList, days);
+    const tpracovnislozka folder;
+    QByteArray contents = kalendar({
         {1, "Jana"},
         {5, "Jan, Jana"},
         {31, "Marika"},
@@ -310,15 +310,15 @@ void tst_svatky::svatkyjmena()
         {179, "Jan"},
         {372, "Silvestr"},
     });
-    obsah += "Nav\xed" "c\r\n";
-    zapissoubor(souborsvatku, obsah);
-    QCOMPARE(::svatkyjmena(jmeno), std::optional<QStringList>(dny));
+    contents += "Nav\xed" "c\r\n";
+    zapissoubor(nameDayFileName, contents);
+    QCOMPARE(::nameDaysOfName(name), std::optional<QStringList>(days));
 }
 
 void tst_svatky::jmenovradku_data()
 {
-    QTest::addColumn<QString>("jmeno");
-    QTest::addColumn<QString>("radek");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("nalezeno");
 
     QTest::newRow("předpona jiného jména") << "Jan" << "Jana" << false;
@@ -339,12 +339,12 @@ void tst_svatky::jmenovradku_data()
     QTest::newRow("31 znaků se nenajde") << QString(31, u'x') << QString(31, u'x') << false;
 }
 
-void tst_svatky::jmenovradku()
+void tst_svatky::nameInLine()
 {
-    QFETCH(QString, jmeno);
-    QFETCH(QString, radek);
+    QFETCH(QString, name);
+    QFETCH(QString, line);
     QFETCH(bool, nalezeno);
-    QCOMPARE(::jmenovradku(jmeno, radek), nalezeno);
+    QCOMPARE(::nameInLine(name, line), nalezeno);
 }
 
 QTEST_GUILESS_MAIN(tst_svatky)

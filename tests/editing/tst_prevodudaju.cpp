@@ -1,5 +1,5 @@
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "editing/udaje.h"
 
 #include <QtTest>
@@ -8,24 +8,24 @@
 
 namespace {
 
-tzaznam plnyzaznam()
+Record plnyzaznam()
 {
-    tzaznam z;
-    textpole(u"Jana", z.jmeno);
-    textpole(u"Nováková", z.prijmeni);
-    textpole(u"Dlouhá 12", z.ulice);
-    textpole(u"Český Krumlov", z.mesto);
-    textpole(u"381 01", z.psc);
-    textpole(u"380 123 456", z.telefon);
-    textpole(u"603 123 456", z.mobil);
-    textpole(u"jana@example.cz", z.email);
-    z.datum = slozdatum(1975, 3, 5);
-    z.svatek = slozdatum(1900, 12, 24);
+    Record z;
+    setFieldText(u"Jana", z.firstName);
+    setFieldText(u"Nováková", z.lastName);
+    setFieldText(u"Dlouhá 12", z.street);
+    setFieldText(u"Český Krumlov", z.town);
+    setFieldText(u"381 01", z.postCode);
+    setFieldText(u"380 123 456", z.phone);
+    setFieldText(u"603 123 456", z.mobile);
+    setFieldText(u"jana@example.cz", z.email);
+    z.birthDate = makeDate(1975, 3, 5);
+    z.nameDay = makeDate(1900, 12, 24);
     z.id = 7;
-    z.prnaroz = 1;
-    z.prsvat = 1;
-    z.pripomenutonaroz = 1;
-    z.pripomenutosvat = 1;
+    z.remindBirthday = 1;
+    z.remindNameDay = 1;
+    z.birthdayReminded = 1;
+    z.nameDayReminded = 1;
     return z;
 }
 
@@ -37,19 +37,19 @@ class tst_prevodudaju : public QObject {
 private slots:
     void init()
     {
-        nastavsystemovedatum([] { return QDate(2026, 3, 10); });
+        setSystemDateSource([] { return QDate(2026, 3, 10); });
     }
-    void cleanup() { nastavsystemovedatum({}); }
+    void cleanup() { setSystemDateSource({}); }
 
     void svatek_data();
-    void svatek();
+    void nameDay();
     void zezaznamu();
     void dozaznamu();
     void upravabezzmenyzachovazaznam();
     void kratsitextsmazezbytekpole();
     void padesatznaku();
     void priznaky_data();
-    void priznaky();
+    void flags();
 };
 
 void tst_prevodudaju::svatek_data()
@@ -58,13 +58,13 @@ void tst_prevodudaju::svatek_data()
     QTest::addColumn<double>("ulozeny");
     QTest::addColumn<QString>("zobrazeny");
 
-    QTest::newRow("24.12. je rok 1900") << "24.12." << slozdatum(1900, 12, 24) << "24.12.";
-    QTest::newRow("24.12 je rok hodin") << "24.12" << slozdatum(2026, 12, 24) << "24.12.";
-    QTest::newRow("celé datum") << "1.5.2001" << slozdatum(2001, 5, 1) << "1.5.";
-    QTest::newRow("mezery") << " 3 . 1 ." << slozdatum(1900, 1, 3) << "3.1.";
+    QTest::newRow("24.12. je rok 1900") << "24.12." << makeDate(1900, 12, 24) << "24.12.";
+    QTest::newRow("24.12 je rok hodin") << "24.12" << makeDate(2026, 12, 24) << "24.12.";
+    QTest::newRow("celé datum") << "1.5.2001" << makeDate(2001, 5, 1) << "1.5.";
+    QTest::newRow("mezery") << " 3 . 1 ." << makeDate(1900, 1, 3) << "3.1.";
 }
 
-void tst_prevodudaju::svatek()
+void tst_prevodudaju::nameDay()
 {
     QFETCH(QString, napsany);
     QFETCH(double, ulozeny);
@@ -73,70 +73,70 @@ void tst_prevodudaju::svatek()
     QCOMPARE(ctisvatek(napsany), std::optional<double>(ulozeny));
     QCOMPARE(svatektext(ulozeny), zobrazeny);
     // Shown again and saved unchanged, it keeps its day and month.
-    const tcastidata c = rozlozdatum(ulozeny);
-    QCOMPARE(ctisvatek(zobrazeny), std::optional<double>(slozdatum(1900, c.mesic, c.den)));
+    const DateParts c = splitDate(ulozeny);
+    QCOMPARE(ctisvatek(zobrazeny), std::optional<double>(makeDate(1900, c.month, c.day)));
 }
 
 void tst_prevodudaju::zezaznamu()
 {
     const tudajeosoby u = udajezzaznamu(plnyzaznam());
-    QCOMPARE(u.jmeno, QStringLiteral("Jana"));
-    QCOMPARE(u.prijmeni, QStringLiteral("Nováková"));
-    QCOMPARE(u.datum, QStringLiteral("5.3.1975"));
-    QCOMPARE(u.svatek, QStringLiteral("24.12."));
-    QCOMPARE(u.ulice, QStringLiteral("Dlouhá 12"));
-    QCOMPARE(u.mesto, QStringLiteral("Český Krumlov"));
-    QCOMPARE(u.psc, QStringLiteral("381 01"));
-    QCOMPARE(u.telefon, QStringLiteral("380 123 456"));
-    QCOMPARE(u.mobil, QStringLiteral("603 123 456"));
+    QCOMPARE(u.firstName, QStringLiteral("Jana"));
+    QCOMPARE(u.lastName, QStringLiteral("Nováková"));
+    QCOMPARE(u.birthDate, QStringLiteral("5.3.1975"));
+    QCOMPARE(u.nameDay, QStringLiteral("24.12."));
+    QCOMPARE(u.street, QStringLiteral("Dlouhá 12"));
+    QCOMPARE(u.town, QStringLiteral("Český Krumlov"));
+    QCOMPARE(u.postCode, QStringLiteral("381 01"));
+    QCOMPARE(u.phone, QStringLiteral("380 123 456"));
+    QCOMPARE(u.mobile, QStringLiteral("603 123 456"));
     QCOMPARE(u.email, QStringLiteral("jana@example.cz"));
-    QVERIFY(u.prnaroz);
-    QVERIFY(u.prsvat);
+    QVERIFY(u.remindBirthday);
+    QVERIFY(u.remindNameDay);
 
-    tzaznam bezdat;
-    textpole(u"Petr", bezdat.jmeno);
-    bezdat.prnaroz = 2; // any non-zero byte is set
+    Record bezdat;
+    setFieldText(u"Petr", bezdat.firstName);
+    bezdat.remindBirthday = 2; // any non-zero byte is set
     const tudajeosoby prazdne = udajezzaznamu(bezdat);
-    QVERIFY(prazdne.datum.isEmpty());
-    QVERIFY(prazdne.svatek.isEmpty());
-    QVERIFY(prazdne.prnaroz);
-    QVERIFY(!prazdne.prsvat);
+    QVERIFY(prazdne.birthDate.isEmpty());
+    QVERIFY(prazdne.nameDay.isEmpty());
+    QVERIFY(prazdne.remindBirthday);
+    QVERIFY(!prazdne.remindNameDay);
 }
 
 void tst_prevodudaju::dozaznamu()
 {
     tudajeosoby u;
-    u.jmeno = QStringLiteral("Petr");
-    u.datum = QStringLiteral("5.3.1975");
-    u.svatek = QStringLiteral("29.6.");
-    u.prnaroz = true;
-    u.prsvat = true;
+    u.firstName = QStringLiteral("Petr");
+    u.birthDate = QStringLiteral("5.3.1975");
+    u.nameDay = QStringLiteral("29.6.");
+    u.remindBirthday = true;
+    u.remindNameDay = true;
 
-    tzaznam z = plnyzaznam();
+    Record z = plnyzaznam();
     udajedozaznamu(u, z);
-    QCOMPARE(poletext(z.jmeno), QStringLiteral("Petr"));
-    QCOMPARE(poletext(z.prijmeni), QString());
-    QCOMPARE(poletext(z.email), QString());
-    QCOMPARE(z.datum, slozdatum(1975, 3, 5));
-    QCOMPARE(z.svatek, slozdatum(1900, 6, 29));
-    QCOMPARE(z.prnaroz, 1);
-    QCOMPARE(z.prsvat, 1);
+    QCOMPARE(fieldText(z.firstName), QStringLiteral("Petr"));
+    QCOMPARE(fieldText(z.lastName), QString());
+    QCOMPARE(fieldText(z.email), QString());
+    QCOMPARE(z.birthDate, makeDate(1975, 3, 5));
+    QCOMPARE(z.nameDay, makeDate(1900, 6, 29));
+    QCOMPARE(z.remindBirthday, 1);
+    QCOMPARE(z.remindNameDay, 1);
     // The fields without a control stay.
     QCOMPARE(z.id, 7);
-    QCOMPARE(z.pripomenutonaroz, 1);
-    QCOMPARE(z.pripomenutosvat, 1);
+    QCOMPARE(z.birthdayReminded, 1);
+    QCOMPARE(z.nameDayReminded, 1);
 
-    u.datum.clear();
-    u.svatek.clear();
+    u.birthDate.clear();
+    u.nameDay.clear();
     udajedozaznamu(u, z);
-    QCOMPARE(z.datum, 0.0);
-    QCOMPARE(z.svatek, 0.0);
+    QCOMPARE(z.birthDate, 0.0);
+    QCOMPARE(z.nameDay, 0.0);
 }
 
 void tst_prevodudaju::upravabezzmenyzachovazaznam()
 {
-    const tzaznam puvodni = plnyzaznam();
-    tzaznam z = puvodni;
+    const Record puvodni = plnyzaznam();
+    Record z = puvodni;
     udajedozaznamu(udajezzaznamu(puvodni), z);
     QCOMPARE(QByteArrayView(reinterpret_cast<const char*>(&z), sizeof z),
         QByteArrayView(reinterpret_cast<const char*>(&puvodni), sizeof puvodni));
@@ -144,32 +144,32 @@ void tst_prevodudaju::upravabezzmenyzachovazaznam()
 
 void tst_prevodudaju::kratsitextsmazezbytekpole()
 {
-    tzaznam z = plnyzaznam();
-    textpole(u"Maxmiliánová-Šťastná", z.prijmeni);
+    Record z = plnyzaznam();
+    setFieldText(u"Maxmiliánová-Šťastná", z.lastName);
     tudajeosoby u = udajezzaznamu(z);
-    u.prijmeni = QStringLiteral("Bo");
+    u.lastName = QStringLiteral("Bo");
     udajedozaznamu(u, z);
-    QCOMPARE(QByteArray(z.prijmeni, delkapole), QByteArray("Bo") + QByteArray(delkapole - 2, '\0'));
+    QCOMPARE(QByteArray(z.lastName, fieldLength), QByteArray("Bo") + QByteArray(fieldLength - 2, '\0'));
 }
 
 void tst_prevodudaju::padesatznaku()
 {
     tudajeosoby u;
-    u.jmeno = QString(delkapole, QChar(u'ž'));
-    tzaznam z;
+    u.firstName = QString(fieldLength, QChar(u'ž'));
+    Record z;
     udajedozaznamu(u, z);
-    QCOMPARE(poletext(z.jmeno), u.jmeno);
-    QCOMPARE(poletext(z.prijmeni), QString());
+    QCOMPARE(fieldText(z.firstName), u.firstName);
+    QCOMPARE(fieldText(z.lastName), QString());
 }
 
 void tst_prevodudaju::priznaky_data()
 {
-    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("date");
     QTest::addColumn<bool>("narozcheck");
-    QTest::addColumn<QString>("svatek");
+    QTest::addColumn<QString>("nameDay");
     QTest::addColumn<bool>("svatcheck");
-    QTest::addColumn<int>("prnaroz");
-    QTest::addColumn<int>("prsvat");
+    QTest::addColumn<int>("remindBirthday");
+    QTest::addColumn<int>("remindNameDay");
     QTest::addColumn<bool>("hledat");
 
     QTest::newRow("bez data narození nikdy") << "" << true << "" << false << 0 << 0 << false;
@@ -180,27 +180,27 @@ void tst_prevodudaju::priznaky_data()
     QTest::newRow("bez svátku, zaškrtnuto: hledat") << "" << false << "" << true << 0 << 0 << true;
 }
 
-void tst_prevodudaju::priznaky()
+void tst_prevodudaju::flags()
 {
-    QFETCH(QString, datum);
+    QFETCH(QString, date);
     QFETCH(bool, narozcheck);
-    QFETCH(QString, svatek);
+    QFETCH(QString, nameDay);
     QFETCH(bool, svatcheck);
-    QFETCH(int, prnaroz);
-    QFETCH(int, prsvat);
+    QFETCH(int, remindBirthday);
+    QFETCH(int, remindNameDay);
     QFETCH(bool, hledat);
 
     tudajeosoby u;
-    u.jmeno = QStringLiteral("Jan");
-    u.datum = datum;
-    u.prnaroz = narozcheck;
-    u.svatek = svatek;
-    u.prsvat = svatcheck;
+    u.firstName = QStringLiteral("Jan");
+    u.birthDate = date;
+    u.remindBirthday = narozcheck;
+    u.nameDay = nameDay;
+    u.remindNameDay = svatcheck;
     // A record whose flags were on: the rule sets both, it never keeps them.
-    tzaznam z = plnyzaznam();
+    Record z = plnyzaznam();
     udajedozaznamu(u, z);
-    QCOMPARE(int(z.prnaroz), prnaroz);
-    QCOMPARE(int(z.prsvat), prsvat);
+    QCOMPARE(int(z.remindBirthday), remindBirthday);
+    QCOMPARE(int(z.remindNameDay), remindNameDay);
     QCOMPARE(hledatsvatek(u), hledat);
 }
 

@@ -1,6 +1,6 @@
 #include "editing/vymazani.h"
-#include "store/chyba.h"
-#include "store/databaze.h"
+#include "store/fileerror.h"
+#include "store/database.h"
 #include "support/pracovnislozka.h"
 #include "support/selhavajicisoubory.h"
 
@@ -8,44 +8,44 @@
 
 namespace {
 
-tzaznam osoba(std::int32_t id)
+Record person(std::int32_t id)
 {
-    tzaznam z;
-    textpole(QStringLiteral("Osoba%1").arg(id), z.jmeno);
-    textpole(u"Nováková", z.prijmeni);
-    z.datum = 27000 + id;
+    Record z;
+    setFieldText(QStringLiteral("Osoba%1").arg(id), z.firstName);
+    setFieldText(u"Nováková", z.lastName);
+    z.birthDate = 27000 + id;
     z.id = id;
-    z.prnaroz = 1;
-    z.pripomenutosvat = id % 2;
+    z.remindBirthday = 1;
+    z.nameDayReminded = id % 2;
     return z;
 }
 
-QByteArray bajty(const tzaznam& z)
+QByteArray bytes(const Record& z)
 {
-    return QByteArray(reinterpret_cast<const char*>(&z), velikostzaznamu);
+    return QByteArray(reinterpret_cast<const char*>(&z), recordSize);
 }
 
 // N persons with ids 1..N.
-void zapisosoby(int pocet)
+void zapisosoby(int count)
 {
-    QByteArray obsah;
-    for (int id = 1; id <= pocet; ++id)
-        obsah += bajty(osoba(id));
-    zapissoubor(datovysoubor, obsah);
+    QByteArray contents;
+    for (int id = 1; id <= count; ++id)
+        contents += bytes(person(id));
+    zapissoubor(dataFileName, contents);
 }
 
 // The file as the survivors must leave it: the former persons in this order,
 // numbered 1, 2, … and otherwise unchanged.
 QByteArray ocekavany(std::initializer_list<std::int32_t> puvodniid)
 {
-    QByteArray obsah;
+    QByteArray contents;
     std::int32_t noveid = 0;
     for (const std::int32_t id : puvodniid) {
-        tzaznam z = osoba(id);
+        Record z = person(id);
         z.id = ++noveid;
-        obsah += bajty(z);
+        contents += bytes(z);
     }
-    return obsah;
+    return contents;
 }
 
 } // namespace
@@ -76,95 +76,95 @@ private:
 
 void tst_vymazaniosob::kdo_data()
 {
-    QTest::addColumn<typpole>("oznacene");
-    QTest::addColumn<typpole>("vymazat");
+    QTest::addColumn<IdList>("oznacene");
+    QTest::addColumn<IdList>("vymazat");
 
-    QTest::newRow("nic označeno: aktuální") << typpole {} << typpole { 3 };
+    QTest::newRow("nic označeno: aktuální") << IdList {} << IdList { 3 };
     // The question names the current person, so the current person goes.
-    QTest::newRow("jedna označená jiná") << typpole { 5 } << typpole { 3 };
-    QTest::newRow("dvě označené") << typpole { 5, 2 } << typpole { 5, 2 };
+    QTest::newRow("jedna označená jiná") << IdList { 5 } << IdList { 3 };
+    QTest::newRow("dvě označené") << IdList { 5, 2 } << IdList { 5, 2 };
 }
 
 void tst_vymazaniosob::kdo()
 {
-    QFETCH(typpole, oznacene);
-    QFETCH(typpole, vymazat);
+    QFETCH(IdList, oznacene);
+    QFETCH(IdList, vymazat);
     QCOMPARE(osobykvymazani(oznacene, 3), vymazat);
 }
 
 void tst_vymazaniosob::otazka_data()
 {
-    QTest::addColumn<typpole>("oznacene");
-    QTest::addColumn<bool>("jmenoprvni");
+    QTest::addColumn<IdList>("oznacene");
+    QTest::addColumn<bool>("firstNameFirst");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("příjmení první") << typpole {} << false << "Vymazat osobu Nováková Jana?";
-    QTest::newRow("jméno první") << typpole {} << true << "Vymazat osobu Jana Nováková?";
-    QTest::newRow("jedna označená") << typpole { 4 } << false << "Vymazat osobu Nováková Jana?";
-    QTest::newRow("označené") << typpole { 4, 1 } << false << "Vymazat označené záznamy?";
+    QTest::newRow("příjmení první") << IdList {} << false << "Vymazat osobu Nováková Jana?";
+    QTest::newRow("jméno první") << IdList {} << true << "Vymazat osobu Jana Nováková?";
+    QTest::newRow("jedna označená") << IdList { 4 } << false << "Vymazat osobu Nováková Jana?";
+    QTest::newRow("označené") << IdList { 4, 1 } << false << "Vymazat označené záznamy?";
 }
 
 void tst_vymazaniosob::otazka()
 {
-    QFETCH(typpole, oznacene);
-    QFETCH(bool, jmenoprvni);
+    QFETCH(IdList, oznacene);
+    QFETCH(bool, firstNameFirst);
     QFETCH(QString, text);
 
-    tzaznam jana;
-    textpole(u"Jana", jana.jmeno);
-    textpole(u"Nováková", jana.prijmeni);
-    QCOMPARE(otazkavymazani(oznacene, jana, jmenoprvni), text);
+    Record jana;
+    setFieldText(u"Jana", jana.firstName);
+    setFieldText(u"Nováková", jana.lastName);
+    QCOMPARE(otazkavymazani(oznacene, jana, firstNameFirst), text);
 }
 
 void tst_vymazaniosob::vymazani_data()
 {
-    QTest::addColumn<int>("pocet");
-    QTest::addColumn<typpole>("vymazat");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<IdList>("vymazat");
     QTest::addColumn<QByteArray>("zbyva");
-    QTest::addColumn<typpole>("vymazane");
+    QTest::addColumn<IdList>("vymazane");
 
-    QTest::newRow("prostřední z pěti") << 5 << typpole { 3 } << ocekavany({ 1, 2, 4, 5 }) << typpole { 3 };
-    QTest::newRow("označené 5 a 2 ze šesti") << 6 << typpole { 5, 2 } << ocekavany({ 1, 3, 4, 6 }) << typpole { 2, 5 };
-    QTest::newRow("poslední") << 4 << typpole { 4 } << ocekavany({ 1, 2, 3 }) << typpole { 4 };
-    QTest::newRow("první") << 3 << typpole { 1 } << ocekavany({ 2, 3 }) << typpole { 1 };
-    QTest::newRow("všichni až na jednoho") << 4 << typpole { 4, 1, 2 } << ocekavany({ 3 }) << typpole { 1, 2, 4 };
+    QTest::newRow("prostřední z pěti") << 5 << IdList { 3 } << ocekavany({ 1, 2, 4, 5 }) << IdList { 3 };
+    QTest::newRow("označené 5 a 2 ze šesti") << 6 << IdList { 5, 2 } << ocekavany({ 1, 3, 4, 6 }) << IdList { 2, 5 };
+    QTest::newRow("poslední") << 4 << IdList { 4 } << ocekavany({ 1, 2, 3 }) << IdList { 4 };
+    QTest::newRow("první") << 3 << IdList { 1 } << ocekavany({ 2, 3 }) << IdList { 1 };
+    QTest::newRow("všichni až na jednoho") << 4 << IdList { 4, 1, 2 } << ocekavany({ 3 }) << IdList { 1, 2, 4 };
 }
 
 void tst_vymazaniosob::vymazani()
 {
-    QFETCH(int, pocet);
-    QFETCH(typpole, vymazat);
+    QFETCH(int, count);
+    QFETCH(IdList, vymazat);
     QFETCH(QByteArray, zbyva);
-    QFETCH(typpole, vymazane);
+    QFETCH(IdList, vymazane);
 
-    zapisosoby(pocet);
+    zapisosoby(count);
     QCOMPARE(vymazosoby(vymazat), vymazane);
-    QCOMPARE(obsahsouboru(datovysoubor), zbyva);
+    QCOMPARE(obsahsouboru(dataFileName), zbyva);
     QVERIFY(!QFile::exists(docasnysoubor));
 }
 
 void tst_vymazaniosob::jedinaosobasmazesoubor()
 {
     zapisosoby(1);
-    QCOMPARE(vymazosoby({ 1 }), typpole { 1 });
-    QVERIFY(!QFile::exists(datovysoubor));
+    QCOMPARE(vymazosoby({ 1 }), IdList { 1 });
+    QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(docasnysoubor));
 }
 
 void tst_vymazaniosob::vsichnismazousoubor()
 {
     zapisosoby(3);
-    QCOMPARE(vymazosoby({ 2, 3, 1 }), (typpole { 1, 2, 3 }));
-    QVERIFY(!QFile::exists(datovysoubor));
+    QCOMPARE(vymazosoby({ 2, 3, 1 }), (IdList { 1, 2, 3 }));
+    QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(docasnysoubor));
 }
 
 void tst_vymazaniosob::neznameidnesahanasoubor()
 {
     zapisosoby(2);
-    const QByteArray puvodni = obsahsouboru(datovysoubor);
-    QCOMPARE(vymazosoby({ 9 }), typpole {});
-    QCOMPARE(obsahsouboru(datovysoubor), puvodni);
+    const QByteArray puvodni = obsahsouboru(dataFileName);
+    QCOMPARE(vymazosoby({ 9 }), IdList {});
+    QCOMPARE(obsahsouboru(dataFileName), puvodni);
     QVERIFY(!QFile::exists(docasnysoubor));
 }
 
@@ -180,7 +180,7 @@ void tst_vymazaniosob::selhaninechasouborbeze()
     QFETCH(bool, prizapisu);
 
     zapisosoby(5);
-    const QByteArray puvodni = obsahsouboru(datovysoubor);
+    const QByteArray puvodni = obsahsouboru(dataFileName);
     {
         tselhavajicisoubory disk;
         if (prizapisu)
@@ -190,12 +190,12 @@ void tst_vymazaniosob::selhaninechasouborbeze()
         try {
             (void)vymazosoby({ 2 });
             QFAIL("the failure was not reported");
-        } catch (const tchybasouboru& chyba) {
-            QCOMPARE(chyba.zprava(), QStringLiteral("Disk full"));
+        } catch (const FileError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Disk full"));
         }
         QCOMPARE(disk.zapisu(), 1);
     }
-    QCOMPARE(obsahsouboru(datovysoubor), puvodni);
+    QCOMPARE(obsahsouboru(dataFileName), puvodni);
     QVERIFY(!QFile::exists(docasnysoubor));
 }
 

@@ -1,8 +1,8 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "filter/filtr.h"
-#include "store/chyba.h"
-#include "store/databaze.h"
-#include "store/soubory.h"
+#include "store/fileerror.h"
+#include "store/database.h"
+#include "store/filesystem.h"
 #include "support/pracovnislozka.h"
 
 #include <QtTest>
@@ -11,45 +11,45 @@
 
 namespace {
 
-const double pracovnidatum = slozdatum(2026, 12, 14);
+const double pracovnidatum = makeDate(2026, 12, 14);
 
 // Counts the files opened through the file layer while it lives.
-class tpocitadlootevreni final : public tsouborovysystem {
+class tpocitadlootevreni final : public FileSystem {
 public:
     tpocitadlootevreni()
-        : m_skutecny(soubory())
+        : m_skutecny(fileSystem())
     {
-        nastavsoubory(this);
+        setFileSystem(this);
     }
-    ~tpocitadlootevreni() override { nastavsoubory(nullptr); }
+    ~tpocitadlootevreni() override { setFileSystem(nullptr); }
     tpocitadlootevreni(const tpocitadlootevreni&) = delete;
     tpocitadlootevreni& operator=(const tpocitadlootevreni&) = delete;
 
     [[nodiscard]] int otevreni() const { return m_otevreni; }
 
-    std::unique_ptr<tsoubor> otevri(const QString& jmeno, totevreni rezim) override
+    std::unique_ptr<File> open(const QString& name, OpenMode mode) override
     {
         ++m_otevreni;
-        return m_skutecny.otevri(jmeno, rezim);
+        return m_skutecny.open(name, mode);
     }
-    bool existuje(const QString& jmeno) override { return m_skutecny.existuje(jmeno); }
-    void prejmenuj(const QString& z, const QString& na) override { m_skutecny.prejmenuj(z, na); }
-    void smaz(const QString& jmeno) override { m_skutecny.smaz(jmeno); }
-    void synchronizujslozku(const QString& jmeno) override { m_skutecny.synchronizujslozku(jmeno); }
+    bool exists(const QString& name) override { return m_skutecny.exists(name); }
+    void rename(const QString& z, const QString& to) override { m_skutecny.rename(z, to); }
+    void remove(const QString& name) override { m_skutecny.remove(name); }
+    void syncFolder(const QString& name) override { m_skutecny.syncFolder(name); }
 
 private:
-    tsouborovysystem& m_skutecny;
+    FileSystem& m_skutecny;
     int m_otevreni = 0;
 };
 
-void uloz(const QString& jmeno, const QString& prijmeni, int rok, const QString& mesto = {})
+void uloz(const QString& name, const QString& lastName, int year, const QString& town = {})
 {
-    tosoba o;
-    textpole(jmeno, o.zaznam.jmeno);
-    textpole(prijmeni, o.zaznam.prijmeni);
-    textpole(mesto, o.zaznam.mesto);
-    o.zaznam.datum = slozdatum(rok, 6, 1);
-    ulozosobu(o);
+    Person o;
+    setFieldText(name, o.record.firstName);
+    setFieldText(lastName, o.record.lastName);
+    setFieldText(town, o.record.town);
+    o.record.birthDate = makeDate(year, 6, 1);
+    savePerson(o);
 }
 
 // ids 1..5: Jan (1996), Jana (1996), Petr (2016), Marie (2016), Eva (1950, Praha)
@@ -65,7 +65,7 @@ void ulozpetosob()
 tkriteriafiltru zeny()
 {
     tkriteriafiltru k;
-    k.pohlavi = tpohlavifiltru::zena;
+    k.sex = tpohlavifiltru::female;
     return k;
 }
 
@@ -77,9 +77,9 @@ tkriteriafiltru dospeli()
     return k;
 }
 
-typpole vyber(const typpole& idcka, const std::vector<bool>& vyhovuji)
+IdList vyber(const IdList& idcka, const std::vector<bool>& vyhovuji)
 {
-    typpole zbyle;
+    IdList zbyle;
     for (size_t i = 0; i < idcka.size(); ++i)
         if (vyhovuji[i])
             zbyle.push_back(idcka[i]);
@@ -95,16 +95,16 @@ class tst_filtrujosoby : public QObject {
 private slots:
     void keepsListOrder()
     {
-        const tpracovnislozka slozka;
+        const tpracovnislozka folder;
         ulozpetosob();
         tkriteriafiltru k = zeny();
-        const typpole idcka { 5, 3, 1, 2, 4 };
-        QCOMPARE(vyber(idcka, filtrujosoby(idcka, k, pracovnidatum)), (typpole { 5, 2, 4 }));
+        const IdList idcka { 5, 3, 1, 2, 4 };
+        QCOMPARE(vyber(idcka, filtrujosoby(idcka, k, pracovnidatum)), (IdList { 5, 2, 4 }));
     }
 
     void readsTheFileOnce()
     {
-        const tpracovnislozka slozka;
+        const tpracovnislozka folder;
         ulozpetosob();
         tkriteriafiltru k = zeny();
         const tpocitadlootevreni pocitadlo;
@@ -114,23 +114,23 @@ private slots:
 
     void emptyListReadsNothing()
     {
-        const tpracovnislozka slozka; // no database.dat at all
+        const tpracovnislozka folder; // no database.dat at all
         tkriteriafiltru k = zeny();
         QVERIFY(filtrujosoby({}, k, pracovnidatum).empty());
     }
 
     void missingFileIsAnError()
     {
-        const tpracovnislozka slozka;
+        const tpracovnislozka folder;
         tkriteriafiltru k;
-        QVERIFY_THROWS_EXCEPTION(tchybasouboru, (void)filtrujosoby({ 1 }, k, pracovnidatum));
+        QVERIFY_THROWS_EXCEPTION(FileError, (void)filtrujosoby({ 1 }, k, pracovnidatum));
     }
 
     // Such an id stands for what loading it by id would give: the last
     // record with its names emptied.
     void unknownIdIsTheLastRecordWithoutNames()
     {
-        const tpracovnislozka slozka;
+        const tpracovnislozka folder;
         ulozpetosob();
         tkriteriafiltru vpraze;
         vpraze.adresa = QStringLiteral("Praha");
@@ -142,15 +142,15 @@ private slots:
 
     void twoFiltersInARow()
     {
-        const tpracovnislozka slozka;
+        const tpracovnislozka folder;
         ulozpetosob();
-        const typpole vsichni { 1, 2, 3, 4, 5 };
+        const IdList vsichni { 1, 2, 3, 4, 5 };
         tkriteriafiltru prvni = zeny();
         tkriteriafiltru druhy = dospeli();
-        const typpole zbyle = vyber(vsichni, filtrujosoby(vsichni, prvni, pracovnidatum));
-        QCOMPARE(vyber(zbyle, filtrujosoby(zbyle, druhy, pracovnidatum)), (typpole { 2, 5 }));
+        const IdList zbyle = vyber(vsichni, filtrujosoby(vsichni, prvni, pracovnidatum));
+        QCOMPARE(vyber(zbyle, filtrujosoby(zbyle, druhy, pracovnidatum)), (IdList { 2, 5 }));
         // Applied alone to everyone, the second keeps the men too.
-        QCOMPARE(vyber(vsichni, filtrujosoby(vsichni, druhy, pracovnidatum)), (typpole { 1, 2, 5 }));
+        QCOMPARE(vyber(vsichni, filtrujosoby(vsichni, druhy, pracovnidatum)), (IdList { 1, 2, 5 }));
     }
 
     void dateFieldsShowMinusOne_data()
@@ -171,14 +171,14 @@ private slots:
         QFETCH(bool, nekohotestuje);
         QFETCH(QList<int>, pred);
         QFETCH(QList<int>, po);
-        const tpracovnislozka slozka;
+        const tpracovnislozka folder;
         ulozpetosob();
         tkriteriafiltru k;
         k.datumvolba = zapnuto ? tporovnani::alespon : tporovnani::bezurceni;
         k.datumden = pred[0];
         k.datummes = pred[1];
         k.datumrok = pred[2];
-        (void)filtrujosoby(nekohotestuje ? typpole { 1, 2 } : typpole {}, k, pracovnidatum);
+        (void)filtrujosoby(nekohotestuje ? IdList { 1, 2 } : IdList {}, k, pracovnidatum);
         QCOMPARE((QList<int> { k.datumden, k.datummes, k.datumrok }), po);
     }
 };

@@ -1,4 +1,4 @@
-#include "store/databaze.h"
+#include "store/database.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 #include "support/selhavajicisoubory.h"
@@ -13,16 +13,16 @@ namespace {
 // Listed alphabetically as Adamová Jana, Bílý Karel, Cibulka Petr, Dvořák Jan;
 // stored in the order of the ids 1..4 below.
 const std::vector<tpopisosoby> ctyri
-    = { osoba("Karel", "Bílý"), osoba("Jana", "Adamová"), osoba("Jan", "Dvořák"), osoba("Petr", "Cibulka") };
+    = { person("Karel", "Bílý"), person("Jana", "Adamová"), person("Jan", "Dvořák"), person("Petr", "Cibulka") };
 
 QStringList jmenavsouboru()
 {
     QStringList jmena;
     std::int32_t id = 0;
-    for (const tzaznam& z : nactizaznamy()) {
+    for (const Record& z : readAllRecords()) {
         if (z.id != ++id)
             return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
-        jmena << poletext(z.jmeno);
+        jmena << fieldText(z.firstName);
     }
     return jmena;
 }
@@ -48,7 +48,7 @@ void tst_deleteosoby::otazkane()
     zapisosoby(ctyri);
     QVERIFY(okno.spust());
     okno.klikni(2);
-    const QByteArray soubor = obsahsouboru(datovysoubor);
+    const QByteArray file = obsahsouboru(dataFileName);
     const QStringList polozky = okno.polozky();
 
     tnazpravu otazka(QMessageBox::No);
@@ -57,7 +57,7 @@ void tst_deleteosoby::otazkane()
     QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
     QCOMPARE(otazka.titulek(), QStringLiteral("Rodokal"));
     QCOMPARE(otazka.ikona(), QMessageBox::Question);
-    QCOMPARE(obsahsouboru(datovysoubor), soubor);
+    QCOMPARE(obsahsouboru(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(okno.polozky(), polozky);
     QCOMPARE(okno->aktualnipolozka(), 2);
@@ -68,7 +68,7 @@ void tst_deleteosoby::aktualniosoba()
     tzkusebniokno okno;
     zapisosoby(ctyri);
     QVERIFY(okno.spust());
-    okno->nastaveni.jmenoprvni = true;
+    okno->settings.firstNameFirst = true;
     okno.klikni(0); // Adamová Jana, id 2
 
     tnazpravu otazka(QMessageBox::Yes);
@@ -80,9 +80,9 @@ void tst_deleteosoby::aktualniosoba()
     QVERIFY(!okno.polozky().contains(QStringLiteral("Jana Adamová")));
     // Every entry still names the person its id stands for.
     for (int i = 0; i < okno->pocetpolozek(); ++i) {
-        tosoba o;
-        nactiosobu(o, okno->idpolozky(i));
-        QCOMPARE(okno->textpolozky(o.zaznam), okno.polozky()[i]);
+        Person o;
+        loadPerson(o, okno->idpolozky(i));
+        QCOMPARE(okno->entryText(o.record), okno.polozky()[i]);
     }
 }
 
@@ -104,13 +104,13 @@ void tst_deleteosoby::oznaceneosoby()
 void tst_deleteosoby::jedinaosoba()
 {
     tzkusebniokno okno;
-    zapisosoby({ osoba("Jana", "Nováková") });
+    zapisosoby({ person("Jana", "Nováková") });
     QVERIFY(okno.spust());
 
     tnazpravu otazka(QMessageBox::Yes);
     okno->Vymazatosobu1->trigger();
     QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
-    QVERIFY(!QFile::exists(datovysoubor));
+    QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(okno->pocetpolozek(), 0);
     QVERIFY(!okno->Vymazatosobu1->isEnabled());
@@ -122,23 +122,23 @@ void tst_deleteosoby::selhaninechasouborbeze()
     zapisosoby(ctyri);
     QVERIFY(okno.spust());
     okno.klikni(1);
-    const QByteArray soubor = obsahsouboru(datovysoubor);
+    const QByteArray file = obsahsouboru(dataFileName);
     const QStringList polozky = okno.polozky();
 
     tselhavajicisoubory disk;
     disk.selhatprejmenovani(true);
     // The error box follows the question: arm for it while answering the question.
-    std::optional<tnazpravu> chyba;
+    std::optional<tnazpravu> error;
     tnadialogtypu<QMessageBox> otazka([&](QMessageBox& box) {
-        chyba.emplace();
+        error.emplace();
         box.button(QMessageBox::Yes)->click();
     });
     okno->Vymazatosobu1->trigger();
     QVERIFY(otazka.probehlo());
-    QVERIFY(chyba && chyba->probehlo());
-    QCOMPARE(chyba->text(), QStringLiteral("Disk full."));
-    QCOMPARE(chyba->ikona(), QMessageBox::Critical);
-    QCOMPARE(obsahsouboru(datovysoubor), soubor);
+    QVERIFY(error && error->probehlo());
+    QCOMPARE(error->text(), QStringLiteral("Disk full."));
+    QCOMPARE(error->ikona(), QMessageBox::Critical);
+    QCOMPARE(obsahsouboru(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(okno.polozky(), polozky);
 }

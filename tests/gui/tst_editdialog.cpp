@@ -1,5 +1,5 @@
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "forms/unit5.h"
 #include "support/gui/dialogy.h"
 
@@ -29,26 +29,26 @@ private slots:
 
 private:
     // Opens the dialog modally (it returns at once) with these values.
-    void otevri(const tudajeosoby& udaje);
+    void open(const tudajeosoby& udaje);
 
     std::unique_ptr<TForm5> m_dialog;
-    const double m_dnes = slozdatum(2026, 12, 14);
+    const double m_dnes = makeDate(2026, 12, 14);
 };
 
 void tst_editdialog::init()
 {
-    nastavsystemovedatum([] { return QDate(2026, 12, 14); });
+    setSystemDateSource([] { return QDate(2026, 12, 14); });
     m_dialog = std::make_unique<TForm5>();
 }
 
 void tst_editdialog::cleanup()
 {
     m_dialog.reset();
-    nastavsystemovedatum({});
+    setSystemDateSource({});
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void tst_editdialog::otevri(const tudajeosoby& udaje)
+void tst_editdialog::open(const tudajeosoby& udaje)
 {
     m_dialog->priprav(QStringLiteral("Nová osoba"), udaje, m_dnes);
     m_dialog->open();
@@ -60,8 +60,8 @@ void tst_editdialog::ovladace()
     const struct {
         const char* nazev;
         const char* popisek;
-        int delka;
-    } radky[] = {
+        int length;
+    } lines[] = {
         { "jmeno", "&Jméno", 50 },
         { "prijmeni", "Příjme&ní", 50 },
         { "datum", "Datum &narození", 32767 },
@@ -73,14 +73,14 @@ void tst_editdialog::ovladace()
         { "mobil", "Mo&bil", 50 },
         { "email", "E-&mail", 50 },
     };
-    for (const auto& r : radky) {
-        const QString jmeno = QString::fromLatin1(r.nazev);
-        auto* edit = m_dialog->findChild<QLineEdit*>(jmeno + QStringLiteral("edit"));
-        auto* label = m_dialog->findChild<QLabel*>(jmeno + QStringLiteral("static"));
+    for (const auto& r : lines) {
+        const QString name = QString::fromLatin1(r.nazev);
+        auto* edit = m_dialog->findChild<QLineEdit*>(name + QStringLiteral("edit"));
+        auto* label = m_dialog->findChild<QLabel*>(name + QStringLiteral("static"));
         QVERIFY2(edit && label, r.nazev);
         QCOMPARE(label->text(), QString::fromUtf8(r.popisek));
         QCOMPARE(label->buddy(), edit);
-        QCOMPARE(edit->maxLength(), r.delka);
+        QCOMPARE(edit->maxLength(), r.length);
     }
     QCOMPARE(m_dialog->prnarozcheck->text(), QStringLiteral("Připomínat na&rozeniny"));
     QCOMPARE(m_dialog->prsvatcheck->text(), QStringLiteral("Připomínat s&vátek"));
@@ -90,7 +90,7 @@ void tst_editdialog::ovladace()
     QCOMPARE(m_dialog->BitBtn2->text(), QStringLiteral("Zrušit"));
 
     // A name longer than the record's field cannot be typed.
-    otevri({});
+    open({});
     QTest::keyClicks(m_dialog->jmenoedit, QString(60, u'x'));
     QCOMPARE(m_dialog->jmenoedit->text(), QString(50, u'x'));
     m_dialog->reject();
@@ -108,20 +108,20 @@ void tst_editdialog::poraditabulatoru()
             dalsi = dalsi->nextInFocusChain();
         QCOMPARE(dalsi, ocekavane[i]);
     }
-    otevri({});
+    open({});
     QCOMPARE(m_dialog->focusWidget(), m_dialog->jmenoedit);
     m_dialog->reject();
 }
 
 void tst_editdialog::kontroly_data()
 {
-    QTest::addColumn<QString>("jmeno");
-    QTest::addColumn<QString>("prijmeni");
-    QTest::addColumn<QString>("datum");
-    QTest::addColumn<QString>("svatek");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("nameDay");
     QTest::addColumn<QString>("email");
-    QTest::addColumn<QString>("zprava");
-    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("oznaceno");
 
     QTest::newRow("prázdné jméno před chybným e-mailem") << ""
@@ -184,39 +184,39 @@ void tst_editdialog::kontroly_data()
 
 void tst_editdialog::kontroly()
 {
-    QFETCH(QString, jmeno);
-    QFETCH(QString, prijmeni);
-    QFETCH(QString, datum);
-    QFETCH(QString, svatek);
+    QFETCH(QString, name);
+    QFETCH(QString, lastName);
+    QFETCH(QString, date);
+    QFETCH(QString, nameDay);
     QFETCH(QString, email);
-    QFETCH(QString, zprava);
-    QFETCH(QString, pole);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
     QFETCH(QString, oznaceno);
 
     tudajeosoby udaje;
-    udaje.jmeno = jmeno;
-    udaje.prijmeni = prijmeni;
-    udaje.datum = datum;
-    udaje.svatek = svatek;
+    udaje.firstName = name;
+    udaje.lastName = lastName;
+    udaje.birthDate = date;
+    udaje.nameDay = nameDay;
     udaje.email = email;
-    udaje.ulice = QStringLiteral("Dlouhá 5");
-    udaje.prsvat = true;
-    otevri(udaje);
+    udaje.street = QStringLiteral("Dlouhá 5");
+    udaje.remindNameDay = true;
+    open(udaje);
     // Move the focus away, so that the check is seen to put it back.
     m_dialog->mobiledit->setFocus();
 
     tnazpravu odpoved;
     QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
     QVERIFY(odpoved.probehlo());
-    QCOMPARE(odpoved.text(), zprava);
+    QCOMPARE(odpoved.text(), message);
     QCOMPARE(odpoved.titulek(), QStringLiteral("rodokal"));
     QCOMPARE(odpoved.ikona(), QMessageBox::NoIcon);
 
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(m_dialog->focusWidget()->objectName(), pole);
+    QCOMPARE(m_dialog->focusWidget()->objectName(), field);
     QCOMPARE(m_dialog->udaje(), udaje);
     if (!oznaceno.isEmpty())
-        QCOMPARE(m_dialog->findChild<QLineEdit*>(pole)->selectedText(), oznaceno);
+        QCOMPARE(m_dialog->findChild<QLineEdit*>(field)->selectedText(), oznaceno);
 
     m_dialog->reject();
 }
@@ -225,7 +225,7 @@ void tst_editdialog::dalsistisknutikontrolujeznovu()
 {
     tudajeosoby udaje;
     udaje.email = QStringLiteral("x");
-    otevri(udaje);
+    open(udaje);
     {
         tnazpravu odpoved;
         QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
@@ -247,12 +247,12 @@ void tst_editdialog::dalsistisknutikontrolujeznovu()
 void tst_editdialog::spravneudajezavrou()
 {
     tudajeosoby udaje;
-    udaje.jmeno = QStringLiteral("Łukasz");
-    udaje.prijmeni = QStringLiteral("Kőrösi");
-    udaje.datum = QStringLiteral("14.12.2026");
-    udaje.svatek = QStringLiteral("24.12");
+    udaje.firstName = QStringLiteral("Łukasz");
+    udaje.lastName = QStringLiteral("Kőrösi");
+    udaje.birthDate = QStringLiteral("14.12.2026");
+    udaje.nameDay = QStringLiteral("24.12");
     udaje.email = QStringLiteral("@.");
-    otevri(udaje);
+    open(udaje);
     QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
@@ -261,7 +261,7 @@ void tst_editdialog::spravneudajezavrou()
 
 void tst_editdialog::enterstisknetok()
 {
-    otevri({});
+    open({});
     tnazpravu odpoved;
     QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Return);
     QCOMPARE(odpoved.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
@@ -283,7 +283,7 @@ void tst_editdialog::zrusitnickontroluje()
     QFETCH(bool, esc);
     tudajeosoby spatne;
     spatne.email = QStringLiteral("x");
-    otevri(spatne);
+    open(spatne);
     tnazpravu zadna;
     if (esc)
         QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Escape);

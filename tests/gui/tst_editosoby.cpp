@@ -1,6 +1,6 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "forms/unit5.h"
-#include "store/databaze.h"
+#include "store/database.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 #include "support/selhavajicisoubory.h"
@@ -24,16 +24,16 @@ const QString nenalezeno = QStringLiteral(
 tpopisosoby jana()
 {
     tpopisosoby p;
-    p.jmeno = QStringLiteral("Jana");
-    p.prijmeni = QStringLiteral("Nováková");
-    p.narozeni = QStringLiteral("5.3.1975");
-    p.svatek = QStringLiteral("24.5.");
-    p.mesto = QStringLiteral("Brno");
-    p.prnaroz = true;
+    p.firstName = QStringLiteral("Jana");
+    p.lastName = QStringLiteral("Nováková");
+    p.birthDate = QStringLiteral("5.3.1975");
+    p.nameDay = QStringLiteral("24.5.");
+    p.town = QStringLiteral("Brno");
+    p.remindBirthday = true;
     return p;
 }
 
-QByteArray bajty(const tzaznam& z)
+QByteArray bytes(const Record& z)
 {
     return QByteArray(reinterpret_cast<const char*>(&z), sizeof z);
 }
@@ -58,7 +58,7 @@ public:
     // What the dialog showed when it opened.
     [[nodiscard]] const tudajeosoby& puvodni() const { return m_puvodni; }
     // The text of a message box shown after OK, or empty.
-    [[nodiscard]] QString zprava() const { return m_zpravy && m_zpravy->probehlo() ? m_zpravy->text() : QString(); }
+    [[nodiscard]] QString message() const { return m_zpravy && m_zpravy->probehlo() ? m_zpravy->text() : QString(); }
 
 private:
     QString m_titulek;
@@ -108,16 +108,16 @@ void tst_editosoby::novaosobactrln()
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.titulek(), QStringLiteral("Nová osoba"));
     QCOMPARE(dialog.puvodni(), tudajeosoby {});
-    QCOMPARE(dialog.zprava(), QString());
+    QCOMPARE(dialog.message(), QString());
 
     tpopisosoby ocekavana = jana();
-    ocekavana.svatek = QStringLiteral("24.12.");
-    ocekavana.mesto = QStringLiteral("Český Krumlov");
+    ocekavana.nameDay = QStringLiteral("24.12.");
+    ocekavana.town = QStringLiteral("Český Krumlov");
     ocekavana.email = QStringLiteral("jana@example.cz");
-    ocekavana.prsvat = true;
-    QCOMPARE(obsahsouboru(datovysoubor), bajty(vytvorzaznam(ocekavana, 1)));
+    ocekavana.remindNameDay = true;
+    QCOMPARE(obsahsouboru(dataFileName), bytes(vytvorzaznam(ocekavana, 1)));
     QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Nováková Jana") });
-    QCOMPARE(okno->aktosoba.zaznam.id, 1);
+    QCOMPARE(okno->aktosoba.record.id, 1);
     QCOMPARE(okno->aktualnipolozka(), 0);
     QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1975"));
     QCOMPARE(okno->svatekedit->text(), QStringLiteral("24.12."));
@@ -126,7 +126,7 @@ void tst_editosoby::novaosobactrln()
 void tst_editosoby::novadostavaposledniid()
 {
     tzkusebniokno okno;
-    zapisosoby({ osoba("Adam", "Zelený"), osoba("Petr", "Černý") });
+    zapisosoby({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(okno.spust());
 
     tvyplnosobu dialog([](TForm5& d) { d.jmenoedit->setText(QStringLiteral("Eva")); });
@@ -134,11 +134,11 @@ void tst_editosoby::novadostavaposledniid()
     QVERIFY(dialog.probehlo());
     QCOMPARE(okno.polozky(),
         (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
-    const auto zaznamy = nactizaznamy();
-    QCOMPARE(zaznamy.size(), size_t(3));
-    QCOMPARE(zaznamy[2].id, 3);
-    QCOMPARE(poletext(zaznamy[2].jmeno), QStringLiteral("Eva"));
-    QCOMPARE(okno->aktosoba.zaznam.id, 3);
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(3));
+    QCOMPARE(records[2].id, 3);
+    QCOMPARE(fieldText(records[2].firstName), QStringLiteral("Eva"));
+    QCOMPARE(okno->aktosoba.record.id, 3);
     QCOMPARE(okno->idpolozky(okno->aktualnipolozka()), 3);
 }
 
@@ -152,17 +152,17 @@ void tst_editosoby::novabezdatanarozeni()
     });
     okno->novosoba1->trigger();
     QVERIFY(dialog.probehlo());
-    const auto zaznamy = nactizaznamy();
-    QCOMPARE(zaznamy.size(), size_t(1));
-    QCOMPARE(zaznamy[0].datum, 0.0);
-    QCOMPARE(zaznamy[0].prnaroz, 0);
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].birthDate, 0.0);
+    QCOMPARE(records[0].remindBirthday, 0);
 }
 
 // Eva has one name day in svatky.txt: it is taken without asking.
 void tst_editosoby::novasvatekjednoudatum()
 {
     tzkusebniokno okno;
-    okno.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    okno.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(okno.spust());
     tvyplnosobu dialog([](TForm5& d) {
         d.jmenoedit->setText(QStringLiteral("Eva"));
@@ -170,20 +170,20 @@ void tst_editosoby::novasvatekjednoudatum()
     });
     okno->novosoba1->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.zprava(), QString());
+    QCOMPARE(dialog.message(), QString());
 
-    const auto zaznamy = nactizaznamy();
-    QCOMPARE(zaznamy.size(), size_t(1));
-    QCOMPARE(zaznamy[0].svatek, slozdatum(1900, 12, 24));
-    QCOMPARE(zaznamy[0].prsvat, 1);
-    QCOMPARE(zaznamy[0].pripomenutosvat, 0);
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
+    QCOMPARE(records[0].remindNameDay, 1);
+    QCOMPARE(records[0].nameDayReminded, 0);
     QVERIFY(okno->prsvatmenu->isChecked());
 }
 
 void tst_editosoby::novasvateknenalezen()
 {
     tzkusebniokno okno;
-    okno.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    okno.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(okno.spust());
     tvyplnosobu dialog([](TForm5& d) {
         d.jmenoedit->setText(QStringLiteral("Xaver"));
@@ -191,12 +191,12 @@ void tst_editosoby::novasvateknenalezen()
     });
     okno->novosoba1->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.zprava(), nenalezeno);
+    QCOMPARE(dialog.message(), nenalezeno);
 
-    const auto zaznamy = nactizaznamy();
-    QCOMPARE(zaznamy.size(), size_t(1));
-    QCOMPARE(zaznamy[0].svatek, 0.0);
-    QCOMPARE(zaznamy[0].prsvat, 0);
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].nameDay, 0.0);
+    QCOMPARE(records[0].remindNameDay, 0);
     QVERIFY(!okno->prsvatmenu->isChecked());
 }
 
@@ -205,7 +205,7 @@ void tst_editosoby::novasvateknenalezen()
 void tst_editosoby::novaskrytavpohledu()
 {
     tzkusebniokno okno;
-    zapisosoby({ osoba("Adam", "Zelený"), osoba("Petr", "Černý") });
+    zapisosoby({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(okno.spust());
     okno->oznacpolozku(0);
     okno->jENVYBRAN1->trigger();
@@ -214,10 +214,10 @@ void tst_editosoby::novaskrytavpohledu()
     tvyplnosobu dialog([](TForm5& d) { d.jmenoedit->setText(QStringLiteral("Eva")); });
     okno->novosoba1->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(nactizaznamy().size(), size_t(3));
+    QCOMPARE(readAllRecords().size(), size_t(3));
     QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Černý Petr") });
-    QCOMPARE(okno->aktosoba.zaznam.id, 3);
-    QCOMPARE(poletext(okno->aktosoba.zaznam.jmeno), QStringLiteral("Eva"));
+    QCOMPARE(okno->aktosoba.record.id, 3);
+    QCOMPARE(fieldText(okno->aktosoba.record.firstName), QStringLiteral("Eva"));
 }
 
 void tst_editosoby::zrusitnicnemeni_data()
@@ -231,11 +231,11 @@ void tst_editosoby::zrusitnicnemeni()
 {
     QFETCH(bool, uprava);
     tzkusebniokno okno;
-    zapisosoby({ osoba("Adam", "Zelený"), jana() });
+    zapisosoby({ person("Adam", "Zelený"), jana() });
     QVERIFY(okno.spust());
     okno.klikni(1);
-    const QByteArray soubor = obsahsouboru(datovysoubor);
-    const tosoba aktosoba = okno->aktosoba;
+    const QByteArray file = obsahsouboru(dataFileName);
+    const Person aktosoba = okno->aktosoba;
     const QStringList polozky = okno.polozky();
 
     tnadialogtypu<TForm5> dialog([](TForm5& d) {
@@ -245,8 +245,8 @@ void tst_editosoby::zrusitnicnemeni()
     });
     (uprava ? okno->Upravitdaje1 : okno->novosoba1)->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(obsahsouboru(datovysoubor), soubor);
-    QCOMPARE(bajty(okno->aktosoba.zaznam), bajty(aktosoba.zaznam));
+    QCOMPARE(obsahsouboru(dataFileName), file);
+    QCOMPARE(bytes(okno->aktosoba.record), bytes(aktosoba.record));
     QCOMPARE(okno.polozky(), polozky);
     QCOMPARE(okno->aktualnipolozka(), 1);
 }
@@ -255,46 +255,46 @@ void tst_editosoby::upravaf2()
 {
     tzkusebniokno okno;
     tpopisosoby puvodni = jana();
-    puvodni.svatek = QStringLiteral("24.12.");
-    puvodni.prsvat = true;
-    zapisosoby({ osoba("Adam", "Zelený"), puvodni, osoba("Petr", "Černý") });
+    puvodni.nameDay = QStringLiteral("24.12.");
+    puvodni.remindNameDay = true;
+    zapisosoby({ person("Adam", "Zelený"), puvodni, person("Petr", "Černý") });
     QVERIFY(okno.spust());
     QCOMPARE(okno->Upravitdaje1->shortcut(), QKeySequence(Qt::Key_F2));
     okno.klikni(1);
-    QCOMPARE(okno->aktosoba.zaznam.id, 2);
+    QCOMPARE(okno->aktosoba.record.id, 2);
     // Dismissed reminders have no control; editing keeps them, also when
     // they were written (by the reminder list) after the person was shown.
     {
-        auto zaznamy = nactizaznamy();
-        zaznamy[1].pripomenutonaroz = 1;
-        zaznamy[1].pripomenutosvat = 1;
-        zapissoubor(datovysoubor,
-            QByteArray(reinterpret_cast<const char*>(zaznamy.data()), qsizetype(zaznamy.size() * sizeof(tzaznam))));
+        auto records = readAllRecords();
+        records[1].birthdayReminded = 1;
+        records[1].nameDayReminded = 1;
+        zapissoubor(dataFileName,
+            QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record))));
     }
-    const QByteArray pred = obsahsouboru(datovysoubor);
+    const QByteArray pred = obsahsouboru(dataFileName);
 
     tvyplnosobu dialog([](TForm5& d) { d.prijmeniedit->setText(QStringLiteral("Adamová")); });
     QTest::keyClick(okno.okno().osobylist, Qt::Key_F2);
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.titulek(), QStringLiteral("Upravit údaje"));
-    QCOMPARE(dialog.puvodni().jmeno, QStringLiteral("Jana"));
-    QCOMPARE(dialog.puvodni().datum, QStringLiteral("5.3.1975"));
-    QCOMPARE(dialog.puvodni().svatek, QStringLiteral("24.12."));
-    QCOMPARE(dialog.puvodni().mesto, QStringLiteral("Brno"));
-    QVERIFY(dialog.puvodni().prnaroz);
-    QVERIFY(dialog.puvodni().prsvat);
+    QCOMPARE(dialog.puvodni().firstName, QStringLiteral("Jana"));
+    QCOMPARE(dialog.puvodni().birthDate, QStringLiteral("5.3.1975"));
+    QCOMPARE(dialog.puvodni().nameDay, QStringLiteral("24.12."));
+    QCOMPARE(dialog.puvodni().town, QStringLiteral("Brno"));
+    QVERIFY(dialog.puvodni().remindBirthday);
+    QVERIFY(dialog.puvodni().remindNameDay);
 
     // Only the surname changed, in place.
-    tzaznam ocekavany;
-    std::memcpy(&ocekavany, pred.constData() + sizeof(tzaznam), sizeof ocekavany);
-    textpole(u"Adamová", ocekavany.prijmeni);
+    Record ocekavany;
+    std::memcpy(&ocekavany, pred.constData() + sizeof(Record), sizeof ocekavany);
+    setFieldText(u"Adamová", ocekavany.lastName);
     QByteArray po = pred;
-    po.replace(sizeof(tzaznam), sizeof(tzaznam), bajty(ocekavany));
-    QCOMPARE(obsahsouboru(datovysoubor), po);
+    po.replace(sizeof(Record), sizeof(Record), bytes(ocekavany));
+    QCOMPARE(obsahsouboru(dataFileName), po);
 
     QCOMPARE(okno.polozky(),
         (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
-    QCOMPARE(okno->aktosoba.zaznam.id, 2);
+    QCOMPARE(okno->aktosoba.record.id, 2);
     QCOMPARE(okno->idpolozky(okno->aktualnipolozka()), 2);
 }
 
@@ -307,9 +307,9 @@ void tst_editosoby::upravabezdatovehosouboru()
     okno->Upravitdaje1->trigger();
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.puvodni(), tudajeosoby {});
-    const auto zaznamy = nactizaznamy();
-    QCOMPARE(zaznamy.size(), size_t(1));
-    QCOMPARE(zaznamy[0].id, 1);
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].id, 1);
     QCOMPARE(okno.polozky(), QStringList { QStringLiteral(" Jan") });
 }
 
@@ -318,11 +318,11 @@ void tst_editosoby::upravabezdatovehosouboru()
 void tst_editosoby::selhaniulozenivratiaktosobu()
 {
     tzkusebniokno okno;
-    okno.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    okno.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     zapisosoby({ jana() });
     QVERIFY(okno.spust());
-    const QByteArray soubor = obsahsouboru(datovysoubor);
-    const tosoba aktosoba = okno->aktosoba;
+    const QByteArray file = obsahsouboru(dataFileName);
+    const Person aktosoba = okno->aktosoba;
 
     tselhavajicisoubory disk;
     disk.selhatprizapisu(1);
@@ -332,9 +332,9 @@ void tst_editosoby::selhaniulozenivratiaktosobu()
     });
     okno->novosoba1->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.zprava(), QStringLiteral("Disk full."));
-    QCOMPARE(obsahsouboru(datovysoubor).left(soubor.size()), soubor);
-    QCOMPARE(bajty(okno->aktosoba.zaznam), bajty(aktosoba.zaznam));
+    QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
+    QCOMPARE(obsahsouboru(dataFileName).left(file.size()), file);
+    QCOMPARE(bytes(okno->aktosoba.record), bytes(aktosoba.record));
     QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Nováková Jana") });
     // The name-day step had checked the menu item for Eva.
     QVERIFY(!okno->prsvatmenu->isChecked());

@@ -25,7 +25,7 @@ void klikni(tradioskupina* skupina, int index)
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
 }
 
-QStringList texty(tradioskupina* skupina)
+QStringList texts(tradioskupina* skupina)
 {
     QStringList t;
     for (const QRadioButton* r : skupina->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
@@ -33,7 +33,7 @@ QStringList texty(tradioskupina* skupina)
     return t;
 }
 
-QStringList texty(const QComboBox* combo)
+QStringList texts(const QComboBox* combo)
 {
     QStringList t;
     for (int i = 0; i < combo->count(); ++i)
@@ -42,11 +42,11 @@ QStringList texty(const QComboBox* combo)
 }
 
 // Types into a number field as the user does, replacing its text.
-void napis(QSpinBox* pole, const QString& text)
+void napis(QSpinBox* field, const QString& text)
 {
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Backspace);
-    QTest::keyClicks(pole, text);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
 }
 
 // The control a focused widget belongs to: a radio button stands for its group.
@@ -75,9 +75,9 @@ private slots:
 
     void captions_data()
     {
-        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("pole"); // the label's buddy
+        QTest::addColumn<QString>("field"); // the label's buddy
         QTest::newRow("letstatic") << "letstatic"
                                    << "&Let"
                                    << "letspin";
@@ -147,15 +147,15 @@ private slots:
     }
     void captions()
     {
-        QFETCH(QString, jmeno);
+        QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QString, pole);
-        QWidget* w = m_dialog->findChild<QWidget*>(jmeno);
+        QFETCH(QString, field);
+        QWidget* w = m_dialog->findChild<QWidget*>(name);
         QVERIFY(w);
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QCOMPARE(label->text(), text);
             QVERIFY(label->buddy());
-            QCOMPARE(label->buddy()->objectName(), pole);
+            QCOMPARE(label->buddy()->objectName(), field);
         } else if (auto* skupina = qobject_cast<QGroupBox*>(w)) {
             QCOMPARE(skupina->title(), text);
         } else {
@@ -168,14 +168,14 @@ private slots:
         TForm10& d = *m_dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Nastavení filtru"));
         const QStringList porovnani { "Bez určení", "Od", "Do", "Přesně" };
-        QCOMPARE(texty(d.pohlavirgroup), (QStringList { "Bez určení", "Muž", "Žena" }));
+        QCOMPARE(texts(d.pohlavirgroup), (QStringList { "Bez určení", "Muž", "Žena" }));
         for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
-            QCOMPARE(texty(g), porovnani);
+            QCOMPARE(texts(g), porovnani);
         for (tradioskupina* g : { d.pripnarrgroup, d.pripsvatrgroup })
-            QCOMPARE(texty(g), (QStringList { "Bez určení", "Připomínat", "Nepřipomínat" }));
-        QCOMPARE(texty(d.denvtydnucombo),
+            QCOMPARE(texts(g), (QStringList { "Bez určení", "Připomínat", "Nepřipomínat" }));
+        QCOMPARE(texts(d.denvtydnucombo),
             (QStringList { "bez určení", "Pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota", "neděle" }));
-        QCOMPARE(texty(d.znamenicombo),
+        QCOMPARE(texts(d.znamenicombo),
             (QStringList { "Bez určení", "Beran", "Blíženci", "Býk", "Kozoroh", "Lev", "Panna", "Rak", "Ryby",
                 "Střelec°", "Štír", "Váhy", "Vodnář" }));
         QVERIFY(!d.denvtydnucombo->isEditable());
@@ -191,7 +191,7 @@ private slots:
 
     void ranges_data()
     {
-        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("hodnota");
@@ -206,16 +206,16 @@ private slots:
     }
     void ranges()
     {
-        QFETCH(QString, jmeno);
+        QFETCH(QString, name);
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         QFETCH(int, hodnota);
-        const auto* pole = m_dialog->findChild<QSpinBox*>(jmeno);
-        QVERIFY(pole);
-        QCOMPARE(pole->minimum(), minimum);
-        QCOMPARE(pole->maximum(), maximum);
-        QCOMPARE(pole->value(), hodnota);
-        QCOMPARE(pole->singleStep(), 1);
+        const auto* field = m_dialog->findChild<QSpinBox*>(name);
+        QVERIFY(field);
+        QCOMPARE(field->minimum(), minimum);
+        QCOMPARE(field->maximum(), maximum);
+        QCOMPARE(field->value(), hodnota);
+        QCOMPARE(field->singleStep(), 1);
     }
 
     void groupEnablesItsFields_data()
@@ -240,8 +240,8 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         const auto povoleny = [&](bool ocekavano) {
-            for (const QString& jmeno : ovladace) {
-                const QWidget* w = m_dialog->findChild<QWidget*>(jmeno);
+            for (const QString& name : ovladace) {
+                const QWidget* w = m_dialog->findChild<QWidget*>(name);
                 if (!w || w->isEnabled() != ocekavano)
                     return false;
             }
@@ -300,7 +300,7 @@ private slots:
         klikni(d.pripnarrgroup, 1);
         klikni(d.pripsvatrgroup, 2);
         d.adredit->setFocus();
-        QCOMPARE(d.kriteria().pohlavi, tpohlavifiltru::zena);
+        QCOMPARE(d.kriteria().sex, tpohlavifiltru::female);
         QCOMPARE(d.kriteria().pripsvat, tpripominani::nepripominat);
         QVERIFY(d.letspin->isEnabled());
 
@@ -325,7 +325,7 @@ private slots:
 
     void numberFieldText_data()
     {
-        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("hodnota");
         QTest::newRow("emptied days lived") << "celkemdnuspin"
@@ -355,39 +355,39 @@ private slots:
     }
     void numberFieldText()
     {
-        QFETCH(QString, jmeno);
+        QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(int, hodnota);
         TForm10& d = *m_dialog;
         for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
             g->nastavpolozku(1);
-        auto* pole = d.findChild<QSpinBox*>(jmeno);
-        QVERIFY(pole);
-        pole->setValue(pole->minimum() + 1);
+        auto* field = d.findChild<QSpinBox*>(name);
+        QVERIFY(field);
+        field->setValue(field->minimum() + 1);
 
         // Read while the text still stands as typed …
-        napis(pole, text);
+        napis(field, text);
         const tkriteriafiltru k = d.kriteria();
         const QMap<QString, int> prectene { { "celkemdnuspin", k.celkemdnupocet }, { "letspin", k.let },
             { "prestupspin", k.prestuppocet }, { "datumrokspin", k.datumrok } };
-        QCOMPARE(prectene.value(jmeno), hodnota);
+        QCOMPARE(prectene.value(name), hodnota);
         // … and set right on leaving the field.
-        QTest::keyClick(pole, Qt::Key_Return);
-        QCOMPARE(pole->value(), hodnota);
-        QCOMPARE(pole->text(), QString::number(hodnota));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->value(), hodnota);
+        QCOMPARE(field->text(), QString::number(hodnota));
     }
 
     void okAndCancelKeys_data()
     {
         QTest::addColumn<int>("klavesa");
-        QTest::addColumn<int>("vysledek");
+        QTest::addColumn<int>("result");
         QTest::newRow("Enter is OK") << int(Qt::Key_Return) << int(QDialog::Accepted);
         QTest::newRow("Esc is Zrušit") << int(Qt::Key_Escape) << int(QDialog::Rejected);
     }
     void okAndCancelKeys()
     {
         QFETCH(int, klavesa);
-        QFETCH(int, vysledek);
+        QFETCH(int, result);
         TForm10& d = *m_dialog;
         d.celkemdnurgroup->nastavpolozku(1);
         tnadialogtypu<TForm10> akce([&](TForm10& dialog) {
@@ -395,7 +395,7 @@ private slots:
             QTest::keyClick(dialog.celkemdnuspin, Qt::Key(klavesa));
         });
         d.celkemdnuspin->setValue(500);
-        QCOMPARE(d.exec(), vysledek);
+        QCOMPARE(d.exec(), result);
         QVERIFY(akce.probehlo());
         // Emptied and confirmed (or cancelled) the field counts as 0 either way.
         QCOMPARE(d.kriteria().celkemdnupocet, 0);
@@ -409,16 +409,16 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.pohlavirgroup->zamer();
-        QStringList poradi { ovladac(QApplication::focusWidget()) };
+        QStringList order { ovladac(QApplication::focusWidget()) };
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            const QString jmeno = ovladac(QApplication::focusWidget());
-            if (jmeno == poradi.first())
+            const QString name = ovladac(QApplication::focusWidget());
+            if (name == order.first())
                 break;
-            if (jmeno != poradi.last())
-                poradi << jmeno;
+            if (name != order.last())
+                order << name;
         }
-        QCOMPARE(poradi,
+        QCOMPARE(order,
             (QStringList { "pohlavirgroup", "vekrgroup", "letspin", "mesicuspin", "dnuspin", "celkemdnurgroup",
                 "celkemdnuspin", "prestuprgroup", "prestupspin", "datumrgroup", "datumdenspin", "datummesspin",
                 "datumrokspin", "denvtydnucombo", "znamenicombo", "hljmenoedit", "adredit", "pripnarrgroup",

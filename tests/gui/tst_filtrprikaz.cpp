@@ -20,11 +20,11 @@ const QStringList zeny { "Malá Marie", "Nováková Jana", "Stará Eva" };
 void zapispetosob()
 {
     zapisosoby({
-        { .jmeno = "Jan", .prijmeni = "Novák", .narozeni = "1.6.1996", .mesto = "Praha 4" },
-        { .jmeno = "Jana", .prijmeni = "Nováková", .narozeni = "1.6.1996" },
-        { .jmeno = "Petr", .prijmeni = "Adam", .narozeni = "1.6.2016" },
-        { .jmeno = "Marie", .prijmeni = "Malá", .narozeni = "1.6.2016" },
-        { .jmeno = "Eva", .prijmeni = "Stará", .narozeni = "1.6.1950" },
+        { .firstName = "Jan", .lastName = "Novák", .birthDate = "1.6.1996", .town = "Praha 4" },
+        { .firstName = "Jana", .lastName = "Nováková", .birthDate = "1.6.1996" },
+        { .firstName = "Petr", .lastName = "Adam", .birthDate = "1.6.2016" },
+        { .firstName = "Marie", .lastName = "Malá", .birthDate = "1.6.2016" },
+        { .firstName = "Eva", .lastName = "Stará", .birthDate = "1.6.1950" },
     });
 }
 
@@ -34,10 +34,10 @@ void klikni(tradioskupina* skupina, int index)
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
 }
 
-QStringList serazene(QStringList texty)
+QStringList serazene(QStringList texts)
 {
-    texty.sort();
-    return texty;
+    texts.sort();
+    return texts;
 }
 
 } // namespace
@@ -55,8 +55,8 @@ private slots:
         zapispetosob();
         QVERIFY(okno.spust());
         QCOMPARE(okno.polozky(), vsichni);
-        const std::int32_t aktualni = okno->aktosoba.zaznam.id;
-        const QString datum = okno->datumedit->text();
+        const std::int32_t aktualni = okno->aktosoba.record.id;
+        const QString date = okno->datumedit->text();
 
         QList<int> combo;
         bool zacinapohlavim = false;
@@ -75,20 +75,20 @@ private slots:
         QVERIFY(okno->Poutfiltr1->isChecked());
         QVERIFY(!okno->Vechnyosoby1->isChecked());
         // The current person and the detail fields stay, though filtered out.
-        QCOMPARE(okno->aktosoba.zaznam.id, aktualni);
-        QCOMPARE(okno->datumedit->text(), datum);
+        QCOMPARE(okno->aktosoba.record.id, aktualni);
+        QCOMPARE(okno->datumedit->text(), date);
 
         okno->Vechnyosoby1->trigger();
         QCOMPARE(okno.polozky(), vsichni);
 
-        int pohlavi = -1;
+        int sex = -1;
         tnadialogtypu<TForm10> znovu([&](TForm10& d) {
-            pohlavi = d.pohlavirgroup->polozka();
+            sex = d.pohlavirgroup->polozka();
             d.reject();
         });
         okno->Filtr1->trigger();
         QVERIFY(znovu.probehlo());
-        QCOMPARE(pohlavi, 2);
+        QCOMPARE(sex, 2);
     }
 
     // Zrušit changes neither the view nor the list, but the dialog keeps what

@@ -1,6 +1,6 @@
 #include "mainwindow/zvuk.h"
-#include "store/databaze.h"
-#include "store/nastaveni.h"
+#include "store/database.h"
+#include "store/settings.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -16,20 +16,20 @@ namespace {
 
 // Ids 1–3 in this order; alphabetically: Adam, Beneš, Cibulka.
 const std::vector<tpopisosoby> triosoby = {
-    { .jmeno = "Eva", .prijmeni = "Beneš", .narozeni = "", .svatek = "", .ulice = "Dlouhá 1" },
-    { .jmeno = "Jan",
-        .prijmeni = "Adam",
-        .narozeni = "5.3.1980",
-        .svatek = "24.12.",
-        .ulice = "Hlavní 5",
-        .psc = "110 00",
-        .mesto = "Praha",
-        .telefon = "222 333 444",
-        .mobil = "603 111 222",
+    { .firstName = "Eva", .lastName = "Beneš", .birthDate = "", .nameDay = "", .street = "Dlouhá 1" },
+    { .firstName = "Jan",
+        .lastName = "Adam",
+        .birthDate = "5.3.1980",
+        .nameDay = "24.12.",
+        .street = "Hlavní 5",
+        .postCode = "110 00",
+        .town = "Praha",
+        .phone = "222 333 444",
+        .mobile = "603 111 222",
         .email = "jan@adam.cz",
-        .prnaroz = true,
-        .prsvat = false },
-    { .jmeno = "Ivo", .prijmeni = "Cibulka", .narozeni = "1.1.1970", .svatek = "5.3.", .prsvat = true },
+        .remindBirthday = true,
+        .remindNameDay = false },
+    { .firstName = "Ivo", .lastName = "Cibulka", .birthDate = "1.1.1970", .nameDay = "5.3.", .remindNameDay = true },
 };
 
 } // namespace
@@ -42,7 +42,7 @@ private slots:
     void init()
     {
         m_zvuky.clear();
-        nastavprehravac([this](const QString& soubor) { m_zvuky << soubor; });
+        nastavprehravac([this](const QString& file) { m_zvuky << file; });
     }
 
     void cleanup()
@@ -53,9 +53,9 @@ private slots:
 
     void adresa_data()
     {
-        QTest::addColumn<QString>("ulice");
-        QTest::addColumn<QString>("psc");
-        QTest::addColumn<QString>("mesto");
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QString>("postCode");
+        QTest::addColumn<QString>("town");
         QTest::addColumn<QString>("adresa");
         QTest::newRow("full") << "Hlavní 5"
                               << "110 00"
@@ -89,12 +89,12 @@ private slots:
 
     void adresa()
     {
-        QFETCH(QString, ulice);
-        QFETCH(QString, psc);
-        QFETCH(QString, mesto);
+        QFETCH(QString, street);
+        QFETCH(QString, postCode);
+        QFETCH(QString, town);
         QFETCH(QString, adresa);
         tzkusebniokno okno;
-        zapisosoby({ { .jmeno = "Jan", .prijmeni = "Adam", .ulice = ulice, .psc = psc, .mesto = mesto } });
+        zapisosoby({ { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
         QVERIFY(okno.spust());
         QCOMPARE(okno->adresaedit->text(), adresa);
     }
@@ -105,7 +105,7 @@ private slots:
         zapisosoby(triosoby);
         QVERIFY(okno.spust());
         // Adam is the first entry and so the current person.
-        QCOMPARE(okno->aktosoba.zaznam.id, 2);
+        QCOMPARE(okno->aktosoba.record.id, 2);
         QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1980"));
         QCOMPARE(okno->svatekedit->text(), QStringLiteral("24.12."));
         QCOMPARE(okno->telefonedit->text(), QStringLiteral("222 333 444"));
@@ -113,13 +113,13 @@ private slots:
         QCOMPARE(okno->emailedit->text(), QStringLiteral("jan@adam.cz"));
         QVERIFY(okno->prnarozmenu->isChecked());
         QVERIFY(!okno->prsvatmenu->isChecked());
-        for (QLineEdit* pole : { okno->datumedit, okno->svatekedit, okno->adresaedit, okno->telefonedit,
+        for (QLineEdit* field : { okno->datumedit, okno->svatekedit, okno->adresaedit, okno->telefonedit,
                  okno->mobiledit, okno->emailedit })
-            QVERIFY(pole->isReadOnly());
+            QVERIFY(field->isReadOnly());
 
         // Beneš has neither a date of birth nor a name day.
         okno.klikni(1);
-        QCOMPARE(okno->aktosoba.zaznam.id, 1);
+        QCOMPARE(okno->aktosoba.record.id, 1);
         QCOMPARE(okno->datumedit->text(), QString());
         QCOMPARE(okno->svatekedit->text(), QString());
         QCOMPARE(okno->telefonedit->text(), QString());
@@ -162,14 +162,14 @@ private slots:
         tzkusebniokno okno;
         zapisosoby(triosoby);
         if (!zvuk)
-            zapissoubor(souborsnastavenim, nastavenidobajtu({ .zvukprovybrane = false }));
+            zapissoubor(settingsFileName, settingsToBytes({ .soundForSelected = false }));
         QVERIFY(okno.spust());
-        const QStringList jedenzvuk = zvuk ? QStringList { zvukprovybrane } : QStringList {};
+        const QStringList jedenzvuk = zvuk ? QStringList { soundForSelected } : QStringList {};
 
         okno.klikni(2);
         QCOMPARE(okno.oznacene(), QList<int> { 2 });
         QCOMPARE(okno->aktualnipolozka(), 2);
-        QCOMPARE(okno->aktosoba.zaznam.id, 3);
+        QCOMPARE(okno->aktosoba.record.id, 3);
         QCOMPARE(m_zvuky, jedenzvuk);
 
         okno.klikni(2);
@@ -194,7 +194,7 @@ private slots:
         tzkusebniokno okno;
         zapisosoby(triosoby);
         if (souborexistuje)
-            okno.slozka().pridejdatovysoubor(zvukprovybrane);
+            okno.folder().pridejdatovysoubor(soundForSelected);
         QVERIFY(okno.spust());
         QElapsedTimer cas;
         cas.start();
@@ -215,7 +215,7 @@ private slots:
 
         QTest::keyClick(okno->osobylist, Qt::Key_Down);
         QCOMPARE(okno->aktualnipolozka(), 1);
-        QCOMPARE(okno->aktosoba.zaznam.id, 1);
+        QCOMPARE(okno->aktosoba.record.id, 1);
         QVERIFY(okno.oznacene().isEmpty());
         QVERIFY(m_zvuky.isEmpty());
 
@@ -229,7 +229,7 @@ private slots:
 
         // Moving onto a marked entry plays the sound again.
         QTest::keyClick(okno->osobylist, Qt::Key_Up);
-        QCOMPARE(okno->aktosoba.zaznam.id, 1);
+        QCOMPARE(okno->aktosoba.record.id, 1);
         QCOMPARE(m_zvuky.size(), 2);
 
         QTest::keyClick(okno->osobylist, Qt::Key_Space);
@@ -245,8 +245,8 @@ private slots:
         QVERIFY(okno.spust());
         okno.klikni(0);
         QListView* list = okno->osobylist;
-        const QRect radek = list->visualRect(list->model()->index(2, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, radek.center());
+        const QRect line = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, line.center());
         QCOMPARE(okno.oznacene(), (QList<int> { 0, 2 }));
     }
 
@@ -256,7 +256,7 @@ private slots:
         zapisosoby(triosoby);
         QVERIFY(okno.spust());
         okno.klikni(1);
-        const QString datum = okno->datumedit->text();
+        const QString date = okno->datumedit->text();
         const int aktualni = okno->aktualnipolozka();
         m_zvuky.clear();
 
@@ -269,7 +269,7 @@ private slots:
         okno->zRUITVBR1->trigger();
         QVERIFY(okno.oznacene().isEmpty());
 
-        QCOMPARE(okno->datumedit->text(), datum);
+        QCOMPARE(okno->datumedit->text(), date);
         QCOMPARE(okno->aktualnipolozka(), aktualni);
         QVERIFY(m_zvuky.isEmpty());
     }
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(okno.spust());
         okno.klikni(2);
         okno.klikni(0);
-        QCOMPARE(okno->oznaceneid(), (typpole { 2, 3 }));
+        QCOMPARE(okno->oznaceneid(), (IdList { 2, 3 }));
     }
 
     void vyberosobu()
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(okno.spust());
         okno->vyberosobu(3);
         QCOMPARE(okno->aktualnipolozka(), 2);
-        QCOMPARE(okno->aktosoba.zaznam.id, 3);
+        QCOMPARE(okno->aktosoba.record.id, 3);
 
         // A person the view hides: the last entry is focused, the person shown.
         okno->oznacpolozku(0);
@@ -299,7 +299,7 @@ private slots:
         okno->jENVYBRAN1->trigger();
         okno->vyberosobu(3);
         QCOMPARE(okno->aktualnipolozka(), 1);
-        QCOMPARE(okno->aktosoba.zaznam.id, 3);
+        QCOMPARE(okno->aktosoba.record.id, 3);
         QCOMPARE(okno->datumedit->text(), QStringLiteral("1.1.1970"));
     }
 
@@ -310,18 +310,18 @@ private slots:
         tzkusebniokno okno;
         zapisosoby(triosoby);
         QVERIFY(okno.spust());
-        QCOMPARE(okno->aktosoba.zaznam.id, 2);
+        QCOMPARE(okno->aktosoba.record.id, 2);
         // The file loses its last record and gets a cut-short one instead.
-        QByteArray obsah = obsahsouboru(datovysoubor).left(2 * velikostzaznamu);
-        obsah.append(10, '\0');
-        zapissoubor(datovysoubor, obsah);
+        QByteArray contents = obsahsouboru(dataFileName).left(2 * recordSize);
+        contents.append(10, '\0');
+        zapissoubor(dataFileName, contents);
 
         tnazpravu box;
         okno.klikni(2);
         QVERIFY(box.probehlo());
         QCOMPARE(box.ikona(), QMessageBox::Critical);
         QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
-        QCOMPARE(okno->aktosoba.zaznam.id, 2);
+        QCOMPARE(okno->aktosoba.record.id, 2);
         QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1980"));
     }
 
@@ -334,10 +334,10 @@ private slots:
         okno->osobylist->setFocus();
         for (const Qt::Key klavesa : { Qt::Key_Return, Qt::Key_Enter }) {
             // Whatever the information command shows is closed again.
-            tnadialog zavri([](QWidget& w) { w.close(); });
+            tnadialog close([](QWidget& w) { w.close(); });
             QVERIFY(okno.aktivuj());
             QTest::keyClick(okno->osobylist, klavesa);
-            QVERIFY(zavri.probehlo());
+            QVERIFY(close.probehlo());
         }
         QCOMPARE(informace.size(), 2);
         // Not for a person without a date of birth.
@@ -353,13 +353,13 @@ private slots:
         zapisosoby(triosoby);
         QVERIFY(okno.spust());
         QSignalSpy informace(okno->informace1, &QAction::triggered);
-        tnadialog zavri([](QWidget& w) { w.close(); });
+        tnadialog close([](QWidget& w) { w.close(); });
         QListView* list = okno->osobylist;
         const QPoint kde = list->visualRect(list->model()->index(2, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, kde);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, kde);
-        QVERIFY(zavri.probehlo());
-        QCOMPARE(okno->aktosoba.zaznam.id, 3);
+        QVERIFY(close.probehlo());
+        QCOMPARE(okno->aktosoba.record.id, 3);
     }
 
     // The reminder items: the command decides the check mark, not the menu.
@@ -372,13 +372,13 @@ private slots:
         QVERIFY(!okno->prnarozmenu->isChecked());
         okno->prnarozmenu->trigger();
         QVERIFY(okno->prnarozmenu->isChecked());
-        tosoba ulozena;
-        nactiosobu(ulozena, 3);
-        QCOMPARE(ulozena.zaznam.prnaroz, std::uint8_t(1));
+        Person ulozena;
+        loadPerson(ulozena, 3);
+        QCOMPARE(ulozena.record.remindBirthday, std::uint8_t(1));
         okno->prnarozmenu->trigger();
         QVERIFY(!okno->prnarozmenu->isChecked());
-        nactiosobu(ulozena, 3);
-        QCOMPARE(ulozena.zaznam.prnaroz, std::uint8_t(0));
+        loadPerson(ulozena, 3);
+        QCOMPARE(ulozena.record.remindBirthday, std::uint8_t(0));
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "forms/unit7.h"
-#include "store/databaze.h"
-#include "store/nastaveni.h"
+#include "store/database.h"
+#include "store/settings.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -18,22 +18,22 @@
 namespace {
 
 const std::vector<tpopisosoby> janapetr = {
-    { .jmeno = "Jana", .prijmeni = "Nováková", .narozeni = "5.3.1980" },
-    { .jmeno = "Petr", .prijmeni = "Adam", .narozeni = "1.1.1975" },
+    { .firstName = "Jana", .lastName = "Nováková", .birthDate = "5.3.1980" },
+    { .firstName = "Petr", .lastName = "Adam", .birthDate = "1.1.1975" },
 };
 
 // Five persons whose surnames are in alphabetical order already, ids 1–5.
 const std::vector<tpopisosoby> petosob = {
-    { .jmeno = "Jan", .prijmeni = "Adam", .narozeni = "1.1.1980" },
-    { .jmeno = "Eva", .prijmeni = "Beneš", .narozeni = "2.2.1981" },
-    { .jmeno = "Ivo", .prijmeni = "Cibulka", .narozeni = "3.3.1982" },
-    { .jmeno = "Ota", .prijmeni = "Dvořák", .narozeni = "4.4.1983" },
-    { .jmeno = "Max", .prijmeni = "Erben", .narozeni = "5.5.1984" },
+    { .firstName = "Jan", .lastName = "Adam", .birthDate = "1.1.1980" },
+    { .firstName = "Eva", .lastName = "Beneš", .birthDate = "2.2.1981" },
+    { .firstName = "Ivo", .lastName = "Cibulka", .birthDate = "3.3.1982" },
+    { .firstName = "Ota", .lastName = "Dvořák", .birthDate = "4.4.1983" },
+    { .firstName = "Max", .lastName = "Erben", .birthDate = "5.5.1984" },
 };
 
-void zapisnastaveni(const tnastaveni& n)
+void zapisnastaveni(const Settings& n)
 {
-    zapissoubor(souborsnastavenim, nastavenidobajtu(n));
+    zapissoubor(settingsFileName, settingsToBytes(n));
 }
 
 } // namespace
@@ -61,11 +61,11 @@ private slots:
                  okno->Prradapokyn1, okno->Oprogramu1, okno->Vechnyosoby1 })
             QVERIFY2(akce->isEnabled(), qPrintable(akce->objectName()));
         QVERIFY(!okno->prnarozmenu->isChecked());
-        QVERIFY(!QFile::exists(datovysoubor));
-        QVERIFY(!QFile::exists(souborsnastavenim));
+        QVERIFY(!QFile::exists(dataFileName));
+        QVERIFY(!QFile::exists(settingsFileName));
 
         // After the working date has been changed the caption is built anew.
-        okno->aktualnidatum = testovacidatum(QStringLiteral("5.3.2001"));
+        okno->workingDate = testovacidatum(QStringLiteral("5.3.2001"));
         okno->nastavtitulekpodatu();
         QCOMPARE(okno->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
     }
@@ -73,17 +73,17 @@ private slots:
     void prazdnysoubor()
     {
         tzkusebniokno okno;
-        zapissoubor(datovysoubor, {});
+        zapissoubor(dataFileName, {});
         QVERIFY(okno.spust());
         QCOMPARE(okno->pocetpolozek(), 0);
         QVERIFY(!okno->Vymazatosobu1->isEnabled());
         QVERIFY(!okno->jENVYBRAN1->isEnabled());
-        QCOMPARE(okno->aktosoba.zaznam.id, 0);
+        QCOMPARE(okno->aktosoba.record.id, 0);
     }
 
     void poradijmen_data()
     {
-        QTest::addColumn<bool>("jmenoprvni");
+        QTest::addColumn<bool>("firstNameFirst");
         QTest::addColumn<QStringList>("polozky");
         QTest::newRow("surname first") << false << QStringList { "Adam Petr", "Nováková Jana" };
         QTest::newRow("first name first") << true << QStringList { "Jana Nováková", "Petr Adam" };
@@ -91,16 +91,16 @@ private slots:
 
     void poradijmen()
     {
-        QFETCH(bool, jmenoprvni);
+        QFETCH(bool, firstNameFirst);
         QFETCH(QStringList, polozky);
         tzkusebniokno okno;
         zapisosoby(janapetr);
-        if (jmenoprvni)
-            zapisnastaveni({ .jmenoprvni = true });
+        if (firstNameFirst)
+            zapisnastaveni({ .firstNameFirst = true });
         QVERIFY(okno.spust());
         QCOMPARE(okno.polozky(), polozky);
         // The first entry is the current person, not the first of the file.
-        QCOMPARE(okno->aktosoba.zaznam.id, okno->idpolozky(0));
+        QCOMPARE(okno->aktosoba.record.id, okno->idpolozky(0));
         QCOMPARE(okno->aktualnipolozka(), 0);
         QCOMPARE(okno->datumedit->text(), okno->idpolozky(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
     }
@@ -108,36 +108,36 @@ private slots:
     void ceskerazeni()
     {
         tzkusebniokno okno;
-        zapisosoby({ { .jmeno = "Jan", .prijmeni = "Chalupa" }, { .jmeno = "Jan", .prijmeni = "hora" },
-            { .jmeno = "Jan", .prijmeni = "Čermák" }, { .jmeno = "Jan", .prijmeni = "Cibulka" } });
+        zapisosoby({ { .firstName = "Jan", .lastName = "Chalupa" }, { .firstName = "Jan", .lastName = "hora" },
+            { .firstName = "Jan", .lastName = "Čermák" }, { .firstName = "Jan", .lastName = "Cibulka" } });
         QVERIFY(okno.spust());
         QCOMPARE(okno.polozky(), (QStringList { "Cibulka Jan", "Čermák Jan", "hora Jan", "Chalupa Jan" }));
     }
 
     void podleveku_data()
     {
-        QTest::addColumn<bool>("odnejstarsiho");
+        QTest::addColumn<bool>("oldestFirst");
         QTest::addColumn<std::vector<tpopisosoby>>("osoby");
         QTest::addColumn<QStringList>("polozky");
-        const std::vector<tpopisosoby> tri = { { .jmeno = "A", .prijmeni = "Osmdesát", .narozeni = "1.1.1980" },
-            { .jmeno = "B", .prijmeni = "Sedmdesát", .narozeni = "5.5.1970" }, { .jmeno = "C", .prijmeni = "Bez" } };
+        const std::vector<tpopisosoby> tri = { { .firstName = "A", .lastName = "Osmdesát", .birthDate = "1.1.1980" },
+            { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" }, { .firstName = "C", .lastName = "Bez" } };
         QTest::newRow("from the oldest") << true << tri << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A" };
         QTest::newRow("from the youngest") << false << tri << QStringList { "Osmdesát A", "Sedmdesát B", "Bez C" };
-        const std::vector<tpopisosoby> xyz = { { .jmeno = "X", .prijmeni = "X", .narozeni = "1.6.1980" },
-            { .jmeno = "Y", .prijmeni = "Y", .narozeni = "1.6.1980" },
-            { .jmeno = "Z", .prijmeni = "Z", .narozeni = "1.6.1970" } };
+        const std::vector<tpopisosoby> xyz = { { .firstName = "X", .lastName = "X", .birthDate = "1.6.1980" },
+            { .firstName = "Y", .lastName = "Y", .birthDate = "1.6.1980" },
+            { .firstName = "Z", .lastName = "Z", .birthDate = "1.6.1970" } };
         QTest::newRow("equal dates follow the swaps") << true << xyz << QStringList { "Z Z", "Y Y", "X X" };
     }
 
     void podleveku()
     {
-        QFETCH(bool, odnejstarsiho);
+        QFETCH(bool, oldestFirst);
         QFETCH(std::vector<tpopisosoby>, osoby);
         QFETCH(QStringList, polozky);
         tzkusebniokno okno;
         zapisosoby(osoby);
-        if (!odnejstarsiho)
-            zapisnastaveni({ .odnejstarsiho = false });
+        if (!oldestFirst)
+            zapisnastaveni({ .oldestFirst = false });
         QVERIFY(okno.spust());
         okno->Podlevku1->trigger();
         QVERIFY(okno->Podlevku1->isChecked());
@@ -153,7 +153,7 @@ private slots:
 
     void porovnanijenprodve_data()
     {
-        QTest::addColumn<int>("pocet");
+        QTest::addColumn<int>("count");
         QTest::addColumn<bool>("povoleno");
         QTest::newRow("one") << 1 << false;
         QTest::newRow("two") << 2 << true;
@@ -161,10 +161,10 @@ private slots:
 
     void porovnanijenprodve()
     {
-        QFETCH(int, pocet);
+        QFETCH(int, count);
         QFETCH(bool, povoleno);
         tzkusebniokno okno;
-        zapisosoby(std::vector<tpopisosoby>(janapetr.begin(), janapetr.begin() + pocet));
+        zapisosoby(std::vector<tpopisosoby>(janapetr.begin(), janapetr.begin() + count));
         QVERIFY(okno.spust());
         QCOMPARE(okno->Porovnnosob1->isEnabled(), povoleno);
         QVERIFY(okno->Vymazatosobu1->isEnabled());
@@ -227,11 +227,11 @@ private slots:
         QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Erben Max" }));
         QVERIFY(okno->jENVYBRAN1->isChecked());
 
-        okno->nastaveni.jmenoprvni = true;
+        okno->settings.firstNameFirst = true;
         okno->obnovseznam();
         QCOMPARE(okno.polozky(), (QStringList { "Eva Beneš", "Max Erben" }));
 
-        okno->nastaveni.odnejstarsiho = false;
+        okno->settings.oldestFirst = false;
         okno->Podlevku1->trigger();
         QCOMPARE(okno.polozky(), (QStringList { "Max Erben", "Eva Beneš" }));
     }
@@ -298,9 +298,9 @@ private slots:
     {
         tzkusebniokno okno;
         zapisosoby(janapetr);
-        QByteArray obsah = obsahsouboru(datovysoubor);
-        obsah.append(100, 'x');
-        zapissoubor(datovysoubor, obsah);
+        QByteArray contents = obsahsouboru(dataFileName);
+        contents.append(100, 'x');
+        zapissoubor(dataFileName, contents);
         tnazpravu box;
         QVERIFY(okno.spust());
         QVERIFY(box.probehlo());
@@ -353,8 +353,8 @@ private slots:
         QFETCH(bool, ukaze);
         QFETCH(bool, konci);
         tzkusebniokno okno;
-        zapisosoby({ { .jmeno = "Jana", .prijmeni = "Nováková", .narozeni = "16.12.1980", .prnaroz = true } });
-        zapisnastaveni({ .pripominatpospusteni = pripominat });
+        zapisosoby({ { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
+        zapisnastaveni({ .remindOnStart = pripominat });
         bool ukazano = false;
         {
             tnadialog pripominky([](QWidget& w) { w.close(); });
@@ -378,16 +378,16 @@ private slots:
     void stotisicosob()
     {
         tzkusebniokno okno;
-        QByteArray obsah;
-        obsah.reserve(100000 * velikostzaznamu);
+        QByteArray contents;
+        contents.reserve(100000 * recordSize);
         for (int i = 0; i < 100000; ++i) {
-            const tpopisosoby p { .jmeno = QStringLiteral("Jméno%1").arg(i % 97),
-                .prijmeni = QStringLiteral("Příjmení%1").arg((i * 7919) % 100000) };
-            tzaznam z = vytvorzaznam(p, i + 1);
-            z.datum = 20000 + (i * 37) % 15000;
-            obsah.append(reinterpret_cast<const char*>(&z), sizeof z);
+            const tpopisosoby p { .firstName = QStringLiteral("Jméno%1").arg(i % 97),
+                .lastName = QStringLiteral("Příjmení%1").arg((i * 7919) % 100000) };
+            Record z = vytvorzaznam(p, i + 1);
+            z.birthDate = 20000 + (i * 37) % 15000;
+            contents.append(reinterpret_cast<const char*>(&z), sizeof z);
         }
-        zapissoubor(datovysoubor, obsah);
+        zapissoubor(dataFileName, contents);
         QVERIFY(okno.spust());
         QCOMPARE(okno->pocetpolozek(), 100000);
 
@@ -423,11 +423,11 @@ private slots:
     {
         tzkusebniokno okno;
         zapisosoby(janapetr);
-        const QByteArray data = obsahsouboru(datovysoubor);
+        const QByteArray data = obsahsouboru(dataFileName);
         QVERIFY(okno.spust());
         okno->close();
-        QCOMPARE(obsahsouboru(datovysoubor), data);
-        QVERIFY(!QFile::exists(souborsnastavenim));
+        QCOMPARE(obsahsouboru(dataFileName), data);
+        QVERIFY(!QFile::exists(settingsFileName));
     }
 
     void nabidka_data()
@@ -437,32 +437,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("zkratka");
         QTest::addColumn<QString>("druh");
-        const auto radek
+        const auto line
             = [](const char* menu, const char* polozka, const char* text, const char* zkratka, const char* druh = "") {
                   QTest::newRow(polozka) << menu << polozka << QString::fromUtf8(text) << zkratka << druh;
               };
-        radek("osoba1", "novosoba1", "&nová osoba", "Ctrl+N");
-        radek("osoba1", "Vymazatosobu1", "&Vymazat osobu", "Del");
-        radek("osoba1", "Upravitdaje1", "&Upravit údaje", "F2");
-        radek("osoba1", "informace1", "&informace", "Return");
-        radek("osoba1", "prnarozmenu", "Připomínat n&arozeniny", "", "radio");
-        radek("osoba1", "prsvatmenu", "Připomínat s&vátek", "", "radio");
-        radek("PRAVY1", "VYBRATVE1", "&Vybrat vše", "Ctrl+A");
-        radek("PRAVY1", "zRUITVBR1", "&Zrušit výběr", "Ctrl+Z");
-        radek("PRAVY1", "oBRTITVBR1", "Obrátit výběr", "");
-        radek("Zobrazit1", "Vechnyosoby1", "&Všechny osoby", "Ctrl+F1", "radio");
-        radek("Zobrazit1", "jENVYBRAN1", "Jen v&ybrané", "Ctrl+F2", "check");
-        radek("Zobrazit1", "Poutfiltr1", "Použít &filtr", "Ctrl+F3", "radio");
-        radek("Zobrazit1", "Podlevku1", "Seřadit podle &věku", "Ctrl+F4", "radio");
-        radek("Kalend1", "Zmnitaktulndatum1", "Změnit &aktuální datum", "F3");
-        radek("Kalend1", "Svtek1", "&Svátek", "F4");
-        radek("Kalend1", "Dnyvtdnu1", "Dny v &týdnu", "F6");
-        radek("Funkce1", "Porovnnosob1", "Po&rovnání osob", "F7");
-        radek("Funkce1", "Pipomenutnarozeninasvtk1", "Připomenutí narozenin a svátků", "F5");
-        radek("Funkce1", "Filtr1", "&Filtr", "Ctrl+F");
-        radek("Funkce1", "Nastaven1", "&Nastavení...", "Ctrl+S");
-        radek("Npovda1", "Prradapokyn1", "Pár rad a pokynů", "F1");
-        radek("Npovda1", "Oprogramu1", "&O programu", "");
+        line("osoba1", "novosoba1", "&nová osoba", "Ctrl+N");
+        line("osoba1", "Vymazatosobu1", "&Vymazat osobu", "Del");
+        line("osoba1", "Upravitdaje1", "&Upravit údaje", "F2");
+        line("osoba1", "informace1", "&informace", "Return");
+        line("osoba1", "prnarozmenu", "Připomínat n&arozeniny", "", "radio");
+        line("osoba1", "prsvatmenu", "Připomínat s&vátek", "", "radio");
+        line("PRAVY1", "VYBRATVE1", "&Vybrat vše", "Ctrl+A");
+        line("PRAVY1", "zRUITVBR1", "&Zrušit výběr", "Ctrl+Z");
+        line("PRAVY1", "oBRTITVBR1", "Obrátit výběr", "");
+        line("Zobrazit1", "Vechnyosoby1", "&Všechny osoby", "Ctrl+F1", "radio");
+        line("Zobrazit1", "jENVYBRAN1", "Jen v&ybrané", "Ctrl+F2", "check");
+        line("Zobrazit1", "Poutfiltr1", "Použít &filtr", "Ctrl+F3", "radio");
+        line("Zobrazit1", "Podlevku1", "Seřadit podle &věku", "Ctrl+F4", "radio");
+        line("Kalend1", "Zmnitaktulndatum1", "Změnit &aktuální datum", "F3");
+        line("Kalend1", "Svtek1", "&Svátek", "F4");
+        line("Kalend1", "Dnyvtdnu1", "Dny v &týdnu", "F6");
+        line("Funkce1", "Porovnnosob1", "Po&rovnání osob", "F7");
+        line("Funkce1", "Pipomenutnarozeninasvtk1", "Připomenutí narozenin a svátků", "F5");
+        line("Funkce1", "Filtr1", "&Filtr", "Ctrl+F");
+        line("Funkce1", "Nastaven1", "&Nastavení...", "Ctrl+S");
+        line("Npovda1", "Prradapokyn1", "Pár rad a pokynů", "F1");
+        line("Npovda1", "Oprogramu1", "&O programu", "");
     }
 
     void nabidka()
@@ -492,10 +492,10 @@ private slots:
     {
         tzkusebniokno okno;
         QVERIFY(okno.spust());
-        QStringList texty;
+        QStringList texts;
         for (QAction* a : okno->menuBar()->actions())
-            texty << a->text();
-        QCOMPARE(texty, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
+            texts << a->text();
+        QCOMPARE(texts, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
         QCOMPARE(okno->informace1->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }));
     }

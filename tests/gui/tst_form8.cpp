@@ -1,5 +1,5 @@
 #include "forms/unit8.h"
-#include "store/nastaveni.h"
+#include "store/settings.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -18,11 +18,11 @@
 namespace {
 
 const std::vector<tpopisosoby> janapetr = {
-    { .jmeno = "Jana", .prijmeni = "Nováková", .narozeni = "5.3.1980" },
-    { .jmeno = "Petr", .prijmeni = "Adam", .narozeni = "1.1.1975" },
+    { .firstName = "Jana", .lastName = "Nováková", .birthDate = "5.3.1980" },
+    { .firstName = "Petr", .lastName = "Adam", .birthDate = "1.1.1975" },
 };
 
-QByteArray bajty(std::initializer_list<int> hodnoty)
+QByteArray bytes(std::initializer_list<int> hodnoty)
 {
     QByteArray b;
     for (const int h : hodnoty)
@@ -33,12 +33,12 @@ QByteArray bajty(std::initializer_list<int> hodnoty)
 // Types into a spin field as the user does: select all, type, then a key.
 void napis(QSpinBox* spin, const QString& text)
 {
-    auto* pole = spin->findChild<QLineEdit*>();
+    auto* field = spin->findChild<QLineEdit*>();
     spin->setFocus();
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Backspace);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
     if (!text.isEmpty())
-        QTest::keyClicks(pole, text);
+        QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -74,25 +74,25 @@ private slots:
         QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("OK"));
         QVERIFY(dialog.BitBtn1->isDefault());
         QCOMPARE(dialog.BitBtn2->text(), QStringLiteral("Zrušit"));
-        for (const char* jmeno :
+        for (const char* name :
             { "zobrazenirgroup", "tridenirgroup", "pocetdnunarstatic", "pocetdnunarspin", "pocetdnusvstatic",
                 "pocetdnusvspin", "pospustenipripcheck", "zvukprovybranecheck", "BitBtn1", "BitBtn2" })
-            QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(jmeno)), jmeno);
+            QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
     }
 
     void hodnotytamazpet_data()
     {
-        QTest::addColumn<QByteArray>("soubor");
-        QTest::newRow("defaults") << bajty({ 0, 5, 5, 0, 1, 0 });
-        QTest::newRow("all the other way") << bajty({ 1, 10, 2, 1, 0, 1 });
-        QTest::newRow("bounds") << bajty({ 0, 1, 10, 1, 1, 1 });
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("defaults") << bytes({ 0, 5, 5, 0, 1, 0 });
+        QTest::newRow("all the other way") << bytes({ 1, 10, 2, 1, 0, 1 });
+        QTest::newRow("bounds") << bytes({ 0, 1, 10, 1, 1, 1 });
     }
 
     void hodnotytamazpet()
     {
-        QFETCH(QByteArray, soubor);
+        QFETCH(QByteArray, file);
         TForm8 dialog;
-        const tnastaveni n = nastavenizbajtu(soubor);
+        const Settings n = settingsFromBytes(file);
         dialog.nastav(n);
         QCOMPARE(dialog.hodnoty(), n);
     }
@@ -104,7 +104,7 @@ private slots:
         tnadialogtypu<TForm8> ok([](TForm8& d) { d.BitBtn1->click(); });
         okno->Nastaven1->trigger();
         QVERIFY(ok.probehlo());
-        QCOMPARE(obsahsouboru(souborsnastavenim), bajty({ 0, 5, 5, 0, 1, 0 }));
+        QCOMPARE(obsahsouboru(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
 
     void zrusitnemeni_data()
@@ -134,8 +134,8 @@ private slots:
         okno->Nastaven1->trigger();
         QVERIFY(zrus.probehlo());
         QVERIFY(!zrus.zavrenonasilim());
-        QVERIFY(!QFile::exists(souborsnastavenim));
-        QCOMPARE(okno->nastaveni, tnastaveni {});
+        QVERIFY(!QFile::exists(settingsFileName));
+        QCOMPARE(okno->settings, Settings {});
         QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Nováková Jana" }));
     }
 
@@ -150,9 +150,9 @@ private slots:
         });
         okno->Nastaven1->trigger();
         QVERIFY(ok.probehlo());
-        QVERIFY(okno->nastaveni.jmenoprvni);
+        QVERIFY(okno->settings.firstNameFirst);
         QCOMPARE(okno.polozky(), (QStringList { "Jana Nováková", "Petr Adam" }));
-        QCOMPARE(obsahsouboru(souborsnastavenim), bajty({ 0, 5, 5, 0, 1, 1 }));
+        QCOMPARE(obsahsouboru(settingsFileName), bytes({ 0, 5, 5, 0, 1, 1 }));
     }
 
     // The sort order alone does not re-order a list that is sorted by age.
@@ -170,7 +170,7 @@ private slots:
         });
         okno->Nastaven1->trigger();
         QVERIFY(ok.probehlo());
-        QVERIFY(!okno->nastaveni.odnejstarsiho);
+        QVERIFY(!okno->settings.oldestFirst);
         QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Nováková Jana" }));
         QCOMPARE(okno.oznacene(), QList<int> { 1 });
         okno->obnovseznam();
@@ -179,31 +179,31 @@ private slots:
 
     void nacteneukazuje_data()
     {
-        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("mladsi");
         QTest::addColumn<bool>("zvuk");
-        QTest::newRow("byte 0 = 7 is from the youngest") << bajty({ 7, 5, 5, 0, 1, 0 }) << true << true;
-        QTest::newRow("byte 4 = 2 is no sound") << bajty({ 0, 5, 5, 0, 2, 0 }) << false << false;
+        QTest::newRow("byte 0 = 7 is from the youngest") << bytes({ 7, 5, 5, 0, 1, 0 }) << true << true;
+        QTest::newRow("byte 4 = 2 is no sound") << bytes({ 0, 5, 5, 0, 2, 0 }) << false << false;
     }
 
     void nacteneukazuje()
     {
-        QFETCH(QByteArray, soubor);
+        QFETCH(QByteArray, file);
         QFETCH(bool, mladsi);
         QFETCH(bool, zvuk);
         tzkusebniokno okno;
-        zapissoubor(souborsnastavenim, soubor);
+        zapissoubor(settingsFileName, file);
         QVERIFY(okno.spust());
         bool vdialogu = false;
-        tnadialogtypu<TForm8> cti([&](TForm8& d) {
+        tnadialogtypu<TForm8> read([&](TForm8& d) {
             vdialogu = d.tridenimladsi->isChecked() == mladsi && d.zvukprovybranecheck->isChecked() == zvuk
                 && d.zobrazeniprijmeni->isChecked() && d.zobrazeniprijmeni->hasFocus();
             d.BitBtn2->click();
         });
         okno->Nastaven1->trigger();
-        QVERIFY(cti.probehlo());
+        QVERIFY(read.probehlo());
         QVERIFY(vdialogu);
-        QCOMPARE(obsahsouboru(souborsnastavenim), soubor);
+        QCOMPARE(obsahsouboru(settingsFileName), file);
     }
 
     void pocetdnu_data()
@@ -211,19 +211,19 @@ private slots:
         QTest::addColumn<QString>("nar");
         QTest::addColumn<QString>("sv");
         QTest::addColumn<bool>("enter");
-        QTest::addColumn<QByteArray>("soubor");
+        QTest::addColumn<QByteArray>("file");
         QTest::newRow("emptied, OK clicked") << ""
-                                             << "" << false << bajty({ 0, 1, 2, 0, 1, 0 });
+                                             << "" << false << bytes({ 0, 1, 2, 0, 1, 0 });
         QTest::newRow("emptied, Enter") << ""
-                                        << "" << true << bajty({ 0, 1, 2, 0, 1, 0 });
+                                        << "" << true << bytes({ 0, 1, 2, 0, 1, 0 });
         QTest::newRow("too big, Enter") << "15"
-                                        << "99" << true << bajty({ 0, 10, 10, 0, 1, 0 });
+                                        << "99" << true << bytes({ 0, 10, 10, 0, 1, 0 });
         QTest::newRow("too small, OK clicked") << "0"
-                                               << "1" << false << bajty({ 0, 1, 2, 0, 1, 0 });
+                                               << "1" << false << bytes({ 0, 1, 2, 0, 1, 0 });
         QTest::newRow("not a number, Enter") << "x"
-                                             << "a1" << true << bajty({ 0, 1, 2, 0, 1, 0 });
+                                             << "a1" << true << bytes({ 0, 1, 2, 0, 1, 0 });
         QTest::newRow("in range, Enter") << "7"
-                                         << "3" << true << bajty({ 0, 7, 3, 0, 1, 0 });
+                                         << "3" << true << bytes({ 0, 7, 3, 0, 1, 0 });
     }
 
     void pocetdnu()
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, nar);
         QFETCH(QString, sv);
         QFETCH(bool, enter);
-        QFETCH(QByteArray, soubor);
+        QFETCH(QByteArray, file);
         tzkusebniokno okno;
         QVERIFY(okno.spust());
         tnadialogtypu<TForm8> pis([&](TForm8& d) {
@@ -245,7 +245,7 @@ private slots:
         okno->Nastaven1->trigger();
         QVERIFY(pis.probehlo());
         QVERIFY(!pis.zavrenonasilim());
-        QCOMPARE(obsahsouboru(souborsnastavenim), soubor);
+        QCOMPARE(obsahsouboru(settingsFileName), file);
     }
 };
 

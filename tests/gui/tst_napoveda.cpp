@@ -17,7 +17,7 @@ class tst_napoveda : public QObject
 
 public slots:
     // The desktop's "open" for file addresses, caught instead of starting a viewer.
-    void otevri(const QUrl& adresa) { m_otevreno << adresa; }
+    void open(const QUrl& adresa) { m_otevreno << adresa; }
 
 private slots:
     void init()
@@ -44,13 +44,13 @@ private slots:
         QFETCH(bool, souborexistuje);
         tzkusebniokno okno;
         if (souborexistuje)
-            okno.slozka().pridejdatovysoubor(QStringLiteral("rodokal.txt"));
+            okno.folder().pridejdatovysoubor(QStringLiteral("rodokal.txt"));
         QVERIFY(okno.spust());
         QVERIFY(okno.aktivuj());
         tnadialog zadnadialog([](QWidget& w) { w.close(); });
         QTest::keyClick(&okno.okno(), Qt::Key_F1);
         QCOMPARE(m_otevreno,
-            QList<QUrl> { QUrl::fromLocalFile(QDir(okno.slozka().cesta()).absoluteFilePath("rodokal.txt")) });
+            QList<QUrl> { QUrl::fromLocalFile(QDir(okno.folder().cesta()).absoluteFilePath("rodokal.txt")) });
         QVERIFY(!zadnadialog.probehlo());
     }
 

@@ -1,5 +1,5 @@
-#include "store/databaze.h"
-#include "store/nastaveni.h"
+#include "store/database.h"
+#include "store/settings.h"
 #include "support/gui/zkusebniokno.h"
 
 #include <QProcess>
@@ -29,14 +29,14 @@ void tst_remindparametr::nicneniakonci_data()
 void tst_remindparametr::nicneniakonci()
 {
     QFETCH(bool, sosobami);
-    const tpracovnislozka slozka;
-    slozka.pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    const tpracovnislozka folder;
+    folder.pridejdatovysoubor(QStringLiteral("svatky.txt"));
     if (sosobami)
-        zapisosoby({ osoba("Eva", "Malá", "16.12.1983", "24.12."), osoba("Jan", "Novák", "1.1.1970", "24.6.") });
-    const QByteArray pred = obsahsouboru(datovysoubor);
+        zapisosoby({ person("Eva", "Malá", "16.12.1983", "24.12."), person("Jan", "Novák", "1.1.1970", "24.6.") });
+    const QByteArray pred = obsahsouboru(dataFileName);
 
     QProcess program;
-    program.setWorkingDirectory(slozka.cesta());
+    program.setWorkingDirectory(folder.cesta());
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(prostredi);
@@ -51,8 +51,8 @@ void tst_remindparametr::nicneniakonci()
     QVERIFY(skoncil);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
-    QVERIFY(!QFile::exists(souborsnastavenim));
+    QCOMPARE(obsahsouboru(dataFileName), pred);
+    QVERIFY(!QFile::exists(settingsFileName));
 }
 
 QTEST_MAIN(tst_remindparametr)

@@ -1,6 +1,6 @@
 #include "forms/unit4.h"
 #include "reminders/gui/prikazy.h"
-#include "store/databaze.h"
+#include "store/database.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 #include "support/selhavajicisoubory.h"
@@ -35,20 +35,20 @@ private slots:
 namespace {
 
 // The first person, with the reminder state a test starts from.
-void zapisosobu(const tpopisosoby& popis, bool pripomenutonaroz, bool pripomenutosvat)
+void zapisosobu(const tpopisosoby& popis, bool birthdayReminded, bool nameDayReminded)
 {
-    tzaznam z = vytvorzaznam(popis, 1);
-    z.pripomenutonaroz = pripomenutonaroz;
-    z.pripomenutosvat = pripomenutosvat;
-    const tzaznam druhy = vytvorzaznam(osoba("Jan", "Novák", "1.1.1970"), 2);
-    QByteArray obsah(reinterpret_cast<const char*>(&z), sizeof z);
-    obsah.append(reinterpret_cast<const char*>(&druhy), sizeof druhy);
-    zapissoubor(datovysoubor, obsah);
+    Record z = vytvorzaznam(popis, 1);
+    z.birthdayReminded = birthdayReminded;
+    z.nameDayReminded = nameDayReminded;
+    const Record druhy = vytvorzaznam(person("Jan", "Novák", "1.1.1970"), 2);
+    QByteArray contents(reinterpret_cast<const char*>(&z), sizeof z);
+    contents.append(reinterpret_cast<const char*>(&druhy), sizeof druhy);
+    zapissoubor(dataFileName, contents);
 }
 
-tzaznam prvni()
+Record prvni()
 {
-    return nactizaznamy().front();
+    return readAllRecords().front();
 }
 
 } // namespace
@@ -76,16 +76,16 @@ void tst_remindprepinace::narozeniny()
     QFETCH(int, odmitnutopak);
 
     tzkusebniokno w;
-    zapisosobu(osoba("Eva", "Malá", "17.12.1983", "", zapnuto, false), odmitnuto, false);
+    zapisosobu(person("Eva", "Malá", "17.12.1983", "", zapnuto, false), odmitnuto, false);
     QVERIFY(w.spust());
     QCOMPARE(w->prnarozmenu->isChecked(), zapnuto);
 
     w->prnarozmenu->trigger();
     QCOMPARE(w->prnarozmenu->isChecked(), !zapnuto);
-    QCOMPARE(prvni().prnaroz, zapnuto ? 0 : 1);
-    QCOMPARE(prvni().pripomenutonaroz, odmitnutopak);
-    QCOMPARE(w->aktosoba.zaznam.prnaroz, prvni().prnaroz);
-    QCOMPARE(nactizaznamy().back().prnaroz, 0);
+    QCOMPARE(prvni().remindBirthday, zapnuto ? 0 : 1);
+    QCOMPARE(prvni().birthdayReminded, odmitnutopak);
+    QCOMPARE(w->aktosoba.record.remindBirthday, prvni().remindBirthday);
+    QCOMPARE(readAllRecords().back().remindBirthday, 0);
 }
 
 void tst_remindprepinace::svatekshodnotou_data()
@@ -104,39 +104,39 @@ void tst_remindprepinace::svatekshodnotou()
 
     tzkusebniokno w;
     // No svatky.txt: a lookup would show a message.
-    zapisosobu(osoba("Xaver", "Malý", "17.12.1983", "24.12.", false, zapnuto), false, true);
+    zapisosobu(person("Xaver", "Malý", "17.12.1983", "24.12.", false, zapnuto), false, true);
     QVERIFY(w.spust());
     const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
 
     w->prsvatmenu->trigger();
     QVERIFY(!zadnydialog.probehlo());
     QCOMPARE(w->prsvatmenu->isChecked(), !zapnuto);
-    QCOMPARE(prvni().prsvat, zapnuto ? 0 : 1);
-    QCOMPARE(prvni().pripomenutosvat, odmitnutopak);
-    QCOMPARE(prvni().svatek, testovacidatum("24.12."));
+    QCOMPARE(prvni().remindNameDay, zapnuto ? 0 : 1);
+    QCOMPARE(prvni().nameDayReminded, odmitnutopak);
+    QCOMPARE(prvni().nameDay, testovacidatum("24.12."));
 }
 
 void tst_remindprepinace::svatekjednoho()
 {
     tzkusebniokno w;
-    w.slozka().pridejdatovysoubor("svatky.txt");
-    zapisosobu(osoba("Jan P", "Malý", "17.12.1983"), false, true);
+    w.folder().pridejdatovysoubor("svatky.txt");
+    zapisosobu(person("Jan P", "Malý", "17.12.1983"), false, true);
     QVERIFY(w.spust());
     const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
 
     w->prsvatmenu->trigger();
     QVERIFY(!zadnydialog.probehlo());
     QVERIFY(w->prsvatmenu->isChecked());
-    QCOMPARE(prvni().svatek, testovacidatum("24.6."));
-    QCOMPARE(prvni().prsvat, 1);
-    QCOMPARE(prvni().pripomenutosvat, 0);
+    QCOMPARE(prvni().nameDay, testovacidatum("24.6."));
+    QCOMPARE(prvni().remindNameDay, 1);
+    QCOMPARE(prvni().nameDayReminded, 0);
 }
 
 void tst_remindprepinace::svatekvyberemzedvou()
 {
     tzkusebniokno w;
-    w.slozka().pridejdatovysoubor("svatky.txt");
-    zapisosobu(osoba("Jan Pavel", "Malý", "17.12.1983"), false, false);
+    w.folder().pridejdatovysoubor("svatky.txt");
+    zapisosobu(person("Jan Pavel", "Malý", "17.12.1983"), false, false);
     QVERIFY(w.spust());
 
     QString titulek;
@@ -166,16 +166,16 @@ void tst_remindprepinace::svatekvyberemzedvou()
     QCOMPARE(prvniradek, QStringLiteral("Jan"));
     QCOMPARE(druhyradek, QStringLiteral("Petr, Pavel"));
     QVERIFY(w->prsvatmenu->isChecked());
-    QCOMPARE(prvni().svatek, testovacidatum("29.6."));
-    QCOMPARE(prvni().prsvat, 1);
+    QCOMPARE(prvni().nameDay, testovacidatum("29.6."));
+    QCOMPARE(prvni().remindNameDay, 1);
 }
 
 void tst_remindprepinace::svatekbezvyberu()
 {
     tzkusebniokno w;
-    w.slozka().pridejdatovysoubor("svatky.txt");
-    zapisosobu(osoba("Petr", "Malý", "17.12.1983"), false, false);
-    const QByteArray pred = obsahsouboru(datovysoubor);
+    w.folder().pridejdatovysoubor("svatky.txt");
+    zapisosobu(person("Petr", "Malý", "17.12.1983"), false, false);
+    const QByteArray pred = obsahsouboru(dataFileName);
     QVERIFY(w.spust());
 
     bool escnezavrel = false;
@@ -189,16 +189,16 @@ void tst_remindprepinace::svatekbezvyberu()
     QVERIFY(volba.probehlo());
     QVERIFY(escnezavrel);
     QVERIFY(!w->prsvatmenu->isChecked());
-    QCOMPARE(w->aktosoba.zaznam.svatek, 0.0);
-    QCOMPARE(w->aktosoba.zaznam.prsvat, 0);
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
+    QCOMPARE(w->aktosoba.record.nameDay, 0.0);
+    QCOMPARE(w->aktosoba.record.remindNameDay, 0);
+    QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
 void tst_remindprepinace::svateknenalezen_data()
 {
-    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("kalendar");
-    QTest::addColumn<QString>("zprava");
+    QTest::addColumn<QString>("message");
 
     QTest::newRow("not in the calendar")
         << "Xaver" << true
@@ -213,56 +213,56 @@ void tst_remindprepinace::svateknenalezen_data()
 
 void tst_remindprepinace::svateknenalezen()
 {
-    QFETCH(QString, jmeno);
+    QFETCH(QString, name);
     QFETCH(bool, kalendar);
-    QFETCH(QString, zprava);
+    QFETCH(QString, message);
 
     tzkusebniokno w;
     if (kalendar)
-        w.slozka().pridejdatovysoubor("svatky.txt");
-    zapisosobu(osoba(jmeno, "Malý", "17.12.1983"), false, false);
-    const QByteArray pred = obsahsouboru(datovysoubor);
+        w.folder().pridejdatovysoubor("svatky.txt");
+    zapisosobu(person(name, "Malý", "17.12.1983"), false, false);
+    const QByteArray pred = obsahsouboru(dataFileName);
     QVERIFY(w.spust());
 
     const tnazpravu box;
     w->prsvatmenu->trigger();
     QVERIFY(box.probehlo());
-    QCOMPARE(box.text(), zprava);
+    QCOMPARE(box.text(), message);
     QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
     QCOMPARE(box.ikona(), QMessageBox::NoIcon);
     QVERIFY(!w->prsvatmenu->isChecked());
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
+    QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
 void tst_remindprepinace::krokprikazuosoby()
 {
     // The person commands check the item, call the step and store themselves.
     tzkusebniokno w;
-    w.slozka().pridejdatovysoubor("svatky.txt");
-    zapisosobu(osoba("Jan", "Malý", "17.12.1983"), false, true);
-    const QByteArray pred = obsahsouboru(datovysoubor);
+    w.folder().pridejdatovysoubor("svatky.txt");
+    zapisosobu(person("Jan", "Malý", "17.12.1983"), false, true);
+    const QByteArray pred = obsahsouboru(dataFileName);
     QVERIFY(w.spust());
 
     w->prsvatmenu->setChecked(true);
     prsvatmenuClick(w.okno(), false);
     QVERIFY(w->prsvatmenu->isChecked());
-    QCOMPARE(w->aktosoba.zaznam.svatek, testovacidatum("24.6."));
-    QCOMPARE(w->aktosoba.zaznam.prsvat, 1);
-    QCOMPARE(w->aktosoba.zaznam.pripomenutosvat, 0);
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
+    QCOMPARE(w->aktosoba.record.nameDay, testovacidatum("24.6."));
+    QCOMPARE(w->aktosoba.record.remindNameDay, 1);
+    QCOMPARE(w->aktosoba.record.nameDayReminded, 0);
+    QCOMPARE(obsahsouboru(dataFileName), pred);
 
     // Two dates and the choice closed without OK: the item ends unchecked, prsvat as it was.
-    textpole(QStringLiteral("Petr"), w->aktosoba.zaznam.jmeno);
-    w->aktosoba.zaznam.svatek = 0;
-    w->aktosoba.zaznam.prsvat = 0;
+    setFieldText(QStringLiteral("Petr"), w->aktosoba.record.firstName);
+    w->aktosoba.record.nameDay = 0;
+    w->aktosoba.record.remindNameDay = 0;
     w->prsvatmenu->setChecked(true);
     tnadialogtypu<TForm4> volba([](TForm4& f) { f.close(); });
     prsvatmenuClick(w.okno(), false);
     QVERIFY(volba.probehlo());
     QVERIFY(!w->prsvatmenu->isChecked());
-    QCOMPARE(w->aktosoba.zaznam.svatek, 0.0);
-    QCOMPARE(w->aktosoba.zaznam.prsvat, 0);
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
+    QCOMPARE(w->aktosoba.record.nameDay, 0.0);
+    QCOMPARE(w->aktosoba.record.remindNameDay, 0);
+    QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
 void tst_remindprepinace::nezdarulozeni_data()
@@ -277,22 +277,22 @@ void tst_remindprepinace::nezdarulozeni()
     // A switch whose store failed must not show as switched.
     QFETCH(bool, narozeniny);
     tzkusebniokno w;
-    zapisosobu(osoba("Eva", "Malá", "17.12.1983", "24.12."), true, true);
+    zapisosobu(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
     QVERIFY(w.spust());
-    const tzaznam pred = w->aktosoba.zaznam;
+    const Record pred = w->aktosoba.record;
     QAction* const polozka = narozeniny ? w->prnarozmenu : w->prsvatmenu;
 
     tselhavajicisoubory disk;
     disk.selhatprizapisu(1);
-    const tnazpravu chyba;
+    const tnazpravu error;
     polozka->trigger();
-    QVERIFY(chyba.probehlo());
-    QCOMPARE(chyba.ikona(), QMessageBox::Critical);
+    QVERIFY(error.probehlo());
+    QCOMPARE(error.ikona(), QMessageBox::Critical);
     QVERIFY(!polozka->isChecked());
-    QCOMPARE(w->aktosoba.zaznam.prnaroz, pred.prnaroz);
-    QCOMPARE(w->aktosoba.zaznam.prsvat, pred.prsvat);
-    QCOMPARE(w->aktosoba.zaznam.pripomenutonaroz, 1);
-    QCOMPARE(w->aktosoba.zaznam.pripomenutosvat, 1);
+    QCOMPARE(w->aktosoba.record.remindBirthday, pred.remindBirthday);
+    QCOMPARE(w->aktosoba.record.remindNameDay, pred.remindNameDay);
+    QCOMPARE(w->aktosoba.record.birthdayReminded, 1);
+    QCOMPARE(w->aktosoba.record.nameDayReminded, 1);
 }
 
 QTEST_MAIN(tst_remindprepinace)

@@ -1,6 +1,6 @@
 #include "forms/unit9.h"
-#include "store/databaze.h"
-#include "store/nastaveni.h"
+#include "store/database.h"
+#include "store/settings.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -27,23 +27,23 @@ private slots:
 
 namespace {
 
-QStringList radky(const TForm9& f)
+QStringList lines(const TForm9& f)
 {
-    QStringList texty;
+    QStringList texts;
     for (int i = 0; i < f.priposobylist->count(); ++i)
-        texty << f.priposobylist->item(i)->text();
-    return texty;
+        texts << f.priposobylist->item(i)->text();
+    return texts;
 }
 
-void vyber(TForm9& f, int radek)
+void vyber(TForm9& f, int line)
 {
-    const QRect misto = f.priposobylist->visualItemRect(f.priposobylist->item(radek));
+    const QRect misto = f.priposobylist->visualItemRect(f.priposobylist->item(line));
     QTest::mouseClick(f.priposobylist->viewport(), Qt::LeftButton, {}, misto.center());
 }
 
-tzaznam ulozeny(int index)
+Record ulozeny(int index)
 {
-    return nactizaznamy().at(size_t(index));
+    return readAllRecords().at(size_t(index));
 }
 
 } // namespace
@@ -57,16 +57,16 @@ void tst_remindseznam::narozeninyzadvadny()
 {
     tzkusebniokno w;
     zapisosoby(
-        { osoba("Jan", "Novák", "1.1.1970", "", true, false), osoba("Eva", "Malá", "16.12.1983", "", true, false) });
+        { person("Jan", "Novák", "1.1.1970", "", true, false), person("Eva", "Malá", "16.12.1983", "", true, false) });
     QVERIFY(w.spust());
 
     QString titulek;
-    QStringList texty;
+    QStringList texts;
     bool horniradek = false;
     bool zaskrtnuto = false;
     tnadialogtypu<TForm9> seznam([&](TForm9& f) {
         titulek = f.windowTitle();
-        texty = radky(f);
+        texts = lines(f);
         horniradek = f.priposobylist->currentRow() == 0 && QApplication::focusWidget() == f.priposobylist;
         zaskrtnuto = f.jestecheck->isChecked();
         QTest::mouseClick(f.jestecheck, Qt::LeftButton);
@@ -77,11 +77,11 @@ void tst_remindseznam::narozeninyzadvadny()
     QVERIFY(seznam.probehlo());
     QVERIFY(!seznam.zavrenonasilim());
     QCOMPARE(titulek, QStringLiteral("Narozeniny a svátky"));
-    QCOMPARE(texty, QStringList { "16. prosince Malá Eva 43 let" });
+    QCOMPARE(texts, QStringList { "16. prosince Malá Eva 43 let" });
     QVERIFY(horniradek);
     QVERIFY(zaskrtnuto);
-    QCOMPARE(ulozeny(1).pripomenutonaroz, 1);
-    QCOMPARE(ulozeny(0).pripomenutonaroz, 0);
+    QCOMPARE(ulozeny(1).birthdayReminded, 1);
+    QCOMPARE(ulozeny(0).birthdayReminded, 0);
 
     // Dismissed: the next run has nothing to show.
     const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
@@ -92,14 +92,14 @@ void tst_remindseznam::narozeninyzadvadny()
 void tst_remindseznam::zaskrtnutisledujeradek()
 {
     tzkusebniokno w;
-    zapisosoby({ osoba("Eva", "Malá", "16.12.1983", "18.12.", true, true),
-        osoba("Jan", "Novák", "15.12.1970", "", true, false) });
+    zapisosoby({ person("Eva", "Malá", "16.12.1983", "18.12.", true, true),
+        person("Jan", "Novák", "15.12.1970", "", true, false) });
     QVERIFY(w.spust());
 
-    QStringList texty;
+    QStringList texts;
     QList<bool> stavy;
     tnadialogtypu<TForm9> seznam([&](TForm9& f) {
-        texty = radky(f);
+        texts = lines(f);
         QTest::mouseClick(f.jestecheck, Qt::LeftButton); // dismiss the top line
         vyber(f, 1);
         stavy << f.jestecheck->isChecked();
@@ -117,47 +117,47 @@ void tst_remindseznam::zaskrtnutisledujeradek()
 
     QVERIFY(seznam.probehlo());
     QVERIFY(!seznam.zavrenonasilim());
-    QCOMPARE(texty,
+    QCOMPARE(texts,
         (QStringList {
             "15. prosince Novák Jan 56 let", "16. prosince Malá Eva 43 let", "18. prosince Malá Eva svátek" }));
     QCOMPARE(stavy, (QList<bool> { true, false, true }));
-    QCOMPARE(ulozeny(0).pripomenutonaroz, 0);
-    QCOMPARE(ulozeny(0).pripomenutosvat, 1);
-    QCOMPARE(ulozeny(1).pripomenutonaroz, 1);
-    QCOMPARE(ulozeny(1).pripomenutosvat, 0);
+    QCOMPARE(ulozeny(0).birthdayReminded, 0);
+    QCOMPARE(ulozeny(0).nameDayReminded, 1);
+    QCOMPARE(ulozeny(1).birthdayReminded, 1);
+    QCOMPARE(ulozeny(1).nameDayReminded, 0);
 }
 
 void tst_remindseznam::nicknepripomenuti()
 {
     tzkusebniokno w;
     // Reminders off, or on but outside the window.
-    zapisosoby({ osoba("Eva", "Malá", "14.12.1983", "14.12.", false, false),
-        osoba("Jan", "Novák", "20.12.1970", "25.12.", true, true) });
-    const QByteArray pred = obsahsouboru(datovysoubor);
+    zapisosoby({ person("Eva", "Malá", "14.12.1983", "14.12.", false, false),
+        person("Jan", "Novák", "20.12.1970", "25.12.", true, true) });
+    const QByteArray pred = obsahsouboru(dataFileName);
     QVERIFY(w.spust());
 
     const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
     w->Pipomenutnarozeninasvtk1->trigger();
     QVERIFY(!zadnydialog.probehlo());
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
+    QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
 void tst_remindseznam::popusteni()
 {
     tzkusebniokno w;
-    zapisosoby({ osoba("Eva", "Malá", "14.12.1983", "", true, false) });
-    tnastaveni nastaveni;
-    nastaveni.pripominatpospusteni = true;
-    zapissoubor(souborsnastavenim, nastavenidobajtu(nastaveni));
+    zapisosoby({ person("Eva", "Malá", "14.12.1983", "", true, false) });
+    Settings settings;
+    settings.remindOnStart = true;
+    zapissoubor(settingsFileName, settingsToBytes(settings));
 
-    QStringList texty;
+    QStringList texts;
     tnadialogtypu<TForm9> seznam([&](TForm9& f) {
-        texty = radky(f);
+        texts = lines(f);
         f.BitBtn1->click();
     });
     QVERIFY(w.spust());
     QVERIFY(seznam.probehlo());
-    QCOMPARE(texty, QStringList { "Dnes Malá Eva 43 let" });
+    QCOMPARE(texts, QStringList { "Dnes Malá Eva 43 let" });
     QVERIFY(w->isVisible());
 
     // Once only: the window's activation after the list has closed does not bring it back.
@@ -186,7 +186,7 @@ void tst_remindseznam::parametrp()
     QFETCH(bool, oknozustava);
 
     tzkusebniokno w;
-    zapisosoby({ osoba("Eva", "Malá", "15.12.1983", "", cosepripomina, false) });
+    zapisosoby({ person("Eva", "Malá", "15.12.1983", "", cosepripomina, false) });
     tnadialog seznam([](QWidget& okno) { okno.close(); });
     QVERIFY(w.spust({ argument }));
     QCOMPARE(seznam.probehlo(), seznamzobrazen);

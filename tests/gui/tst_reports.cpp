@@ -1,6 +1,6 @@
 #include "forms/unit3.h"
 #include "mainwindow/form1.h"
-#include "store/nastaveni.h"
+#include "store/settings.h"
 #include "support/priklady.h"
 #include "support/gui/cteniokna3.h"
 #include "support/gui/dialogy.h"
@@ -20,17 +20,17 @@ Q_DECLARE_METATYPE(std::vector<tpopisosoby>)
 
 namespace {
 
-const tpopisosoby novak = osoba("Jan", "Novák", "12.3.1980");
-const tpopisosoby mala = osoba("Eva", "Malá", "17.5.1983");
-const tpopisosoby bezdata = osoba("Petr", "Beran", "");
+const tpopisosoby novak = person("Jan", "Novák", "12.3.1980");
+const tpopisosoby mala = person("Eva", "Malá", "17.5.1983");
+const tpopisosoby bezdata = person("Petr", "Beran", "");
 
-void zapisnastaveni(bool odnejstarsiho, bool jmenoprvni)
+void zapisnastaveni(bool oldestFirst, bool firstNameFirst)
 {
-    tnastaveni n;
-    n.odnejstarsiho = odnejstarsiho;
-    n.jmenoprvni = jmenoprvni;
-    n.zvukprovybrane = false;
-    zapissoubor(souborsnastavenim, nastavenidobajtu(n));
+    Settings n;
+    n.oldestFirst = oldestFirst;
+    n.firstNameFirst = firstNameFirst;
+    n.soundForSelected = false;
+    zapissoubor(settingsFileName, settingsToBytes(n));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void tst_reports::informaceenterem()
     tzkusebniokno z;
     zapisnastaveni(true, false);
     zapisosoby({ mala, novak });
-    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     z.klikni(1);
     QCOMPARE(z.polozky().at(1), QStringLiteral("Novák Jan"));
@@ -63,7 +63,7 @@ void tst_reports::informaceenterem()
     QTest::keyClick(z->osobylist, Qt::Key_Return);
     QVERIFY(okno.dialog.probehlo());
     QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
-    QCOMPARE(okno.radky, prikladnovak);
+    QCOMPARE(okno.lines, prikladnovak);
     QVERIFY(!z->Form3->isVisible());
 }
 
@@ -72,14 +72,14 @@ void tst_reports::informacejmenoprvni()
     tzkusebniokno z;
     zapisnastaveni(true, true);
     zapisosoby({ novak });
-    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
 
     tcteniokna3 okno;
     z->informace1->trigger();
     QVERIFY(okno.dialog.probehlo());
     QCOMPARE(okno.titulek, QStringLiteral("Jan Novák (12.3.1980)"));
-    QCOMPARE(okno.radky.size(), 8);
+    QCOMPARE(okno.lines.size(), 8);
 }
 
 void tst_reports::dvojklik()
@@ -87,13 +87,13 @@ void tst_reports::dvojklik()
     tzkusebniokno z;
     zapisnastaveni(true, false);
     zapisosoby({ bezdata, novak });
-    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     QCOMPARE(z.polozky(), (QStringList { "Beran Petr", "Novák Jan" }));
     QListView* list = z->osobylist;
-    const auto dvojklik = [list](int radek) {
+    const auto dvojklik = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
-        const QPoint misto = list->visualRect(list->model()->index(radek, 0)).center();
+        const QPoint misto = list->visualRect(list->model()->index(line, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, misto);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, misto);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, misto);
@@ -106,7 +106,7 @@ void tst_reports::dvojklik()
         dvojklik(0);
         QTest::qWait(100);
         QCOMPARE(dvojkliky.count(), 1);
-        QCOMPARE(poletext(z->aktosoba.zaznam.prijmeni), QStringLiteral("Beran"));
+        QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
         QVERIFY2(!cokoli.probehlo(), qPrintable(cokoli.trida()));
     }
 
@@ -131,7 +131,7 @@ void tst_reports::okno3zavira()
     tzkusebniokno z;
     zapisnastaveni(true, false);
     zapisosoby({ novak });
-    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     QPointer<TForm3> form3 = z->Form3;
 
@@ -168,10 +168,10 @@ void tst_reports::porovnani_data()
 {
     QTest::addColumn<std::vector<tpopisosoby>>("osoby");
     QTest::addColumn<QList<int>>("oznacit");
-    QTest::addColumn<bool>("odnejstarsiho");
-    QTest::addColumn<bool>("jmenoprvni");
-    QTest::addColumn<QString>("zprava");
-    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<bool>("oldestFirst");
+    QTest::addColumn<bool>("firstNameFirst");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("lines");
 
     const std::vector<tpopisosoby> dvojice { novak, mala };
     QTest::newRow("from the oldest") << dvojice << QList<int> { 0, 1 } << true << false << QString()
@@ -181,7 +181,7 @@ void tst_reports::porovnani_data()
                                        << QStringList { "Malá Eva je mladší než Novák Jan o 3 roky, 2 měsíce a 5 dnů.",
                                               "Je tedy mladší o 1161 dnů." };
     tpopisosoby mala1980 = mala;
-    mala1980.narozeni = QStringLiteral("12.3.1980");
+    mala1980.birthDate = QStringLiteral("12.3.1980");
     QTest::newRow("same date, first name first")
         << std::vector<tpopisosoby> { novak, mala1980 } << QList<int> { 0, 1 } << true << true << QString()
         << QStringList { "Eva Malá a Jan Novák jsou stejně staří." };
@@ -197,30 +197,30 @@ void tst_reports::porovnani()
 {
     QFETCH(std::vector<tpopisosoby>, osoby);
     QFETCH(QList<int>, oznacit);
-    QFETCH(bool, odnejstarsiho);
-    QFETCH(bool, jmenoprvni);
-    QFETCH(QString, zprava);
-    QFETCH(QStringList, radky);
+    QFETCH(bool, oldestFirst);
+    QFETCH(bool, firstNameFirst);
+    QFETCH(QString, message);
+    QFETCH(QStringList, lines);
 
     tzkusebniokno z;
-    zapisnastaveni(odnejstarsiho, jmenoprvni);
+    zapisnastaveni(oldestFirst, firstNameFirst);
     zapisosoby(osoby);
     QVERIFY(z.spust());
-    for (const int radek : oznacit)
-        z.klikni(radek);
+    for (const int line : oznacit)
+        z.klikni(line);
     QCOMPARE(z.oznacene().size(), oznacit.size());
 
-    if (zprava.isEmpty()) {
+    if (message.isEmpty()) {
         tcteniokna3 okno;
         QTest::keyClick(z->osobylist, Qt::Key_F7);
         QVERIFY(okno.dialog.probehlo());
         QCOMPARE(okno.titulek, QStringLiteral("Porovnání osob"));
-        QCOMPARE(okno.radky, radky);
+        QCOMPARE(okno.lines, lines);
     } else {
         tnazpravu box;
         QTest::keyClick(z->osobylist, Qt::Key_F7);
         QVERIFY(box.probehlo());
-        QCOMPARE(box.text(), zprava);
+        QCOMPARE(box.text(), message);
         QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
     }
 }
@@ -230,7 +230,7 @@ void tst_reports::porovnaninemenisoucasnouosobu()
     tzkusebniokno z;
     zapisnastaveni(true, false);
     zapisosoby({ novak, mala, bezdata });
-    z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     // Beran Petr, Malá Eva, Novák Jan: mark the last two, then focus the first.
     z.klikni(1);
@@ -238,14 +238,14 @@ void tst_reports::porovnaninemenisoucasnouosobu()
     z.klikni(0);
     z.klikni(0);
     QCOMPARE(z.oznacene(), (QList<int> { 1, 2 }));
-    QCOMPARE(poletext(z->aktosoba.zaznam.prijmeni), QStringLiteral("Beran"));
+    QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
 
     {
         tcteniokna3 okno;
         z->Porovnnosob1->trigger();
         QVERIFY(okno.dialog.probehlo());
     }
-    QCOMPARE(poletext(z->aktosoba.zaznam.prijmeni), QStringLiteral("Beran"));
+    QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
     QCOMPARE(z->datumedit->text(), QString());
 }
 

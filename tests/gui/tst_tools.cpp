@@ -1,8 +1,8 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "forms/unit3.h"
 #include "forms/unit6.h"
 #include "mainwindow/form1.h"
-#include "store/nastaveni.h"
+#include "store/settings.h"
 #include "support/priklady.h"
 #include "support/gui/cteniokna3.h"
 #include "support/gui/dialogy.h"
@@ -32,14 +32,14 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            texty << box->text();
+            texts << box->text();
             ikony << box->icon();
             box->button(QMessageBox::Ok)->click();
         });
         m_casovac.start();
     }
 
-    QStringList texty;
+    QStringList texts;
     QList<QMessageBox::Icon> ikony;
 
 private:
@@ -68,21 +68,21 @@ struct tvstup6 {
 tpopisosoby novak()
 {
     tpopisosoby p;
-    p.jmeno = QStringLiteral("Jan");
-    p.prijmeni = QStringLiteral("Novák");
-    p.narozeni = QStringLiteral("12.3.1980");
+    p.firstName = QStringLiteral("Jan");
+    p.lastName = QStringLiteral("Novák");
+    p.birthDate = QStringLiteral("12.3.1980");
     return p;
 }
 
 // The main window with the example person and the delivered calendar.
 bool spust(tzkusebniokno& z, bool svatky = true)
 {
-    tnastaveni n;
-    n.zvukprovybrane = false;
-    zapissoubor(souborsnastavenim, nastavenidobajtu(n));
+    Settings n;
+    n.soundForSelected = false;
+    zapissoubor(settingsFileName, settingsToBytes(n));
     zapisosoby({ novak() });
     if (svatky)
-        z.slozka().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+        z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     return z.spust();
 }
 
@@ -93,13 +93,13 @@ class tst_tools : public QObject {
 
 private slots:
     void aktualnidatum_data();
-    void aktualnidatum();
+    void workingDate();
     void aktualnidatumodmitnuti_data();
     void aktualnidatumodmitnuti();
     void aktualnidatumzruseni();
     void pracovnidatumplativsude();
     void svatek_data();
-    void svatek();
+    void nameDay();
     void svatekbezkalendare();
     void dentydnu_data();
     void dentydnu();
@@ -109,7 +109,7 @@ private slots:
 void tst_tools::aktualnidatum_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("date");
 
     QTest::newRow("a full date") << "14.12.2026"
                                  << "14.12.2026";
@@ -125,14 +125,14 @@ void tst_tools::aktualnidatum_data()
                                                << "24.12.2001";
 }
 
-void tst_tools::aktualnidatum()
+void tst_tools::workingDate()
 {
     QFETCH(QString, text);
-    QFETCH(QString, datum);
+    QFETCH(QString, date);
     tzkusebniokno z(QDate(2030, 6, 1));
     QVERIFY(spust(z));
     if (text.isEmpty())
-        z->aktualnidatum = slozdatum(2000, 1, 1);
+        z->workingDate = makeDate(2000, 1, 1);
 
     tvstup6 vstup(text);
     QTest::keyClick(z->osobylist, Qt::Key_F3);
@@ -141,8 +141,8 @@ void tst_tools::aktualnidatum()
     QCOMPARE(vstup.vyzva, QStringLiteral("Zadej nové aktuální datum"));
     QCOMPARE(vstup.navrh, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
     QVERIFY(vstup.mafokus);
-    QCOMPARE(datumtext(z->aktualnidatum), datum);
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(datum));
+    QCOMPARE(datumtext(z->workingDate), date);
+    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
 }
 
 void tst_tools::aktualnidatumodmitnuti_data()
@@ -169,7 +169,7 @@ void tst_tools::aktualnidatumodmitnuti()
         {
             tvsechnyzpravy boxy;
             okno.BitBtn1->click();
-            zpravy = boxy.texty;
+            zpravy = boxy.texts;
         }
         zustalootevreny = okno.isVisible();
         poodmitnuti = okno.textedit->text();
@@ -192,7 +192,7 @@ void tst_tools::aktualnidatumzruseni()
     tzkusebniokno z;
     QVERIFY(spust(z));
     const QString titulek = z->windowTitle();
-    const double datum = z->aktualnidatum;
+    const double date = z->workingDate;
 
     enum tzpusob { tlacitko, esc, enternazrusit };
     for (const tzpusob zpusob : { tlacitko, esc, enternazrusit }) {
@@ -211,7 +211,7 @@ void tst_tools::aktualnidatumzruseni()
         z->Zmnitaktulndatum1->trigger();
         QVERIFY(dialog.probehlo());
         QVERIFY(!dialog.zavrenonasilim());
-        QCOMPARE(z->aktualnidatum, datum);
+        QCOMPARE(z->workingDate, date);
         QCOMPARE(z->windowTitle(), titulek);
     }
 }
@@ -238,7 +238,7 @@ void tst_tools::pracovnidatumplativsude()
         QTest::keyClick(z->osobylist, Qt::Key_Return);
         QVERIFY(okno.dialog.probehlo());
         QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
-        QCOMPARE(okno.radky,
+        QCOMPARE(okno.lines,
             prikladnovak);
     }
     QVERIFY(aktivuj());
@@ -248,7 +248,7 @@ void tst_tools::pracovnidatumplativsude()
         QTest::keyClick(z->osobylist, Qt::Key_F6);
         QVERIFY(vstup.dialog.probehlo());
         QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.radky, QStringList { "pondělí bude 21. prosince." });
+        QCOMPARE(okno.lines, QStringList { "pondělí bude 21. prosince." });
     }
     QVERIFY(aktivuj());
     {
@@ -257,7 +257,7 @@ void tst_tools::pracovnidatumplativsude()
         QTest::keyClick(z->osobylist, Qt::Key_F4);
         QVERIFY(vstup.dialog.probehlo());
         QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.radky, (QStringList { "14. prosince má svátek", "Lýdie." }));
+        QCOMPARE(okno.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
     }
 }
 
@@ -265,7 +265,7 @@ void tst_tools::svatek_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("zpravy");
-    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("empty: the working date")
         << "" << QStringList() << QStringList { "14. prosince má svátek", "Lýdie." };
@@ -279,29 +279,29 @@ void tst_tools::svatek_data()
     QTest::newRow("a name in lower case") << "jan" << QStringList { "Jméno jan nebylo nalezeno!" } << QStringList();
 }
 
-void tst_tools::svatek()
+void tst_tools::nameDay()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, zpravy);
-    QFETCH(QStringList, radky);
+    QFETCH(QStringList, lines);
     tzkusebniokno z;
     QVERIFY(spust(z));
 
     // A reader of the text window would close any message box it meets.
     tvstup6 vstup(text);
     std::optional<tcteniokna3> okno;
-    if (!radky.isEmpty())
+    if (!lines.isEmpty())
         okno.emplace();
     tvsechnyzpravy boxy;
     QTest::keyClick(z->osobylist, Qt::Key_F4);
     QVERIFY(vstup.dialog.probehlo());
     QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo jméno"));
     QCOMPARE(vstup.navrh, QString());
-    QCOMPARE(boxy.texty, zpravy);
+    QCOMPARE(boxy.texts, zpravy);
     if (okno) {
         QVERIFY(okno->dialog.probehlo());
         QCOMPARE(okno->titulek, QStringLiteral("Svátky"));
-        QCOMPARE(okno->radky, radky);
+        QCOMPARE(okno->lines, lines);
     } else {
         QVERIFY(!z->Form3->isVisible());
     }
@@ -316,14 +316,14 @@ void tst_tools::svatekbezkalendare()
         tvsechnyzpravy boxy;
         z->Svtek1->trigger();
         QVERIFY(vstup.dialog.probehlo());
-        QCOMPARE(boxy.texty, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
+        QCOMPARE(boxy.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
     }
     {
         tvstup6 vstup { QString() };
         tcteniokna3 okno;
         z->Svtek1->trigger();
         QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.radky, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
+        QCOMPARE(okno.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
     }
 }
 
@@ -368,12 +368,12 @@ void tst_tools::dentydnu()
     QVERIFY(vstup.dialog.probehlo());
     QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo název dne"));
     if (okno) {
-        QVERIFY(boxy.texty.isEmpty());
+        QVERIFY(boxy.texts.isEmpty());
         QVERIFY(okno->dialog.probehlo());
         QCOMPARE(okno->titulek, QStringLiteral("Den v týdnu"));
-        QCOMPARE(okno->radky, QStringList { odpoved });
+        QCOMPARE(okno->lines, QStringList { odpoved });
     } else {
-        QCOMPARE(boxy.texty, QStringList { text + " není jméno dne v týdnu!" });
+        QCOMPARE(boxy.texts, QStringList { text + " není jméno dne v týdnu!" });
         QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
         QVERIFY(!z->Form3->isVisible());
     }
@@ -390,7 +390,7 @@ void tst_tools::dentydnuneplatnedatum()
     z->Dnyvtdnu1->trigger();
     QVERIFY(vstup.dialog.probehlo());
     QVERIFY(!vstup.dialog.zavrenonasilim());
-    QCOMPARE(boxy.texty, QStringList { "'24.12.' není platné datum." });
+    QCOMPARE(boxy.texts, QStringList { "'24.12.' není platné datum." });
     QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::Critical });
     QVERIFY(!z->Form3->isVisible());
 }

@@ -17,7 +17,7 @@ private slots:
     void zprava_prosta()
     {
         tnazpravu box;
-        zprava(nullptr, QStringLiteral("Chybně zadané datum."));
+        message(nullptr, QStringLiteral("Chybně zadané datum."));
         QVERIFY(box.probehlo());
         QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
         QCOMPARE(box.text(), QStringLiteral("Chybně zadané datum."));

@@ -1,4 +1,4 @@
-#include "store/poradi.h"
+#include "store/listorder.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -9,36 +9,36 @@
 
 namespace {
 
-tzaznam osoba(const QString& jmeno, const QString& prijmeni)
+Record person(const QString& name, const QString& lastName)
 {
-    tzaznam z;
-    textpole(jmeno, z.jmeno);
-    textpole(prijmeni, z.prijmeni);
+    Record z;
+    setFieldText(name, z.firstName);
+    setFieldText(lastName, z.lastName);
     return z;
 }
 
 // The list's selection sort as it is written: for each place, the first
 // smallest (or greatest) date of the rest, then an exchange.
-std::vector<int> vyberovetrideni(const std::vector<double>& data, bool odnejstarsiho)
+std::vector<int> vyberovetrideni(const std::vector<double>& data, bool oldestFirst)
 {
-    std::vector<int> tabulka(data.size());
-    for (size_t i = 0; i < tabulka.size(); ++i)
-        tabulka[i] = int(i);
+    std::vector<int> table(data.size());
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = int(i);
     const auto klic = [&](int i) { return std::isnan(data[size_t(i)]) ? 0.0 : data[size_t(i)]; };
-    for (size_t i = 0; i + 1 < tabulka.size(); ++i) {
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
         size_t m = i;
-        for (size_t j = i + 1; j < tabulka.size(); ++j)
-            if (odnejstarsiho ? klic(tabulka[j]) < klic(tabulka[m]) : klic(tabulka[j]) > klic(tabulka[m]))
+        for (size_t j = i + 1; j < table.size(); ++j)
+            if (oldestFirst ? klic(table[j]) < klic(table[m]) : klic(table[j]) > klic(table[m]))
                 m = j;
-        std::swap(tabulka[i], tabulka[m]);
+        std::swap(table[i], table[m]);
     }
-    return tabulka;
+    return table;
 }
 
-std::vector<double> nahodnadata(int pocet, int ruznych, quint32 semeno)
+std::vector<double> nahodnadata(int count, int ruznych, quint32 semeno)
 {
     QRandomGenerator nahoda(semeno);
-    std::vector<double> data(size_t(pocet), 0);
+    std::vector<double> data(size_t(count), 0);
     for (double& d : data)
         d = nahoda.bounded(ruznych) == 0 ? 0.0 : 20000.0 + nahoda.bounded(ruznych);
     return data;
@@ -53,9 +53,9 @@ class tst_poradi : public QObject
 private slots:
     void textpolozky_data()
     {
-        QTest::addColumn<QString>("jmeno");
-        QTest::addColumn<QString>("prijmeni");
-        QTest::addColumn<bool>("jmenoprvni");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<bool>("firstNameFirst");
         QTest::addColumn<QString>("text");
         QTest::newRow("surname first") << "Jana"
                                        << "Nováková" << false << "Nováková Jana";
@@ -69,34 +69,34 @@ private slots:
                                  << "" << false << " ";
     }
 
-    void textpolozky()
+    void entryText()
     {
-        QFETCH(QString, jmeno);
-        QFETCH(QString, prijmeni);
-        QFETCH(bool, jmenoprvni);
+        QFETCH(QString, name);
+        QFETCH(QString, lastName);
+        QFETCH(bool, firstNameFirst);
         QFETCH(QString, text);
-        QCOMPARE(::textpolozky(osoba(jmeno, prijmeni), jmenoprvni), text);
+        QCOMPARE(::entryText(person(name, lastName), firstNameFirst), text);
     }
 
     void jazykrazeni_data()
     {
-        QTest::addColumn<QLocale>("uzivatelsky");
-        QTest::addColumn<QLocale::Language>("jazyk");
+        QTest::addColumn<QLocale>("userLocale");
+        QTest::addColumn<QLocale::Language>("locale");
         QTest::newRow("C becomes Czech") << QLocale::c() << QLocale::Czech;
         QTest::newRow("Czech stays") << QLocale(QLocale::Czech) << QLocale::Czech;
         QTest::newRow("German stays") << QLocale(QLocale::German) << QLocale::German;
     }
 
-    void jazykrazeni()
+    void collationLocale()
     {
-        QFETCH(QLocale, uzivatelsky);
-        QFETCH(QLocale::Language, jazyk);
-        QCOMPARE(::jazykrazeni(uzivatelsky).language(), jazyk);
+        QFETCH(QLocale, userLocale);
+        QFETCH(QLocale::Language, locale);
+        QCOMPARE(::collationLocale(userLocale).language(), locale);
     }
 
     void abecedne_data()
     {
-        QTest::addColumn<QStringList>("texty");
+        QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("serazene");
         QTest::newRow("two persons") << QStringList { "Nováková Jana", "Adam Petr" }
                                      << QStringList { "Adam Petr", "Nováková Jana" };
@@ -113,20 +113,20 @@ private slots:
 
     void abecedne()
     {
-        QFETCH(QStringList, texty);
+        QFETCH(QStringList, texts);
         QFETCH(QStringList, serazene);
-        const std::vector<QString> vstup(texty.begin(), texty.end());
-        QStringList vysledek;
-        for (const int i : poradiabecedne(vstup, QLocale(QLocale::Czech, QLocale::Czechia)))
-            vysledek << texty[i];
-        QCOMPARE(vysledek, serazene);
+        const std::vector<QString> vstup(texts.begin(), texts.end());
+        QStringList result;
+        for (const int i : alphabeticalOrder(vstup, QLocale(QLocale::Czech, QLocale::Czechia)))
+            result << texts[i];
+        QCOMPARE(result, serazene);
     }
 
     void podleveku_data()
     {
         QTest::addColumn<QList<double>>("data");
-        QTest::addColumn<bool>("odnejstarsiho");
-        QTest::addColumn<QList<int>>("poradi");
+        QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<QList<int>>("order");
         const double d1980 = 29221; // 1.1.1980
         const double d1970 = 25693; // 5.5.1970
         QTest::newRow("from the oldest, one without a date")
@@ -146,33 +146,33 @@ private slots:
     void podleveku()
     {
         QFETCH(QList<double>, data);
-        QFETCH(bool, odnejstarsiho);
-        QFETCH(QList<int>, poradi);
-        const std::vector<int> vysledek = poradipodleveku(std::vector<double>(data.begin(), data.end()), odnejstarsiho);
-        QCOMPARE(QList<int>(vysledek.begin(), vysledek.end()), poradi);
+        QFETCH(bool, oldestFirst);
+        QFETCH(QList<int>, order);
+        const std::vector<int> result = orderByAge(std::vector<double>(data.begin(), data.end()), oldestFirst);
+        QCOMPARE(QList<int>(result.begin(), result.end()), order);
     }
 
     // Many equal dates make the swaps visible in the result; the tournament
     // must leave exactly what the selection sort leaves.
     void podlevekujakovyberovetrideni_data()
     {
-        QTest::addColumn<int>("pocet");
+        QTest::addColumn<int>("count");
         QTest::addColumn<int>("ruznych");
-        QTest::addColumn<bool>("odnejstarsiho");
-        for (const int pocet : { 2, 3, 7, 64, 65, 500 })
+        QTest::addColumn<bool>("oldestFirst");
+        for (const int count : { 2, 3, 7, 64, 65, 500 })
             for (const int ruznych : { 2, 5, 1000 })
-                for (const bool odnejstarsiho : { true, false })
-                    QTest::addRow("%d persons, %d dates, %s", pocet, ruznych, odnejstarsiho ? "oldest" : "youngest")
-                        << pocet << ruznych << odnejstarsiho;
+                for (const bool oldestFirst : { true, false })
+                    QTest::addRow("%d persons, %d dates, %s", count, ruznych, oldestFirst ? "oldest" : "youngest")
+                        << count << ruznych << oldestFirst;
     }
 
     void podlevekujakovyberovetrideni()
     {
-        QFETCH(int, pocet);
+        QFETCH(int, count);
         QFETCH(int, ruznych);
-        QFETCH(bool, odnejstarsiho);
-        const std::vector<double> data = nahodnadata(pocet, ruznych, quint32(pocet * 31 + ruznych));
-        QCOMPARE(poradipodleveku(data, odnejstarsiho), vyberovetrideni(data, odnejstarsiho));
+        QFETCH(bool, oldestFirst);
+        const std::vector<double> data = nahodnadata(count, ruznych, quint32(count * 31 + ruznych));
+        QCOMPARE(orderByAge(data, oldestFirst), vyberovetrideni(data, oldestFirst));
     }
 
     // A quadratic sort needs several seconds here; the tournament a few milliseconds.
@@ -181,20 +181,20 @@ private slots:
         const std::vector<double> data = nahodnadata(100000, 30000, 7);
         QElapsedTimer cas;
         cas.start();
-        const std::vector<int> poradi = poradipodleveku(data, true);
+        const std::vector<int> order = orderByAge(data, true);
         QVERIFY2(cas.elapsed() < 1000, qPrintable(QString::number(cas.elapsed()) + " ms"));
-        for (size_t i = 1; i < poradi.size(); ++i)
-            QVERIFY(data[size_t(poradi[i - 1])] <= data[size_t(poradi[i])]);
+        for (size_t i = 1; i < order.size(); ++i)
+            QVERIFY(data[size_t(order[i - 1])] <= data[size_t(order[i])]);
 
-        std::vector<QString> texty;
-        texty.reserve(data.size());
+        std::vector<QString> texts;
+        texts.reserve(data.size());
         QRandomGenerator nahoda(11);
         for (size_t i = 0; i < data.size(); ++i)
-            texty.push_back(QStringLiteral("Příjmení%1 Jméno").arg(nahoda.bounded(1000000)));
+            texts.push_back(QStringLiteral("Příjmení%1 Jméno").arg(nahoda.bounded(1000000)));
         cas.restart();
-        const std::vector<int> abecedne = poradiabecedne(texty, QLocale(QLocale::Czech, QLocale::Czechia));
+        const std::vector<int> abecedne = alphabeticalOrder(texts, QLocale(QLocale::Czech, QLocale::Czechia));
         QVERIFY2(cas.elapsed() < 3000, qPrintable(QString::number(cas.elapsed()) + " ms"));
-        QCOMPARE(abecedne.size(), texty.size());
+        QCOMPARE(abecedne.size(), texts.size());
     }
 };
 

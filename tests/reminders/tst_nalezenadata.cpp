@@ -1,4 +1,4 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "reminders/nalezenadata.h"
 #include "store/cp1250.h"
 #include "support/pracovnislozka.h"
@@ -16,12 +16,12 @@ QStringList textydat(const tvysledekhledani& v)
 }
 
 // A calendar of 372 empty lines with `jmeno` on the given lines (from 1).
-void zapiskalendar(const QString& jmeno, const QList<int>& cislaradku, int pocetradku = 372)
+void zapiskalendar(const QString& name, const QList<int>& cislaradku, int pocetradku = 372)
 {
-    QStringList radky(pocetradku);
+    QStringList lines(pocetradku);
     for (const int c : cislaradku)
-        radky[c - 1] = QStringLiteral("Ema, ") + jmeno;
-    zapissoubor(QStringLiteral("svatky.txt"), *docp1250(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        lines[c - 1] = QStringLiteral("Ema, ") + name;
+    zapissoubor(QStringLiteral("svatky.txt"), *toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace
@@ -43,7 +43,7 @@ private slots:
 
 void tst_nalezenadata::slovajmena_data()
 {
-    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("slova");
 
     QTest::newRow("one word") << "Jan" << QStringList { "Jan" };
@@ -60,16 +60,16 @@ void tst_nalezenadata::slovajmena_data()
 
 void tst_nalezenadata::slovajmena()
 {
-    QFETCH(QString, jmeno);
+    QFETCH(QString, name);
     QFETCH(QStringList, slova);
-    QCOMPARE(::slovajmena(jmeno), slova);
+    QCOMPARE(::slovajmena(name), slova);
 }
 
 void tst_nalezenadata::najdisvatky_data()
 {
-    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("data");
-    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("poslednislovo");
 
     QTest::newRow("one date") << "Jan" << QStringList { "24. června" } << QStringList { "Jan" } << "Jan";
@@ -86,61 +86,61 @@ void tst_nalezenadata::najdisvatky_data()
 
 void tst_nalezenadata::najdisvatky()
 {
-    QFETCH(QString, jmeno);
+    QFETCH(QString, name);
     QFETCH(QStringList, data);
-    QFETCH(QStringList, radky);
+    QFETCH(QStringList, lines);
     QFETCH(QString, poslednislovo);
 
-    const tpracovnislozka slozka;
-    slozka.pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    const auto vysledek = ::najdisvatky(jmeno);
-    QVERIFY(vysledek);
-    QCOMPARE(textydat(*vysledek), data);
+    const tpracovnislozka folder;
+    folder.pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    const auto result = ::najdisvatky(name);
+    QVERIFY(result);
+    QCOMPARE(textydat(*result), data);
     QStringList nalezeneradky;
-    for (const auto& d : vysledek->nalezenadata)
-        nalezeneradky << d.radek;
-    QCOMPARE(nalezeneradky, radky);
-    QCOMPARE(vysledek->poslednislovo, poslednislovo);
+    for (const auto& d : result->nalezenadata)
+        nalezeneradky << d.line;
+    QCOMPARE(nalezeneradky, lines);
+    QCOMPARE(result->poslednislovo, poslednislovo);
 }
 
 void tst_nalezenadata::datumsvatkuvroce1900()
 {
-    const tpracovnislozka slozka;
-    slozka.pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    const auto vysledek = ::najdisvatky(QStringLiteral("Jan"));
-    QVERIFY(vysledek && vysledek->nalezenadata.size() == 1);
-    QCOMPARE(vysledek->nalezenadata[0].datumsvatku, zqdate(QDate(1900, 6, 24)));
+    const tpracovnislozka folder;
+    folder.pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    const auto result = ::najdisvatky(QStringLiteral("Jan"));
+    QVERIFY(result && result->nalezenadata.size() == 1);
+    QCOMPARE(result->nalezenadata[0].datumsvatku, fromQDate(QDate(1900, 6, 24)));
 }
 
 void tst_nalezenadata::bezkalendare()
 {
-    const tpracovnislozka slozka;
+    const tpracovnislozka folder;
     QVERIFY(!::najdisvatky(QStringLiteral("Jan")));
 }
 
 void tst_nalezenadata::dnyktere1900nemapreskoci()
 {
-    const tpracovnislozka slozka;
+    const tpracovnislozka folder;
     // 1.1., 29.2., 31.2., 31.4., 31.12. and a line beyond the calendar.
     zapiskalendar(QStringLiteral("Zora"), { 1, 60, 62, 124, 372, 373 }, 373);
-    const auto vysledek = ::najdisvatky(QStringLiteral("Zora"));
-    QVERIFY(vysledek);
-    QCOMPARE(textydat(*vysledek), (QStringList { "1. ledna", "31. prosince" }));
-    QCOMPARE(vysledek->nalezenadata[1].datumsvatku, zqdate(QDate(1900, 12, 31)));
+    const auto result = ::najdisvatky(QStringLiteral("Zora"));
+    QVERIFY(result);
+    QCOMPARE(textydat(*result), (QStringList { "1. ledna", "31. prosince" }));
+    QCOMPARE(result->nalezenadata[1].datumsvatku, fromQDate(QDate(1900, 12, 31)));
 }
 
 void tst_nalezenadata::bezlimitupoctudat()
 {
-    const tpracovnislozka slozka;
+    const tpracovnislozka folder;
     QList<int> leden;
-    for (int den = 1; den <= 31; ++den)
-        leden << den;
+    for (int day = 1; day <= 31; ++day)
+        leden << day;
     zapiskalendar(QStringLiteral("Zora"), leden);
-    const auto vysledek = ::najdisvatky(QStringLiteral("Zora Zora"));
-    QVERIFY(vysledek);
-    QCOMPARE(vysledek->nalezenadata.size(), size_t(62));
-    QCOMPARE(textdatasvatku(vysledek->nalezenadata[30].datumsvatku), QStringLiteral("31. ledna"));
-    QCOMPARE(textdatasvatku(vysledek->nalezenadata[31].datumsvatku), QStringLiteral("1. ledna"));
+    const auto result = ::najdisvatky(QStringLiteral("Zora Zora"));
+    QVERIFY(result);
+    QCOMPARE(result->nalezenadata.size(), size_t(62));
+    QCOMPARE(textdatasvatku(result->nalezenadata[30].datumsvatku), QStringLiteral("31. ledna"));
+    QCOMPARE(textdatasvatku(result->nalezenadata[31].datumsvatku), QStringLiteral("1. ledna"));
 }
 
 void tst_nalezenadata::zpravanenalezeno()

@@ -1,6 +1,6 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "reminders/pripominky.h"
-#include "store/databaze.h"
+#include "store/database.h"
 #include "support/pracovnislozka.h"
 
 #include <QTest>
@@ -12,59 +12,59 @@ Q_DECLARE_METATYPE(tdruhpripominky)
 namespace {
 
 struct tnastaveniosoby {
-    QDate narozeni;
-    QDate svatek;
-    bool prnaroz = true;
-    bool prsvat = true;
-    bool pripomenutonaroz = false;
-    bool pripomenutosvat = false;
+    QDate birthDate;
+    QDate nameDay;
+    bool remindBirthday = true;
+    bool remindNameDay = true;
+    bool birthdayReminded = false;
+    bool nameDayReminded = false;
 };
 
-tzaznam zaznam(const QString& jmeno, const QString& prijmeni, const tnastaveniosoby& o, std::int32_t id = 1)
+Record record(const QString& name, const QString& lastName, const tnastaveniosoby& o, std::int32_t id = 1)
 {
-    tzaznam z;
-    textpole(jmeno, z.jmeno);
-    textpole(prijmeni, z.prijmeni);
-    z.datum = o.narozeni.isValid() ? zqdate(o.narozeni) : 0;
-    z.svatek = o.svatek.isValid() ? zqdate(o.svatek) : 0;
+    Record z;
+    setFieldText(name, z.firstName);
+    setFieldText(lastName, z.lastName);
+    z.birthDate = o.birthDate.isValid() ? fromQDate(o.birthDate) : 0;
+    z.nameDay = o.nameDay.isValid() ? fromQDate(o.nameDay) : 0;
     z.id = id;
-    z.prnaroz = o.prnaroz;
-    z.prsvat = o.prsvat;
-    z.pripomenutonaroz = o.pripomenutonaroz;
-    z.pripomenutosvat = o.pripomenutosvat;
+    z.remindBirthday = o.remindBirthday;
+    z.remindNameDay = o.remindNameDay;
+    z.birthdayReminded = o.birthdayReminded;
+    z.nameDayReminded = o.nameDayReminded;
     return z;
 }
 
-tnastaveni limity(int narozeniny, int svatky)
+Settings limity(int narozeniny, int svatky)
 {
-    tnastaveni n;
-    n.pocetdnunar = static_cast<std::uint8_t>(narozeniny);
-    n.pocetdnusv = static_cast<std::uint8_t>(svatky);
+    Settings n;
+    n.birthdayReminderDays = static_cast<std::uint8_t>(narozeniny);
+    n.nameDayReminderDays = static_cast<std::uint8_t>(svatky);
     return n;
 }
 
-QStringList texty(const std::vector<tradekpripominky>& radky)
+QStringList texts(const std::vector<tradekpripominky>& lines)
 {
     QStringList t;
-    for (const auto& r : radky)
+    for (const auto& r : lines)
         t << r.text;
     return t;
 }
 
-QByteArray bajty(const std::vector<tzaznam>& zaznamy)
+QByteArray bytes(const std::vector<Record>& records)
 {
     return QByteArray(
-        reinterpret_cast<const char*>(zaznamy.data()), static_cast<qsizetype>(zaznamy.size() * sizeof(tzaznam)));
+        reinterpret_cast<const char*>(records.data()), static_cast<qsizetype>(records.size() * sizeof(Record)));
 }
 
-void zapisdatabazi(const std::vector<tzaznam>& zaznamy)
+void zapisdatabazi(const std::vector<Record>& records)
 {
-    zapissoubor(datovysoubor, bajty(zaznamy));
+    zapissoubor(dataFileName, bytes(records));
 }
 
-tzaznam ulozeny(int index)
+Record ulozeny(int index)
 {
-    return nactizaznamy().at(static_cast<size_t>(index));
+    return readAllRecords().at(static_cast<size_t>(index));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ private slots:
     void radkyosoby_data();
     void radkyosoby();
     void textoveporadi();
-    void jmenoprvni();
+    void firstNameFirst();
     void konciprvnimbezjmena();
     void kolobehpriznaku_data();
     void kolobehpriznaku();
@@ -87,15 +87,15 @@ private slots:
 
 void tst_pripominky::radkyosoby_data()
 {
-    QTest::addColumn<QDate>("narozeni");
-    QTest::addColumn<QDate>("svatek");
-    QTest::addColumn<bool>("prnaroz");
-    QTest::addColumn<bool>("prsvat");
+    QTest::addColumn<QDate>("birthDate");
+    QTest::addColumn<QDate>("nameDay");
+    QTest::addColumn<bool>("remindBirthday");
+    QTest::addColumn<bool>("remindNameDay");
     QTest::addColumn<bool>("odmitnuto");
     QTest::addColumn<QDate>("dnes");
-    QTest::addColumn<int>("pocetdnunar");
-    QTest::addColumn<int>("pocetdnusv");
-    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<int>("birthdayReminderDays");
+    QTest::addColumn<int>("nameDayReminderDays");
+    QTest::addColumn<QStringList>("lines");
 
     const QDate eva(1983, 12, 17);
     const QDate evasvatek(1900, 12, 24);
@@ -147,23 +147,23 @@ void tst_pripominky::radkyosoby_data()
 
 void tst_pripominky::radkyosoby()
 {
-    QFETCH(QDate, narozeni);
-    QFETCH(QDate, svatek);
-    QFETCH(bool, prnaroz);
-    QFETCH(bool, prsvat);
+    QFETCH(QDate, birthDate);
+    QFETCH(QDate, nameDay);
+    QFETCH(bool, remindBirthday);
+    QFETCH(bool, remindNameDay);
     QFETCH(bool, odmitnuto);
     QFETCH(QDate, dnes);
-    QFETCH(int, pocetdnunar);
-    QFETCH(int, pocetdnusv);
-    QFETCH(QStringList, radky);
+    QFETCH(int, birthdayReminderDays);
+    QFETCH(int, nameDayReminderDays);
+    QFETCH(QStringList, lines);
 
-    const tzaznam eva = zaznam("Eva", "Malá", { narozeni, svatek, prnaroz, prsvat, odmitnuto, odmitnuto }, 7);
-    const tpripominky p = sestavpripominky({ eva }, zqdate(dnes), limity(pocetdnunar, pocetdnusv));
-    QCOMPARE(texty(p.radky), radky);
-    for (const auto& r : p.radky) {
-        QCOMPARE(r.znacka.osoba.id, 7);
-        QCOMPARE(r.znacka.osoba.pripomenuto, 0);
-        QCOMPARE(r.znacka.druh, r.text.endsWith("svátek") ? tdruhpripominky::svatek : tdruhpripominky::narozeniny);
+    const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, odmitnuto, odmitnuto }, 7);
+    const tpripominky p = sestavpripominky({ eva }, fromQDate(dnes), limity(birthdayReminderDays, nameDayReminderDays));
+    QCOMPARE(texts(p.lines), lines);
+    for (const auto& r : p.lines) {
+        QCOMPARE(r.znacka.person.id, 7);
+        QCOMPARE(r.znacka.person.reminded, 0);
+        QCOMPARE(r.znacka.druh, r.text.endsWith("svátek") ? tdruhpripominky::nameDay : tdruhpripominky::narozeniny);
     }
     QVERIFY(p.uvolnene.empty());
 }
@@ -171,26 +171,26 @@ void tst_pripominky::radkyosoby()
 void tst_pripominky::textoveporadi()
 {
     const QDate dnes(2026, 12, 30);
-    const std::vector<tzaznam> zaznamy {
-        zaznam("Jan", "Zeman", { QDate(1980, 1, 3), {}, true, false }, 1),
-        zaznam("Eva", "Bílá", { QDate(1980, 12, 30), {}, true, false }, 2),
-        zaznam("Petr", "Adam", { {}, QDate(1900, 12, 31), false, true }, 3),
-        zaznam("Ota", "bílý", { QDate(1980, 12, 31), {}, true, false }, 4),
-        zaznam("Ida", "Cyril", { QDate(1980, 12, 31), {}, true, false }, 5),
+    const std::vector<Record> records {
+        record("Jan", "Zeman", { QDate(1980, 1, 3), {}, true, false }, 1),
+        record("Eva", "Bílá", { QDate(1980, 12, 30), {}, true, false }, 2),
+        record("Petr", "Adam", { {}, QDate(1900, 12, 31), false, true }, 3),
+        record("Ota", "bílý", { QDate(1980, 12, 31), {}, true, false }, 4),
+        record("Ida", "Cyril", { QDate(1980, 12, 31), {}, true, false }, 5),
     };
     // Day numbers before "Dnes", by text not by date, and case does not count.
-    const tpripominky p = sestavpripominky(zaznamy, zqdate(dnes), limity(10, 10));
-    QCOMPARE(texty(p.radky),
+    const tpripominky p = sestavpripominky(records, fromQDate(dnes), limity(10, 10));
+    QCOMPARE(texts(p.lines),
         (QStringList { "3. ledna Zeman Jan 47 let", "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let",
             "31. prosince Cyril Ida 46 let", "Dnes Bílá Eva 46 let" }));
 }
 
-void tst_pripominky::jmenoprvni()
+void tst_pripominky::firstNameFirst()
 {
-    tnastaveni n = limity(5, 10);
-    n.jmenoprvni = true;
-    const tzaznam eva = zaznam("Eva", "Malá", { QDate(1983, 12, 17), QDate(1900, 12, 24) });
-    QCOMPARE(texty(sestavpripominky({ eva }, zqdate(QDate(2026, 12, 14)), n).radky),
+    Settings n = limity(5, 10);
+    n.firstNameFirst = true;
+    const Record eva = record("Eva", "Malá", { QDate(1983, 12, 17), QDate(1900, 12, 24) });
+    QCOMPARE(texts(sestavpripominky({ eva }, fromQDate(QDate(2026, 12, 14)), n).lines),
         (QStringList { "17. prosince Eva Malá 43 let", "24. prosince Eva Malá svátek" }));
 }
 
@@ -198,95 +198,95 @@ void tst_pripominky::konciprvnimbezjmena()
 {
     // A walk through the ids ends at the first record without a first name.
     const tnastaveniosoby o { QDate(1980, 12, 15), {}, true, false };
-    const std::vector<tzaznam> zaznamy { zaznam("Jan", "A", o, 1), zaznam("", "B", o, 2), zaznam("Eva", "C", o, 3) };
-    const tpripominky p = sestavpripominky(zaznamy, zqdate(QDate(2026, 12, 14)), limity(5, 5));
-    QCOMPARE(texty(p.radky), QStringList { "15. prosince A Jan 46 let" });
+    const std::vector<Record> records { record("Jan", "A", o, 1), record("", "B", o, 2), record("Eva", "C", o, 3) };
+    const tpripominky p = sestavpripominky(records, fromQDate(QDate(2026, 12, 14)), limity(5, 5));
+    QCOMPARE(texts(p.lines), QStringList { "15. prosince A Jan 46 let" });
 }
 
 void tst_pripominky::kolobehpriznaku_data()
 {
     QTest::addColumn<tdruhpripominky>("druh");
     QTest::newRow("birthday") << tdruhpripominky::narozeniny;
-    QTest::newRow("name day") << tdruhpripominky::svatek;
+    QTest::newRow("name day") << tdruhpripominky::nameDay;
 }
 
 void tst_pripominky::kolobehpriznaku()
 {
     QFETCH(tdruhpripominky, druh);
-    const tpracovnislozka slozka;
+    const tpracovnislozka folder;
     const bool narozeniny = druh == tdruhpripominky::narozeniny;
     // The occasion on 17 December, the other reminder on but far away.
     const tnastaveniosoby o { narozeniny ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
         narozeniny ? QDate(1900, 6, 1) : QDate(1900, 12, 17), true, true };
-    const std::vector<tzaznam> puvodni { zaznam("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
-        zaznam("Eva", "Malá", o, 2) };
+    const std::vector<Record> puvodni { record("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
+        record("Eva", "Malá", o, 2) };
     zapisdatabazi(puvodni);
-    const QByteArray cisty = obsahsouboru(datovysoubor);
-    const auto na = [](int d) { return zqdate(QDate(2026, 12, d)); };
-    const tnastaveni n = limity(5, 5);
+    const QByteArray cisty = obsahsouboru(dataFileName);
+    const auto to = [](int d) { return fromQDate(QDate(2026, 12, d)); };
+    const Settings n = limity(5, 5);
 
     // Inside the window: listed at every run, nothing written.
-    std::vector<tradekpripominky> radky = nactipripominky(na(14), n);
-    QCOMPARE(radky.size(), size_t(1));
-    QCOMPARE(radky[0].znacka.druh, druh);
-    QCOMPARE(radky[0].znacka.osoba.id, 2);
-    QCOMPARE(obsahsouboru(datovysoubor), cisty);
-    QCOMPARE(nactipripominky(na(14), n).size(), size_t(1));
+    std::vector<tradekpripominky> lines = nactipripominky(to(14), n);
+    QCOMPARE(lines.size(), size_t(1));
+    QCOMPARE(lines[0].znacka.druh, druh);
+    QCOMPARE(lines[0].znacka.person.id, 2);
+    QCOMPARE(obsahsouboru(dataFileName), cisty);
+    QCOMPARE(nactipripominky(to(14), n).size(), size_t(1));
 
     // Dismissed: the flag is stored and nothing else changes.
-    radky[0].znacka.osoba.pripomenuto = 1;
-    ulozodmitnute(radky);
-    std::vector<tzaznam> ocekavane = puvodni;
-    (narozeniny ? ocekavane[1].pripomenutonaroz : ocekavane[1].pripomenutosvat) = 1;
-    QCOMPARE(obsahsouboru(datovysoubor), bajty(ocekavane));
+    lines[0].znacka.person.reminded = 1;
+    ulozodmitnute(lines);
+    std::vector<Record> ocekavane = puvodni;
+    (narozeniny ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
+    QCOMPARE(obsahsouboru(dataFileName), bytes(ocekavane));
 
     // Not listed while the occasion stays inside its window.
-    QVERIFY(nactipripominky(na(15), n).empty());
-    QVERIFY(nactipripominky(na(17), n).empty());
-    QCOMPARE(obsahsouboru(datovysoubor), bajty(ocekavane));
+    QVERIFY(nactipripominky(to(15), n).empty());
+    QVERIFY(nactipripominky(to(17), n).empty());
+    QCOMPARE(obsahsouboru(dataFileName), bytes(ocekavane));
 
     // Out of the window: the flag is cleared, so the next occasion is listed.
-    QVERIFY(nactipripominky(na(18), n).empty());
-    QCOMPARE(obsahsouboru(datovysoubor), cisty);
-    QCOMPARE(nactipripominky(zqdate(QDate(2027, 12, 12)), n).size(), size_t(1));
+    QVERIFY(nactipripominky(to(18), n).empty());
+    QCOMPARE(obsahsouboru(dataFileName), cisty);
+    QCOMPARE(nactipripominky(fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
 }
 
 void tst_pripominky::druhzeznackynezetextu()
 {
-    const tpracovnislozka slozka;
+    const tpracovnislozka folder;
     // The birthday line of Nesvátek holds the word "svátek"; the tag decides.
-    zapisdatabazi({ zaznam("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
-        zaznam("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
-    std::vector<tradekpripominky> radky = nactipripominky(zqdate(QDate(2026, 12, 14)), limity(5, 5));
-    QCOMPARE(texty(radky),
+    zapisdatabazi({ record("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
+        record("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
+    std::vector<tradekpripominky> lines = nactipripominky(fromQDate(QDate(2026, 12, 14)), limity(5, 5));
+    QCOMPARE(texts(lines),
         (QStringList {
             "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
-    for (auto& r : radky)
-        r.znacka.osoba.pripomenuto = 1;
-    ulozodmitnute(radky);
+    for (auto& r : lines)
+        r.znacka.person.reminded = 1;
+    ulozodmitnute(lines);
 
-    QCOMPARE(ulozeny(0).pripomenutonaroz, 1);
-    QCOMPARE(ulozeny(0).pripomenutosvat, 0);
-    QCOMPARE(ulozeny(1).pripomenutonaroz, 1);
-    QCOMPARE(ulozeny(1).pripomenutosvat, 1);
+    QCOMPARE(ulozeny(0).birthdayReminded, 1);
+    QCOMPARE(ulozeny(0).nameDayReminded, 0);
+    QCOMPARE(ulozeny(1).birthdayReminded, 1);
+    QCOMPARE(ulozeny(1).nameDayReminded, 1);
 }
 
 void tst_pripominky::bezodmitnutychnicnezapisuje()
 {
-    const tpracovnislozka slozka;
-    zapisdatabazi({ zaznam("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
-    const QByteArray pred = obsahsouboru(datovysoubor);
-    const auto radky = nactipripominky(zqdate(QDate(2026, 12, 14)), limity(5, 5));
-    QCOMPARE(radky.size(), size_t(1));
-    ulozodmitnute(radky);
-    QCOMPARE(obsahsouboru(datovysoubor), pred);
+    const tpracovnislozka folder;
+    zapisdatabazi({ record("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
+    const QByteArray pred = obsahsouboru(dataFileName);
+    const auto lines = nactipripominky(fromQDate(QDate(2026, 12, 14)), limity(5, 5));
+    QCOMPARE(lines.size(), size_t(1));
+    ulozodmitnute(lines);
+    QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
 void tst_pripominky::bezdatovehosouboru()
 {
-    const tpracovnislozka slozka;
-    QVERIFY(nactipripominky(zqdate(QDate(2026, 12, 14)), limity(5, 5)).empty());
-    QVERIFY(!databazeexistuje());
+    const tpracovnislozka folder;
+    QVERIFY(nactipripominky(fromQDate(QDate(2026, 12, 14)), limity(5, 5)).empty());
+    QVERIFY(!dataFileExists());
 }
 
 QTEST_GUILESS_MAIN(tst_pripominky)

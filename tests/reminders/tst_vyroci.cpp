@@ -1,4 +1,4 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "reminders/vyroci.h"
 
 #include <QTest>
@@ -13,9 +13,9 @@ private slots:
 
 void tst_vyroci::dnydovyroci_data()
 {
-    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QDate>("date");
     QTest::addColumn<QDate>("reference");
-    QTest::addColumn<int>("dny");
+    QTest::addColumn<int>("days");
 
     QTest::newRow("the day itself") << QDate(1983, 12, 17) << QDate(2026, 12, 17) << 0;
     QTest::newRow("three days ahead") << QDate(1983, 12, 17) << QDate(2026, 12, 14) << 3;
@@ -35,10 +35,10 @@ void tst_vyroci::dnydovyroci_data()
 
 void tst_vyroci::dnydovyroci()
 {
-    QFETCH(QDate, datum);
+    QFETCH(QDate, date);
     QFETCH(QDate, reference);
-    QFETCH(int, dny);
-    QCOMPARE(::dnydovyroci(zqdate(datum), zqdate(reference)), dny);
+    QFETCH(int, days);
+    QCOMPARE(::dnydovyroci(fromQDate(date), fromQDate(reference)), days);
 }
 
 QTEST_GUILESS_MAIN(tst_vyroci)

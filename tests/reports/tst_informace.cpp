@@ -1,6 +1,6 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "reports/informace.h"
-#include "store/osoba.h"
+#include "store/person.h"
 #include "support/priklady.h"
 #include "support/pracovnislozka.h"
 
@@ -8,18 +8,18 @@
 
 namespace {
 
-tosoba osoba(const QString& jmeno, const QString& prijmeni, double narozeni)
+Person person(const QString& name, const QString& lastName, double birthDate)
 {
-    tosoba o;
-    textpole(jmeno, o.zaznam.jmeno);
-    textpole(prijmeni, o.zaznam.prijmeni);
-    o.zaznam.datum = narozeni;
+    Person o;
+    setFieldText(name, o.record.firstName);
+    setFieldText(lastName, o.record.lastName);
+    o.record.birthDate = birthDate;
     return o;
 }
 
-double d(int den, int mesic, int rok)
+double d(int day, int month, int year)
 {
-    return slozdatum(rok, mesic, den);
+    return makeDate(year, month, day);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ private slots:
     void cleanup() { m_slozka.reset(); }
 
     void radky_data();
-    void radky();
+    void lines();
     void titulekavysledkyosoby();
     void bezdatanarozeni();
     void chybikalendar();
@@ -43,8 +43,8 @@ private:
 
 void tst_informace::radky_data()
 {
-    QTest::addColumn<QString>("jmeno");
-    QTest::addColumn<double>("narozeni");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("birthDate");
     QTest::addColumn<double>("dnes");
     QTest::addColumn<QStringList>("ocekavane");
 
@@ -196,48 +196,48 @@ void tst_informace::radky_data()
                                                         };
 }
 
-void tst_informace::radky()
+void tst_informace::lines()
 {
-    QFETCH(QString, jmeno);
-    QFETCH(double, narozeni);
+    QFETCH(QString, name);
+    QFETCH(double, birthDate);
     QFETCH(double, dnes);
     QFETCH(QStringList, ocekavane);
     m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
 
-    tosoba o = osoba(jmeno, QStringLiteral("Novák"), narozeni);
-    const auto vysledek = informace(o, dnes, QStringLiteral("Novák ") + jmeno);
-    QVERIFY(vysledek);
-    QCOMPARE(vysledek->radky, ocekavane);
-    QVERIFY(vysledek->zpravy.isEmpty());
+    Person o = person(name, QStringLiteral("Novák"), birthDate);
+    const auto result = informace(o, dnes, QStringLiteral("Novák ") + name);
+    QVERIFY(result);
+    QCOMPARE(result->lines, ocekavane);
+    QVERIFY(result->zpravy.isEmpty());
 }
 
 void tst_informace::titulekavysledkyosoby()
 {
     m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    tosoba o = osoba(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
-    const auto vysledek = informace(o, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
-    QVERIFY(vysledek);
-    QCOMPARE(vysledek->titulek, QStringLiteral("Jana Nováková (5.3.2001)"));
+    Person o = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
+    const auto result = informace(o, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
+    QVERIFY(result);
+    QCOMPARE(result->titulek, QStringLiteral("Jana Nováková (5.3.2001)"));
     // The person keeps the sex and the age the text was built from.
-    QCOMPARE(o.pohlavi, 2);
-    QCOMPARE(o.roky, 25);
-    QCOMPARE(o.mesice, 9);
-    QCOMPARE(o.dny, 9);
+    QCOMPARE(o.sex, 2);
+    QCOMPARE(o.years, 25);
+    QCOMPARE(o.months, 9);
+    QCOMPARE(o.days, 9);
 }
 
 void tst_informace::bezdatanarozeni()
 {
-    tosoba o = osoba(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
+    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
     QVERIFY(!informace(o, d(14, 12, 2026), QStringLiteral("Novák Jan")));
 }
 
 void tst_informace::chybikalendar()
 {
-    tosoba o = osoba(QStringLiteral("Jan"), QStringLiteral("Novák"), d(12, 3, 1980));
-    const auto vysledek = informace(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
-    QVERIFY(vysledek);
+    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), d(12, 3, 1980));
+    const auto result = informace(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
+    QVERIFY(result);
     QCOMPARE(
-        vysledek->radky.at(6), QStringLiteral("V den tvých narozenin má svátek Nemohu najít datový soubor se jmény."));
+        result->lines.at(6), QStringLiteral("V den tvých narozenin má svátek Nemohu najít datový soubor se jmény."));
 }
 
 QTEST_GUILESS_MAIN(tst_informace)

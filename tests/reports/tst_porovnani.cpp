@@ -1,12 +1,12 @@
-#include "calendar/datum.h"
+#include "calendar/date.h"
 #include "reports/porovnani.h"
 
 #include <QTest>
 
 namespace {
-double d(int den, int mesic, int rok)
+double d(int day, int month, int year)
 {
-    return slozdatum(rok, mesic, den);
+    return makeDate(year, month, day);
 }
 } // namespace
 
@@ -15,7 +15,7 @@ class tst_porovnani : public QObject {
 
 private slots:
     void radky_data();
-    void radky();
+    void lines();
 };
 
 void tst_porovnani::radky_data()
@@ -24,7 +24,7 @@ void tst_porovnani::radky_data()
     QTest::addColumn<double>("datuma");
     QTest::addColumn<QString>("jmenob");
     QTest::addColumn<double>("datumb");
-    QTest::addColumn<bool>("odnejstarsiho");
+    QTest::addColumn<bool>("oldestFirst");
     QTest::addColumn<QStringList>("ocekavane");
 
     const QString novak = QStringLiteral("Novák Jan");
@@ -61,18 +61,18 @@ void tst_porovnani::radky_data()
         << QStringList { "Novák Jan nemá zadané datum narození.", "Malá Eva nemá zadané datum narození." };
 }
 
-void tst_porovnani::radky()
+void tst_porovnani::lines()
 {
     QFETCH(QString, jmenoa);
     QFETCH(double, datuma);
     QFETCH(QString, jmenob);
     QFETCH(double, datumb);
-    QFETCH(bool, odnejstarsiho);
+    QFETCH(bool, oldestFirst);
     QFETCH(QStringList, ocekavane);
 
-    const todpoved odpoved = porovnej({ jmenoa, datuma }, { jmenob, datumb }, odnejstarsiho);
+    const todpoved odpoved = porovnej({ jmenoa, datuma }, { jmenob, datumb }, oldestFirst);
     QCOMPARE(odpoved.titulek, QStringLiteral("Porovnání osob"));
-    QCOMPARE(odpoved.radky, ocekavane);
+    QCOMPARE(odpoved.lines, ocekavane);
     QVERIFY(odpoved.zpravy.isEmpty());
 }
 

@@ -12,10 +12,10 @@ private slots:
         QByteArray vsechny(256, '\0');
         for (int i = 0; i < 256; ++i)
             vsechny[i] = char(i);
-        const QString text = zcp1250(vsechny);
+        const QString text = fromCp1250(vsechny);
         QCOMPARE(text.size(), 256);
         QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
-        const auto zpet = docp1250(text);
+        const auto zpet = toCp1250(text);
         QVERIFY(zpet);
         QCOMPARE(*zpet, vsechny);
     }
@@ -23,7 +23,7 @@ private slots:
     void czechLetters_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("small") << QStringLiteral("áčďéěíňóřšťúůýž")
                                << QByteArray("\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E");
         QTest::newRow("capital") << QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ")
@@ -34,15 +34,15 @@ private slots:
     void czechLetters()
     {
         QFETCH(QString, text);
-        QFETCH(QByteArray, bajty);
-        QCOMPARE(docp1250(text).value_or("<none>"), bajty);
-        QCOMPARE(zcp1250(bajty), text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(toCp1250(text).value_or("<none>"), bytes);
+        QCOMPARE(fromCp1250(bytes), text);
     }
 
     void unassignedValuesMapToControlCharacters()
     {
         for (const int b : {0x81, 0x83, 0x88, 0x90, 0x98})
-            QCOMPARE(zcp1250(QByteArray(1, char(b))), QString(QChar(b)));
+            QCOMPARE(fromCp1250(QByteArray(1, char(b))), QString(QChar(b)));
     }
 
     void refusesWhatItCannotStore_data()
@@ -58,9 +58,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, prvni);
-        QCOMPARE(prvninekodovatelny(text), qsizetype(prvni));
-        QCOMPARE(docp1250(text).has_value(), prvni < 0);
-        QCOMPARE(lzeulozit(text), prvni < 0);
+        QCOMPARE(firstUnstorable(text), qsizetype(prvni));
+        QCOMPARE(toCp1250(text).has_value(), prvni < 0);
+        QCOMPARE(isStorable(text), prvni < 0);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "store/chyba.h"
-#include "store/databaze.h"
+#include "store/fileerror.h"
+#include "store/database.h"
 #include "support/pracovnislozka.h"
 #include "support/selhavajicisoubory.h"
 
@@ -9,31 +9,31 @@
 
 namespace {
 
-tosoba osoba(const QString& jmeno, const QString& prijmeni, double datum = 0)
+Person person(const QString& name, const QString& lastName, double date = 0)
 {
-    tosoba o;
-    textpole(jmeno, o.zaznam.jmeno);
-    textpole(prijmeni, o.zaznam.prijmeni);
-    o.zaznam.datum = datum;
+    Person o;
+    setFieldText(name, o.record.firstName);
+    setFieldText(lastName, o.record.lastName);
+    o.record.birthDate = date;
     return o;
 }
 
 // Stores `pocet` persons named P1, P2, … and gives back the file's bytes.
-QByteArray ulozpocet(int pocet)
+QByteArray ulozpocet(int count)
 {
-    for (int i = 1; i <= pocet; ++i) {
-        tosoba o = osoba(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i);
-        ulozosobu(o);
+    for (int i = 1; i <= count; ++i) {
+        Person o = person(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i);
+        savePerson(o);
     }
-    return obsahsouboru(datovysoubor);
+    return obsahsouboru(dataFileName);
 }
 
-QString zprava(const std::function<void()>& akce)
+QString message(const std::function<void()>& akce)
 {
     try {
         akce();
-    } catch (const tchybasouboru& chyba) {
-        return chyba.zprava();
+    } catch (const FileError& error) {
+        return error.message();
     }
     return {};
 }
@@ -60,79 +60,79 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, zpet);
         QFETCH(int, nul);
-        ttextpole pole;
-        std::memset(pole, 0x55, delkapole);
-        textpole(text, pole);
-        QCOMPARE(poletext(pole), zpet);
+        TextField field;
+        std::memset(field, 0x55, fieldLength);
+        setFieldText(text, field);
+        QCOMPARE(fieldText(field), zpet);
         int nalezeno = 0;
-        for (int i = delkapole - 1; i >= 0 && pole[i] == 0; --i)
+        for (int i = fieldLength - 1; i >= 0 && field[i] == 0; --i)
             ++nalezeno;
         QCOMPARE(nalezeno, nul);
     }
 
     void textThatCannotBeStoredIsRefused()
     {
-        ttextpole pole{};
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, textpole(QStringLiteral("Bjørn"), pole));
+        TextField field{};
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, setFieldText(QStringLiteral("Bjørn"), field));
     }
 
     void recordLayout()
     {
-        tpracovnislozka slozka;
-        tosoba o = osoba(QStringLiteral("Jan"), QStringLiteral("Novák"), 29292);
-        textpole(QStringLiteral("Praha"), o.zaznam.mesto);
-        o.zaznam.prnaroz = 1;
-        o.zaznam.pripomenutosvat = 1;
-        o.zaznam.svatek = 176; // 24.6.1900
-        ulozosobu(o);
-        const QByteArray b = obsahsouboru(datovysoubor);
+        tpracovnislozka folder;
+        Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 29292);
+        setFieldText(QStringLiteral("Praha"), o.record.town);
+        o.record.remindBirthday = 1;
+        o.record.nameDayReminded = 1;
+        o.record.nameDay = 176; // 24.6.1900
+        savePerson(o);
+        const QByteArray b = obsahsouboru(dataFileName);
         QCOMPARE(b.size(), 424);
         QCOMPARE(b.mid(0, 4), QByteArray("Jan\0", 4));
         QCOMPARE(b.mid(50, 6), QByteArray("Nov\xE1k\0", 6));
         QCOMPARE(b.mid(150, 5), QByteArray("Praha"));
-        double datum;
-        std::memcpy(&datum, b.constData() + 400, 8);
-        QCOMPARE(datum, 29292.0);
+        double date;
+        std::memcpy(&date, b.constData() + 400, 8);
+        QCOMPARE(date, 29292.0);
         QCOMPARE(b.mid(408, 4), QByteArray("\x01\0\0\0", 4));
         QCOMPARE(b.mid(412, 4), QByteArray("\x01\0\0\x01", 4));
-        double svatek;
-        std::memcpy(&svatek, b.constData() + 416, 8);
-        QCOMPARE(svatek, 176.0);
+        double nameDay;
+        std::memcpy(&nameDay, b.constData() + 416, 8);
+        QCOMPARE(nameDay, 176.0);
     }
 
     void newPersonsGetTheNextId()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         const QByteArray b = ulozpocet(3);
         QCOMPARE(b.size(), 3 * 424);
-        tosoba o;
+        Person o;
         for (int id = 1; id <= 3; ++id) {
-            nactiosobu(o, id);
-            QCOMPARE(o.zaznam.id, id);
-            QCOMPARE(poletext(o.zaznam.jmeno), QStringLiteral("P%1").arg(id));
+            loadPerson(o, id);
+            QCOMPARE(o.record.id, id);
+            QCOMPARE(fieldText(o.record.firstName), QStringLiteral("P%1").arg(id));
         }
     }
 
     void personIntoEmptyFileBecomesIdOne()
     {
-        tpracovnislozka slozka;
-        zapissoubor(datovysoubor, {});
-        tosoba o = osoba(QStringLiteral("Eva"), QStringLiteral("Malá"));
-        o.zaznam.id = 7;
-        ulozosobu(o);
-        QCOMPARE(o.zaznam.id, 1);
-        QCOMPARE(obsahsouboru(datovysoubor).size(), 424);
+        tpracovnislozka folder;
+        zapissoubor(dataFileName, {});
+        Person o = person(QStringLiteral("Eva"), QStringLiteral("Malá"));
+        o.record.id = 7;
+        savePerson(o);
+        QCOMPARE(o.record.id, 1);
+        QCOMPARE(obsahsouboru(dataFileName).size(), 424);
     }
 
     void storedPersonIsOverwrittenInPlace()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         const QByteArray pred = ulozpocet(3);
-        tosoba o;
-        nactiosobu(o, 2);
-        textpole(QStringLiteral("Zmena"), o.zaznam.jmeno);
-        ulozosobu(o);
-        const QByteArray po = obsahsouboru(datovysoubor);
+        Person o;
+        loadPerson(o, 2);
+        setFieldText(QStringLiteral("Zmena"), o.record.firstName);
+        savePerson(o);
+        const QByteArray po = obsahsouboru(dataFileName);
         QCOMPARE(po.size(), pred.size());
         QCOMPARE(po.left(424), pred.left(424));
         QCOMPARE(po.mid(848), pred.mid(848));
@@ -141,92 +141,92 @@ private slots:
 
     void unknownIdIsNotWritten()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         const QByteArray pred = ulozpocet(2);
-        tosoba o = osoba(QStringLiteral("X"), QStringLiteral("Y"));
-        o.zaznam.id = 9;
-        QVERIFY(!zprava([&] { ulozosobu(o); }).isEmpty());
-        QCOMPARE(obsahsouboru(datovysoubor), pred);
+        Person o = person(QStringLiteral("X"), QStringLiteral("Y"));
+        o.record.id = 9;
+        QVERIFY(!message([&] { savePerson(o); }).isEmpty());
+        QCOMPARE(obsahsouboru(dataFileName), pred);
     }
 
     void missingIdLeavesLastRecordWithoutName()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         ulozpocet(3);
-        tosoba o;
-        nactiosobu(o, 42);
-        QVERIFY(poletext(o.zaznam.jmeno).isEmpty());
-        QVERIFY(poletext(o.zaznam.prijmeni).isEmpty());
-        QCOMPARE(o.zaznam.id, 3);
-        QCOMPARE(o.zaznam.datum, 30003.0);
-        QCOMPARE(poziceosoby(42), -1);
-        QCOMPARE(poziceosoby(3), 2);
+        Person o;
+        loadPerson(o, 42);
+        QVERIFY(fieldText(o.record.firstName).isEmpty());
+        QVERIFY(fieldText(o.record.lastName).isEmpty());
+        QCOMPARE(o.record.id, 3);
+        QCOMPARE(o.record.birthDate, 30003.0);
+        QCOMPARE(recordIndexOf(42), -1);
+        QCOMPARE(recordIndexOf(3), 2);
     }
 
     void readingAll()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         ulozpocet(4);
-        tosoba buffer;
+        Person buffer;
         QList<int> ids;
-        nactivsechny(buffer, [&] { ids << buffer.zaznam.id; });
+        forEachRecord(buffer, [&] { ids << buffer.record.id; });
         QCOMPARE(ids, QList<int>({1, 2, 3, 4}));
-        QCOMPARE(nactizaznamy().size(), size_t(4));
+        QCOMPARE(readAllRecords().size(), size_t(4));
     }
 
     void emptyFileHasNoRecords()
     {
-        tpracovnislozka slozka;
-        zapissoubor(datovysoubor, {});
-        tosoba buffer;
+        tpracovnislozka folder;
+        zapissoubor(dataFileName, {});
+        Person buffer;
         int kroku = 0;
-        nactivsechny(buffer, [&] { ++kroku; });
+        forEachRecord(buffer, [&] { ++kroku; });
         QCOMPARE(kroku, 0);
-        QVERIFY(nactizaznamy().empty());
+        QVERIFY(readAllRecords().empty());
     }
 
     void cutShortFileYieldsWholeRecordsThenError()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         const QByteArray b = ulozpocet(2);
-        zapissoubor(datovysoubor, b + QByteArray(100, 'x'));
-        tosoba buffer;
+        zapissoubor(dataFileName, b + QByteArray(100, 'x'));
+        Person buffer;
         int kroku = 0;
-        QCOMPARE(zprava([&] { nactivsechny(buffer, [&] { ++kroku; }); }), QStringLiteral("Read beyond end of file"));
+        QCOMPARE(message([&] { forEachRecord(buffer, [&] { ++kroku; }); }), QStringLiteral("Read beyond end of file"));
         QCOMPARE(kroku, 2);
-        tosoba nova = osoba(QStringLiteral("Nový"), QString());
-        QCOMPARE(zprava([&] { ulozosobu(nova); }), QStringLiteral("Read beyond end of file"));
-        QCOMPARE(obsahsouboru(datovysoubor).size(), 2 * 424 + 100);
+        Person nova = person(QStringLiteral("Nový"), QString());
+        QCOMPARE(message([&] { savePerson(nova); }), QStringLiteral("Read beyond end of file"));
+        QCOMPARE(obsahsouboru(dataFileName).size(), 2 * 424 + 100);
     }
 
     void failedAppendLeavesTheFileAsItWas()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         const QByteArray pred = ulozpocet(2);
         tselhavajicisoubory disk;
         disk.selhatprizapisu(1);
-        tosoba nova = osoba(QStringLiteral("Nový"), QString());
-        QCOMPARE(zprava([&] { ulozosobu(nova); }), QStringLiteral("Disk full"));
-        QCOMPARE(obsahsouboru(datovysoubor), pred);
+        Person nova = person(QStringLiteral("Nový"), QString());
+        QCOMPARE(message([&] { savePerson(nova); }), QStringLiteral("Disk full"));
+        QCOMPARE(obsahsouboru(dataFileName), pred);
     }
 
     void missingFileIsReported()
     {
-        tpracovnislozka slozka;
-        tosoba o;
-        QVERIFY(!databazeexistuje());
-        QCOMPARE(zprava([&] { nactiosobu(o, 1); }), QStringLiteral("File not found"));
-        QCOMPARE(zprava([&] { (void)nactizaznamy(); }), QStringLiteral("File not found"));
+        tpracovnislozka folder;
+        Person o;
+        QVERIFY(!dataFileExists());
+        QCOMPARE(message([&] { loadPerson(o, 1); }), QStringLiteral("File not found"));
+        QCOMPARE(message([&] { (void)readAllRecords(); }), QStringLiteral("File not found"));
     }
 
     void unreadableFileIsAccessDenied()
     {
         if (geteuid() == 0)
             QSKIP("root reads any file");
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         ulozpocet(1);
-        QFile::setPermissions(datovysoubor, QFileDevice::WriteOwner);
-        QCOMPARE(zprava([&] { (void)nactizaznamy(); }), QStringLiteral("File access denied"));
+        QFile::setPermissions(dataFileName, QFileDevice::WriteOwner);
+        QCOMPARE(message([&] { (void)readAllRecords(); }), QStringLiteral("File access denied"));
     }
 };
 

@@ -1,10 +1,10 @@
-#include "store/chyba.h"
-#include "store/nastaveni.h"
+#include "store/fileerror.h"
+#include "store/settings.h"
 #include "support/pracovnislozka.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tnastaveni)
+Q_DECLARE_METATYPE(Settings)
 
 class tst_nastaveni : public QObject
 {
@@ -13,65 +13,65 @@ class tst_nastaveni : public QObject
 private slots:
     void missingFileGivesDefaultsAndCreatesNothing()
     {
-        tpracovnislozka slozka;
-        const tnastaveni n = nactinastaveni();
-        QCOMPARE(n, tnastaveni{});
-        QVERIFY(n.odnejstarsiho);
-        QCOMPARE(n.pocetdnunar, 5);
-        QCOMPARE(n.pocetdnusv, 5);
-        QVERIFY(!n.pripominatpospusteni);
-        QVERIFY(n.zvukprovybrane);
-        QVERIFY(!n.jmenoprvni);
+        tpracovnislozka folder;
+        const Settings n = loadSettings();
+        QCOMPARE(n, Settings{});
+        QVERIFY(n.oldestFirst);
+        QCOMPARE(n.birthdayReminderDays, 5);
+        QCOMPARE(n.nameDayReminderDays, 5);
+        QVERIFY(!n.remindOnStart);
+        QVERIFY(n.soundForSelected);
+        QVERIFY(!n.firstNameFirst);
         QVERIFY(!QFile::exists(QStringLiteral("rodokal.kfg")));
     }
 
     void defaultsAreWrittenAsSixBytes()
     {
-        tpracovnislozka slozka;
-        ulozinastaveni(tnastaveni{});
+        tpracovnislozka folder;
+        saveSettings(Settings{});
         QCOMPARE(obsahsouboru(QStringLiteral("rodokal.kfg")), QByteArray::fromHex("000505000100"));
         QVERIFY(!QFile::exists(QStringLiteral("rodokal.kfg.tmp")));
     }
 
     void reading_data()
     {
-        QTest::addColumn<QByteArray>("bajty");
-        QTest::addColumn<tnastaveni>("cekane");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Settings>("cekane");
         QTest::newRow("all changed") << QByteArray::fromHex("010a02010001")
-                                     << tnastaveni{false, 10, 2, true, false, true};
+                                     << Settings{false, 10, 2, true, false, true};
         QTest::newRow("byte 0 = 7 sorts from the youngest") << QByteArray::fromHex("070505000100")
-                                                            << tnastaveni{false, 5, 5, false, true, false};
+                                                            << Settings{false, 5, 5, false, true, false};
         QTest::newRow("byte 4 = 2 is no sound") << QByteArray::fromHex("000505000200")
-                                                << tnastaveni{true, 5, 5, false, false, false};
+                                                << Settings{true, 5, 5, false, false, false};
         QTest::newRow("short file keeps defaults") << QByteArray::fromHex("0103")
-                                                   << tnastaveni{false, 3, 5, false, true, false};
-        QTest::newRow("empty file") << QByteArray() << tnastaveni{};
+                                                   << Settings{false, 3, 5, false, true, false};
+        QTest::newRow("empty file") << QByteArray() << Settings{};
         QTest::newRow("bytes after the sixth ignored") << QByteArray::fromHex("000909010101ffff")
-                                                       << tnastaveni{true, 9, 9, true, true, true};
+                                                       << Settings{true, 9, 9, true, true, true};
     }
     void reading()
     {
-        QFETCH(QByteArray, bajty);
-        QFETCH(tnastaveni, cekane);
-        tpracovnislozka slozka;
-        zapissoubor(QStringLiteral("rodokal.kfg"), bajty);
-        QCOMPARE(nactinastaveni(), cekane);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Settings, cekane);
+        tpracovnislozka folder;
+        zapissoubor(QStringLiteral("rodokal.kfg"), bytes);
+        QCOMPARE(loadSettings(), cekane);
     }
 
     void roundTrip()
     {
-        tpracovnislozka slozka;
-        const tnastaveni n{false, 255, 0, true, false, true};
-        ulozinastaveni(n);
-        QCOMPARE(nactinastaveni(), n);
+        tpracovnislozka folder;
+        const Settings n{false, 255, 0, true, false, true};
+        saveSettings(n);
+        QCOMPARE(loadSettings(), n);
     }
 
     void failedWriteKeepsThePreviousFile()
     {
-        tpracovnislozka slozka;
+        tpracovnislozka folder;
         zapissoubor(QStringLiteral("rodokal.kfg"), QByteArray::fromHex("010a02010001"));
         QVERIFY(QDir().mkdir(QStringLiteral("rodokal.kfg.tmp"))); // the temporary file cannot be created
-        QVERIFY_THROWS_EXCEPTION(tchybasouboru, ulozinastaveni(tnastaveni{}));
+        QVERIFY_THROWS_EXCEPTION(FileError, saveSettings(Settings{}));
         QCOMPARE(obsahsouboru(QStringLiteral("rodokal.kfg")), QByteArray::fromHex("010a02010001"));
     }
 };

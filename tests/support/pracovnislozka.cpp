@@ -16,25 +16,25 @@ tpracovnislozka::~tpracovnislozka()
     QDir::setCurrent(m_puvodni);
 }
 
-void tpracovnislozka::pridejdatovysoubor(const QString& jmeno) const
+void tpracovnislozka::pridejdatovysoubor(const QString& name) const
 {
-    const QString zdroj = QStringLiteral(RODOKAL_DATA_DIR "/") + jmeno;
-    QFile::remove(jmeno);
-    if (!QFile::copy(zdroj, jmeno))
+    const QString source = QStringLiteral(RODOKAL_DATA_DIR "/") + name;
+    QFile::remove(name);
+    if (!QFile::copy(source, name))
         throw std::runtime_error("cannot copy a delivered data file");
 }
 
-QByteArray obsahsouboru(const QString& jmeno)
+QByteArray obsahsouboru(const QString& name)
 {
-    QFile f(jmeno);
+    QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-void zapissoubor(const QString& jmeno, const QByteArray& obsah)
+void zapissoubor(const QString& name, const QByteArray& contents)
 {
-    QFile f(jmeno);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(obsah) != obsah.size())
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contents) != contents.size())
         throw std::runtime_error("cannot write a test file");
 }

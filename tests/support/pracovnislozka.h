@@ -17,12 +17,12 @@ public:
 
     [[nodiscard]] QString cesta() const { return m_slozka.path(); }
     // Copies a delivered file (data/…) into the directory.
-    void pridejdatovysoubor(const QString& jmeno) const;
+    void pridejdatovysoubor(const QString& name) const;
 
 private:
     QString m_puvodni;
     QTemporaryDir m_slozka;
 };
 
-[[nodiscard]] QByteArray obsahsouboru(const QString& jmeno);
-void zapissoubor(const QString& jmeno, const QByteArray& obsah);
+[[nodiscard]] QByteArray obsahsouboru(const QString& name);
+void zapissoubor(const QString& name, const QByteArray& contents);

@@ -1,45 +1,45 @@
 #include "support/selhavajicisoubory.h"
 
-#include "store/chyba.h"
+#include "store/fileerror.h"
 
 #include <cerrno>
 
 namespace {
 
-class tselhavajicisoubor final : public tsoubor {
+class tselhavajicisoubor final : public File {
 public:
-    tselhavajicisoubor(std::unique_ptr<tsoubor> skutecny, tselhavajicisoubory& system)
+    tselhavajicisoubor(std::unique_ptr<File> skutecny, tselhavajicisoubory& system)
         : m_skutecny(std::move(skutecny))
         , m_system(system)
     {
     }
 
-    qint64 velikost() override { return m_skutecny->velikost(); }
-    void cti(qint64 pozice, char* cil, qint64 pocet) override { m_skutecny->cti(pozice, cil, pocet); }
-    void zapis(qint64 pozice, const char* data, qint64 pocet) override
+    qint64 size() override { return m_skutecny->size(); }
+    void read(qint64 position, char* target, qint64 count) override { m_skutecny->read(position, target, count); }
+    void write(qint64 position, const char* data, qint64 count) override
     {
-        m_system.zapisuje(*m_skutecny, pozice, data, pocet);
+        m_system.zapisuje(*m_skutecny, position, data, count);
     }
-    void zkrat(qint64 velikost) override { m_skutecny->zkrat(velikost); }
-    void synchronizuj() override { m_skutecny->synchronizuj(); }
-    void zavri() override { m_skutecny->zavri(); }
+    void truncate(qint64 size) override { m_skutecny->truncate(size); }
+    void sync() override { m_skutecny->sync(); }
+    void close() override { m_skutecny->close(); }
 
 private:
-    std::unique_ptr<tsoubor> m_skutecny;
+    std::unique_ptr<File> m_skutecny;
     tselhavajicisoubory& m_system;
 };
 
 } // namespace
 
 tselhavajicisoubory::tselhavajicisoubory()
-    : m_skutecny(soubory())
+    : m_skutecny(fileSystem())
 {
-    nastavsoubory(this);
+    setFileSystem(this);
 }
 
 tselhavajicisoubory::~tselhavajicisoubory()
 {
-    nastavsoubory(nullptr);
+    setFileSystem(nullptr);
 }
 
 void tselhavajicisoubory::selhatprizapisu(int n)
@@ -47,42 +47,42 @@ void tselhavajicisoubory::selhatprizapisu(int n)
     m_selhatpri = n <= 0 ? 0 : m_zapisu + n;
 }
 
-std::unique_ptr<tsoubor> tselhavajicisoubory::otevri(const QString& jmeno, totevreni rezim)
+std::unique_ptr<File> tselhavajicisoubory::open(const QString& name, OpenMode mode)
 {
-    return std::make_unique<tselhavajicisoubor>(m_skutecny.otevri(jmeno, rezim), *this);
+    return std::make_unique<tselhavajicisoubor>(m_skutecny.open(name, mode), *this);
 }
 
-bool tselhavajicisoubory::existuje(const QString& jmeno)
+bool tselhavajicisoubory::exists(const QString& name)
 {
-    return m_skutecny.existuje(jmeno);
+    return m_skutecny.exists(name);
 }
 
-void tselhavajicisoubory::prejmenuj(const QString& z, const QString& na)
+void tselhavajicisoubory::rename(const QString& z, const QString& to)
 {
     if (m_prejmenovani)
-        throw tchybasouboru::zerrno(ENOSPC);
-    m_skutecny.prejmenuj(z, na);
+        throw FileError::fromErrno(ENOSPC);
+    m_skutecny.rename(z, to);
 }
 
-void tselhavajicisoubory::smaz(const QString& jmeno)
+void tselhavajicisoubory::remove(const QString& name)
 {
-    m_skutecny.smaz(jmeno);
+    m_skutecny.remove(name);
 }
 
-void tselhavajicisoubory::synchronizujslozku(const QString& jmeno)
+void tselhavajicisoubory::syncFolder(const QString& name)
 {
-    m_skutecny.synchronizujslozku(jmeno);
+    m_skutecny.syncFolder(name);
 }
 
-void tselhavajicisoubory::zapisuje(tsoubor& soubor, qint64 pozice, const char* data, qint64 pocet)
+void tselhavajicisoubory::zapisuje(File& file, qint64 position, const char* data, qint64 count)
 {
     ++m_zapisu;
     if (m_zapisu != m_selhatpri) {
-        soubor.zapis(pozice, data, pocet);
+        file.write(position, data, count);
         return;
     }
     // Cut short in the middle, the way a disk fills up.
-    if (pocet / 2 > 0)
-        soubor.zapis(pozice, data, pocet / 2);
-    throw tchybasouboru::zerrno(ENOSPC);
+    if (count / 2 > 0)
+        file.write(position, data, count / 2);
+    throw FileError::fromErrno(ENOSPC);
 }

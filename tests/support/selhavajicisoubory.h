@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/soubory.h"
+#include "store/filesystem.h"
 
 // A file layer that fails on demand with "Disk full" (ENOSPC), for checking
 // that a failed save leaves the old file whole. While it lives it is the
 // program's file layer; everything it does not fail goes to the real disk.
-class tselhavajicisoubory final : public tsouborovysystem {
+class tselhavajicisoubory final : public FileSystem {
 public:
     tselhavajicisoubory();
     ~tselhavajicisoubory() override;
@@ -19,17 +19,17 @@ public:
 
     [[nodiscard]] int zapisu() const { return m_zapisu; }
 
-    std::unique_ptr<tsoubor> otevri(const QString& jmeno, totevreni rezim) override;
-    bool existuje(const QString& jmeno) override;
-    void prejmenuj(const QString& z, const QString& na) override;
-    void smaz(const QString& jmeno) override;
-    void synchronizujslozku(const QString& jmeno) override;
+    std::unique_ptr<File> open(const QString& name, OpenMode mode) override;
+    bool exists(const QString& name) override;
+    void rename(const QString& z, const QString& to) override;
+    void remove(const QString& name) override;
+    void syncFolder(const QString& name) override;
 
     // For the files it opens.
-    void zapisuje(tsoubor& soubor, qint64 pozice, const char* data, qint64 pocet);
+    void zapisuje(File& file, qint64 position, const char* data, qint64 count);
 
 private:
-    tsouborovysystem& m_skutecny;
+    FileSystem& m_skutecny;
     int m_selhatpri = 0;
     int m_zapisu = 0;
     bool m_prejmenovani = false;

@@ -1,5 +1,5 @@
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "tools/datumtext.h"
 
 #include <QtTest>
@@ -8,11 +8,11 @@ class tst_datumtext : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { nastavsystemovedatum({}); }
+    void cleanup() { setSystemDateSource({}); }
 
     void showing_data()
     {
-        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
         QTest::newRow("no leading zeros") << QDate(2001, 3, 5) << QStringLiteral("5.3.2001");
         QTest::newRow("december") << QDate(2026, 12, 14) << QStringLiteral("14.12.2026");
@@ -21,16 +21,16 @@ private slots:
     }
     void showing()
     {
-        QFETCH(QDate, datum);
+        QFETCH(QDate, date);
         QFETCH(QString, text);
-        QCOMPARE(datumtext(zqdate(datum)), text);
+        QCOMPARE(datumtext(fromQDate(date)), text);
     }
 
     void reading_data()
     {
         QTest::addColumn<int>("systemovyrok");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QDate>("datum"); // invalid: not a date
+        QTest::addColumn<QDate>("date"); // invalid: not a date
         QTest::newRow("full") << 2026 << "14.12.2026" << QDate(2026, 12, 14);
         QTest::newRow("no year: system year") << 2026 << "24.12" << QDate(2026, 12, 24);
         QTest::newRow("period without year") << 2026 << "24.12." << QDate();
@@ -64,17 +64,17 @@ private slots:
     {
         QFETCH(int, systemovyrok);
         QFETCH(QString, text);
-        QFETCH(QDate, datum);
-        nastavsystemovedatum([=] { return QDate(systemovyrok, 6, 15); });
+        QFETCH(QDate, date);
+        setSystemDateSource([=] { return QDate(systemovyrok, 6, 15); });
         const auto precteno = ctidatum(text);
-        QCOMPARE(precteno.has_value(), datum.isValid());
+        QCOMPARE(precteno.has_value(), date.isValid());
         if (precteno)
-            QCOMPARE(naqdate(*precteno), datum);
+            QCOMPARE(toQDate(*precteno), date);
     }
 
     void dateValues_data()
     {
-        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QDate>("date");
         QTest::addColumn<double>("hodnota");
         QTest::newRow("day zero") << QDate(1899, 12, 30) << 0.0;
         QTest::newRow("1 January 1900") << QDate(1900, 1, 1) << 2.0;
@@ -83,17 +83,17 @@ private slots:
     }
     void dateValues()
     {
-        QFETCH(QDate, datum);
+        QFETCH(QDate, date);
         QFETCH(double, hodnota);
-        QCOMPARE(zqdate(datum), hodnota);
-        QCOMPARE(naqdate(hodnota), datum);
+        QCOMPARE(fromQDate(date), hodnota);
+        QCOMPARE(toQDate(hodnota), date);
     }
 
     void movingOnByTwelveMonths()
     {
-        QCOMPARE(naqdate(zarok(zqdate(QDate(2024, 2, 29)))), QDate(2025, 2, 28));
-        QCOMPARE(naqdate(zarok(zqdate(QDate(2027, 2, 29 - 1)))), QDate(2028, 2, 28));
-        QCOMPARE(naqdate(zarok(zqdate(QDate(2026, 12, 31)))), QDate(2027, 12, 31));
+        QCOMPARE(toQDate(yearLater(fromQDate(QDate(2024, 2, 29)))), QDate(2025, 2, 28));
+        QCOMPARE(toQDate(yearLater(fromQDate(QDate(2027, 2, 29 - 1)))), QDate(2028, 2, 28));
+        QCOMPARE(toQDate(yearLater(fromQDate(QDate(2026, 12, 31)))), QDate(2027, 12, 31));
     }
 };
 

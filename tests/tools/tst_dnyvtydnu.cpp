@@ -1,5 +1,5 @@
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "tools/dnyvtydnu.h"
 
 #include <QTest>
@@ -10,9 +10,9 @@ class tst_dnyvtydnu : public QObject {
 private slots:
     void init()
     {
-        nastavsystemovedatum([] { return QDate(2030, 6, 1); });
+        setSystemDateSource([] { return QDate(2030, 6, 1); });
     }
-    void cleanup() { nastavsystemovedatum({}); }
+    void cleanup() { setSystemDateSource({}); }
 
     void odpoved_data();
     void odpoved();
@@ -22,11 +22,11 @@ private slots:
 void tst_dnyvtydnu::odpoved_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("aktualnidatum");
-    QTest::addColumn<QString>("zprava");
-    QTest::addColumn<QString>("radek");
+    QTest::addColumn<double>("workingDate");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
 
-    const double pondeli = slozdatum(2026, 12, 14);
+    const double pondeli = makeDate(2026, 12, 14);
     QTest::newRow("a past Monday") << "24.12.2001" << pondeli << ""
                                    << "24. prosince 2001 bylo pondělí.";
     QTest::newRow("a coming Thursday") << "24.12.2026" << pondeli << ""
@@ -39,15 +39,15 @@ void tst_dnyvtydnu::odpoved_data()
                                              << "14. prosince 2026 je pondělí.";
     QTest::newRow("no year: the system clock's year") << "24.12" << pondeli << ""
                                                       << "24. prosince 2030 bude úterý.";
-    QTest::newRow("the verb follows the working date") << "24.12.2026" << slozdatum(2026, 12, 24) << ""
+    QTest::newRow("the verb follows the working date") << "24.12.2026" << makeDate(2026, 12, 24) << ""
                                                        << "24. prosince 2026 je čtvrtek.";
-    QTest::newRow("a past Wednesday") << "16.12.2026" << slozdatum(2026, 12, 24) << ""
+    QTest::newRow("a past Wednesday") << "16.12.2026" << makeDate(2026, 12, 24) << ""
                                       << "16. prosince 2026 byla středa.";
-    QTest::newRow("a past Sunday") << "20.12.2026" << slozdatum(2026, 12, 24) << ""
+    QTest::newRow("a past Sunday") << "20.12.2026" << makeDate(2026, 12, 24) << ""
                                    << "20. prosince 2026 byla neděle.";
-    QTest::newRow("a past Saturday") << "19.12.2026" << slozdatum(2026, 12, 24) << ""
+    QTest::newRow("a past Saturday") << "19.12.2026" << makeDate(2026, 12, 24) << ""
                                      << "19. prosince 2026 byla sobota.";
-    QTest::newRow("a past Tuesday") << "15.12.2026" << slozdatum(2026, 12, 24) << ""
+    QTest::newRow("a past Tuesday") << "15.12.2026" << makeDate(2026, 12, 24) << ""
                                     << "15. prosince 2026 bylo úterý.";
 
     QTest::newRow("po: not the working date itself") << "po" << pondeli << ""
@@ -88,7 +88,7 @@ void tst_dnyvtydnu::odpoved_data()
                          << "sobota byla 12. prosince.";
     QTest::newRow("-ne") << "-ne" << pondeli << ""
                          << "neděle byla 13. prosince.";
-    QTest::newRow("into the next year") << "čt tt" << slozdatum(2026, 12, 24) << ""
+    QTest::newRow("into the next year") << "čt tt" << makeDate(2026, 12, 24) << ""
                                         << "čtvrtek bude 14. ledna.";
 
     for (const char* spatne : { "Po", "PO", "xy", "-", "p", "--po", "-Po" })
@@ -99,18 +99,18 @@ void tst_dnyvtydnu::odpoved_data()
 void tst_dnyvtydnu::odpoved()
 {
     QFETCH(QString, text);
-    QFETCH(double, aktualnidatum);
-    QFETCH(QString, zprava);
-    QFETCH(QString, radek);
+    QFETCH(double, workingDate);
+    QFETCH(QString, message);
+    QFETCH(QString, line);
 
-    const todpoved odpoved = denvtydnu(text, aktualnidatum);
-    if (zprava.isEmpty()) {
+    const todpoved odpoved = denvtydnu(text, workingDate);
+    if (message.isEmpty()) {
         QVERIFY(odpoved.zpravy.isEmpty());
         QCOMPARE(odpoved.titulek, QStringLiteral("Den v týdnu"));
-        QCOMPARE(odpoved.radky, QStringList { radek });
+        QCOMPARE(odpoved.lines, QStringList { line });
     } else {
-        QCOMPARE(odpoved.zpravy, QStringList { zprava });
-        QVERIFY(odpoved.radky.isEmpty());
+        QCOMPARE(odpoved.zpravy, QStringList { message });
+        QVERIFY(odpoved.lines.isEmpty());
     }
 }
 
@@ -118,10 +118,10 @@ void tst_dnyvtydnu::neplatnedatum()
 {
     // The input dialog lets «24.12.» through as a day of 1900; read as typed it is no date.
     try {
-        (void)denvtydnu(QStringLiteral("24.12."), slozdatum(2026, 12, 14));
+        (void)denvtydnu(QStringLiteral("24.12."), makeDate(2026, 12, 14));
         QFAIL("no error for a text that is not a date");
-    } catch (const tchybnedatum& chyba) {
-        QCOMPARE(QString::fromUtf8(chyba.what()), QStringLiteral("'24.12.' není platné datum."));
+    } catch (const tchybnedatum& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'24.12.' není platné datum."));
     }
 }
 

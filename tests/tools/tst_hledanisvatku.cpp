@@ -1,6 +1,6 @@
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
-#include "calendar/svatky.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
+#include "calendar/nameday.h"
 #include "store/cp1250.h"
 #include "support/pracovnislozka.h"
 #include "tools/hledanisvatku.h"
@@ -13,13 +13,13 @@ class tst_hledanisvatku : public QObject {
 private slots:
     void init()
     {
-        nastavsystemovedatum([] { return QDate(2026, 6, 1); });
+        setSystemDateSource([] { return QDate(2026, 6, 1); });
         m_slozka = std::make_unique<tpracovnislozka>();
     }
     void cleanup()
     {
         m_slozka.reset();
-        nastavsystemovedatum({});
+        setSystemDateSource({});
     }
 
     void odpoved_data();
@@ -35,7 +35,7 @@ void tst_hledanisvatku::odpoved_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("zpravy");
-    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<QStringList>("lines");
 
     const QStringList stedryden { "24. prosince má svátek", "Adam, Eva." };
     QTest::newRow("empty: the working date") << "" << QStringList() << stedryden;
@@ -59,40 +59,40 @@ void tst_hledanisvatku::odpoved()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, zpravy);
-    QFETCH(QStringList, radky);
+    QFETCH(QStringList, lines);
     m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
 
-    const todpoved odpoved = hledejsvatek(text, slozdatum(2026, 12, 24));
+    const todpoved odpoved = hledejsvatek(text, makeDate(2026, 12, 24));
     QCOMPARE(odpoved.zpravy, zpravy);
-    QCOMPARE(odpoved.radky, radky);
-    if (!radky.isEmpty())
+    QCOMPARE(odpoved.lines, lines);
+    if (!lines.isEmpty())
         QCOMPARE(odpoved.titulek, QStringLiteral("Svátky"));
 }
 
 void tst_hledanisvatku::jmenonavicednech()
 {
-    QStringList radky(372);
-    const auto radek = [](int den, int mesic) { return (mesic - 1) * 31 + den - 1; };
-    radky[radek(5, 1)] = QStringLiteral("Jan, Jana");
-    radky[radek(24, 6)] = QStringLiteral("Jan");
-    radky[radek(1, 7)] = QStringLiteral("Janek");
-    zapissoubor(souborsvatku, *docp1250(radky.join(QStringLiteral("\r\n"))));
+    QStringList lines(372);
+    const auto line = [](int day, int month) { return (month - 1) * 31 + day - 1; };
+    lines[line(5, 1)] = QStringLiteral("Jan, Jana");
+    lines[line(24, 6)] = QStringLiteral("Jan");
+    lines[line(1, 7)] = QStringLiteral("Janek");
+    zapissoubor(nameDayFileName, *toCp1250(lines.join(QStringLiteral("\r\n"))));
 
-    const todpoved odpoved = hledejsvatek(QStringLiteral("Jan"), slozdatum(2026, 12, 14));
+    const todpoved odpoved = hledejsvatek(QStringLiteral("Jan"), makeDate(2026, 12, 14));
     QVERIFY(odpoved.zpravy.isEmpty());
     QCOMPARE(odpoved.titulek, QStringLiteral("Svátky"));
-    QCOMPARE(odpoved.radky, (QStringList { "5. ledna Jan, Jana", "24. června Jan" }));
+    QCOMPARE(odpoved.lines, (QStringList { "5. ledna Jan, Jana", "24. června Jan" }));
 }
 
 void tst_hledanisvatku::chybikalendar()
 {
-    const todpoved jmeno = hledejsvatek(QStringLiteral("Jan"), slozdatum(2026, 12, 14));
-    QCOMPARE(jmeno.zpravy, (QStringList { chybisvatky, "Jméno Jan nebylo nalezeno!" }));
-    QVERIFY(jmeno.radky.isEmpty());
+    const todpoved name = hledejsvatek(QStringLiteral("Jan"), makeDate(2026, 12, 14));
+    QCOMPARE(name.zpravy, (QStringList { nameDayFileMissingText, "Jméno Jan nebylo nalezeno!" }));
+    QVERIFY(name.lines.isEmpty());
 
-    const todpoved datum = hledejsvatek(QString(), slozdatum(2026, 12, 14));
-    QVERIFY(datum.zpravy.isEmpty());
-    QCOMPARE(datum.radky, (QStringList { "14. prosince má svátek", chybisvatky }));
+    const todpoved date = hledejsvatek(QString(), makeDate(2026, 12, 14));
+    QVERIFY(date.zpravy.isEmpty());
+    QCOMPARE(date.lines, (QStringList { "14. prosince má svátek", nameDayFileMissingText }));
 }
 
 QTEST_GUILESS_MAIN(tst_hledanisvatku)

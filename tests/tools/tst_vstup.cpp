@@ -1,5 +1,5 @@
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
 #include "tools/vstup.h"
 
 #include <QTest>
@@ -14,9 +14,9 @@ class tst_vstup : public QObject {
 private slots:
     void init()
     {
-        nastavsystemovedatum([] { return QDate(2026, 6, 1); });
+        setSystemDateSource([] { return QDate(2026, 6, 1); });
     }
-    void cleanup() { nastavsystemovedatum({}); }
+    void cleanup() { setSystemDateSource({}); }
 
     void platnyvstup_data();
     void platnyvstup();
@@ -72,22 +72,22 @@ void tst_vstup::platnyvstup()
 void tst_vstup::novedatum_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<double>>("datum");
+    QTest::addColumn<std::optional<double>>("date");
 
-    QTest::newRow("empty means the system date") << "" << std::optional(slozdatum(2026, 6, 1));
-    QTest::newRow("a full date") << "14.12.2026" << std::optional(slozdatum(2026, 12, 14));
-    QTest::newRow("no year: the system clock's year") << "24.12" << std::optional(slozdatum(2026, 12, 24));
-    QTest::newRow("two-digit year at the window's start") << "24.12.76" << std::optional(slozdatum(1976, 12, 24));
-    QTest::newRow("two-digit year before the window") << "24.12.99" << std::optional(slozdatum(1999, 12, 24));
-    QTest::newRow("two-digit year at the window's end") << "24.12.75" << std::optional(slozdatum(2075, 12, 24));
+    QTest::newRow("empty means the system date") << "" << std::optional(makeDate(2026, 6, 1));
+    QTest::newRow("a full date") << "14.12.2026" << std::optional(makeDate(2026, 12, 14));
+    QTest::newRow("no year: the system clock's year") << "24.12" << std::optional(makeDate(2026, 12, 24));
+    QTest::newRow("two-digit year at the window's start") << "24.12.76" << std::optional(makeDate(1976, 12, 24));
+    QTest::newRow("two-digit year before the window") << "24.12.99" << std::optional(makeDate(1999, 12, 24));
+    QTest::newRow("two-digit year at the window's end") << "24.12.75" << std::optional(makeDate(2075, 12, 24));
     QTest::newRow("period without a year") << "24.12." << std::optional<double>();
 }
 
 void tst_vstup::novedatum()
 {
     QFETCH(QString, text);
-    QFETCH(std::optional<double>, datum);
-    QCOMPARE(::novedatum(text), datum);
+    QFETCH(std::optional<double>, date);
+    QCOMPARE(::novedatum(text), date);
 }
 
 QTEST_GUILESS_MAIN(tst_vstup)

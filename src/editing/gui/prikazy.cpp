@@ -6,7 +6,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/zpravy.h"
 #include "reminders/gui/prikazy.h"
-#include "store/databaze.h"
+#include "store/database.h"
 
 #include <QAction>
 
@@ -15,7 +15,7 @@ namespace {
 // Shows the person dialog; false when it was not closed with OK.
 bool ukazdialog(TForm1& form, const QString& titulek, const tudajeosoby& udaje)
 {
-    form.Form5->priprav(titulek, udaje, form.aktualnidatum);
+    form.Form5->priprav(titulek, udaje, form.workingDate);
     return form.Form5->exec() == QDialog::Accepted;
 }
 
@@ -24,13 +24,13 @@ bool ukazdialog(TForm1& form, const QString& titulek, const tudajeosoby& udaje)
 // user chooses none), the person is stored with the reminder off.
 void prevedudaje(TForm1& form, const tudajeosoby& udaje)
 {
-    udajedozaznamu(udaje, form.aktosoba.zaznam);
+    udajedozaznamu(udaje, form.aktosoba.record);
     if (!hledatsvatek(udaje))
         return;
     form.prsvatmenu->setChecked(true);
     prsvatmenuClick(form, false);
     if (!form.prsvatmenu->isChecked())
-        form.aktosoba.zaznam.prsvat = 0;
+        form.aktosoba.record.remindNameDay = 0;
 }
 
 // Runs `ulozit` on aktosoba. Should it fail, aktosoba and the check marks
@@ -38,7 +38,7 @@ void prevedudaje(TForm1& form, const tudajeosoby& udaje)
 // command (a reminder switch) would write back.
 template <typename Ulozit> void ulozaktosobu(TForm1& form, Ulozit&& ulozit)
 {
-    const tosoba puvodni = form.aktosoba;
+    const Person puvodni = form.aktosoba;
     try {
         ulozit();
     } catch (...) {
@@ -50,16 +50,16 @@ template <typename Ulozit> void ulozaktosobu(TForm1& form, Ulozit&& ulozit)
 
 // The current person as stored: the reminder list may have changed its flags
 // in the file since it was shown.
-tzaznam ulozenyzaznam(const TForm1& form)
+Record ulozenyzaznam(const TForm1& form)
 {
-    const std::int32_t id = form.aktosoba.zaznam.id;
-    if (id != 0 && databazeexistuje() && poziceosoby(id) >= 0) {
-        tosoba ulozena;
-        nactiosobu(ulozena, id);
-        return ulozena.zaznam;
+    const std::int32_t id = form.aktosoba.record.id;
+    if (id != 0 && dataFileExists() && recordIndexOf(id) >= 0) {
+        Person ulozena;
+        loadPerson(ulozena, id);
+        return ulozena.record;
     }
     // Not stored (no data file yet, or its last person deleted): OK stores it anew.
-    return form.aktosoba.zaznam;
+    return form.aktosoba.record;
 }
 
 } // namespace
@@ -70,14 +70,14 @@ void novosoba1Click(TForm1& form)
         return;
     const tudajeosoby udaje = form.Form5->udaje();
     ulozaktosobu(form, [&] {
-        tzaznam& z = form.aktosoba.zaznam;
+        Record& z = form.aktosoba.record;
         z.id = 0;
-        z.pripomenutonaroz = 0;
-        z.pripomenutosvat = 0;
+        z.birthdayReminded = 0;
+        z.nameDayReminded = 0;
         prevedudaje(form, udaje);
-        ulozosobu(form.aktosoba);
+        savePerson(form.aktosoba);
     });
-    const std::int32_t id = form.aktosoba.zaznam.id;
+    const std::int32_t id = form.aktosoba.record.id;
     form.obnovseznam();
     // Current even when the filter hides the new person.
     form.vyberosobu(id);
@@ -85,28 +85,28 @@ void novosoba1Click(TForm1& form)
 
 void Upravitdaje1Click(TForm1& form)
 {
-    const tzaznam ulozeny = ulozenyzaznam(form);
+    const Record ulozeny = ulozenyzaznam(form);
     if (!ukazdialog(form, QStringLiteral("Upravit údaje"), udajezzaznamu(ulozeny)))
         return;
     const tudajeosoby udaje = form.Form5->udaje();
     ulozaktosobu(form, [&] {
-        form.aktosoba.zaznam = ulozeny;
+        form.aktosoba.record = ulozeny;
         prevedudaje(form, udaje);
-        ulozosobu(form.aktosoba);
+        savePerson(form.aktosoba);
     });
-    const std::int32_t id = form.aktosoba.zaznam.id;
+    const std::int32_t id = form.aktosoba.record.id;
     form.obnovseznam();
     form.vyberosobu(id);
 }
 
 void Vymazatosobu1Click(TForm1& form)
 {
-    if (!databazeexistuje())
+    if (!dataFileExists())
         return;
-    const typpole oznacene = form.oznaceneid();
-    if (!otazka(&form, otazkavymazani(oznacene, form.aktosoba.zaznam, form.nastaveni.jmenoprvni)))
+    const IdList oznacene = form.oznaceneid();
+    if (!otazka(&form, otazkavymazani(oznacene, form.aktosoba.record, form.settings.firstNameFirst)))
         return;
-    const typpole vymazane = vymazosoby(osobykvymazani(oznacene, form.aktosoba.zaznam.id));
+    const IdList vymazane = vymazosoby(osobykvymazani(oznacene, form.aktosoba.record.id));
     form.precislujpovymazani(vymazane);
     form.obnovseznam();
 }

@@ -31,15 +31,15 @@ void Filtr1Click(TForm1& form)
 
 void filtrujseznam(TForm1& form)
 {
-    const int pocet = form.pocetpolozek();
-    typpole idcka;
-    idcka.reserve(static_cast<size_t>(pocet));
-    for (int i = 0; i < pocet; ++i)
+    const int count = form.pocetpolozek();
+    IdList idcka;
+    idcka.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
         idcka.push_back(form.idpolozky(i));
 
     const tkriteriafiltru prectena = form.Form10->kriteria();
     tkriteriafiltru kriteria = prectena;
-    const std::vector<bool> vyhovuji = filtrujosoby(idcka, kriteria, form.aktualnidatum);
+    const std::vector<bool> vyhovuji = filtrujosoby(idcka, kriteria, form.workingDate);
     if (kriteria != prectena)
         form.Form10->nastavkriteria(kriteria);
 

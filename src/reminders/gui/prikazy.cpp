@@ -1,13 +1,13 @@
 #include "reminders/gui/prikazy.h"
 
-#include "calendar/svatky.h"
+#include "calendar/nameday.h"
 #include "forms/unit4.h"
 #include "forms/unit9.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zpravy.h"
 #include "reminders/nalezenadata.h"
 #include "reminders/pripominky.h"
-#include "store/databaze.h"
+#include "store/database.h"
 
 #include <QAction>
 
@@ -20,10 +20,10 @@ void prepni(QAction* polozka)
 
 // Stores the current person. When the store fails, the person and the check
 // mark are put back, so that the menu never shows a switch the file lacks.
-void ulozneboobnov(TForm1& form, const tosoba& puvodni, QAction* polozka, bool puvodnistav)
+void ulozneboobnov(TForm1& form, const Person& puvodni, QAction* polozka, bool puvodnistav)
 {
     try {
-        ulozosobu(form.aktosoba);
+        savePerson(form.aktosoba);
     } catch (...) {
         form.aktosoba = puvodni;
         polozka->setChecked(puvodnistav);
@@ -35,27 +35,27 @@ void ulozneboobnov(TForm1& form, const tosoba& puvodni, QAction* polozka, bool p
 // False when no date was found or chosen; the user has then been told why.
 bool najdidatumsvatku(TForm1& form)
 {
-    const auto vysledek = najdisvatky(poletext(form.aktosoba.zaznam.jmeno));
-    if (!vysledek) {
-        zprava(&form, chybisvatky);
+    const auto result = najdisvatky(fieldText(form.aktosoba.record.firstName));
+    if (!result) {
+        message(&form, nameDayFileMissingText);
         return false;
     }
-    const std::vector<tnalezenedatum>& data = vysledek->nalezenadata;
+    const std::vector<tnalezenedatum>& data = result->nalezenadata;
     if (data.empty()) {
-        zprava(&form, textnenalezeno(vysledek->poslednislovo));
+        message(&form, textnenalezeno(result->poslednislovo));
         return false;
     }
     if (data.size() == 1) {
-        form.aktosoba.zaznam.svatek = data.front().datumsvatku;
+        form.aktosoba.record.nameDay = data.front().datumsvatku;
         return true;
     }
     form.Form4->nastavdata(data);
     if (form.Form4->exec() != QDialog::Accepted)
         return false;
-    const std::optional<double> datum = form.Form4->vybranedatum();
-    if (!datum)
+    const std::optional<double> date = form.Form4->vybranedatum();
+    if (!date)
         return false;
-    form.aktosoba.zaznam.svatek = *datum;
+    form.aktosoba.record.nameDay = *date;
     return true;
 }
 
@@ -63,33 +63,33 @@ bool najdidatumsvatku(TForm1& form)
 
 void prnarozmenuClick(TForm1& form)
 {
-    const tosoba puvodni = form.aktosoba;
+    const Person puvodni = form.aktosoba;
     const bool puvodnistav = form.prnarozmenu->isChecked();
     prepni(form.prnarozmenu);
-    tzaznam& zaznam = form.aktosoba.zaznam;
-    zaznam.prnaroz = form.prnarozmenu->isChecked() ? 1 : 0;
-    if (zaznam.prnaroz != 0)
-        zaznam.pripomenutonaroz = 0;
+    Record& record = form.aktosoba.record;
+    record.remindBirthday = form.prnarozmenu->isChecked() ? 1 : 0;
+    if (record.remindBirthday != 0)
+        record.birthdayReminded = 0;
     ulozneboobnov(form, puvodni, form.prnarozmenu, puvodnistav);
 }
 
 void prsvatmenuClick(TForm1& form, bool zmenu)
 {
-    const tosoba puvodni = form.aktosoba;
+    const Person puvodni = form.aktosoba;
     const bool puvodnistav = form.prsvatmenu->isChecked();
     if (zmenu)
         prepni(form.prsvatmenu);
     form.Form4->vyprazdni();
-    tzaznam& zaznam = form.aktosoba.zaznam;
+    Record& record = form.aktosoba.record;
     if (form.prsvatmenu->isChecked()) {
-        if (zaznam.svatek == 0 && !najdidatumsvatku(form)) {
+        if (record.nameDay == 0 && !najdidatumsvatku(form)) {
             form.prsvatmenu->setChecked(false);
             return;
         }
-        zaznam.prsvat = 1;
-        zaznam.pripomenutosvat = 0;
+        record.remindNameDay = 1;
+        record.nameDayReminded = 0;
     } else {
-        zaznam.prsvat = 0;
+        record.remindNameDay = 0;
     }
     if (zmenu)
         ulozneboobnov(form, puvodni, form.prsvatmenu, puvodnistav);
@@ -97,11 +97,11 @@ void prsvatmenuClick(TForm1& form, bool zmenu)
 
 void Pipomenutnarozeninasvtk1Click(TForm1& form)
 {
-    std::vector<tradekpripominky> radky = nactipripominky(form.aktualnidatum, form.nastaveni);
-    if (radky.empty())
+    std::vector<tradekpripominky> lines = nactipripominky(form.workingDate, form.settings);
+    if (lines.empty())
         return;
-    form.Form9->nastavradky(std::move(radky));
+    form.Form9->nastavradky(std::move(lines));
     // However the window is closed, the user's dismissals count.
     form.Form9->exec();
-    ulozodmitnute(form.Form9->radky());
+    ulozodmitnute(form.Form9->lines());
 }

@@ -4,32 +4,32 @@
 #include "mainwindow/zpravy.h"
 #include "reports/informace.h"
 #include "reports/porovnani.h"
-#include "store/databaze.h"
+#include "store/database.h"
 #include "tools/gui/ukazodpoved.h"
 
 void informace1Click(TForm1& form)
 {
     // A person without a date of birth has no portrait; the double click
     // on the list gets here even so, and does nothing, like the disabled item.
-    const QString jmeno = form.textpolozky(form.aktosoba.zaznam);
-    if (const auto odpoved = informace(form.aktosoba, form.aktualnidatum, jmeno))
+    const QString name = form.entryText(form.aktosoba.record);
+    if (const auto odpoved = informace(form.aktosoba, form.workingDate, name))
         ukazodpoved(form, *odpoved);
 }
 
 void Porovnnosob1Click(TForm1& form)
 {
-    const typpole oznacene = form.oznaceneid();
+    const IdList oznacene = form.oznaceneid();
     if (oznacene.size() != 2) {
-        zprava(&form, musitevybratdve);
+        message(&form, musitevybratdve);
         return;
     }
     // A person of its own: the current person stays the one the list and
     // the detail fields show.
-    tosoba osoba;
+    Person person;
     tporovnavana porovnavane[2];
     for (int i = 0; i < 2; ++i) {
-        nactiosobu(osoba, oznacene[static_cast<std::size_t>(i)]);
-        porovnavane[i] = { form.textpolozky(osoba.zaznam), osoba.zaznam.datum };
+        loadPerson(person, oznacene[static_cast<std::size_t>(i)]);
+        porovnavane[i] = { form.entryText(person.record), person.record.birthDate };
     }
-    ukazodpoved(form, porovnej(porovnavane[0], porovnavane[1], form.nastaveni.odnejstarsiho));
+    ukazodpoved(form, porovnej(porovnavane[0], porovnavane[1], form.settings.oldestFirst));
 }

@@ -6,15 +6,15 @@
 void Nastaven1Click(TForm1& form)
 {
     TForm8& dialog = *form.Form8;
-    dialog.nastav(form.nastaveni);
+    dialog.nastav(form.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const tnastaveni nove = dialog.hodnoty();
+    const Settings nove = dialog.hodnoty();
     // Written first: when the file cannot be written, the error box says so
     // and the program goes on with the settings the file still holds.
-    ulozinastaveni(nove);
-    const bool jineporadi = nove.jmenoprvni != form.nastaveni.jmenoprvni;
-    form.nastaveni = nove;
+    saveSettings(nove);
+    const bool jineporadi = nove.firstNameFirst != form.settings.firstNameFirst;
+    form.settings = nove;
     if (jineporadi)
         form.obnovseznam();
 }

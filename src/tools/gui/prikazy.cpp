@@ -10,25 +10,25 @@
 
 void Zmnitaktulndatum1Click(TForm1& form)
 {
-    const auto text = form.Form6->zeptejse(vyzvaaktualnidatum, datumtext(form.aktualnidatum));
+    const auto text = form.Form6->zeptejse(vyzvaaktualnidatum, datumtext(form.workingDate));
     if (!text)
         return;
     // The dialog has refused every text that is not a date.
-    const auto datum = novedatum(*text);
-    if (!datum)
+    const auto date = novedatum(*text);
+    if (!date)
         return;
-    form.aktualnidatum = *datum;
+    form.workingDate = *date;
     form.nastavtitulekpodatu();
 }
 
 void Svtek1Click(TForm1& form)
 {
     if (const auto text = form.Form6->zeptejse(vyzvasvatek))
-        ukazodpoved(form, hledejsvatek(*text, form.aktualnidatum));
+        ukazodpoved(form, hledejsvatek(*text, form.workingDate));
 }
 
 void Dnyvtdnu1Click(TForm1& form)
 {
     if (const auto text = form.Form6->zeptejse(vyzvadentydnu))
-        ukazodpoved(form, denvtydnu(*text, form.aktualnidatum));
+        ukazodpoved(form, denvtydnu(*text, form.workingDate));
 }

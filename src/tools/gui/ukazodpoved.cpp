@@ -7,7 +7,7 @@
 void ukazodpoved(TForm1& form, const todpoved& odpoved)
 {
     for (const QString& text : odpoved.zpravy)
-        zprava(&form, text);
-    if (!odpoved.radky.isEmpty())
-        form.Form3->zobraz(odpoved.titulek, odpoved.radky);
+        message(&form, text);
+    if (!odpoved.lines.isEmpty())
+        form.Form3->zobraz(odpoved.titulek, odpoved.lines);
 }

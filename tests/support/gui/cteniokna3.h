@@ -9,10 +9,10 @@
 // What the text window showed; it is closed with its button.
 struct tcteniokna3 {
     QString titulek;
-    QStringList radky;
+    QStringList lines;
     tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
         titulek = okno.windowTitle();
-        radky = okno.infotext->toPlainText().split(u'\n');
+        lines = okno.infotext->toPlainText().split(u'\n');
         okno.BitBtn1->click();
     } };
 };

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int krok = 10;
+constexpr int step = 10;
 
-void zavri(QWidget& w)
+void close(QWidget& w)
 {
     if (auto* dialog = qobject_cast<QDialog*>(&w))
         dialog->reject();
@@ -23,7 +23,7 @@ tnadialog::tnadialog(std::function<void(QWidget&)> akce, int lhuta)
     : m_akce(std::move(akce))
     , m_lhuta(lhuta)
 {
-    m_casovac.setInterval(krok);
+    m_casovac.setInterval(step);
     QObject::connect(&m_casovac, &QTimer::timeout, [this] { zkontroluj(); });
     m_casovac.start();
 }
@@ -41,7 +41,7 @@ void tnadialog::zkontroluj()
             return;
         if (m_vyber && !m_vyber(*otevreny)) {
             m_odmitnute << QString::fromLatin1(otevreny->metaObject()->className());
-            zavri(*otevreny);
+            close(*otevreny);
             return;
         }
         m_probehlo = true;
@@ -55,10 +55,10 @@ void tnadialog::zkontroluj()
         m_casovac.stop();
         return;
     }
-    m_cekani += krok;
+    m_cekani += step;
     if (m_cekani >= m_lhuta) {
         m_zavrenonasilim = true;
-        zavri(*m_dialog);
+        close(*m_dialog);
         m_casovac.stop();
     }
 }
@@ -67,7 +67,7 @@ tnazpravu::tnazpravu(QMessageBox::StandardButton odpoved)
     : m_dialog([this, odpoved](QWidget& w) {
         auto* box = qobject_cast<QMessageBox*>(&w);
         if (!box) {
-            zavri(w);
+            close(w);
             return;
         }
         m_bylazprava = true;

@@ -1,9 +1,9 @@
 #include "support/gui/zkusebniokno.h"
 
-#include "calendar/datum.h"
-#include "calendar/hodiny.h"
-#include "store/databaze.h"
-#include "store/soubory.h"
+#include "calendar/date.h"
+#include "calendar/clock.h"
+#include "store/database.h"
+#include "store/filesystem.h"
 
 #include <QApplication>
 #include <QListView>
@@ -18,43 +18,43 @@ double testovacidatum(const QString& text)
     const QStringList casti = text.split(u'.');
     if (casti.size() != 3)
         throw std::invalid_argument("a test date is d.m.yyyy or d.m.");
-    const int rok = casti[2].isEmpty() ? 1900 : casti[2].toInt();
-    return slozdatum(rok, casti[1].toInt(), casti[0].toInt());
+    const int year = casti[2].isEmpty() ? 1900 : casti[2].toInt();
+    return makeDate(year, casti[1].toInt(), casti[0].toInt());
 }
 
-tzaznam vytvorzaznam(const tpopisosoby& p, std::int32_t id)
+Record vytvorzaznam(const tpopisosoby& p, std::int32_t id)
 {
-    tzaznam z;
-    textpole(p.jmeno, z.jmeno);
-    textpole(p.prijmeni, z.prijmeni);
-    textpole(p.ulice, z.ulice);
-    textpole(p.mesto, z.mesto);
-    textpole(p.psc, z.psc);
-    textpole(p.telefon, z.telefon);
-    textpole(p.mobil, z.mobil);
-    textpole(p.email, z.email);
-    z.datum = testovacidatum(p.narozeni);
-    z.svatek = testovacidatum(p.svatek);
+    Record z;
+    setFieldText(p.firstName, z.firstName);
+    setFieldText(p.lastName, z.lastName);
+    setFieldText(p.street, z.street);
+    setFieldText(p.town, z.town);
+    setFieldText(p.postCode, z.postCode);
+    setFieldText(p.phone, z.phone);
+    setFieldText(p.mobile, z.mobile);
+    setFieldText(p.email, z.email);
+    z.birthDate = testovacidatum(p.birthDate);
+    z.nameDay = testovacidatum(p.nameDay);
     z.id = id;
-    z.prnaroz = p.prnaroz ? 1 : 0;
-    z.prsvat = p.prsvat ? 1 : 0;
+    z.remindBirthday = p.remindBirthday ? 1 : 0;
+    z.remindNameDay = p.remindNameDay ? 1 : 0;
     return z;
 }
 
 void zapisosoby(const std::vector<tpopisosoby>& osoby)
 {
-    QByteArray obsah;
+    QByteArray contents;
     std::int32_t id = 0;
     for (const tpopisosoby& p : osoby) {
-        const tzaznam z = vytvorzaznam(p, ++id);
-        obsah.append(reinterpret_cast<const char*>(&z), sizeof z);
+        const Record z = vytvorzaznam(p, ++id);
+        contents.append(reinterpret_cast<const char*>(&z), sizeof z);
     }
-    zapissoubor(datovysoubor, obsah);
+    zapissoubor(dataFileName, contents);
 }
 
 tzkusebniokno::tzkusebniokno(QDate dnes)
 {
-    nastavsystemovedatum([dnes] { return dnes; });
+    setSystemDateSource([dnes] { return dnes; });
 }
 
 tzkusebniokno::~tzkusebniokno()
@@ -69,7 +69,7 @@ tzkusebniokno::~tzkusebniokno()
         m_okno->close();
         m_okno.reset();
     }
-    nastavsystemovedatum({});
+    setSystemDateSource({});
 }
 
 bool tzkusebniokno::spust(const QStringList& argumenty)
@@ -87,39 +87,39 @@ bool tzkusebniokno::aktivuj()
 
 QStringList tzkusebniokno::polozky() const
 {
-    QStringList texty;
+    QStringList texts;
     const QAbstractItemModel* model = m_okno->osobylist->model();
     for (int i = 0; i < model->rowCount(); ++i)
-        texty << model->index(i, 0).data().toString();
-    return texty;
+        texts << model->index(i, 0).data().toString();
+    return texts;
 }
 
 QList<int> tzkusebniokno::oznacene() const
 {
-    QList<int> radky;
+    QList<int> lines;
     for (int i = 0; i < m_okno->pocetpolozek(); ++i)
         if (m_okno->jeoznacena(i))
-            radky << i;
-    return radky;
+            lines << i;
+    return lines;
 }
 
-void tzkusebniokno::klikni(int radek)
+void tzkusebniokno::klikni(int line)
 {
     QListView* list = m_okno->osobylist;
-    const QModelIndex index = list->model()->index(radek, 0);
+    const QModelIndex index = list->model()->index(line, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
-tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni, const QString& svatek,
-    bool prnaroz, bool prsvat)
+tpopisosoby person(const QString& name, const QString& lastName, const QString& birthDate, const QString& nameDay,
+    bool remindBirthday, bool remindNameDay)
 {
     tpopisosoby p;
-    p.jmeno = jmeno;
-    p.prijmeni = prijmeni;
-    p.narozeni = narozeni;
-    p.svatek = svatek;
-    p.prnaroz = prnaroz;
-    p.prsvat = prsvat;
+    p.firstName = name;
+    p.lastName = lastName;
+    p.birthDate = birthDate;
+    p.nameDay = nameDay;
+    p.remindBirthday = remindBirthday;
+    p.remindNameDay = remindNameDay;
     return p;
 }

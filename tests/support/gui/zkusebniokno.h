@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/form1.h"
-#include "store/osoba.h"
+#include "store/person.h"
 #include "support/pracovnislozka.h"
 
 #include <QDate>
@@ -14,29 +14,29 @@
 // A person for a test, in the words a test writes: dates as «5.3.1980» and
 // name days as «24.12.» (stored in the year 1900); an empty text is no date.
 struct tpopisosoby {
-    QString jmeno {};
-    QString prijmeni {};
-    QString narozeni {};
-    QString svatek {};
-    QString ulice {};
-    QString psc {};
-    QString mesto {};
-    QString telefon {};
-    QString mobil {};
+    QString name {};
+    QString lastName {};
+    QString birthDate {};
+    QString nameDay {};
+    QString street {};
+    QString postCode {};
+    QString town {};
+    QString phone {};
+    QString mobile {};
     QString email {};
-    bool prnaroz = false;
-    bool prsvat = false;
+    bool remindBirthday = false;
+    bool remindNameDay = false;
 };
 
 // A person by the fields most tests look at.
-[[nodiscard]] tpopisosoby osoba(const QString& jmeno, const QString& prijmeni, const QString& narozeni = {},
-    const QString& svatek = {}, bool prnaroz = false, bool prsvat = false);
+[[nodiscard]] tpopisosoby person(const QString& name, const QString& lastName, const QString& birthDate = {},
+    const QString& nameDay = {}, bool remindBirthday = false, bool remindNameDay = false);
 
 // «5.3.1980» or «24.12.» (year 1900) as a stored date value; "" gives 0.
 [[nodiscard]] double testovacidatum(const QString& text);
 
 // The stored record of a person; `id` as given.
-[[nodiscard]] tzaznam vytvorzaznam(const tpopisosoby& popis, std::int32_t id);
+[[nodiscard]] Record vytvorzaznam(const tpopisosoby& popis, std::int32_t id);
 
 // Writes database.dat with the persons, ids 1..N in this order.
 void zapisosoby(const std::vector<tpopisosoby>& osoby);
@@ -64,14 +64,14 @@ public:
 
     [[nodiscard]] TForm1& okno() { return *m_okno; }
     [[nodiscard]] TForm1* operator->() { return m_okno.get(); }
-    [[nodiscard]] const tpracovnislozka& slozka() const { return m_slozka; }
+    [[nodiscard]] const tpracovnislozka& folder() const { return m_slozka; }
 
     // The entry texts of the list, top to bottom.
     [[nodiscard]] QStringList polozky() const;
     // The indexes of the marked entries.
     [[nodiscard]] QList<int> oznacene() const;
     // Clicks the entry at `radek` in the list, as the user does.
-    void klikni(int radek);
+    void klikni(int line);
 
 private:
     tpracovnislozka m_slozka;

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QString>
 
 // Facts worked out from a person's record: zodiac sign, sex, leap years, days lived.
 
 // "Kozoroh", "Vodnář", … by day and month.
-[[nodiscard]] QString znameni(double datum);
+[[nodiscard]] QString zodiacSign(double date);
 
 // Sets `pohlavi`: 2 for a first name ending in "a" or "e" or on the list of
 // female exceptions, else 1.
-void urcipohlavi(tosoba& osoba);
+void determineSex(Person& person);
 
 // Leap years among the year of birth … the year of the working date, both
 // included; 0 when the working date's year is earlier.
-[[nodiscard]] int prestupneroky(const tosoba& osoba, double aktualnidatum);
+[[nodiscard]] int leapYearsSinceBirth(const Person& person, double workingDate);
 
 // Days from the date of birth to the working date; negative before birth.
-[[nodiscard]] int celkemdnu(const tosoba& osoba, double aktualnidatum);
+[[nodiscard]] int daysLived(const Person& person, double workingDate);

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The system date, behind a seam so that tests can set "today".
-[[nodiscard]] QDate systemovedatum();
+[[nodiscard]] QDate systemDate();
 
 // An empty function restores the real clock.
-void nastavsystemovedatum(std::function<QDate()> zdroj);
+void setSystemDateSource(std::function<QDate()> source);

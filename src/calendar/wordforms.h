@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/osoba.h"
+#include "store/person.h"
 
 #include <QString>
 
@@ -11,33 +11,33 @@
 
 // «1 rok», «3 roky», «0 let»; only the exact counts 2–4 take the middle form.
 // With `bezcisla` only the form is returned.
-[[nodiscard]] QString tvarslova(std::int64_t pocet, const QString& jeden, const QString& dvazactyri,
-                                const QString& ostatni, bool bezcisla = false);
+[[nodiscard]] QString pluralForm(std::int64_t count, const QString& one, const QString& few,
+                                const QString& other, bool formOnly = false);
 
 // Month name in the genitive, 1 = "ledna" … 12 = "prosince".
-[[nodiscard]] QString nazevmesice(int mesic);
+[[nodiscard]] QString monthName(int month);
 
 // A day of a month as the sentences write it: «24. prosince».
-[[nodiscard]] QString denamesic(int den, int mesic);
+[[nodiscard]] QString dayAndMonth(int day, int month);
 
 // Weekday of a date in the accusative ("neděli", "pondělí", …, "sobotu").
-[[nodiscard]] QString nazevdne(double datum);
+[[nodiscard]] QString dayName(double date);
 
 // The male form when `pohlavi` is exactly 1, otherwise the female form.
-[[nodiscard]] QString podlepohlavi(const QString& muz, const QString& zena, std::uint8_t pohlavi);
+[[nodiscard]] QString bySex(const QString& male, const QString& female, std::uint8_t sex);
 
 // Difference in whole years, months beyond them and days beyond those.
-void rozdildat(double drivejsi, double pozdejsi, int& roky, int& mesice, int& dny);
+void dateDifference(double earlier, double later, int& years, int& months, int& days);
 
 // The age of `osoba` on the working date into roky, mesice, dny.
-void spocitejvek(tosoba& osoba, double aktualnidatum);
+void computeAge(Person& person, double workingDate);
 
 // «30 let, 2 měsíce a 5 dnů.»; empty for 0, 0, 0.
-[[nodiscard]] QString textobdobi(std::int64_t roky, std::int64_t mesice, std::int64_t dny);
+[[nodiscard]] QString periodText(std::int64_t years, std::int64_t months, std::int64_t days);
 
 // The next birthday on or after `reference`. Someone born on 29 February has
 // the birthday on 28 February in a common year.
-[[nodiscard]] double pristinarozeniny(double narozeni, double reference);
+[[nodiscard]] double nextBirthday(double birthDate, double reference);
 
 // "Dnes máš narozeniny, všechno nejlepší." or the time left until the next birthday.
-[[nodiscard]] QString donarozenin(double narozeni, double reference);
+[[nodiscard]] QString timeUntilBirthday(double birthDate, double reference);

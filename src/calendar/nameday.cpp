@@ -1,0 +1,110 @@
+#include "calendar/nameday.h"
+
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
+#include "store/fileerror.h"
+#include "store/cp1250.h"
+#include "store/filesystem.h"
+
+namespace {
+
+constexpr int linesPerMonth = 31;
+constexpr int calendarLineCount = 12 * linesPerMonth;
+constexpr char endOfFileMark = 26; // Ctrl-Z
+
+QByteArray readCalendarFile()
+{
+    auto file = fileSystem().open(nameDayFileName, OpenMode::ReadOnly);
+    QByteArray contents(file->size(), Qt::Uninitialized);
+    file->read(0, contents.data(), contents.size());
+    file->close();
+    return contents;
+}
+
+// A line ends at CR, LF, or CR LF taken together; a line end at the very end
+// of the text opens no further line.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar character = text.at(i);
+        if (character != QLatin1Char('\r') && character != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (character == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < length)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
+std::optional<QStringList> readNameDays()
+{
+    QByteArray contents;
+    try {
+        contents = readCalendarFile();
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    const qsizetype end = contents.indexOf(endOfFileMark);
+    if (end >= 0)
+        contents.truncate(end);
+    return splitLines(fromCp1250(contents));
+}
+
+QString nameDayOf(double date)
+{
+    const std::optional<QStringList> lines = readNameDays();
+    if (!lines)
+        return nameDayFileMissingText;
+    const DateParts d = splitDate(date);
+    if (d.month == 2 && d.day == 29)
+        return QStringLiteral("Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav.");
+    // Every month has a block of 31 lines, whatever its length; a file that is
+    // too short reads as empty lines.
+    const qsizetype line = qsizetype(d.month - 1) * linesPerMonth + d.day - 1;
+    return line < lines->size() ? lines->at(line) : QString();
+}
+
+std::vector<DayWithName> daysWithName(const QStringList& lines, QStringView name)
+{
+    std::vector<DayWithName> days;
+    const qsizetype count = std::min<qsizetype>(lines.size(), calendarLineCount);
+    for (qsizetype i = 0; i < count; ++i)
+        if (nameInLine(name, lines.at(i)))
+            days.push_back({ int(i % linesPerMonth) + 1, int(i / linesPerMonth) + 1, lines.at(i) });
+    return days;
+}
+
+std::optional<QStringList> nameDaysOfName(const QString& name)
+{
+    const std::optional<QStringList> lines = readNameDays();
+    if (!lines)
+        return std::nullopt;
+    QStringList found;
+    for (const DayWithName& d : daysWithName(*lines, name))
+        found.append(dayAndMonth(d.day, d.month) + QLatin1Char(' ') + d.line);
+    return found;
+}
+
+bool nameInLine(QStringView name, QStringView line)
+{
+    // Only 30 characters are ever compared, so a longer name is never found.
+    constexpr qsizetype maxComparedChars = 30;
+    const qsizetype n = name.size();
+    for (qsizetype start = 0; line.size() - start >= n; ++start) {
+        const QStringView rest = line.sliced(start);
+        if (rest.first(std::min(n, maxComparedChars)) != name)
+            continue;
+        // Nothing is asked of the character before the name, only of the one after it.
+        if (rest.size() == n || rest.at(n) == QLatin1Char(',') || rest.at(n) == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}

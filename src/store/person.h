@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+static_assert(std::endian::native == std::endian::little,
+              "database.dat is little-endian and is read as one block");
+
+constexpr int fieldLength = 50;
+using TextField = char[fieldLength];
+
+// One stored person: exactly the 424 bytes of a record in database.dat.
+// Dates count days since 30.12.1899 (0 = not given).
+struct Record {
+    TextField name{};
+    TextField lastName{};
+    TextField street{};
+    TextField town{};
+    TextField postCode{};
+    TextField phone{};
+    TextField mobile{};
+    TextField email{};
+    double date = 0;
+    std::int32_t id = 0;
+    std::uint8_t remindBirthday = 0;
+    std::uint8_t remindNameDay = 0;
+    std::uint8_t birthdayReminded = 0;
+    std::uint8_t nameDayReminded = 0;
+    double nameDay = 0;
+};
+
+constexpr int recordSize = 424;
+static_assert(sizeof(Record) == recordSize);
+static_assert(offsetof(Record, lastName) == 50);
+static_assert(offsetof(Record, street) == 100);
+static_assert(offsetof(Record, town) == 150);
+static_assert(offsetof(Record, postCode) == 200);
+static_assert(offsetof(Record, phone) == 250);
+static_assert(offsetof(Record, mobile) == 300);
+static_assert(offsetof(Record, email) == 350);
+static_assert(offsetof(Record, date) == 400);
+static_assert(offsetof(Record, id) == 408);
+static_assert(offsetof(Record, remindBirthday) == 412);
+static_assert(offsetof(Record, remindNameDay) == 413);
+static_assert(offsetof(Record, birthdayReminded) == 414);
+static_assert(offsetof(Record, nameDayReminded) == 415);
+static_assert(offsetof(Record, nameDay) == 416);
+
+// A person: the stored record plus values computed on demand and never stored.
+class Person
+{
+public:
+    Record record;
+    std::int32_t years = 0;
+    std::int32_t months = 0;
+    std::int32_t days = 0;
+    std::uint8_t sex = 0; // 1 = male, 2 = female
+};
+
+// The tag of a list entry: the person's id, and in the reminder list also
+// the dismissed flag of the entry's occasion.
+struct EntryTag {
+    std::int32_t id = 0;
+    std::uint8_t reminded = 0;
+};
+
+using IdList = std::vector<std::int32_t>;
+
+// The text of a 50-byte field: up to the first zero byte, at most 50 characters.
+[[nodiscard]] QString fieldText(const TextField& field);
+
+// Writes `text` into the field and zero-fills the rest. Never writes past the
+// 50 bytes: a longer text is cut at 50 characters. A character Windows-1250
+// cannot hold throws std::invalid_argument; the person dialog refuses such
+// text before it gets here.
+void setFieldText(QStringView text, TextField& field);
