@@ -19,34 +19,34 @@ namespace {
 int hodnotatextu(QStringView text, int minimum, int maximum)
 {
     bool number = false;
-    const qlonglong hodnota = text.trimmed().toLongLong(&number);
+    const qlonglong value = text.trimmed().toLongLong(&number);
     if (!number)
         return minimum;
-    return static_cast<int>(std::clamp<qlonglong>(hodnota, minimum, maximum));
+    return static_cast<int>(std::clamp<qlonglong>(value, minimum, maximum));
 }
 
 // A spin edit that lets the user type freely and sets the text right on
 // leaving the field (or on Enter), instead of refusing keystrokes.
 class tcislopole final : public QSpinBox {
 public:
-    tcislopole(const char* name, int minimum, int maximum, int hodnota, QWidget* rodic)
+    tcislopole(const char* name, int minimum, int maximum, int value, QWidget* rodic)
         : QSpinBox(rodic)
     {
         setObjectName(QString::fromLatin1(name));
         setRange(minimum, maximum);
-        setValue(hodnota);
+        setValue(value);
     }
 
     QValidator::State validate(QString& text, int& position) const override
     {
-        const QValidator::State stav = QSpinBox::validate(text, position);
-        return stav == QValidator::Invalid ? QValidator::Intermediate : stav;
+        const QValidator::State state = QSpinBox::validate(text, position);
+        return state == QValidator::Invalid ? QValidator::Intermediate : state;
     }
 
     void fixup(QString& text) const override { text = textFromValue(hodnotatextu(text, minimum(), maximum())); }
 };
 
-int hodnota(const QSpinBox* field)
+int value(const QSpinBox* field)
 {
     return hodnotatextu(field->cleanText(), field->minimum(), field->maximum());
 }
@@ -82,8 +82,8 @@ void povol(bool povolit, std::initializer_list<QWidget*> ovladace)
 
 } // namespace
 
-tradioskupina::tradioskupina(const QString& titulek, std::initializer_list<QString> polozky, QWidget* parent)
-    : QGroupBox(titulek, parent)
+tradioskupina::tradioskupina(const QString& title, std::initializer_list<QString> polozky, QWidget* parent)
+    : QGroupBox(title, parent)
     , m_tlacitka(new QButtonGroup(this))
 {
     auto* sloupec = new QVBoxLayout(this);
@@ -96,8 +96,8 @@ tradioskupina::tradioskupina(const QString& titulek, std::initializer_list<QStri
         sloupec->addWidget(tlacitko);
     }
     sloupec->addStretch();
-    connect(m_tlacitka, &QButtonGroup::idToggled, this, [this](int, bool zapnuto) {
-        if (zapnuto)
+    connect(m_tlacitka, &QButtonGroup::idToggled, this, [this](int, bool enabled) {
+        if (enabled)
             emit kliknuto();
     });
 }
@@ -140,32 +140,32 @@ TForm10::TForm10(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(vynulbuton, &QPushButton::clicked, this, &TForm10::vynulbutonClick);
 
-    nastavkriteria(tkriteriafiltru {});
+    nastavkriteria(FilterCriteria {});
 }
 
 void TForm10::vytvorovladace()
 {
-    const auto skupina = [this](const char* name, const QString& titulek, std::initializer_list<QString> polozky) {
-        auto* g = new tradioskupina(titulek, polozky, this);
+    const auto skupina = [this](const char* name, const QString& title, std::initializer_list<QString> polozky) {
+        auto* g = new tradioskupina(title, polozky, this);
         g->setObjectName(QString::fromLatin1(name));
         return g;
     };
     const QString bez = QStringLiteral("Bez určení");
-    const auto porovnani = { bez, QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Přesně") };
+    const auto comparison = { bez, QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Přesně") };
     const auto pripominani = { bez, QStringLiteral("Připomínat"), QStringLiteral("Nepřipomínat") };
 
     // The form's places, pushed right where this font needs more room than they leave.
-    const auto vpravood = [](std::initializer_list<const QWidget*> ovladace, int mezera) {
+    const auto vpravood = [](std::initializer_list<const QWidget*> ovladace, int space) {
         int x = 0;
         for (const QWidget* w : ovladace)
-            x = std::max(x, w->geometry().right() + 1 + mezera);
+            x = std::max(x, w->geometry().right() + 1 + space);
         return x;
     };
 
     pohlavirgroup
         = skupina("pohlavirgroup", QStringLiteral("Po&hlaví"), { bez, QStringLiteral("Muž"), QStringLiteral("Žena") });
     umisti(pohlavirgroup, 26, 24, 100, 105);
-    vekrgroup = skupina("vekrgroup", QStringLiteral("&věk"), porovnani);
+    vekrgroup = skupina("vekrgroup", QStringLiteral("&věk"), comparison);
     umisti(vekrgroup, std::max(146, vpravood({ pohlavirgroup }, 20)), 24, 100, 105);
 
     letspin = new tcislopole("letspin", -1, 150, -1, this);
@@ -184,7 +184,7 @@ void TForm10::vytvorovladace()
     umistivlevo(mesicustatic, 258, mesicuspin);
     umistivlevo(dnustatic, 258, dnuspin);
 
-    celkemdnurgroup = skupina("celkemdnurgroup", QStringLiteral("&Celkem dnů"), porovnani);
+    celkemdnurgroup = skupina("celkemdnurgroup", QStringLiteral("&Celkem dnů"), comparison);
     umisti(celkemdnurgroup, std::max(384, vpravood({ letspin, mesicuspin, dnuspin }, 20)), 24, 81, 105);
     celkemdnuspin = new tcislopole("celkemdnuspin", 0, 60000, 0, this);
     celkemdnustatic = popisek("celkemdnustatic", QStringLiteral("Poč&et dnů"), celkemdnuspin, this);
@@ -192,7 +192,7 @@ void TForm10::vytvorovladace()
     umisti(celkemdnuspin, xdnu, 87, 65, 22);
     umisti(celkemdnustatic, xdnu, 52);
 
-    prestuprgroup = skupina("prestuprgroup", QStringLiteral("Přest&upné roky"), porovnani);
+    prestuprgroup = skupina("prestuprgroup", QStringLiteral("Přest&upné roky"), comparison);
     umisti(prestuprgroup, std::max(570, vpravood({ celkemdnuspin, celkemdnustatic }, 16)), 24, 100, 105);
     prestupspin = new tcislopole("prestupspin", 0, 40, 0, this);
     prestupstatic = popisek("prestupstatic", QStringLiteral("Přes&tupných let"), prestupspin, this);
@@ -200,7 +200,7 @@ void TForm10::vytvorovladace()
     umisti(prestupspin, std::max(691, xprestupu), 87, 50, 22);
     umisti(prestupstatic, std::max(676, xprestupu), 52);
 
-    datumrgroup = skupina("datumrgroup", QStringLiteral("Datum n&arození"), porovnani);
+    datumrgroup = skupina("datumrgroup", QStringLiteral("Datum n&arození"), comparison);
     umisti(datumrgroup, 24, 176, 105, 105);
     datumdenspin = new tcislopole("datumdenspin", -1, 31, 0, this);
     umisti(datumdenspin, 184, 176, 49, 22);
@@ -282,52 +282,52 @@ void TForm10::nastavporadi()
         setTabOrder(order[i - 1], order[i]);
 }
 
-tkriteriafiltru TForm10::kriteria() const
+FilterCriteria TForm10::criteria() const
 {
-    tkriteriafiltru k;
-    k.sex = static_cast<tpohlavifiltru>(std::max(0, pohlavirgroup->polozka()));
-    k.vekvolba = static_cast<tporovnani>(std::max(0, vekrgroup->polozka()));
-    k.let = hodnota(letspin);
-    k.mesicu = hodnota(mesicuspin);
-    k.dnu = hodnota(dnuspin);
-    k.celkemdnuvolba = static_cast<tporovnani>(std::max(0, celkemdnurgroup->polozka()));
-    k.celkemdnupocet = hodnota(celkemdnuspin);
-    k.prestupvolba = static_cast<tporovnani>(std::max(0, prestuprgroup->polozka()));
-    k.prestuppocet = hodnota(prestupspin);
-    k.datumvolba = static_cast<tporovnani>(std::max(0, datumrgroup->polozka()));
-    k.datumden = hodnota(datumdenspin);
-    k.datummes = hodnota(datummesspin);
-    k.datumrok = hodnota(datumrokspin);
-    k.denvtydnu = denvtydnucombo->currentIndex();
+    FilterCriteria k;
+    k.sex = static_cast<SexChoice>(std::max(0, pohlavirgroup->polozka()));
+    k.ageComparison = static_cast<Comparison>(std::max(0, vekrgroup->polozka()));
+    k.years = value(letspin);
+    k.months = value(mesicuspin);
+    k.days = value(dnuspin);
+    k.totalDaysComparison = static_cast<Comparison>(std::max(0, celkemdnurgroup->polozka()));
+    k.totalDays = value(celkemdnuspin);
+    k.leapYearsComparison = static_cast<Comparison>(std::max(0, prestuprgroup->polozka()));
+    k.leapYears = value(prestupspin);
+    k.birthDateComparison = static_cast<Comparison>(std::max(0, datumrgroup->polozka()));
+    k.birthDateDay = value(datumdenspin);
+    k.birthDateMonth = value(datummesspin);
+    k.birthDateYear = value(datumrokspin);
+    k.weekday = denvtydnucombo->currentIndex();
     k.zodiacSign = znamenicombo->currentIndex();
-    k.hljmeno = hljmenoedit->text();
-    k.adresa = adredit->text();
-    k.pripnar = static_cast<tpripominani>(std::max(0, pripnarrgroup->polozka()));
-    k.pripsvat = static_cast<tpripominani>(std::max(0, pripsvatrgroup->polozka()));
+    k.searchedName = hljmenoedit->text();
+    k.address = adredit->text();
+    k.birthdayReminder = static_cast<ReminderChoice>(std::max(0, pripnarrgroup->polozka()));
+    k.nameDayReminder = static_cast<ReminderChoice>(std::max(0, pripsvatrgroup->polozka()));
     return k;
 }
 
-void TForm10::nastavkriteria(const tkriteriafiltru& k)
+void TForm10::nastavkriteria(const FilterCriteria& k)
 {
     pohlavirgroup->nastavpolozku(static_cast<int>(k.sex));
-    vekrgroup->nastavpolozku(static_cast<int>(k.vekvolba));
-    letspin->setValue(k.let);
-    mesicuspin->setValue(k.mesicu);
-    dnuspin->setValue(k.dnu);
-    celkemdnurgroup->nastavpolozku(static_cast<int>(k.celkemdnuvolba));
-    celkemdnuspin->setValue(k.celkemdnupocet);
-    prestuprgroup->nastavpolozku(static_cast<int>(k.prestupvolba));
-    prestupspin->setValue(k.prestuppocet);
-    datumrgroup->nastavpolozku(static_cast<int>(k.datumvolba));
-    datumdenspin->setValue(k.datumden);
-    datummesspin->setValue(k.datummes);
-    datumrokspin->setValue(k.datumrok);
-    denvtydnucombo->setCurrentIndex(k.denvtydnu);
+    vekrgroup->nastavpolozku(static_cast<int>(k.ageComparison));
+    letspin->setValue(k.years);
+    mesicuspin->setValue(k.months);
+    dnuspin->setValue(k.days);
+    celkemdnurgroup->nastavpolozku(static_cast<int>(k.totalDaysComparison));
+    celkemdnuspin->setValue(k.totalDays);
+    prestuprgroup->nastavpolozku(static_cast<int>(k.leapYearsComparison));
+    prestupspin->setValue(k.leapYears);
+    datumrgroup->nastavpolozku(static_cast<int>(k.birthDateComparison));
+    datumdenspin->setValue(k.birthDateDay);
+    datummesspin->setValue(k.birthDateMonth);
+    datumrokspin->setValue(k.birthDateYear);
+    denvtydnucombo->setCurrentIndex(k.weekday);
     znamenicombo->setCurrentIndex(k.zodiacSign);
-    hljmenoedit->setText(k.hljmeno);
-    adredit->setText(k.adresa);
-    pripnarrgroup->nastavpolozku(static_cast<int>(k.pripnar));
-    pripsvatrgroup->nastavpolozku(static_cast<int>(k.pripsvat));
+    hljmenoedit->setText(k.searchedName);
+    adredit->setText(k.address);
+    pripnarrgroup->nastavpolozku(static_cast<int>(k.birthdayReminder));
+    pripsvatrgroup->nastavpolozku(static_cast<int>(k.nameDayReminder));
     vekrgroupClick();
     celkemdnurgroupClick();
     prestuprgroupClick();
@@ -357,7 +357,7 @@ void TForm10::datumrgroupClick()
 
 void TForm10::vynulbutonClick()
 {
-    nastavkriteria(vynulovanakriteria());
+    nastavkriteria(clearedCriteria());
     pohlavirgroup->zamer();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filter/kriteria.h"
+#include "filter/criteria.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -21,7 +21,7 @@ class tradioskupina : public QGroupBox {
     Q_OBJECT
 
 public:
-    tradioskupina(const QString& titulek, std::initializer_list<QString> polozky, QWidget* parent);
+    tradioskupina(const QString& title, std::initializer_list<QString> polozky, QWidget* parent);
 
     [[nodiscard]] int polozka() const;
     void nastavpolozku(int polozka);
@@ -46,8 +46,8 @@ public:
 
     // The one place the controls are read. A number field that holds no
     // whole number counts as its minimum, one out of range as its bound.
-    [[nodiscard]] tkriteriafiltru kriteria() const;
-    void nastavkriteria(const tkriteriafiltru& kriteria);
+    [[nodiscard]] FilterCriteria criteria() const;
+    void nastavkriteria(const FilterCriteria& criteria);
 
     // The radio groups with number fields enable them (and their labels)
     // while their item is not "Bez určení"; a disabled field keeps its value.

@@ -39,9 +39,9 @@ TForm3::TForm3(QWidget* parent)
     setTabOrder(infotext, BitBtn1);
 }
 
-void TForm3::zobraz(const QString& titulek, const QStringList& lines)
+void TForm3::zobraz(const QString& title, const QStringList& lines)
 {
-    setWindowTitle(titulek);
+    setWindowTitle(title);
     infotext->setFocus();
     infotext->clear();
     for (const QString& line : lines)

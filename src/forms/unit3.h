@@ -16,7 +16,7 @@ public:
 
     // Sets the caption, replaces the text with `radky`, one per line, and
     // shows the window modally with the focus on the text.
-    void zobraz(const QString& titulek, const QStringList& lines);
+    void zobraz(const QString& title, const QStringList& lines);
 
     QPlainTextEdit* infotext = nullptr;
     QPushButton* BitBtn1 = nullptr;

@@ -50,15 +50,15 @@ void TForm4::vyprazdni()
 {
     datumlist->clear();
     svatekedit->clear();
-    nalezenadata.clear();
+    foundDates.clear();
 }
 
-void TForm4::nastavdata(std::vector<tnalezenedatum> data)
+void TForm4::nastavdata(std::vector<FoundDate> data)
 {
     vyprazdni();
-    nalezenadata = std::move(data);
-    for (const tnalezenedatum& d : nalezenadata)
-        datumlist->addItem(textdatasvatku(d.datumsvatku));
+    foundDates = std::move(data);
+    for (const FoundDate& d : foundDates)
+        datumlist->addItem(foundDateText(d.date));
     datumlist->setCurrentRow(0);
     datumlist->setFocus();
 }
@@ -66,9 +66,9 @@ void TForm4::nastavdata(std::vector<tnalezenedatum> data)
 std::optional<double> TForm4::vybranedatum() const
 {
     const int line = datumlist->currentRow();
-    if (line < 0 || size_t(line) >= nalezenadata.size() || !datumlist->item(line)->isSelected())
+    if (line < 0 || size_t(line) >= foundDates.size() || !datumlist->item(line)->isSelected())
         return std::nullopt;
-    return nalezenadata[size_t(line)].datumsvatku;
+    return foundDates[size_t(line)].date;
 }
 
 void TForm4::keyPressEvent(QKeyEvent* udalost)
@@ -83,6 +83,6 @@ void TForm4::keyPressEvent(QKeyEvent* udalost)
 void TForm4::datumlistClick()
 {
     const int line = datumlist->currentRow();
-    if (line >= 0 && size_t(line) < nalezenadata.size())
-        svatekedit->setText(nalezenadata[size_t(line)].line);
+    if (line >= 0 && size_t(line) < foundDates.size())
+        svatekedit->setText(foundDates[size_t(line)].line);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminders/nalezenadata.h"
+#include "reminders/namedaysearch.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ public:
 
     void vyprazdni();
     // Lists the dates, selects the first with its calendar line and puts the focus on the list.
-    void nastavdata(std::vector<tnalezenedatum> data);
+    void nastavdata(std::vector<FoundDate> data);
     // The date of the selected entry; nullopt when none is selected.
     [[nodiscard]] std::optional<double> vybranedatum() const;
 
@@ -40,5 +40,5 @@ protected:
 private:
     void datumlistClick();
 
-    std::vector<tnalezenedatum> nalezenadata;
+    std::vector<FoundDate> foundDates;
 };

@@ -95,28 +95,28 @@ TForm5::TForm5(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm5::priprav(const QString& titulek, const tudajeosoby& udaje, double workingDate)
+void TForm5::priprav(const QString& title, const PersonDetails& details, double workingDate)
 {
-    setWindowTitle(titulek);
-    m_aktualnidatum = workingDate;
-    jmenoedit->setText(udaje.firstName);
-    prijmeniedit->setText(udaje.lastName);
-    datumedit->setText(udaje.birthDate);
-    svatekedit->setText(udaje.nameDay);
-    uliceedit->setText(udaje.street);
-    mestoedit->setText(udaje.town);
-    pscedit->setText(udaje.postCode);
-    telefonedit->setText(udaje.phone);
-    mobiledit->setText(udaje.mobile);
-    emailedit->setText(udaje.email);
-    prnarozcheck->setChecked(udaje.remindBirthday);
-    prsvatcheck->setChecked(udaje.remindNameDay);
+    setWindowTitle(title);
+    m_workingDate = workingDate;
+    jmenoedit->setText(details.firstName);
+    prijmeniedit->setText(details.lastName);
+    datumedit->setText(details.birthDate);
+    svatekedit->setText(details.nameDay);
+    uliceedit->setText(details.street);
+    mestoedit->setText(details.town);
+    pscedit->setText(details.postCode);
+    telefonedit->setText(details.phone);
+    mobiledit->setText(details.mobile);
+    emailedit->setText(details.email);
+    prnarozcheck->setChecked(details.remindBirthday);
+    prsvatcheck->setChecked(details.remindNameDay);
     jmenoedit->setFocus();
 }
 
-tudajeosoby TForm5::udaje() const
+PersonDetails TForm5::details() const
 {
-    tudajeosoby u;
+    PersonDetails u;
     u.firstName = jmenoedit->text();
     u.lastName = prijmeniedit->text();
     u.birthDate = datumedit->text();
@@ -132,28 +132,28 @@ tudajeosoby TForm5::udaje() const
     return u;
 }
 
-QLineEdit* TForm5::editpole(tpoleudaju field) const
+QLineEdit* TForm5::editpole(PersonField field) const
 {
     switch (field) {
-    case tpoleudaju::name:
+    case PersonField::name:
         return jmenoedit;
-    case tpoleudaju::lastName:
+    case PersonField::lastName:
         return prijmeniedit;
-    case tpoleudaju::date:
+    case PersonField::date:
         return datumedit;
-    case tpoleudaju::nameDay:
+    case PersonField::nameDay:
         return svatekedit;
-    case tpoleudaju::street:
+    case PersonField::street:
         return uliceedit;
-    case tpoleudaju::town:
+    case PersonField::town:
         return mestoedit;
-    case tpoleudaju::postCode:
+    case PersonField::postCode:
         return pscedit;
-    case tpoleudaju::phone:
+    case PersonField::phone:
         return telefonedit;
-    case tpoleudaju::mobile:
+    case PersonField::mobile:
         return mobiledit;
-    case tpoleudaju::email:
+    case PersonField::email:
         return emailedit;
     }
     return jmenoedit;
@@ -161,7 +161,7 @@ QLineEdit* TForm5::editpole(tpoleudaju field) const
 
 void TForm5::BitBtn1Click()
 {
-    const auto error = zkontrolujudaje(udaje(), m_aktualnidatum);
+    const auto error = checkDetails(details(), m_workingDate);
     if (!error) {
         accept();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/kontrola.h"
-#include "editing/udaje.h"
+#include "editing/detailscheck.h"
+#include "editing/persondetails.h"
 
 #include <QDialog>
 
@@ -21,14 +21,14 @@ public:
 
     // Sets every control before a showing, the caption, the working date
     // the date of birth is checked against, and the focus on the first name.
-    void priprav(const QString& titulek, const tudajeosoby& udaje, double workingDate);
-    [[nodiscard]] tudajeosoby udaje() const;
+    void priprav(const QString& title, const PersonDetails& details, double workingDate);
+    [[nodiscard]] PersonDetails details() const;
 
     // OK: the first failed check shows its message and puts the focus on
     // its field, leaving everything typed as it was; otherwise closes with OK.
     void BitBtn1Click();
 
-    [[nodiscard]] QLineEdit* editpole(tpoleudaju field) const;
+    [[nodiscard]] QLineEdit* editpole(PersonField field) const;
 
     QLabel* jmenostatic = nullptr;
     QLineEdit* jmenoedit = nullptr;
@@ -56,5 +56,5 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
 private:
-    double m_aktualnidatum = 0;
+    double m_workingDate = 0;
 };

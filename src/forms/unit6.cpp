@@ -1,7 +1,7 @@
 #include "forms/unit6.h"
 
 #include "mainwindow/zpravy.h"
-#include "tools/vstup.h"
+#include "tools/input.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -57,7 +57,7 @@ std::optional<QString> TForm6::zeptejse(const QString& vyzva, const QString& nav
 
 void TForm6::BitBtn1Click()
 {
-    if (platnyvstup(windowTitle(), textedit->text())) {
+    if (isValidInput(windowTitle(), textedit->text())) {
         accept();
         return;
     }

@@ -1,6 +1,6 @@
 #include "forms/unit7.h"
 
-#include "help/ikona.h"
+#include "help/icon.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -24,7 +24,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setPixmap(ikonaprogramu());
+    ProgramIcon->setPixmap(applicationIcon());
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setFixedSize(65, 57);
 

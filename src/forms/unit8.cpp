@@ -29,21 +29,21 @@ public:
     {
         (void)position;
         bool number = false;
-        const int hodnota = text.trimmed().toInt(&number);
-        return number && hodnota >= minimum() && hodnota <= maximum() ? QValidator::Acceptable
+        const int value = text.trimmed().toInt(&number);
+        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                                      : QValidator::Intermediate;
     }
 
     void fixup(QString& text) const override
     {
         bool number = false;
-        const qlonglong hodnota = text.trimmed().toLongLong(&number);
-        const qlonglong platna = number ? std::clamp<qlonglong>(hodnota, minimum(), maximum()) : minimum();
+        const qlonglong value = text.trimmed().toLongLong(&number);
+        const qlonglong platna = number ? std::clamp<qlonglong>(value, minimum(), maximum()) : minimum();
         text = QString::number(platna);
     }
 };
 
-QRadioButton* volba(QGroupBox* skupina, const char* name, const QString& text)
+QRadioButton* choice(QGroupBox* skupina, const char* name, const QString& text)
 {
     auto* tlacitko = new QRadioButton(text, skupina);
     tlacitko->setObjectName(QString::fromLatin1(name));
@@ -51,9 +51,9 @@ QRadioButton* volba(QGroupBox* skupina, const char* name, const QString& text)
     return tlacitko;
 }
 
-QGroupBox* skupinavoleb(QWidget* rodic, const char* name, const QString& titulek)
+QGroupBox* skupinavoleb(QWidget* rodic, const char* name, const QString& title)
 {
-    auto* skupina = new QGroupBox(titulek, rodic);
+    auto* skupina = new QGroupBox(title, rodic);
     skupina->setObjectName(QString::fromLatin1(name));
     new QVBoxLayout(skupina);
     return skupina;
@@ -68,11 +68,11 @@ TForm8::TForm8(QWidget* parent)
     setWindowTitle(QStringLiteral("Nastavení"));
 
     zobrazenirgroup = skupinavoleb(this, "zobrazenirgroup", QStringLiteral("&Zobrazovat"));
-    zobrazenijmeno = volba(zobrazenirgroup, "zobrazenijmeno", QStringLiteral("Jméno a příjmení"));
-    zobrazeniprijmeni = volba(zobrazenirgroup, "zobrazeniprijmeni", QStringLiteral("Příjmení a jméno"));
+    zobrazenijmeno = choice(zobrazenirgroup, "zobrazenijmeno", QStringLiteral("Jméno a příjmení"));
+    zobrazeniprijmeni = choice(zobrazenirgroup, "zobrazeniprijmeni", QStringLiteral("Příjmení a jméno"));
     tridenirgroup = skupinavoleb(this, "tridenirgroup", QStringLiteral("Třídit"));
-    tridenistarsi = volba(tridenirgroup, "tridenistarsi", QStringLiteral("Od nejstaršího"));
-    tridenimladsi = volba(tridenirgroup, "tridenimladsi", QStringLiteral("Od nejmladšího"));
+    tridenistarsi = choice(tridenirgroup, "tridenistarsi", QStringLiteral("Od nejstaršího"));
+    tridenimladsi = choice(tridenirgroup, "tridenimladsi", QStringLiteral("Od nejmladšího"));
 
     pocetdnunarspin = new tpocetdnu(1, 10, this);
     pocetdnunarspin->setObjectName(QStringLiteral("pocetdnunarspin"));

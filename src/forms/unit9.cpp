@@ -35,12 +35,12 @@ TForm9::TForm9(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm9::nastavradky(std::vector<tradekpripominky> lines)
+void TForm9::nastavradky(std::vector<ReminderLine> lines)
 {
     priposobylist->clear();
     // The table before the list, so that a row change raised while filling finds its line.
     m_radky = std::move(lines);
-    for (const tradekpripominky& line : m_radky)
+    for (const ReminderLine& line : m_radky)
         priposobylist->addItem(line.text);
     priposobylist->setCurrentRow(0);
     priposobylistClick();
@@ -60,12 +60,12 @@ void TForm9::priposobylistClick()
 {
     const int line = priposobylist->currentRow();
     if (line >= 0 && size_t(line) < m_radky.size())
-        jestecheck->setChecked(m_radky[size_t(line)].znacka.person.reminded == 0);
+        jestecheck->setChecked(m_radky[size_t(line)].tag.person.reminded == 0);
 }
 
 void TForm9::jestecheckClick(bool zaskrtnuto)
 {
     const int line = priposobylist->currentRow();
     if (line >= 0 && size_t(line) < m_radky.size())
-        m_radky[size_t(line)].znacka.person.reminded = zaskrtnuto ? 0 : 1;
+        m_radky[size_t(line)].tag.person.reminded = zaskrtnuto ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminders/pripominky.h"
+#include "reminders/reminders.h"
 
 #include <QDialog>
 
@@ -19,9 +19,9 @@ public:
     explicit TForm9(QWidget* parent = nullptr);
 
     // Shows the lines in the given order, selects the top one and puts the focus on the list.
-    void nastavradky(std::vector<tradekpripominky> lines);
+    void nastavradky(std::vector<ReminderLine> lines);
     // The lines with their tags as the user left them.
-    [[nodiscard]] const std::vector<tradekpripominky>& lines() const { return m_radky; }
+    [[nodiscard]] const std::vector<ReminderLine>& lines() const { return m_radky; }
 
     QListWidget* priposobylist = nullptr;
     QCheckBox* jestecheck = nullptr;
@@ -35,5 +35,5 @@ private:
     void priposobylistClick();
     void jestecheckClick(bool zaskrtnuto);
 
-    std::vector<tradekpripominky> m_radky;
+    std::vector<ReminderLine> m_radky;
 };

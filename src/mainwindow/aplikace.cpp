@@ -1,6 +1,6 @@
 #include "mainwindow/aplikace.h"
 
-#include "help/ikona.h"
+#include "help/icon.h"
 #include "mainwindow/form1.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ int spustaplikaci(int argc, char* argv[])
     }
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rodokal"));
-    QApplication::setWindowIcon(QIcon(ikonaprogramu()));
+    QApplication::setWindowIcon(QIcon(applicationIcon()));
 
     nainstalujpreklad();
 

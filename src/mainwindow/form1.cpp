@@ -12,7 +12,7 @@
 #include "forms/unit7.h"
 #include "forms/unit8.h"
 #include "forms/unit9.h"
-#include "help/prikazy.h"
+#include "help/helpcommands.h"
 #include "mainwindow/form1soukrome.h"
 #include "mainwindow/osobylist.h"
 #include "mainwindow/seznammodel.h"
@@ -22,7 +22,7 @@
 #include "store/fileerror.h"
 #include "store/gui/prikazy.h"
 #include "store/settings.h"
-#include "tools/datumtext.h"
+#include "tools/datetext.h"
 #include "tools/gui/prikazy.h"
 
 #include <QAction>
@@ -62,11 +62,11 @@ QMenu* nabidka(QMenuBar* lista, const char* name, const QString& text)
     return menu;
 }
 
-QAction* polozka(QMenu* menu, const char* name, const QString& text, const QList<QKeySequence>& zkratky = {})
+QAction* polozka(QMenu* menu, const char* name, const QString& text, const QList<QKeySequence>& shortcuts = {})
 {
     QAction* akce = menu->addAction(text);
     akce->setObjectName(QString::fromLatin1(name));
-    akce->setShortcuts(zkratky);
+    akce->setShortcuts(shortcuts);
     return akce;
 }
 
@@ -96,7 +96,7 @@ TForm1::TForm1(QStringList argumenty, QWidget* parent)
 
     aktosoba = Person {};
     workingDate = fromQDate(systemDate());
-    setWindowTitle(QStringLiteral("Rodokal(") + datumtext(workingDate) + u')');
+    setWindowTitle(QStringLiteral("Rodokal(") + dateText(workingDate) + u')');
     proved([this] { settings = loadSettings(); });
 
     Form3 = new TForm3(this);
@@ -137,7 +137,7 @@ void TForm1::vytvorovladace()
     vlevo->addWidget(popisek(plocha, "jmenastatic", QStringLiteral("&Jména"), osobylist));
     vlevo->addWidget(osobylist, 1);
 
-    auto* udaje = new QGridLayout;
+    auto* details = new QGridLayout;
     const std::pair<QLabel*, QLineEdit*> lines[] = {
         { popisek(plocha, "datumstatic", QStringLiteral("Datum &narození"), datumedit), datumedit },
         { popisek(plocha, "svatekstatic", QStringLiteral("&Svátek"), svatekedit), svatekedit },
@@ -148,17 +148,17 @@ void TForm1::vytvorovladace()
     };
     int line = 0;
     for (const auto& [label, field] : lines) {
-        udaje->addWidget(label, line, 0);
-        udaje->addWidget(field, line, 1);
+        details->addWidget(label, line, 0);
+        details->addWidget(field, line, 1);
         ++line;
     }
-    udaje->setColumnStretch(1, 1);
-    udaje->setRowStretch(line, 1);
+    details->setColumnStretch(1, 1);
+    details->setRowStretch(line, 1);
 
     auto* hlavni = new QHBoxLayout(plocha);
     hlavni->addLayout(vlevo);
     hlavni->addSpacing(24);
-    hlavni->addLayout(udaje, 1);
+    hlavni->addLayout(details, 1);
 
     QWidget* order[] = { osobylist, datumedit, svatekedit, adresaedit, telefonedit, mobiledit, emailedit };
     for (size_t i = 1; i < std::size(order); ++i)
@@ -249,8 +249,8 @@ void TForm1::spojprikazy()
     spoj(Pipomenutnarozeninasvtk1, Pipomenutnarozeninasvtk1Click);
     spoj(Filtr1, Filtr1Click);
     spoj(Nastaven1, Nastaven1Click);
-    spoj(Prradapokyn1, Prradapokyn1Click);
-    spoj(Oprogramu1, Oprogramu1Click);
+    spoj(Prradapokyn1, openHelpText);
+    spoj(Oprogramu1, showAboutBox);
 
     connect(d->list, &tosobylist::zmenenouzivatelem, this, [this] { proved([this] { osobylistClick(); }); });
     connect(d->list, &QAbstractItemView::doubleClicked, this, [this] { proved([this] { informace1Click(*this); }); });
@@ -291,7 +291,7 @@ bool TForm1::jepripraveno() const
 
 void TForm1::nastavtitulekpodatu()
 {
-    setWindowTitle(titulaplikace + QStringLiteral(" (") + datumtext(workingDate) + u')');
+    setWindowTitle(titulaplikace + QStringLiteral(" (") + dateText(workingDate) + u')');
 }
 
 void TForm1::proved(const std::function<void()>& prikaz)

@@ -7,7 +7,7 @@
 #include "mainwindow/seznammodel.h"
 #include "mainwindow/zvuk.h"
 #include "store/database.h"
-#include "tools/datumtext.h"
+#include "tools/datetext.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -16,7 +16,7 @@
 namespace {
 
 // «Hlavní 5, 110 00  Praha»: each part only when given.
-QString adresa(const Record& z)
+QString address(const Record& z)
 {
     QString text;
     if (const QString street = fieldText(z.street); !street.isEmpty())
@@ -33,7 +33,7 @@ void TForm1::zobrazosobu()
 {
     const Record& z = aktosoba.record;
     const bool birthDate = z.birthDate != 0;
-    datumedit->setText(birthDate ? datumtext(z.birthDate) : QString());
+    datumedit->setText(birthDate ? dateText(z.birthDate) : QString());
     informace1->setEnabled(birthDate);
     prnarozmenu->setEnabled(birthDate);
 
@@ -46,7 +46,7 @@ void TForm1::zobrazosobu()
     }
     prsvatmenu->setEnabled(nameDay);
 
-    adresaedit->setText(adresa(z));
+    adresaedit->setText(address(z));
     telefonedit->setText(fieldText(z.phone));
     mobiledit->setText(fieldText(z.mobile));
     emailedit->setText(fieldText(z.email));

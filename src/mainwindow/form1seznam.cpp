@@ -79,11 +79,11 @@ void TForm1::naplnseznam(const std::vector<Record>& records)
         texts.reserve(polozky.size());
         for (const tpolozka& p : polozky)
             texts.push_back(p.text);
-        std::vector<tpolozka> serazene;
-        serazene.reserve(polozky.size());
+        std::vector<tpolozka> sorted;
+        sorted.reserve(polozky.size());
         for (const int i : alphabeticalOrder(texts))
-            serazene.push_back(std::move(polozky[size_t(i)]));
-        polozky = std::move(serazene);
+            sorted.push_back(std::move(polozky[size_t(i)]));
+        polozky = std::move(sorted);
     }
     d->model->nastav(std::move(polozky));
 }
@@ -178,12 +178,12 @@ void TForm1::oznacpolozku(int line, bool oznacit)
 
 void TForm1::precislujpovymazani(const IdList& vymazaneid)
 {
-    IdList serazene = vymazaneid;
-    std::sort(serazene.begin(), serazene.end());
+    IdList sorted = vymazaneid;
+    std::sort(sorted.begin(), sorted.end());
     d->model->ponech(
-        [&](const tpolozka& p) { return !std::binary_search(serazene.begin(), serazene.end(), p.tag.id); });
+        [&](const tpolozka& p) { return !std::binary_search(sorted.begin(), sorted.end(), p.tag.id); });
     d->model->zmentagy([&](EntryTag& tag) {
-        tag.id -= std::int32_t(std::lower_bound(serazene.begin(), serazene.end(), tag.id) - serazene.begin());
+        tag.id -= std::int32_t(std::lower_bound(sorted.begin(), sorted.end(), tag.id) - sorted.begin());
     });
 }
 
@@ -204,10 +204,10 @@ void TForm1::jENVYBRAN1Click()
     jENVYBRAN1->setChecked(true);
     Vechnyosoby1->setChecked(false);
 
-    std::vector<bool> oznacene(static_cast<size_t>(pocetpolozek()));
+    std::vector<bool> marked(static_cast<size_t>(pocetpolozek()));
     for (int i = 0; i < pocetpolozek(); ++i)
-        oznacene[size_t(i)] = jeoznacena(i);
-    ponechpolozky(oznacene);
+        marked[size_t(i)] = jeoznacena(i);
+    ponechpolozky(marked);
 }
 
 void TForm1::ponechpolozky(const std::vector<bool>& ponechat)
@@ -215,12 +215,12 @@ void TForm1::ponechpolozky(const std::vector<bool>& ponechat)
     // The same as removing the other entries one by one with odeberpolozku,
     // in one step: one by one is quadratic on a list of 100,000 persons.
     const int count = pocetpolozek();
-    std::vector<bool> oznacene(static_cast<size_t>(count));
+    std::vector<bool> marked(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        oznacene[size_t(i)] = ponechat[size_t(i)] && jeoznacena(i);
-    const int aktualni = aktualnipolozka();
+        marked[size_t(i)] = ponechat[size_t(i)] && jeoznacena(i);
+    const int current = aktualnipolozka();
     const int novyaktualni
-        = aktualni < 0 ? -1 : int(std::count(ponechat.begin(), ponechat.begin() + aktualni, true));
+        = current < 0 ? -1 : int(std::count(ponechat.begin(), ponechat.begin() + current, true));
 
     size_t line = 0;
     d->model->ponech([&](const tpolozka&) { return ponechat[line++]; });
@@ -235,9 +235,9 @@ void TForm1::ponechpolozky(const std::vector<bool>& ponechat)
     for (int i = 0; i < count; ++i) {
         if (!ponechat[size_t(i)])
             continue;
-        if (oznacene[size_t(i)] && zacatekbehu < 0)
+        if (marked[size_t(i)] && zacatekbehu < 0)
             zacatekbehu = novy;
-        if (!oznacene[size_t(i)] && zacatekbehu >= 0) {
+        if (!marked[size_t(i)] && zacatekbehu >= 0) {
             vyber.select(d->model->index(zacatekbehu), d->model->index(novy - 1));
             zacatekbehu = -1;
         }

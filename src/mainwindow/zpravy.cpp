@@ -4,10 +4,10 @@
 
 namespace {
 
-int ukaz(QWidget* rodic, const QString& titulek, const QString& text, QMessageBox::Icon ikona,
+int ukaz(QWidget* rodic, const QString& title, const QString& text, QMessageBox::Icon ikona,
     QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi)
 {
-    QMessageBox box(ikona, titulek, text, tlacitka, rodic);
+    QMessageBox box(ikona, title, text, tlacitka, rodic);
     box.setObjectName(QStringLiteral("zprava"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(vychozi);
@@ -29,7 +29,7 @@ void chybovazprava(QWidget* rodic, const QString& text)
     ukaz(rodic, titulaplikace, veta, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool otazka(QWidget* rodic, const QString& text)
+bool question(QWidget* rodic, const QString& text)
 {
     return ukaz(rodic, QStringLiteral("Rodokal"), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::Yes)

@@ -17,4 +17,4 @@ void message(QWidget* rodic, const QString& text);
 void chybovazprava(QWidget* rodic, const QString& text);
 
 // The delete question: caption "Rodokal", question icon, Ano and Ne, Ano the default.
-[[nodiscard]] bool otazka(QWidget* rodic, const QString& text);
+[[nodiscard]] bool question(QWidget* rodic, const QString& text);

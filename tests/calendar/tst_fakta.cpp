@@ -45,9 +45,9 @@ void tst_fakta::znameni_data()
         {10, 24, "Štír", "Váhy"},       {11, 23, "Střelec", "Štír"},   {12, 22, "Kozoroh", "Střelec"},
     };
     for (const tzacatek& z : zacatky) {
-        const QDate prvni(2023, z.month, z.day);
-        QTest::addRow("%d.%d.", z.day, z.month) << prvni << QString::fromUtf8(z.zodiacSign);
-        QTest::addRow("%d.%d.", z.day - 1, z.month) << prvni.addDays(-1) << QString::fromUtf8(z.previous);
+        const QDate first(2023, z.month, z.day);
+        QTest::addRow("%d.%d.", z.day, z.month) << first << QString::fromUtf8(z.zodiacSign);
+        QTest::addRow("%d.%d.", z.day - 1, z.month) << first.addDays(-1) << QString::fromUtf8(z.previous);
     }
     QTest::newRow("29.2.") << QDate(2024, 2, 29) << "Ryby";
     QTest::newRow("1.1.") << QDate(2024, 1, 1) << "Kozoroh";

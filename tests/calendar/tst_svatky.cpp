@@ -141,7 +141,7 @@ void tst_svatky::dodanysoubor()
 void tst_svatky::dodanysvatekdne_data()
 {
     QTest::addColumn<double>("day");
-    QTest::addColumn<QString>("jmena");
+    QTest::addColumn<QString>("names");
     QTest::newRow("1.1.") << date(2023, 1, 1) << "Nový rok";
     QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << "Bedřich";
     QTest::newRow("1.3. přestupný rok") << date(2024, 3, 1) << "Bedřich";
@@ -154,10 +154,10 @@ void tst_svatky::dodanysvatekdne_data()
 void tst_svatky::dodanysvatekdne()
 {
     QFETCH(double, day);
-    QFETCH(QString, jmena);
+    QFETCH(QString, names);
     const tpracovnislozka folder;
     folder.pridejdatovysoubor(nameDayFileName);
-    QCOMPARE(::nameDayOf(day), jmena);
+    QCOMPARE(::nameDayOf(day), names);
 }
 
 void tst_svatky::dodanysvatkyjmena_data()

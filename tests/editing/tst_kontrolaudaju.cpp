@@ -1,16 +1,16 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "editing/kontrola.h"
+#include "editing/detailscheck.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tudajeosoby)
+Q_DECLARE_METATYPE(PersonDetails)
 
 namespace {
 
-tudajeosoby sjmenem(const QString& name = QStringLiteral("Jan"))
+PersonDetails sjmenem(const QString& name = QStringLiteral("Jan"))
 {
-    tudajeosoby u;
+    PersonDetails u;
     u.firstName = name;
     return u;
 }
@@ -34,72 +34,72 @@ private slots:
 
 void tst_kontrolaudaju::kontrola_data()
 {
-    QTest::addColumn<tudajeosoby>("udaje");
+    QTest::addColumn<PersonDetails>("details");
     QTest::addColumn<double>("workingDate");
     QTest::addColumn<int>("field"); // -1: every check passes
     QTest::addColumn<QString>("message");
     QTest::addColumn<qsizetype>("position");
 
-    const double dnes = makeDate(2026, 3, 10);
-    const int name = int(tpoleudaju::name);
-    const int email = int(tpoleudaju::email);
-    const int date = int(tpoleudaju::date);
-    const int nameDay = int(tpoleudaju::nameDay);
+    const double today = makeDate(2026, 3, 10);
+    const int name = int(PersonField::name);
+    const int email = int(PersonField::email);
+    const int date = int(PersonField::date);
+    const int nameDay = int(PersonField::nameDay);
     const qsizetype cele = -1;
 
-    QTest::newRow("jen jméno") << sjmenem() << dnes << -1 << QString() << cele;
-    QTest::newRow("prázdné jméno") << sjmenem(QString()) << dnes << name << prazdnejmeno << cele;
-    QTest::newRow("jméno z mezer") << sjmenem(QStringLiteral("  ")) << dnes << -1 << QString() << cele;
+    QTest::newRow("jen jméno") << sjmenem() << today << -1 << QString() << cele;
+    QTest::newRow("prázdné jméno") << sjmenem(QString()) << today << name << emptyNameMessage << cele;
+    QTest::newRow("jméno z mezer") << sjmenem(QStringLiteral("  ")) << today << -1 << QString() << cele;
 
     auto u = sjmenem(QString());
     u.email = QStringLiteral("spatne");
     u.birthDate = QStringLiteral("31.4.1980");
-    QTest::newRow("prázdné jméno před vším") << u << dnes << name << prazdnejmeno << cele;
+    QTest::newRow("prázdné jméno před vším") << u << today << name << emptyNameMessage << cele;
 
     for (const char* text : { "jan@novak", "jan.novak", "janek" }) {
         u = sjmenem();
         u.email = QString::fromLatin1(text);
-        QTest::addRow("e-mail %s", text) << u << dnes << email << chybnyemail << cele;
+        QTest::addRow("e-mail %s", text) << u << today << email << invalidEmailMessage << cele;
     }
     for (const char* text : { "@.", ".@", "jan@novak.cz" }) {
         u = sjmenem();
         u.email = QString::fromLatin1(text);
-        QTest::addRow("e-mail %s přijat", text) << u << dnes << -1 << QString() << cele;
+        QTest::addRow("e-mail %s přijat", text) << u << today << -1 << QString() << cele;
     }
     u = sjmenem();
     u.email = QStringLiteral("x");
     u.birthDate = QStringLiteral("31.4.1980");
     u.nameDay = QStringLiteral("29.2.");
-    QTest::newRow("e-mail před datem") << u << dnes << email << chybnyemail << cele;
+    QTest::newRow("e-mail před datem") << u << today << email << invalidEmailMessage << cele;
 
     const struct {
         const char* nazev;
         const char* text;
-        double aktualni;
+        double current;
         int field;
         QString message;
     } birthDate[] = {
-        { "31.4.1980", "31.4.1980", dnes, date, chybnenarozeni },
-        { "1.13.1980", "1.13.1980", dnes, date, chybnenarozeni },
-        { "1.1 a text", "1.1 x", dnes, date, chybnenarozeni },
-        { "jen mezery", "  ", dnes, date, chybnenarozeni },
-        { "dvouciferný rok 75 je 2075", "5.3.75", dnes, date, budoucinarozeni },
-        { "5.3.1975", "5.3.1975", dnes, -1, QString() },
-        { "rovno pracovnímu datu", "10.3.2026", dnes, -1, QString() },
-        { "den po pracovním datu", "11.3.2026", dnes, date, budoucinarozeni },
-        { "po posunutém pracovním datu", "1.6.2023", makeDate(2020, 1, 1), date, budoucinarozeni },
+        { "31.4.1980", "31.4.1980", today, date, invalidBirthDateMessage },
+        { "1.13.1980", "1.13.1980", today, date, invalidBirthDateMessage },
+        { "1.1 a text", "1.1 x", today, date, invalidBirthDateMessage },
+        { "jen mezery", "  ", today, date, invalidBirthDateMessage },
+        { "dvouciferný rok 75 je 2075", "5.3.75", today, date, futureBirthDateMessage },
+        { "5.3.1975", "5.3.1975", today, -1, QString() },
+        { "rovno pracovnímu datu", "10.3.2026", today, -1, QString() },
+        { "den po pracovním datu", "11.3.2026", today, date, futureBirthDateMessage },
+        { "po posunutém pracovním datu", "1.6.2023", makeDate(2020, 1, 1), date, futureBirthDateMessage },
         { "před posunutým pracovním datem", "1.6.2019", makeDate(2020, 1, 1), -1, QString() },
-        { "datum 0 by se ztratilo", "30.12.1899", dnes, date, chybnenarozeni },
-        { "den před datem 0", "29.12.1899", dnes, -1, QString() },
+        { "datum 0 by se ztratilo", "30.12.1899", today, date, invalidBirthDateMessage },
+        { "den před datem 0", "29.12.1899", today, -1, QString() },
     };
     for (const auto& r : birthDate) {
         u = sjmenem();
         u.birthDate = QString::fromUtf8(r.text);
         u.nameDay = QStringLiteral("x");
         if (r.field < 0) // let the row show that a good date passes on to the next check
-            QTest::addRow("narození %s", r.nazev) << u << r.aktualni << nameDay << chybnysvatek << cele;
+            QTest::addRow("narození %s", r.nazev) << u << r.current << nameDay << invalidNameDayMessage << cele;
         else
-            QTest::addRow("narození %s", r.nazev) << u << r.aktualni << r.field << r.message << cele;
+            QTest::addRow("narození %s", r.nazev) << u << r.current << r.field << r.message << cele;
     }
 
     const struct {
@@ -119,56 +119,56 @@ void tst_kontrolaudaju::kontrola_data()
         u = sjmenem();
         u.nameDay = QString::fromLatin1(r.text);
         QTest::addRow("svátek «%s»", r.text)
-            << u << dnes << (r.dobre ? -1 : nameDay) << (r.dobre ? QString() : chybnysvatek) << cele;
+            << u << today << (r.dobre ? -1 : nameDay) << (r.dobre ? QString() : invalidNameDayMessage) << cele;
     }
 
     // Windows-1250 holds ő and Ł; it has no ø, no ☎ and no emoji.
     u = sjmenem(QStringLiteral("Bjørn"));
-    QTest::newRow("ø ve jméně") << u << dnes << name << neulozitelnyznak(tpoleudaju::name) << qsizetype(2);
+    QTest::newRow("ø ve jméně") << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
     u = sjmenem(QStringLiteral("Łukasz Kőrösi"));
     u.lastName = QStringLiteral("Żółć ěščřžýáíéúů ĚŠČŘŽÝÁÍÉÚŮ");
-    QTest::newRow("ő a Ł projdou") << u << dnes << -1 << QString() << cele;
+    QTest::newRow("ő a Ł projdou") << u << today << -1 << QString() << cele;
 
-    const std::pair<tpoleudaju, QString tudajeosoby::*> textovapole[] = {
-        { tpoleudaju::lastName, &tudajeosoby::lastName },
-        { tpoleudaju::street, &tudajeosoby::street },
-        { tpoleudaju::town, &tudajeosoby::town },
-        { tpoleudaju::postCode, &tudajeosoby::postCode },
-        { tpoleudaju::phone, &tudajeosoby::phone },
-        { tpoleudaju::mobile, &tudajeosoby::mobile },
-        { tpoleudaju::email, &tudajeosoby::email },
+    const std::pair<PersonField, QString PersonDetails::*> textovapole[] = {
+        { PersonField::lastName, &PersonDetails::lastName },
+        { PersonField::street, &PersonDetails::street },
+        { PersonField::town, &PersonDetails::town },
+        { PersonField::postCode, &PersonDetails::postCode },
+        { PersonField::phone, &PersonDetails::phone },
+        { PersonField::mobile, &PersonDetails::mobile },
+        { PersonField::email, &PersonDetails::email },
     };
     for (const auto& [field, clen] : textovapole) {
         u = sjmenem();
         u.*clen = QStringLiteral("a@b.☎");
-        QTest::addRow("☎ v poli %s", qPrintable(nazevpole(field)))
-            << u << dnes << int(field) << neulozitelnyznak(field) << qsizetype(4);
+        QTest::addRow("☎ v poli %s", qPrintable(fieldLabel(field)))
+            << u << today << int(field) << unstorableCharacterMessage(field) << qsizetype(4);
     }
     u = sjmenem();
     u.lastName = QStringLiteral("Nov") + QChar(0) + QStringLiteral("ák");
     QTest::newRow("nulový znak by text uřízl")
-        << u << dnes << int(tpoleudaju::lastName) << neulozitelnyznak(tpoleudaju::lastName) << qsizetype(3);
+        << u << today << int(PersonField::lastName) << unstorableCharacterMessage(PersonField::lastName) << qsizetype(3);
     u = sjmenem(QStringLiteral("J😀"));
-    QTest::newRow("emoji") << u << dnes << name << neulozitelnyznak(tpoleudaju::name) << qsizetype(1);
+    QTest::newRow("emoji") << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(1);
 
     u = sjmenem(QStringLiteral("Bjørn"));
     u.mobile = QStringLiteral("ø");
     QTest::newRow("první pole s chybným znakem")
-        << u << dnes << name << neulozitelnyznak(tpoleudaju::name) << qsizetype(2);
+        << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
     u = sjmenem(QStringLiteral("Bjørn"));
     u.nameDay = QStringLiteral("29.2.");
-    QTest::newRow("znaky až po datech") << u << dnes << nameDay << chybnysvatek << cele;
+    QTest::newRow("znaky až po datech") << u << today << nameDay << invalidNameDayMessage << cele;
 }
 
 void tst_kontrolaudaju::kontrola()
 {
-    QFETCH(tudajeosoby, udaje);
+    QFETCH(PersonDetails, details);
     QFETCH(double, workingDate);
     QFETCH(int, field);
     QFETCH(QString, message);
     QFETCH(qsizetype, position);
 
-    const auto error = zkontrolujudaje(udaje, workingDate);
+    const auto error = checkDetails(details, workingDate);
     if (field < 0) {
         QVERIFY2(!error, qPrintable(error ? error->message : QString()));
         return;
@@ -183,9 +183,9 @@ void tst_kontrolaudaju::svatekvprestupnemroce()
 {
     auto u = sjmenem();
     u.nameDay = QStringLiteral("29.2");
-    QVERIFY(zkontrolujudaje(u, makeDate(2026, 3, 10)));
+    QVERIFY(checkDetails(u, makeDate(2026, 3, 10)));
     setSystemDateSource([] { return QDate(2024, 3, 10); });
-    QVERIFY(!zkontrolujudaje(u, makeDate(2026, 3, 10)));
+    QVERIFY(!checkDetails(u, makeDate(2026, 3, 10)));
 }
 
 QTEST_GUILESS_MAIN(tst_kontrolaudaju)

@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "editing/udaje.h"
+#include "editing/persondetails.h"
 
 #include <QtTest>
 
@@ -70,16 +70,16 @@ void tst_prevodudaju::nameDay()
     QFETCH(double, ulozeny);
     QFETCH(QString, zobrazeny);
 
-    QCOMPARE(ctisvatek(napsany), std::optional<double>(ulozeny));
-    QCOMPARE(svatektext(ulozeny), zobrazeny);
+    QCOMPARE(parseNameDay(napsany), std::optional<double>(ulozeny));
+    QCOMPARE(nameDayText(ulozeny), zobrazeny);
     // Shown again and saved unchanged, it keeps its day and month.
     const DateParts c = splitDate(ulozeny);
-    QCOMPARE(ctisvatek(zobrazeny), std::optional<double>(makeDate(1900, c.month, c.day)));
+    QCOMPARE(parseNameDay(zobrazeny), std::optional<double>(makeDate(1900, c.month, c.day)));
 }
 
 void tst_prevodudaju::zezaznamu()
 {
-    const tudajeosoby u = udajezzaznamu(plnyzaznam());
+    const PersonDetails u = detailsFromRecord(plnyzaznam());
     QCOMPARE(u.firstName, QStringLiteral("Jana"));
     QCOMPARE(u.lastName, QStringLiteral("Nováková"));
     QCOMPARE(u.birthDate, QStringLiteral("5.3.1975"));
@@ -96,7 +96,7 @@ void tst_prevodudaju::zezaznamu()
     Record bezdat;
     setFieldText(u"Petr", bezdat.firstName);
     bezdat.remindBirthday = 2; // any non-zero byte is set
-    const tudajeosoby prazdne = udajezzaznamu(bezdat);
+    const PersonDetails prazdne = detailsFromRecord(bezdat);
     QVERIFY(prazdne.birthDate.isEmpty());
     QVERIFY(prazdne.nameDay.isEmpty());
     QVERIFY(prazdne.remindBirthday);
@@ -105,7 +105,7 @@ void tst_prevodudaju::zezaznamu()
 
 void tst_prevodudaju::dozaznamu()
 {
-    tudajeosoby u;
+    PersonDetails u;
     u.firstName = QStringLiteral("Petr");
     u.birthDate = QStringLiteral("5.3.1975");
     u.nameDay = QStringLiteral("29.6.");
@@ -113,7 +113,7 @@ void tst_prevodudaju::dozaznamu()
     u.remindNameDay = true;
 
     Record z = plnyzaznam();
-    udajedozaznamu(u, z);
+    detailsToRecord(u, z);
     QCOMPARE(fieldText(z.firstName), QStringLiteral("Petr"));
     QCOMPARE(fieldText(z.lastName), QString());
     QCOMPARE(fieldText(z.email), QString());
@@ -128,7 +128,7 @@ void tst_prevodudaju::dozaznamu()
 
     u.birthDate.clear();
     u.nameDay.clear();
-    udajedozaznamu(u, z);
+    detailsToRecord(u, z);
     QCOMPARE(z.birthDate, 0.0);
     QCOMPARE(z.nameDay, 0.0);
 }
@@ -137,7 +137,7 @@ void tst_prevodudaju::upravabezzmenyzachovazaznam()
 {
     const Record puvodni = plnyzaznam();
     Record z = puvodni;
-    udajedozaznamu(udajezzaznamu(puvodni), z);
+    detailsToRecord(detailsFromRecord(puvodni), z);
     QCOMPARE(QByteArrayView(reinterpret_cast<const char*>(&z), sizeof z),
         QByteArrayView(reinterpret_cast<const char*>(&puvodni), sizeof puvodni));
 }
@@ -146,18 +146,18 @@ void tst_prevodudaju::kratsitextsmazezbytekpole()
 {
     Record z = plnyzaznam();
     setFieldText(u"Maxmiliánová-Šťastná", z.lastName);
-    tudajeosoby u = udajezzaznamu(z);
+    PersonDetails u = detailsFromRecord(z);
     u.lastName = QStringLiteral("Bo");
-    udajedozaznamu(u, z);
+    detailsToRecord(u, z);
     QCOMPARE(QByteArray(z.lastName, fieldLength), QByteArray("Bo") + QByteArray(fieldLength - 2, '\0'));
 }
 
 void tst_prevodudaju::padesatznaku()
 {
-    tudajeosoby u;
+    PersonDetails u;
     u.firstName = QString(fieldLength, QChar(u'ž'));
     Record z;
-    udajedozaznamu(u, z);
+    detailsToRecord(u, z);
     QCOMPARE(fieldText(z.firstName), u.firstName);
     QCOMPARE(fieldText(z.lastName), QString());
 }
@@ -190,7 +190,7 @@ void tst_prevodudaju::flags()
     QFETCH(int, remindNameDay);
     QFETCH(bool, hledat);
 
-    tudajeosoby u;
+    PersonDetails u;
     u.firstName = QStringLiteral("Jan");
     u.birthDate = date;
     u.remindBirthday = narozcheck;
@@ -198,10 +198,10 @@ void tst_prevodudaju::flags()
     u.remindNameDay = svatcheck;
     // A record whose flags were on: the rule sets both, it never keeps them.
     Record z = plnyzaznam();
-    udajedozaznamu(u, z);
+    detailsToRecord(u, z);
     QCOMPARE(int(z.remindBirthday), remindBirthday);
     QCOMPARE(int(z.remindNameDay), remindNameDay);
-    QCOMPARE(hledatsvatek(u), hledat);
+    QCOMPARE(needsNameDayLookup(u), hledat);
 }
 
 QTEST_GUILESS_MAIN(tst_prevodudaju)

@@ -1,4 +1,4 @@
-#include "editing/vymazani.h"
+#include "editing/deletion.h"
 #include "store/fileerror.h"
 #include "store/database.h"
 #include "support/pracovnislozka.h"
@@ -39,10 +39,10 @@ void zapisosoby(int count)
 QByteArray ocekavany(std::initializer_list<std::int32_t> puvodniid)
 {
     QByteArray contents;
-    std::int32_t noveid = 0;
+    std::int32_t newId = 0;
     for (const std::int32_t id : puvodniid) {
         Record z = person(id);
-        z.id = ++noveid;
+        z.id = ++newId;
         contents += bytes(z);
     }
     return contents;
@@ -54,13 +54,13 @@ class tst_vymazaniosob : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_slozka = std::make_unique<tpracovnislozka>(); }
-    void cleanup() { m_slozka.reset(); }
+    void init() { m_folder = std::make_unique<tpracovnislozka>(); }
+    void cleanup() { m_folder.reset(); }
 
     void kdo_data();
     void kdo();
     void otazka_data();
-    void otazka();
+    void question();
 
     void vymazani_data();
     void vymazani();
@@ -71,12 +71,12 @@ private slots:
     void selhaninechasouborbeze();
 
 private:
-    std::unique_ptr<tpracovnislozka> m_slozka;
+    std::unique_ptr<tpracovnislozka> m_folder;
 };
 
 void tst_vymazaniosob::kdo_data()
 {
-    QTest::addColumn<IdList>("oznacene");
+    QTest::addColumn<IdList>("marked");
     QTest::addColumn<IdList>("vymazat");
 
     QTest::newRow("nic označeno: aktuální") << IdList {} << IdList { 3 };
@@ -87,14 +87,14 @@ void tst_vymazaniosob::kdo_data()
 
 void tst_vymazaniosob::kdo()
 {
-    QFETCH(IdList, oznacene);
+    QFETCH(IdList, marked);
     QFETCH(IdList, vymazat);
-    QCOMPARE(osobykvymazani(oznacene, 3), vymazat);
+    QCOMPARE(personsToDelete(marked, 3), vymazat);
 }
 
 void tst_vymazaniosob::otazka_data()
 {
-    QTest::addColumn<IdList>("oznacene");
+    QTest::addColumn<IdList>("marked");
     QTest::addColumn<bool>("firstNameFirst");
     QTest::addColumn<QString>("text");
 
@@ -104,24 +104,24 @@ void tst_vymazaniosob::otazka_data()
     QTest::newRow("označené") << IdList { 4, 1 } << false << "Vymazat označené záznamy?";
 }
 
-void tst_vymazaniosob::otazka()
+void tst_vymazaniosob::question()
 {
-    QFETCH(IdList, oznacene);
+    QFETCH(IdList, marked);
     QFETCH(bool, firstNameFirst);
     QFETCH(QString, text);
 
     Record jana;
     setFieldText(u"Jana", jana.firstName);
     setFieldText(u"Nováková", jana.lastName);
-    QCOMPARE(otazkavymazani(oznacene, jana, firstNameFirst), text);
+    QCOMPARE(deleteQuestion(marked, jana, firstNameFirst), text);
 }
 
 void tst_vymazaniosob::vymazani_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<IdList>("vymazat");
-    QTest::addColumn<QByteArray>("zbyva");
-    QTest::addColumn<IdList>("vymazane");
+    QTest::addColumn<QByteArray>("remaining");
+    QTest::addColumn<IdList>("deleted");
 
     QTest::newRow("prostřední z pěti") << 5 << IdList { 3 } << ocekavany({ 1, 2, 4, 5 }) << IdList { 3 };
     QTest::newRow("označené 5 a 2 ze šesti") << 6 << IdList { 5, 2 } << ocekavany({ 1, 3, 4, 6 }) << IdList { 2, 5 };
@@ -134,38 +134,38 @@ void tst_vymazaniosob::vymazani()
 {
     QFETCH(int, count);
     QFETCH(IdList, vymazat);
-    QFETCH(QByteArray, zbyva);
-    QFETCH(IdList, vymazane);
+    QFETCH(QByteArray, remaining);
+    QFETCH(IdList, deleted);
 
     zapisosoby(count);
-    QCOMPARE(vymazosoby(vymazat), vymazane);
-    QCOMPARE(obsahsouboru(dataFileName), zbyva);
-    QVERIFY(!QFile::exists(docasnysoubor));
+    QCOMPARE(deletePersons(vymazat), deleted);
+    QCOMPARE(obsahsouboru(dataFileName), remaining);
+    QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 void tst_vymazaniosob::jedinaosobasmazesoubor()
 {
     zapisosoby(1);
-    QCOMPARE(vymazosoby({ 1 }), IdList { 1 });
+    QCOMPARE(deletePersons({ 1 }), IdList { 1 });
     QVERIFY(!QFile::exists(dataFileName));
-    QVERIFY(!QFile::exists(docasnysoubor));
+    QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 void tst_vymazaniosob::vsichnismazousoubor()
 {
     zapisosoby(3);
-    QCOMPARE(vymazosoby({ 2, 3, 1 }), (IdList { 1, 2, 3 }));
+    QCOMPARE(deletePersons({ 2, 3, 1 }), (IdList { 1, 2, 3 }));
     QVERIFY(!QFile::exists(dataFileName));
-    QVERIFY(!QFile::exists(docasnysoubor));
+    QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 void tst_vymazaniosob::neznameidnesahanasoubor()
 {
     zapisosoby(2);
     const QByteArray puvodni = obsahsouboru(dataFileName);
-    QCOMPARE(vymazosoby({ 9 }), IdList {});
+    QCOMPARE(deletePersons({ 9 }), IdList {});
     QCOMPARE(obsahsouboru(dataFileName), puvodni);
-    QVERIFY(!QFile::exists(docasnysoubor));
+    QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 void tst_vymazaniosob::selhaninechasouborbeze_data()
@@ -188,7 +188,7 @@ void tst_vymazaniosob::selhaninechasouborbeze()
         else
             disk.selhatprejmenovani(true);
         try {
-            (void)vymazosoby({ 2 });
+            (void)deletePersons({ 2 });
             QFAIL("the failure was not reported");
         } catch (const FileError& error) {
             QCOMPARE(error.message(), QStringLiteral("Disk full"));
@@ -196,7 +196,7 @@ void tst_vymazaniosob::selhaninechasouborbeze()
         QCOMPARE(disk.zapisu(), 1);
     }
     QCOMPARE(obsahsouboru(dataFileName), puvodni);
-    QVERIFY(!QFile::exists(docasnysoubor));
+    QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 QTEST_GUILESS_MAIN(tst_vymazaniosob)

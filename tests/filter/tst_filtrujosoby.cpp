@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "filter/filtr.h"
+#include "filter/filter.h"
 #include "store/fileerror.h"
 #include "store/database.h"
 #include "store/filesystem.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-const double pracovnidatum = makeDate(2026, 12, 14);
+const double fixedWorkingDate = makeDate(2026, 12, 14);
 
 // Counts the files opened through the file layer while it lives.
 class tpocitadlootevreni final : public FileSystem {
@@ -62,27 +62,27 @@ void ulozpetosob()
     uloz(QStringLiteral("Eva"), QStringLiteral("Stará"), 1950, QStringLiteral("Praha"));
 }
 
-tkriteriafiltru zeny()
+FilterCriteria zeny()
 {
-    tkriteriafiltru k;
-    k.sex = tpohlavifiltru::female;
+    FilterCriteria k;
+    k.sex = SexChoice::female;
     return k;
 }
 
-tkriteriafiltru dospeli()
+FilterCriteria dospeli()
 {
-    tkriteriafiltru k;
-    k.vekvolba = tporovnani::alespon;
-    k.let = 18;
+    FilterCriteria k;
+    k.ageComparison = Comparison::AtLeast;
+    k.years = 18;
     return k;
 }
 
-IdList vyber(const IdList& idcka, const std::vector<bool>& vyhovuji)
+IdList vyber(const IdList& ids, const std::vector<bool>& matching)
 {
     IdList zbyle;
-    for (size_t i = 0; i < idcka.size(); ++i)
-        if (vyhovuji[i])
-            zbyle.push_back(idcka[i]);
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (matching[i])
+            zbyle.push_back(ids[i]);
     return zbyle;
 }
 
@@ -97,33 +97,33 @@ private slots:
     {
         const tpracovnislozka folder;
         ulozpetosob();
-        tkriteriafiltru k = zeny();
-        const IdList idcka { 5, 3, 1, 2, 4 };
-        QCOMPARE(vyber(idcka, filtrujosoby(idcka, k, pracovnidatum)), (IdList { 5, 2, 4 }));
+        FilterCriteria k = zeny();
+        const IdList ids { 5, 3, 1, 2, 4 };
+        QCOMPARE(vyber(ids, filterPersons(ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
     }
 
     void readsTheFileOnce()
     {
         const tpracovnislozka folder;
         ulozpetosob();
-        tkriteriafiltru k = zeny();
+        FilterCriteria k = zeny();
         const tpocitadlootevreni pocitadlo;
-        (void)filtrujosoby({ 1, 2, 3, 4, 5 }, k, pracovnidatum);
+        (void)filterPersons({ 1, 2, 3, 4, 5 }, k, fixedWorkingDate);
         QCOMPARE(pocitadlo.otevreni(), 1);
     }
 
     void emptyListReadsNothing()
     {
         const tpracovnislozka folder; // no database.dat at all
-        tkriteriafiltru k = zeny();
-        QVERIFY(filtrujosoby({}, k, pracovnidatum).empty());
+        FilterCriteria k = zeny();
+        QVERIFY(filterPersons({}, k, fixedWorkingDate).empty());
     }
 
     void missingFileIsAnError()
     {
         const tpracovnislozka folder;
-        tkriteriafiltru k;
-        QVERIFY_THROWS_EXCEPTION(FileError, (void)filtrujosoby({ 1 }, k, pracovnidatum));
+        FilterCriteria k;
+        QVERIFY_THROWS_EXCEPTION(FileError, (void)filterPersons({ 1 }, k, fixedWorkingDate));
     }
 
     // Such an id stands for what loading it by id would give: the last
@@ -132,12 +132,12 @@ private slots:
     {
         const tpracovnislozka folder;
         ulozpetosob();
-        tkriteriafiltru vpraze;
-        vpraze.adresa = QStringLiteral("Praha");
-        QCOMPARE(filtrujosoby({ 9 }, vpraze, pracovnidatum), std::vector<bool> { true });
-        tkriteriafiltru eva;
-        eva.hljmeno = QStringLiteral("Eva");
-        QCOMPARE(filtrujosoby({ 9, 5 }, eva, pracovnidatum), (std::vector<bool> { false, true }));
+        FilterCriteria vpraze;
+        vpraze.address = QStringLiteral("Praha");
+        QCOMPARE(filterPersons({ 9 }, vpraze, fixedWorkingDate), std::vector<bool> { true });
+        FilterCriteria eva;
+        eva.searchedName = QStringLiteral("Eva");
+        QCOMPARE(filterPersons({ 9, 5 }, eva, fixedWorkingDate), (std::vector<bool> { false, true }));
     }
 
     void twoFiltersInARow()
@@ -145,17 +145,17 @@ private slots:
         const tpracovnislozka folder;
         ulozpetosob();
         const IdList vsichni { 1, 2, 3, 4, 5 };
-        tkriteriafiltru prvni = zeny();
-        tkriteriafiltru druhy = dospeli();
-        const IdList zbyle = vyber(vsichni, filtrujosoby(vsichni, prvni, pracovnidatum));
-        QCOMPARE(vyber(zbyle, filtrujosoby(zbyle, druhy, pracovnidatum)), (IdList { 2, 5 }));
+        FilterCriteria first = zeny();
+        FilterCriteria druhy = dospeli();
+        const IdList zbyle = vyber(vsichni, filterPersons(vsichni, first, fixedWorkingDate));
+        QCOMPARE(vyber(zbyle, filterPersons(zbyle, druhy, fixedWorkingDate)), (IdList { 2, 5 }));
         // Applied alone to everyone, the second keeps the men too.
-        QCOMPARE(vyber(vsichni, filtrujosoby(vsichni, druhy, pracovnidatum)), (IdList { 1, 2, 5 }));
+        QCOMPARE(vyber(vsichni, filterPersons(vsichni, druhy, fixedWorkingDate)), (IdList { 1, 2, 5 }));
     }
 
     void dateFieldsShowMinusOne_data()
     {
-        QTest::addColumn<bool>("zapnuto");
+        QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("nekohotestuje");
         QTest::addColumn<QList<int>>("pred"); // day, month, year
         QTest::addColumn<QList<int>>("po");
@@ -167,19 +167,19 @@ private slots:
     }
     void dateFieldsShowMinusOne()
     {
-        QFETCH(bool, zapnuto);
+        QFETCH(bool, enabled);
         QFETCH(bool, nekohotestuje);
         QFETCH(QList<int>, pred);
         QFETCH(QList<int>, po);
         const tpracovnislozka folder;
         ulozpetosob();
-        tkriteriafiltru k;
-        k.datumvolba = zapnuto ? tporovnani::alespon : tporovnani::bezurceni;
-        k.datumden = pred[0];
-        k.datummes = pred[1];
-        k.datumrok = pred[2];
-        (void)filtrujosoby(nekohotestuje ? IdList { 1, 2 } : IdList {}, k, pracovnidatum);
-        QCOMPARE((QList<int> { k.datumden, k.datummes, k.datumrok }), po);
+        FilterCriteria k;
+        k.birthDateComparison = enabled ? Comparison::AtLeast : Comparison::Any;
+        k.birthDateDay = pred[0];
+        k.birthDateMonth = pred[1];
+        k.birthDateYear = pred[2];
+        (void)filterPersons(nekohotestuje ? IdList { 1, 2 } : IdList {}, k, fixedWorkingDate);
+        QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), po);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "filter/filtr.h"
+#include "filter/filter.h"
 
 #include <QtTest>
 
@@ -7,11 +7,11 @@
 #include <functional>
 
 Q_DECLARE_METATYPE(Record)
-Q_DECLARE_METATYPE(tkriteriafiltru)
+Q_DECLARE_METATYPE(FilterCriteria)
 
 namespace {
 
-const double pracovnidatum = makeDate(2026, 12, 14); // a Monday
+const double fixedWorkingDate = makeDate(2026, 12, 14); // a Monday
 
 double dne(int day, int month, int year)
 {
@@ -53,56 +53,56 @@ Record jmenem(const QString& name, const QString& lastName)
     return record({ .firstName = name, .lastName = lastName });
 }
 
-tkriteriafiltru kriteria(const std::function<void(tkriteriafiltru&)>& nastav)
+FilterCriteria criteria(const std::function<void(FilterCriteria&)>& nastav)
 {
-    tkriteriafiltru k;
+    FilterCriteria k;
     nastav(k);
     return k;
 }
 
-tkriteriafiltru vek(tporovnani volba, int let, int mesicu, int dnu)
+FilterCriteria agePart(Comparison choice, int years, int months, int days)
 {
-    return kriteria([&](tkriteriafiltru& k) {
-        k.vekvolba = volba;
-        k.let = let;
-        k.mesicu = mesicu;
-        k.dnu = dnu;
+    return criteria([&](FilterCriteria& k) {
+        k.ageComparison = choice;
+        k.years = years;
+        k.months = months;
+        k.days = days;
     });
 }
 
-tkriteriafiltru datumnarozeni(tporovnani volba, int day, int month, int year)
+FilterCriteria datumnarozeni(Comparison choice, int day, int month, int year)
 {
-    return kriteria([&](tkriteriafiltru& k) {
-        k.datumvolba = volba;
-        k.datumden = day;
-        k.datummes = month;
-        k.datumrok = year;
+    return criteria([&](FilterCriteria& k) {
+        k.birthDateComparison = choice;
+        k.birthDateDay = day;
+        k.birthDateMonth = month;
+        k.birthDateYear = year;
     });
 }
 
 void line(
-    const char* nazev, const Record& z, const tkriteriafiltru& k, bool vyhovuje, double workingDate = pracovnidatum)
+    const char* nazev, const Record& z, const FilterCriteria& k, bool matches, double workingDate = fixedWorkingDate)
 {
-    QTest::newRow(nazev) << z << k << workingDate << vyhovuje;
+    QTest::newRow(nazev) << z << k << workingDate << matches;
 }
 
 void sloupce()
 {
     QTest::addColumn<Record>("record");
-    QTest::addColumn<tkriteriafiltru>("kriteria");
+    QTest::addColumn<FilterCriteria>("criteria");
     QTest::addColumn<double>("workingDate");
-    QTest::addColumn<bool>("vyhovuje");
+    QTest::addColumn<bool>("matches");
 }
 
 void overradek()
 {
     QFETCH(Record, record);
-    QFETCH(tkriteriafiltru, kriteria);
+    QFETCH(FilterCriteria, criteria);
     QFETCH(double, workingDate);
-    QFETCH(bool, vyhovuje);
+    QFETCH(bool, matches);
     Person person;
     person.record = record;
-    QCOMPARE(vyhovujefiltru(person, kriteria, workingDate), vyhovuje);
+    QCOMPARE(matchesFilter(person, criteria, workingDate), matches);
 }
 
 } // namespace
@@ -115,42 +115,42 @@ private slots:
     void everythingOff_data()
     {
         sloupce();
-        line("initial dialog", narozen(0), tkriteriafiltru {}, true);
-        line("after reset", jmenem(QStringLiteral("Jana"), {}), vynulovanakriteria(), true);
-        line("born after the working date", narozen(dne(1, 1, 2030)), vynulovanakriteria(), true);
+        line("initial dialog", narozen(0), FilterCriteria {}, true);
+        line("after reset", jmenem(QStringLiteral("Jana"), {}), clearedCriteria(), true);
+        line("born after the working date", narozen(dne(1, 1, 2030)), clearedCriteria(), true);
     }
     void everythingOff() { overradek(); }
 
     void sex_data()
     {
         sloupce();
-        const auto sex = [](tpohlavifiltru p) { return kriteria([p](tkriteriafiltru& k) { k.sex = p; }); };
-        line("Žena keeps Jana", jmenem(QStringLiteral("Jana"), {}), sex(tpohlavifiltru::female), true);
-        line("Žena keeps Ingrid (exception list)", jmenem(QStringLiteral("Ingrid"), {}), sex(tpohlavifiltru::female),
+        const auto sex = [](SexChoice p) { return criteria([p](FilterCriteria& k) { k.sex = p; }); };
+        line("Žena keeps Jana", jmenem(QStringLiteral("Jana"), {}), sex(SexChoice::female), true);
+        line("Žena keeps Ingrid (exception list)", jmenem(QStringLiteral("Ingrid"), {}), sex(SexChoice::female),
             true);
-        line("Žena drops Petr", jmenem(QStringLiteral("Petr"), {}), sex(tpohlavifiltru::female), false);
-        line("Muž keeps Petr", jmenem(QStringLiteral("Petr"), {}), sex(tpohlavifiltru::male), true);
-        line("Muž drops Marie", jmenem(QStringLiteral("Marie"), {}), sex(tpohlavifiltru::male), false);
+        line("Žena drops Petr", jmenem(QStringLiteral("Petr"), {}), sex(SexChoice::female), false);
+        line("Muž keeps Petr", jmenem(QStringLiteral("Petr"), {}), sex(SexChoice::male), true);
+        line("Muž drops Marie", jmenem(QStringLiteral("Marie"), {}), sex(SexChoice::male), false);
     }
     void sex() { overradek(); }
 
     void age_data()
     {
         sloupce();
-        using enum tporovnani;
-        line("Do 17: one day before 18", narozen(dne(15, 12, 2008)), vek(nejvyse, 17, -1, -1), true);
-        line("Do 17: 18th birthday", narozen(dne(14, 12, 2008)), vek(nejvyse, 17, -1, -1), false);
-        line("Od 30: 30th birthday", narozen(dne(14, 12, 1996)), vek(alespon, 30, -1, -1), true);
-        line("Od 30: a day short", narozen(dne(15, 12, 1996)), vek(alespon, 30, -1, -1), false);
-        line("Od 29 y 11 m: years decide before months", narozen(dne(14, 12, 1996)), vek(alespon, 29, 11, -1), true);
-        line("Od 30 y 6 m 0 d: exactly", narozen(dne(14, 6, 1996)), vek(alespon, 30, 6, 0), true);
-        line("Od 30 y 6 m 0 d: 30 y 5 m 29 d", narozen(dne(15, 6, 1996)), vek(alespon, 30, 6, 0), false);
-        line("Do 30 y 5 m, any days: 30 y 5 m 29 d", narozen(dne(15, 6, 1996)), vek(nejvyse, 30, 5, -1), true);
-        line("Přesně 30 y 0 m, any days", narozen(dne(10, 12, 1996)), vek(presne, 30, 0, -1), true);
-        line("Přesně 30 y 0 m: 30 y 1 m", narozen(dne(10, 11, 1996)), vek(presne, 30, 0, -1), false);
-        line("Přesně any years, 0 m 0 d: a birthday", narozen(dne(14, 12, 1970)), vek(presne, -1, 0, 0), true);
-        line("no date of birth: born 30.12.1899", narozen(0), vek(presne, 126, 11, 14), true);
-        line("born after the working date: negative years", narozen(dne(1, 1, 2027)), vek(alespon, 0, -1, -1), false);
+        using enum Comparison;
+        line("Do 17: one day before 18", narozen(dne(15, 12, 2008)), agePart(AtMost, 17, -1, -1), true);
+        line("Do 17: 18th birthday", narozen(dne(14, 12, 2008)), agePart(AtMost, 17, -1, -1), false);
+        line("Od 30: 30th birthday", narozen(dne(14, 12, 1996)), agePart(AtLeast, 30, -1, -1), true);
+        line("Od 30: a day short", narozen(dne(15, 12, 1996)), agePart(AtLeast, 30, -1, -1), false);
+        line("Od 29 y 11 m: years decide before months", narozen(dne(14, 12, 1996)), agePart(AtLeast, 29, 11, -1), true);
+        line("Od 30 y 6 m 0 d: exactly", narozen(dne(14, 6, 1996)), agePart(AtLeast, 30, 6, 0), true);
+        line("Od 30 y 6 m 0 d: 30 y 5 m 29 d", narozen(dne(15, 6, 1996)), agePart(AtLeast, 30, 6, 0), false);
+        line("Do 30 y 5 m, any days: 30 y 5 m 29 d", narozen(dne(15, 6, 1996)), agePart(AtMost, 30, 5, -1), true);
+        line("Přesně 30 y 0 m, any days", narozen(dne(10, 12, 1996)), agePart(Exactly, 30, 0, -1), true);
+        line("Přesně 30 y 0 m: 30 y 1 m", narozen(dne(10, 11, 1996)), agePart(Exactly, 30, 0, -1), false);
+        line("Přesně any years, 0 m 0 d: a birthday", narozen(dne(14, 12, 1970)), agePart(Exactly, -1, 0, 0), true);
+        line("no date of birth: born 30.12.1899", narozen(0), agePart(Exactly, 126, 11, 14), true);
+        line("born after the working date: negative years", narozen(dne(1, 1, 2027)), agePart(AtLeast, 0, -1, -1), false);
     }
     void age() { overradek(); }
 
@@ -158,68 +158,68 @@ private slots:
     {
         sloupce();
         const double day = dne(1, 1, 2020);
-        const auto dnu = [](tporovnani volba, int count) {
-            return kriteria([=](tkriteriafiltru& k) {
-                k.celkemdnuvolba = volba;
-                k.celkemdnupocet = count;
+        const auto days = [](Comparison choice, int count) {
+            return criteria([=](FilterCriteria& k) {
+                k.totalDaysComparison = choice;
+                k.totalDays = count;
             });
         };
-        using enum tporovnani;
-        line("Přesně 10000: exactly", narozen(day - 10000), dnu(presne, 10000), true, day);
-        line("Přesně 10000: one day younger", narozen(day - 9999), dnu(presne, 10000), false, day);
-        line("Přesně 10000: the working date a day later", narozen(day - 10000), dnu(presne, 10000), false, day + 1);
-        line("Od 10000", narozen(day - 10001), dnu(alespon, 10000), true, day);
-        line("Do 10000", narozen(day - 10001), dnu(nejvyse, 10000), false, day);
-        line("on the day of birth: Přesně 0", narozen(day), dnu(presne, 0), true, day);
+        using enum Comparison;
+        line("Přesně 10000: exactly", narozen(day - 10000), days(Exactly, 10000), true, day);
+        line("Přesně 10000: one day younger", narozen(day - 9999), days(Exactly, 10000), false, day);
+        line("Přesně 10000: the working date a day later", narozen(day - 10000), days(Exactly, 10000), false, day + 1);
+        line("Od 10000", narozen(day - 10001), days(AtLeast, 10000), true, day);
+        line("Do 10000", narozen(day - 10001), days(AtMost, 10000), false, day);
+        line("on the day of birth: Přesně 0", narozen(day), days(Exactly, 0), true, day);
         // Not 65536 minus the days to the birth: a birth still to come is fewer than 0 days.
-        line("born after the working date: Od 0", narozen(day + 10), dnu(alespon, 0), false, day);
-        line("born after the working date: Do 1000", narozen(day + 10), dnu(nejvyse, 1000), true, day);
+        line("born after the working date: Od 0", narozen(day + 10), days(AtLeast, 0), false, day);
+        line("born after the working date: Do 1000", narozen(day + 10), days(AtMost, 1000), true, day);
     }
     void daysLived() { overradek(); }
 
     void leapYears_data()
     {
         sloupce();
-        const auto prestupnych = [](tporovnani volba, int count) {
-            return kriteria([=](tkriteriafiltru& k) {
-                k.prestupvolba = volba;
-                k.prestuppocet = count;
+        const auto prestupnych = [](Comparison choice, int count) {
+            return criteria([=](FilterCriteria& k) {
+                k.leapYearsComparison = choice;
+                k.leapYears = count;
             });
         };
-        using enum tporovnani;
-        line("Od 1: born 1.3.2024, the year of birth counts", narozen(dne(1, 3, 2024)), prestupnych(alespon, 1), true,
+        using enum Comparison;
+        line("Od 1: born 1.3.2024, the year of birth counts", narozen(dne(1, 3, 2024)), prestupnych(AtLeast, 1), true,
             dne(1, 6, 2024));
-        line("Do 0: born 1.3.2024", narozen(dne(1, 3, 2024)), prestupnych(nejvyse, 0), false, dne(1, 6, 2024));
+        line("Do 0: born 1.3.2024", narozen(dne(1, 3, 2024)), prestupnych(AtMost, 0), false, dne(1, 6, 2024));
         line(
-            "Přesně 2: 1.3.2000 to 1.1.2004", narozen(dne(1, 3, 2000)), prestupnych(presne, 2), true, dne(1, 1, 2004));
-        line("Od 1: 2001 to 2003", narozen(dne(1, 1, 2001)), prestupnych(alespon, 1), false, dne(1, 1, 2003));
-        line("born after the working date: Přesně 0", narozen(dne(1, 1, 2030)), prestupnych(presne, 0), true);
+            "Přesně 2: 1.3.2000 to 1.1.2004", narozen(dne(1, 3, 2000)), prestupnych(Exactly, 2), true, dne(1, 1, 2004));
+        line("Od 1: 2001 to 2003", narozen(dne(1, 1, 2001)), prestupnych(AtLeast, 1), false, dne(1, 1, 2003));
+        line("born after the working date: Přesně 0", narozen(dne(1, 1, 2030)), prestupnych(Exactly, 0), true);
     }
     void leapYears() { overradek(); }
 
     void dateOfBirth_data()
     {
         sloupce();
-        using enum tporovnani;
-        line("Přesně 29.2.any: 29.2.2000", narozen(dne(29, 2, 2000)), datumnarozeni(presne, 29, 2, -1), true);
-        line("Přesně 29.2.any: 28.2.2000", narozen(dne(28, 2, 2000)), datumnarozeni(presne, 29, 2, -1), false);
-        line("Přesně 29.2.any: 1.3.1996", narozen(dne(1, 3, 1996)), datumnarozeni(presne, 29, 2, -1), false);
-        line("Přesně 24.12.any", narozen(dne(24, 12, 1950)), datumnarozeni(presne, 24, 12, -1), true);
-        line("Od 1980 (0, 0): 1.1.1980", narozen(dne(1, 1, 1980)), datumnarozeni(alespon, 0, 0, 1980), true);
-        line("Od 1980 (0, 0): 31.12.1979", narozen(dne(31, 12, 1979)), datumnarozeni(alespon, 0, 0, 1980), false);
-        line("Od 1980: no date of birth", narozen(0), datumnarozeni(alespon, 0, 0, 1980), false);
-        line("Do 6.1980, any day: 30.6.1980", narozen(dne(30, 6, 1980)), datumnarozeni(nejvyse, -1, 6, 1980), true);
-        line("Do 6.1980, any day: 1.7.1980", narozen(dne(1, 7, 1980)), datumnarozeni(nejvyse, -1, 6, 1980), false);
-        line("Od day 15 of any month and year: the 14th", narozen(dne(14, 1, 2000)), datumnarozeni(alespon, 15, 0, 0),
+        using enum Comparison;
+        line("Přesně 29.2.any: 29.2.2000", narozen(dne(29, 2, 2000)), datumnarozeni(Exactly, 29, 2, -1), true);
+        line("Přesně 29.2.any: 28.2.2000", narozen(dne(28, 2, 2000)), datumnarozeni(Exactly, 29, 2, -1), false);
+        line("Přesně 29.2.any: 1.3.1996", narozen(dne(1, 3, 1996)), datumnarozeni(Exactly, 29, 2, -1), false);
+        line("Přesně 24.12.any", narozen(dne(24, 12, 1950)), datumnarozeni(Exactly, 24, 12, -1), true);
+        line("Od 1980 (0, 0): 1.1.1980", narozen(dne(1, 1, 1980)), datumnarozeni(AtLeast, 0, 0, 1980), true);
+        line("Od 1980 (0, 0): 31.12.1979", narozen(dne(31, 12, 1979)), datumnarozeni(AtLeast, 0, 0, 1980), false);
+        line("Od 1980: no date of birth", narozen(0), datumnarozeni(AtLeast, 0, 0, 1980), false);
+        line("Do 6.1980, any day: 30.6.1980", narozen(dne(30, 6, 1980)), datumnarozeni(AtMost, -1, 6, 1980), true);
+        line("Do 6.1980, any day: 1.7.1980", narozen(dne(1, 7, 1980)), datumnarozeni(AtMost, -1, 6, 1980), false);
+        line("Od day 15 of any month and year: the 14th", narozen(dne(14, 1, 2000)), datumnarozeni(AtLeast, 15, 0, 0),
             false);
-        line("Přesně 30.12.1899: no date of birth", narozen(0), datumnarozeni(presne, 30, 12, 1899), true);
+        line("Přesně 30.12.1899: no date of birth", narozen(0), datumnarozeni(Exactly, 30, 12, 1899), true);
     }
     void dateOfBirth() { overradek(); }
 
     void weekday_data()
     {
         sloupce();
-        const auto day = [](int polozka) { return kriteria([=](tkriteriafiltru& k) { k.denvtydnu = polozka; }); };
+        const auto day = [](int polozka) { return criteria([=](FilterCriteria& k) { k.weekday = polozka; }); };
         line("Pondělí: a Monday", narozen(dne(7, 12, 2026)), day(1), true);
         line("Pondělí: a Sunday", narozen(dne(13, 12, 2026)), day(1), false);
         line("úterý: 29.2.2000", narozen(dne(29, 2, 2000)), day(2), true);
@@ -234,7 +234,7 @@ private slots:
     void sign_data()
     {
         sloupce();
-        const auto zodiacSign = [](int polozka) { return kriteria([=](tkriteriafiltru& k) { k.zodiacSign = polozka; }); };
+        const auto zodiacSign = [](int polozka) { return criteria([=](FilterCriteria& k) { k.zodiacSign = polozka; }); };
         const int strelec = 9;
         const int stir = 10;
         line("Střelec°: 23.11.", narozen(dne(23, 11, 1990)), zodiacSign(strelec), true);
@@ -257,7 +257,7 @@ private slots:
     void nameText_data()
     {
         sloupce();
-        const auto name = [](const QString& text) { return kriteria([=](tkriteriafiltru& k) { k.hljmeno = text; }); };
+        const auto name = [](const QString& text) { return criteria([=](FilterCriteria& k) { k.searchedName = text; }); };
         const Record jan = jmenem(QStringLiteral("Jan"), QStringLiteral("Novák"));
         const Record jana = jmenem(QStringLiteral("Jana"), QStringLiteral("Nováková"));
         line("Nov: Jan Novák", jan, name(QStringLiteral("Nov")), true);
@@ -277,56 +277,56 @@ private slots:
     void addressText_data()
     {
         sloupce();
-        const auto adresa = [](const QString& text) { return kriteria([=](tkriteriafiltru& k) { k.adresa = text; }); };
+        const auto address = [](const QString& text) { return criteria([=](FilterCriteria& k) { k.address = text; }); };
         const QString praha = QStringLiteral(" Praha");
         line("« Praha»: town Praha 4",
-            record({ .street = QStringLiteral("Dlouhá 5"), .town = QStringLiteral("Praha 4") }), adresa(praha), true);
-        line("« Praha»: town Praha, no street", record({ .town = QStringLiteral("Praha") }), adresa(praha), true);
+            record({ .street = QStringLiteral("Dlouhá 5"), .town = QStringLiteral("Praha 4") }), address(praha), true);
+        line("« Praha»: town Praha, no street", record({ .town = QStringLiteral("Praha") }), address(praha), true);
         line("« Praha»: in the street",
-            record({ .street = QStringLiteral("Nábřeží Praha"), .town = QStringLiteral("Brno") }), adresa(praha), true);
+            record({ .street = QStringLiteral("Nábřeží Praha"), .town = QStringLiteral("Brno") }), address(praha), true);
         line("« Praha»: town Brno", record({ .street = QStringLiteral("Pražská 1"), .town = QStringLiteral("Brno") }),
-            adresa(praha), false);
+            address(praha), false);
         line("« Praha»: postal code Praha",
-            record({ .town = QStringLiteral("Brno"), .postCode = QStringLiteral("Praha") }), adresa(praha), true);
+            record({ .town = QStringLiteral("Brno"), .postCode = QStringLiteral("Praha") }), address(praha), true);
         line("«Dlouhá 5 Praha»: zero fill stands between",
             record({ .street = QStringLiteral("Dlouhá 5"), .town = QStringLiteral("Praha") }),
-            adresa(QStringLiteral("Dlouhá 5 Praha")), false);
+            address(QStringLiteral("Dlouhá 5 Praha")), false);
         line("« 110»: start of the postal code", record({ .postCode = QStringLiteral("110 00") }),
-            adresa(QStringLiteral(" 110")), true);
-        line("no trimming", record({ .town = QStringLiteral("Brno") }), adresa(QStringLiteral("Brno ")), false);
+            address(QStringLiteral(" 110")), true);
+        line("no trimming", record({ .town = QStringLiteral("Brno") }), address(QStringLiteral("Brno ")), false);
     }
     void addressText() { overradek(); }
 
     void reminders_data()
     {
         sloupce();
-        using enum tpripominani;
-        const auto pripominani = [](tpripominani nar, tpripominani sv) {
-            return kriteria([=](tkriteriafiltru& k) {
-                k.pripnar = nar;
-                k.pripsvat = sv;
+        using enum ReminderChoice;
+        const auto pripominani = [](ReminderChoice nar, ReminderChoice sv) {
+            return criteria([=](FilterCriteria& k) {
+                k.birthdayReminder = nar;
+                k.nameDayReminder = sv;
             });
         };
         const auto person = [](bool nar, bool sv) { return record({ .remindBirthday = nar, .remindNameDay = sv }); };
-        line("birthday yes, name day no: set, unset", person(true, false), pripominani(pripominat, nepripominat), true);
-        line("birthday yes, name day no: set, set", person(true, true), pripominani(pripominat, nepripominat), false);
-        line("birthday yes, name day no: unset, unset", person(false, false), pripominani(pripominat, nepripominat),
+        line("birthday yes, name day no: set, unset", person(true, false), pripominani(Remind, DoNotRemind), true);
+        line("birthday yes, name day no: set, set", person(true, true), pripominani(Remind, DoNotRemind), false);
+        line("birthday yes, name day no: unset, unset", person(false, false), pripominani(Remind, DoNotRemind),
             false);
         line(
-            "birthday yes, name day no: unset, set", person(false, true), pripominani(pripominat, nepripominat), false);
-        line("name day only: Připomínat", person(false, true), pripominani(bezurceni, pripominat), true);
-        line("birthday only: Nepřipomínat", person(true, true), pripominani(nepripominat, bezurceni), false);
+            "birthday yes, name day no: unset, set", person(false, true), pripominani(Remind, DoNotRemind), false);
+        line("name day only: Připomínat", person(false, true), pripominani(Any, Remind), true);
+        line("birthday only: Nepřipomínat", person(true, true), pripominani(DoNotRemind, Any), false);
     }
     void reminders() { overradek(); }
 
     void combinations_data()
     {
         sloupce();
-        const tkriteriafiltru zenynov = kriteria([](tkriteriafiltru& k) {
-            k.sex = tpohlavifiltru::female;
-            k.vekvolba = tporovnani::alespon;
-            k.let = 18;
-            k.hljmeno = QStringLiteral("Nov");
+        const FilterCriteria zenynov = criteria([](FilterCriteria& k) {
+            k.sex = SexChoice::female;
+            k.ageComparison = Comparison::AtLeast;
+            k.years = 18;
+            k.searchedName = QStringLiteral("Nov");
         });
         line("woman of 30 named Nováková",
             record(
@@ -339,13 +339,13 @@ private slots:
             record(
                 { .firstName = QStringLiteral("Jana"), .lastName = QStringLiteral("Nováková"), .birthDate = dne(1, 1, 2016) }),
             zenynov, false);
-        const tkriteriafiltru pondelistrelec = kriteria([](tkriteriafiltru& k) {
-            k.denvtydnu = 1;
+        const FilterCriteria pondelistrelec = criteria([](FilterCriteria& k) {
+            k.weekday = 1;
             k.zodiacSign = 9;
-            k.datumvolba = tporovnani::presne;
-            k.datumrok = 2026;
-            k.datummes = -1;
-            k.datumden = -1;
+            k.birthDateComparison = Comparison::Exactly;
+            k.birthDateYear = 2026;
+            k.birthDateMonth = -1;
+            k.birthDateDay = -1;
         });
         line("Monday 7.12.2026 is a Střelec", narozen(dne(7, 12, 2026)), pondelistrelec, true);
         line("Monday 30.11.2026 is a Střelec", narozen(dne(30, 11, 2026)), pondelistrelec, true);
@@ -359,7 +359,7 @@ private slots:
     {
         Person person;
         person.record = record({ .firstName = QStringLiteral("Jana"), .birthDate = dne(10, 11, 1996) });
-        QVERIFY(vyhovujefiltru(person, tkriteriafiltru {}, pracovnidatum));
+        QVERIFY(matchesFilter(person, FilterCriteria {}, fixedWorkingDate));
         QCOMPARE(int(person.sex), 2);
         QCOMPARE(person.years, 30);
         QCOMPARE(person.months, 1);

@@ -17,14 +17,14 @@ const std::vector<tpopisosoby> ctyri
 
 QStringList jmenavsouboru()
 {
-    QStringList jmena;
+    QStringList names;
     std::int32_t id = 0;
     for (const Record& z : readAllRecords()) {
         if (z.id != ++id)
             return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
-        jmena << fieldText(z.firstName);
+        names << fieldText(z.firstName);
     }
-    return jmena;
+    return names;
 }
 
 } // namespace
@@ -51,12 +51,12 @@ void tst_deleteosoby::otazkane()
     const QByteArray file = obsahsouboru(dataFileName);
     const QStringList polozky = okno.polozky();
 
-    tnazpravu otazka(QMessageBox::No);
+    tnazpravu question(QMessageBox::No);
     QTest::keyClick(okno->osobylist, Qt::Key_Delete);
-    QVERIFY(otazka.probehlo());
-    QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
-    QCOMPARE(otazka.titulek(), QStringLiteral("Rodokal"));
-    QCOMPARE(otazka.ikona(), QMessageBox::Question);
+    QVERIFY(question.probehlo());
+    QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
+    QCOMPARE(question.title(), QStringLiteral("Rodokal"));
+    QCOMPARE(question.ikona(), QMessageBox::Question);
     QCOMPARE(obsahsouboru(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(okno.polozky(), polozky);
@@ -71,9 +71,9 @@ void tst_deleteosoby::aktualniosoba()
     okno->settings.firstNameFirst = true;
     okno.klikni(0); // Adamová Jana, id 2
 
-    tnazpravu otazka(QMessageBox::Yes);
+    tnazpravu question(QMessageBox::Yes);
     okno->Vymazatosobu1->trigger();
-    QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
+    QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
     QCOMPARE(jmenavsouboru(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(okno.polozky().size(), 3);
@@ -94,9 +94,9 @@ void tst_deleteosoby::oznaceneosoby()
     okno->oznacpolozku(1); // Bílý Karel, id 1
     okno->oznacpolozku(3); // Dvořák Jan, id 3
 
-    tnazpravu otazka(QMessageBox::Yes);
+    tnazpravu question(QMessageBox::Yes);
     okno->Vymazatosobu1->trigger();
-    QCOMPARE(otazka.text(), QStringLiteral("Vymazat označené záznamy?"));
+    QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
     QCOMPARE(jmenavsouboru(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
     QCOMPARE(okno.polozky(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
 }
@@ -107,9 +107,9 @@ void tst_deleteosoby::jedinaosoba()
     zapisosoby({ person("Jana", "Nováková") });
     QVERIFY(okno.spust());
 
-    tnazpravu otazka(QMessageBox::Yes);
+    tnazpravu question(QMessageBox::Yes);
     okno->Vymazatosobu1->trigger();
-    QCOMPARE(otazka.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
+    QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(okno->pocetpolozek(), 0);
@@ -129,12 +129,12 @@ void tst_deleteosoby::selhaninechasouborbeze()
     disk.selhatprejmenovani(true);
     // The error box follows the question: arm for it while answering the question.
     std::optional<tnazpravu> error;
-    tnadialogtypu<QMessageBox> otazka([&](QMessageBox& box) {
+    tnadialogtypu<QMessageBox> question([&](QMessageBox& box) {
         error.emplace();
         box.button(QMessageBox::Yes)->click();
     });
     okno->Vymazatosobu1->trigger();
-    QVERIFY(otazka.probehlo());
+    QVERIFY(question.probehlo());
     QVERIFY(error && error->probehlo());
     QCOMPARE(error->text(), QStringLiteral("Disk full."));
     QCOMPARE(error->ikona(), QMessageBox::Critical);

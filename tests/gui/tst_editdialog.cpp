@@ -29,7 +29,7 @@ private slots:
 
 private:
     // Opens the dialog modally (it returns at once) with these values.
-    void open(const tudajeosoby& udaje);
+    void open(const PersonDetails& details);
 
     std::unique_ptr<TForm5> m_dialog;
     const double m_dnes = makeDate(2026, 12, 14);
@@ -48,9 +48,9 @@ void tst_editdialog::cleanup()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void tst_editdialog::open(const tudajeosoby& udaje)
+void tst_editdialog::open(const PersonDetails& details)
 {
-    m_dialog->priprav(QStringLiteral("Nová osoba"), udaje, m_dnes);
+    m_dialog->priprav(QStringLiteral("Nová osoba"), details, m_dnes);
     m_dialog->open();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
 }
@@ -193,28 +193,28 @@ void tst_editdialog::kontroly()
     QFETCH(QString, field);
     QFETCH(QString, oznaceno);
 
-    tudajeosoby udaje;
-    udaje.firstName = name;
-    udaje.lastName = lastName;
-    udaje.birthDate = date;
-    udaje.nameDay = nameDay;
-    udaje.email = email;
-    udaje.street = QStringLiteral("Dlouhá 5");
-    udaje.remindNameDay = true;
-    open(udaje);
+    PersonDetails details;
+    details.firstName = name;
+    details.lastName = lastName;
+    details.birthDate = date;
+    details.nameDay = nameDay;
+    details.email = email;
+    details.street = QStringLiteral("Dlouhá 5");
+    details.remindNameDay = true;
+    open(details);
     // Move the focus away, so that the check is seen to put it back.
     m_dialog->mobiledit->setFocus();
 
-    tnazpravu odpoved;
+    tnazpravu answer;
     QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
-    QVERIFY(odpoved.probehlo());
-    QCOMPARE(odpoved.text(), message);
-    QCOMPARE(odpoved.titulek(), QStringLiteral("rodokal"));
-    QCOMPARE(odpoved.ikona(), QMessageBox::NoIcon);
+    QVERIFY(answer.probehlo());
+    QCOMPARE(answer.text(), message);
+    QCOMPARE(answer.title(), QStringLiteral("rodokal"));
+    QCOMPARE(answer.ikona(), QMessageBox::NoIcon);
 
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_dialog->focusWidget()->objectName(), field);
-    QCOMPARE(m_dialog->udaje(), udaje);
+    QCOMPARE(m_dialog->details(), details);
     if (!oznaceno.isEmpty())
         QCOMPARE(m_dialog->findChild<QLineEdit*>(field)->selectedText(), oznaceno);
 
@@ -223,48 +223,48 @@ void tst_editdialog::kontroly()
 
 void tst_editdialog::dalsistisknutikontrolujeznovu()
 {
-    tudajeosoby udaje;
-    udaje.email = QStringLiteral("x");
-    open(udaje);
+    PersonDetails details;
+    details.email = QStringLiteral("x");
+    open(details);
     {
-        tnazpravu odpoved;
+        tnazpravu answer;
         QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
-        QCOMPARE(odpoved.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
+        QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
     }
     QTest::keyClicks(m_dialog->jmenoedit, QStringLiteral("Jan"));
     {
-        tnazpravu odpoved;
+        tnazpravu answer;
         QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
-        QCOMPARE(odpoved.text(), QStringLiteral("Chybná e-mailová adresa."));
+        QCOMPARE(answer.text(), QStringLiteral("Chybná e-mailová adresa."));
     }
     QCOMPARE(m_dialog->focusWidget(), m_dialog->emailedit);
     QTest::keyClicks(m_dialog->emailedit, QStringLiteral("@y.cz"));
     QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_dialog->udaje().email, QStringLiteral("x@y.cz"));
+    QCOMPARE(m_dialog->details().email, QStringLiteral("x@y.cz"));
 }
 
 void tst_editdialog::spravneudajezavrou()
 {
-    tudajeosoby udaje;
-    udaje.firstName = QStringLiteral("Łukasz");
-    udaje.lastName = QStringLiteral("Kőrösi");
-    udaje.birthDate = QStringLiteral("14.12.2026");
-    udaje.nameDay = QStringLiteral("24.12");
-    udaje.email = QStringLiteral("@.");
-    open(udaje);
+    PersonDetails details;
+    details.firstName = QStringLiteral("Łukasz");
+    details.lastName = QStringLiteral("Kőrösi");
+    details.birthDate = QStringLiteral("14.12.2026");
+    details.nameDay = QStringLiteral("24.12");
+    details.email = QStringLiteral("@.");
+    open(details);
     QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_dialog->udaje(), udaje);
+    QCOMPARE(m_dialog->details(), details);
 }
 
 void tst_editdialog::enterstisknetok()
 {
     open({});
-    tnazpravu odpoved;
+    tnazpravu answer;
     QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Return);
-    QCOMPARE(odpoved.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
+    QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
     QVERIFY(m_dialog->isVisible());
     m_dialog->jmenoedit->setText(QStringLiteral("Jan"));
     QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Enter);
@@ -281,7 +281,7 @@ void tst_editdialog::zrusitnickontroluje_data()
 void tst_editdialog::zrusitnickontroluje()
 {
     QFETCH(bool, esc);
-    tudajeosoby spatne;
+    PersonDetails spatne;
     spatne.email = QStringLiteral("x");
     open(spatne);
     tnazpravu zadna;

@@ -45,7 +45,7 @@ public:
     explicit tvyplnosobu(std::function<void(TForm5&)> vypln)
         : m_dialog([this, vypln = std::move(vypln)](TForm5& dialog) {
             m_titulek = dialog.windowTitle();
-            m_puvodni = dialog.udaje();
+            m_puvodni = dialog.details();
             vypln(dialog);
             m_zpravy.emplace();
             QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
@@ -54,15 +54,15 @@ public:
     }
 
     [[nodiscard]] bool probehlo() const { return m_dialog.probehlo() && !m_dialog.zavrenonasilim(); }
-    [[nodiscard]] QString titulek() const { return m_titulek; }
+    [[nodiscard]] QString title() const { return m_titulek; }
     // What the dialog showed when it opened.
-    [[nodiscard]] const tudajeosoby& puvodni() const { return m_puvodni; }
+    [[nodiscard]] const PersonDetails& puvodni() const { return m_puvodni; }
     // The text of a message box shown after OK, or empty.
     [[nodiscard]] QString message() const { return m_zpravy && m_zpravy->probehlo() ? m_zpravy->text() : QString(); }
 
 private:
     QString m_titulek;
-    tudajeosoby m_puvodni;
+    PersonDetails m_puvodni;
     std::optional<tnazpravu> m_zpravy;
     tnadialogtypu<TForm5> m_dialog;
 };
@@ -106,8 +106,8 @@ void tst_editosoby::novaosobactrln()
     });
     QTest::keyClick(okno.okno().osobylist, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.titulek(), QStringLiteral("Nová osoba"));
-    QCOMPARE(dialog.puvodni(), tudajeosoby {});
+    QCOMPARE(dialog.title(), QStringLiteral("Nová osoba"));
+    QCOMPARE(dialog.puvodni(), PersonDetails {});
     QCOMPARE(dialog.message(), QString());
 
     tpopisosoby ocekavana = jana();
@@ -276,7 +276,7 @@ void tst_editosoby::upravaf2()
     tvyplnosobu dialog([](TForm5& d) { d.prijmeniedit->setText(QStringLiteral("Adamová")); });
     QTest::keyClick(okno.okno().osobylist, Qt::Key_F2);
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.titulek(), QStringLiteral("Upravit údaje"));
+    QCOMPARE(dialog.title(), QStringLiteral("Upravit údaje"));
     QCOMPARE(dialog.puvodni().firstName, QStringLiteral("Jana"));
     QCOMPARE(dialog.puvodni().birthDate, QStringLiteral("5.3.1975"));
     QCOMPARE(dialog.puvodni().nameDay, QStringLiteral("24.12."));
@@ -306,7 +306,7 @@ void tst_editosoby::upravabezdatovehosouboru()
     tvyplnosobu dialog([](TForm5& d) { d.jmenoedit->setText(QStringLiteral("Jan")); });
     okno->Upravitdaje1->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.puvodni(), tudajeosoby {});
+    QCOMPARE(dialog.puvodni(), PersonDetails {});
     const auto records = readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].id, 1);

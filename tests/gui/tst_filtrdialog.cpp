@@ -167,10 +167,10 @@ private slots:
     {
         TForm10& d = *m_dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Nastavení filtru"));
-        const QStringList porovnani { "Bez určení", "Od", "Do", "Přesně" };
+        const QStringList comparison { "Bez určení", "Od", "Do", "Přesně" };
         QCOMPARE(texts(d.pohlavirgroup), (QStringList { "Bez určení", "Muž", "Žena" }));
         for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
-            QCOMPARE(texts(g), porovnani);
+            QCOMPARE(texts(g), comparison);
         for (tradioskupina* g : { d.pripnarrgroup, d.pripsvatrgroup })
             QCOMPARE(texts(g), (QStringList { "Bez určení", "Připomínat", "Nepřipomínat" }));
         QCOMPARE(texts(d.denvtydnucombo),
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(d.BitBtn1->isDefault());
 
         // The dialog starts with every criterion off and every number field disabled.
-        QCOMPARE(d.kriteria(), tkriteriafiltru {});
+        QCOMPARE(d.criteria(), FilterCriteria {});
         for (QWidget* w : std::initializer_list<QWidget*> { d.letspin, d.letstatic, d.mesicuspin, d.dnuspin,
                  d.celkemdnuspin, d.celkemdnustatic, d.prestupspin, d.datumdenspin, d.datummesspin, d.datumrokspin })
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("hodnota");
+        QTest::addColumn<int>("value");
         QTest::newRow("letspin") << "letspin" << -1 << 150 << -1;
         QTest::newRow("mesicuspin") << "mesicuspin" << -1 << 12 << -1;
         QTest::newRow("dnuspin") << "dnuspin" << -1 << 31 << -1;
@@ -209,12 +209,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, minimum);
         QFETCH(int, maximum);
-        QFETCH(int, hodnota);
+        QFETCH(int, value);
         const auto* field = m_dialog->findChild<QSpinBox*>(name);
         QVERIFY(field);
         QCOMPARE(field->minimum(), minimum);
         QCOMPARE(field->maximum(), maximum);
-        QCOMPARE(field->value(), hodnota);
+        QCOMPARE(field->value(), value);
         QCOMPARE(field->singleStep(), 1);
     }
 
@@ -271,8 +271,8 @@ private slots:
         klikni(d.vekrgroup, 0);
         QVERIFY(!d.letspin->isEnabled());
         QCOMPARE(d.letspin->value(), 30);
-        QCOMPARE(d.kriteria().let, 30);
-        QCOMPARE(d.kriteria().vekvolba, tporovnani::bezurceni);
+        QCOMPARE(d.criteria().years, 30);
+        QCOMPARE(d.criteria().ageComparison, Comparison::Any);
     }
 
     void resetTurnsEverythingOff()
@@ -300,19 +300,19 @@ private slots:
         klikni(d.pripnarrgroup, 1);
         klikni(d.pripsvatrgroup, 2);
         d.adredit->setFocus();
-        QCOMPARE(d.kriteria().sex, tpohlavifiltru::female);
-        QCOMPARE(d.kriteria().pripsvat, tpripominani::nepripominat);
+        QCOMPARE(d.criteria().sex, SexChoice::female);
+        QCOMPARE(d.criteria().nameDayReminder, ReminderChoice::DoNotRemind);
         QVERIFY(d.letspin->isEnabled());
 
         QTest::mouseClick(d.vynulbuton, Qt::LeftButton);
 
         QVERIFY(d.isVisible());
-        QCOMPARE(d.kriteria(), vynulovanakriteria());
-        const tkriteriafiltru k = d.kriteria();
-        QCOMPARE((QList<int> { k.let, k.mesicu, k.dnu }), (QList<int> { -1, -1, -1 }));
-        QCOMPARE((QList<int> { k.datumden, k.datummes, k.datumrok }), (QList<int> { -1, -1, -1 }));
-        QCOMPARE(k.celkemdnupocet, 0);
-        QCOMPARE(k.prestuppocet, 0);
+        QCOMPARE(d.criteria(), clearedCriteria());
+        const FilterCriteria k = d.criteria();
+        QCOMPARE((QList<int> { k.years, k.months, k.days }), (QList<int> { -1, -1, -1 }));
+        QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), (QList<int> { -1, -1, -1 }));
+        QCOMPARE(k.totalDays, 0);
+        QCOMPARE(k.leapYears, 0);
         QCOMPARE(d.denvtydnucombo->currentIndex(), 0);
         QCOMPARE(d.znamenicombo->currentIndex(), 0);
         QVERIFY(d.hljmenoedit->text().isEmpty());
@@ -327,7 +327,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("hodnota");
+        QTest::addColumn<int>("value");
         QTest::newRow("emptied days lived") << "celkemdnuspin"
                                             << "" << 0;
         QTest::newRow("non-number days lived") << "celkemdnuspin"
@@ -357,7 +357,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(int, hodnota);
+        QFETCH(int, value);
         TForm10& d = *m_dialog;
         for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
             g->nastavpolozku(1);
@@ -367,14 +367,14 @@ private slots:
 
         // Read while the text still stands as typed …
         napis(field, text);
-        const tkriteriafiltru k = d.kriteria();
-        const QMap<QString, int> prectene { { "celkemdnuspin", k.celkemdnupocet }, { "letspin", k.let },
-            { "prestupspin", k.prestuppocet }, { "datumrokspin", k.datumrok } };
-        QCOMPARE(prectene.value(name), hodnota);
+        const FilterCriteria k = d.criteria();
+        const QMap<QString, int> prectene { { "celkemdnuspin", k.totalDays }, { "letspin", k.years },
+            { "prestupspin", k.leapYears }, { "datumrokspin", k.birthDateYear } };
+        QCOMPARE(prectene.value(name), value);
         // … and set right on leaving the field.
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(field->value(), hodnota);
-        QCOMPARE(field->text(), QString::number(hodnota));
+        QCOMPARE(field->value(), value);
+        QCOMPARE(field->text(), QString::number(value));
     }
 
     void okAndCancelKeys_data()
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(d.exec(), result);
         QVERIFY(akce.probehlo());
         // Emptied and confirmed (or cancelled) the field counts as 0 either way.
-        QCOMPARE(d.kriteria().celkemdnupocet, 0);
+        QCOMPARE(d.criteria().totalDays, 0);
     }
 
     void tabOrder()

@@ -34,7 +34,7 @@ void klikni(tradioskupina* skupina, int index)
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
 }
 
-QStringList serazene(QStringList texts)
+QStringList sorted(QStringList texts)
 {
     texts.sort();
     return texts;
@@ -55,7 +55,7 @@ private slots:
         zapispetosob();
         QVERIFY(okno.spust());
         QCOMPARE(okno.polozky(), vsichni);
-        const std::int32_t aktualni = okno->aktosoba.record.id;
+        const std::int32_t current = okno->aktosoba.record.id;
         const QString date = okno->datumedit->text();
 
         QList<int> combo;
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(okno->Poutfiltr1->isChecked());
         QVERIFY(!okno->Vechnyosoby1->isChecked());
         // The current person and the detail fields stay, though filtered out.
-        QCOMPARE(okno->aktosoba.record.id, aktualni);
+        QCOMPARE(okno->aktosoba.record.id, current);
         QCOMPARE(okno->datumedit->text(), date);
 
         okno->Vechnyosoby1->trigger();
@@ -134,12 +134,12 @@ private slots:
         zapispetosob();
         QVERIFY(okno.spust());
 
-        tnadialogtypu<TForm10> prvni([](TForm10& d) {
+        tnadialogtypu<TForm10> first([](TForm10& d) {
             klikni(d.pohlavirgroup, 2);
             d.BitBtn1->click();
         });
         okno->Filtr1->trigger();
-        QVERIFY(prvni.probehlo());
+        QVERIFY(first.probehlo());
         QCOMPARE(okno.polozky(), zeny);
 
         tnadialogtypu<TForm10> druhy([](TForm10& d) {
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(okno.polozky(), (QStringList { "Nováková Jana", "Stará Eva" }));
 
         okno->Podlevku1->trigger(); // rebuilds the list in the age order
-        QCOMPARE(serazene(okno.polozky()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
+        QCOMPARE(sorted(okno.polozky()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
     }
 
     // Date parts left at 0 ("any") show -1 once the filter has run with them.

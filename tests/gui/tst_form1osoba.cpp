@@ -56,7 +56,7 @@ private slots:
         QTest::addColumn<QString>("street");
         QTest::addColumn<QString>("postCode");
         QTest::addColumn<QString>("town");
-        QTest::addColumn<QString>("adresa");
+        QTest::addColumn<QString>("address");
         QTest::newRow("full") << "Hlavní 5"
                               << "110 00"
                               << "Praha"
@@ -87,19 +87,19 @@ private slots:
                                  << "";
     }
 
-    void adresa()
+    void address()
     {
         QFETCH(QString, street);
         QFETCH(QString, postCode);
         QFETCH(QString, town);
-        QFETCH(QString, adresa);
+        QFETCH(QString, address);
         tzkusebniokno okno;
         zapisosoby({ { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
         QVERIFY(okno.spust());
-        QCOMPARE(okno->adresaedit->text(), adresa);
+        QCOMPARE(okno->adresaedit->text(), address);
     }
 
-    void udaje()
+    void details()
     {
         tzkusebniokno okno;
         zapisosoby(triosoby);
@@ -167,13 +167,13 @@ private slots:
         const QStringList jedenzvuk = zvuk ? QStringList { soundForSelected } : QStringList {};
 
         okno.klikni(2);
-        QCOMPARE(okno.oznacene(), QList<int> { 2 });
+        QCOMPARE(okno.marked(), QList<int> { 2 });
         QCOMPARE(okno->aktualnipolozka(), 2);
         QCOMPARE(okno->aktosoba.record.id, 3);
         QCOMPARE(m_zvuky, jedenzvuk);
 
         okno.klikni(2);
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
         QCOMPARE(okno->aktualnipolozka(), 2);
         QCOMPARE(m_zvuky, jedenzvuk);
     }
@@ -199,7 +199,7 @@ private slots:
         QElapsedTimer cas;
         cas.start();
         okno.klikni(1);
-        QCOMPARE(okno.oznacene(), QList<int> { 1 });
+        QCOMPARE(okno.marked(), QList<int> { 1 });
         QVERIFY(cas.elapsed() < 15000);
         if (!souborexistuje)
             QVERIFY(cas.elapsed() < 1000);
@@ -216,16 +216,16 @@ private slots:
         QTest::keyClick(okno->osobylist, Qt::Key_Down);
         QCOMPARE(okno->aktualnipolozka(), 1);
         QCOMPARE(okno->aktosoba.record.id, 1);
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
         QVERIFY(m_zvuky.isEmpty());
 
         QTest::keyClick(okno->osobylist, Qt::Key_Space);
-        QCOMPARE(okno.oznacene(), QList<int> { 1 });
+        QCOMPARE(okno.marked(), QList<int> { 1 });
         QCOMPARE(m_zvuky.size(), 1);
 
         QTest::keyClick(okno->osobylist, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(okno->aktualnipolozka(), 2);
-        QCOMPARE(okno.oznacene(), QList<int> { 1 });
+        QCOMPARE(okno.marked(), QList<int> { 1 });
 
         // Moving onto a marked entry plays the sound again.
         QTest::keyClick(okno->osobylist, Qt::Key_Up);
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(m_zvuky.size(), 2);
 
         QTest::keyClick(okno->osobylist, Qt::Key_Space);
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
         QCOMPARE(m_zvuky.size(), 2);
     }
 
@@ -247,7 +247,7 @@ private slots:
         QListView* list = okno->osobylist;
         const QRect line = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, line.center());
-        QCOMPARE(okno.oznacene(), (QList<int> { 0, 2 }));
+        QCOMPARE(okno.marked(), (QList<int> { 0, 2 }));
     }
 
     void znacky()
@@ -257,20 +257,20 @@ private slots:
         QVERIFY(okno.spust());
         okno.klikni(1);
         const QString date = okno->datumedit->text();
-        const int aktualni = okno->aktualnipolozka();
+        const int current = okno->aktualnipolozka();
         m_zvuky.clear();
 
         okno->VYBRATVE1->trigger();
-        QCOMPARE(okno.oznacene(), (QList<int> { 0, 1, 2 }));
+        QCOMPARE(okno.marked(), (QList<int> { 0, 1, 2 }));
         okno->oBRTITVBR1->trigger();
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
         okno->oBRTITVBR1->trigger();
-        QCOMPARE(okno.oznacene(), (QList<int> { 0, 1, 2 }));
+        QCOMPARE(okno.marked(), (QList<int> { 0, 1, 2 }));
         okno->zRUITVBR1->trigger();
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
 
         QCOMPARE(okno->datumedit->text(), date);
-        QCOMPARE(okno->aktualnipolozka(), aktualni);
+        QCOMPARE(okno->aktualnipolozka(), current);
         QVERIFY(m_zvuky.isEmpty());
     }
 
@@ -320,7 +320,7 @@ private slots:
         okno.klikni(2);
         QVERIFY(box.probehlo());
         QCOMPARE(box.ikona(), QMessageBox::Critical);
-        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(okno->aktosoba.record.id, 2);
         QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1980"));
     }
@@ -330,7 +330,7 @@ private slots:
         tzkusebniokno okno;
         zapisosoby(triosoby);
         QVERIFY(okno.spust());
-        QSignalSpy informace(okno->informace1, &QAction::triggered);
+        QSignalSpy informationText(okno->informace1, &QAction::triggered);
         okno->osobylist->setFocus();
         for (const Qt::Key klavesa : { Qt::Key_Return, Qt::Key_Enter }) {
             // Whatever the information command shows is closed again.
@@ -339,12 +339,12 @@ private slots:
             QTest::keyClick(okno->osobylist, klavesa);
             QVERIFY(close.probehlo());
         }
-        QCOMPARE(informace.size(), 2);
+        QCOMPARE(informationText.size(), 2);
         // Not for a person without a date of birth.
         QVERIFY(okno.aktivuj());
         okno.klikni(1);
         QTest::keyClick(okno->osobylist, Qt::Key_Return);
-        QCOMPARE(informace.size(), 2);
+        QCOMPARE(informationText.size(), 2);
     }
 
     void dvojklikvolainformace()
@@ -352,12 +352,12 @@ private slots:
         tzkusebniokno okno;
         zapisosoby(triosoby);
         QVERIFY(okno.spust());
-        QSignalSpy informace(okno->informace1, &QAction::triggered);
+        QSignalSpy informationText(okno->informace1, &QAction::triggered);
         tnadialog close([](QWidget& w) { w.close(); });
         QListView* list = okno->osobylist;
-        const QPoint kde = list->visualRect(list->model()->index(2, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, kde);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, kde);
+        const QPoint where = list->visualRect(list->model()->index(2, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
         QVERIFY(close.probehlo());
         QCOMPARE(okno->aktosoba.record.id, 3);
     }

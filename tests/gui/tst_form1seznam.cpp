@@ -117,7 +117,7 @@ private slots:
     void podleveku_data()
     {
         QTest::addColumn<bool>("oldestFirst");
-        QTest::addColumn<std::vector<tpopisosoby>>("osoby");
+        QTest::addColumn<std::vector<tpopisosoby>>("persons");
         QTest::addColumn<QStringList>("polozky");
         const std::vector<tpopisosoby> tri = { { .firstName = "A", .lastName = "Osmdesát", .birthDate = "1.1.1980" },
             { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" }, { .firstName = "C", .lastName = "Bez" } };
@@ -132,17 +132,17 @@ private slots:
     void podleveku()
     {
         QFETCH(bool, oldestFirst);
-        QFETCH(std::vector<tpopisosoby>, osoby);
+        QFETCH(std::vector<tpopisosoby>, persons);
         QFETCH(QStringList, polozky);
         tzkusebniokno okno;
-        zapisosoby(osoby);
+        zapisosoby(persons);
         if (!oldestFirst)
             zapisnastaveni({ .oldestFirst = false });
         QVERIFY(okno.spust());
         okno->Podlevku1->trigger();
         QVERIFY(okno->Podlevku1->isChecked());
         QCOMPARE(okno.polozky(), polozky);
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
         // Back to the alphabetical order.
         okno->Podlevku1->trigger();
         QVERIFY(!okno->Podlevku1->isChecked());
@@ -177,12 +177,12 @@ private slots:
         QVERIFY(okno.spust());
         okno.klikni(1);
         okno.klikni(3);
-        QCOMPARE(okno.oznacene(), (QList<int> { 1, 3 }));
+        QCOMPARE(okno.marked(), (QList<int> { 1, 3 }));
         const QString predtim = okno->datumedit->text();
 
         okno->jENVYBRAN1->trigger();
         QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
-        QCOMPARE(okno.oznacene(), (QList<int> { 0, 1 }));
+        QCOMPARE(okno.marked(), (QList<int> { 0, 1 }));
         QVERIFY(okno->jENVYBRAN1->isChecked());
         QVERIFY(!okno->Vechnyosoby1->isChecked());
         QCOMPARE(okno->datumedit->text(), predtim);
@@ -195,7 +195,7 @@ private slots:
 
         okno->Vechnyosoby1->trigger();
         QCOMPARE(okno->pocetpolozek(), 5);
-        QVERIFY(okno.oznacene().isEmpty());
+        QVERIFY(okno.marked().isEmpty());
         QVERIFY(okno->Vechnyosoby1->isChecked());
         QVERIFY(!okno->jENVYBRAN1->isChecked());
     }
@@ -270,7 +270,7 @@ private slots:
         okno->oznacpolozku(0);
         okno->Vechnyosoby1->trigger();
         QVERIFY(okno->Vechnyosoby1->isChecked());
-        QCOMPARE(okno.oznacene(), QList<int> { 0 });
+        QCOMPARE(okno.marked(), QList<int> { 0 });
 
         okno->Poutfiltr1->trigger();
         QVERIFY(okno->Poutfiltr1->isChecked());
@@ -279,7 +279,7 @@ private slots:
         okno->oznacpolozku(2);
         okno->Poutfiltr1->trigger();
         QVERIFY(okno->Poutfiltr1->isChecked());
-        QCOMPARE(okno.oznacene(), QList<int> { 2 });
+        QCOMPARE(okno.marked(), QList<int> { 2 });
 
         // The filter and the only-marked view can be on together.
         okno->jENVYBRAN1->trigger();
@@ -304,7 +304,7 @@ private slots:
         tnazpravu box;
         QVERIFY(okno.spust());
         QVERIFY(box.probehlo());
-        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(box.ikona(), QMessageBox::Critical);
         QCOMPARE(box.text(), QStringLiteral("Read beyond end of file."));
         // The entries read before the error stay; the program goes on.
@@ -338,7 +338,7 @@ private slots:
     void pripominkapospusteni_data()
     {
         QTest::addColumn<QStringList>("argumenty");
-        QTest::addColumn<bool>("pripominat");
+        QTest::addColumn<bool>("Remind");
         QTest::addColumn<bool>("ukaze");
         QTest::addColumn<bool>("konci");
         QTest::newRow("setting on") << QStringList {} << true << true << false;
@@ -349,17 +349,17 @@ private slots:
     void pripominkapospusteni()
     {
         QFETCH(QStringList, argumenty);
-        QFETCH(bool, pripominat);
+        QFETCH(bool, Remind);
         QFETCH(bool, ukaze);
         QFETCH(bool, konci);
         tzkusebniokno okno;
         zapisosoby({ { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
-        zapisnastaveni({ .remindOnStart = pripominat });
+        zapisnastaveni({ .remindOnStart = Remind });
         bool ukazano = false;
         {
-            tnadialog pripominky([](QWidget& w) { w.close(); });
+            tnadialog reminders([](QWidget& w) { w.close(); });
             QVERIFY(okno.spust(argumenty));
-            ukazano = pripominky.probehlo();
+            ukazano = reminders.probehlo();
         }
         QCOMPARE(ukazano, ukaze);
         QCOMPARE(okno->isVisible(), !konci);
@@ -370,12 +370,12 @@ private slots:
         okno->Oprogramu1->trigger();
         QVERIFY(oprogramu.probehlo());
         QVERIFY(okno.aktivuj());
-        QVERIFY(oprogramu.odmitnute().isEmpty());
+        QVERIFY(oprogramu.dismissed().isEmpty());
     }
 
     // 100,000 persons: the file is read once and both orders are built far
     // below the time a quadratic sort or a read per entry would need.
-    void stotisicosob()
+    void hundredThousandRecords()
     {
         tzkusebniokno okno;
         QByteArray contents;
@@ -435,11 +435,11 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("polozka");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("zkratka");
-        QTest::addColumn<QString>("druh");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("kind");
         const auto line
-            = [](const char* menu, const char* polozka, const char* text, const char* zkratka, const char* druh = "") {
-                  QTest::newRow(polozka) << menu << polozka << QString::fromUtf8(text) << zkratka << druh;
+            = [](const char* menu, const char* polozka, const char* text, const char* shortcut, const char* kind = "") {
+                  QTest::newRow(polozka) << menu << polozka << QString::fromUtf8(text) << shortcut << kind;
               };
         line("osoba1", "novosoba1", "&nová osoba", "Ctrl+N");
         line("osoba1", "Vymazatosobu1", "&Vymazat osobu", "Del");
@@ -470,8 +470,8 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, polozka);
         QFETCH(QString, text);
-        QFETCH(QString, zkratka);
-        QFETCH(QString, druh);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, kind);
         tzkusebniokno okno;
         QVERIFY(okno.spust());
         auto* nabidka = okno->menuBar()->findChild<QMenu*>(menu);
@@ -482,10 +482,10 @@ private slots:
                 akce = a;
         QVERIFY(akce);
         QCOMPARE(akce->text(), text);
-        QCOMPARE(akce->shortcut().toString(), zkratka);
-        QCOMPARE(akce->isCheckable(), !druh.isEmpty());
+        QCOMPARE(akce->shortcut().toString(), shortcut);
+        QCOMPARE(akce->isCheckable(), !kind.isEmpty());
         const bool radio = akce->actionGroup() && akce->actionGroup()->isExclusive();
-        QCOMPARE(radio, druh == QStringLiteral("radio"));
+        QCOMPARE(radio, kind == QStringLiteral("radio"));
     }
 
     void menulista()

@@ -172,7 +172,7 @@ private slots:
         QVERIFY(ok.probehlo());
         QVERIFY(!okno->settings.oldestFirst);
         QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Nováková Jana" }));
-        QCOMPARE(okno.oznacene(), QList<int> { 1 });
+        QCOMPARE(okno.marked(), QList<int> { 1 });
         okno->obnovseznam();
         QCOMPARE(okno.polozky(), (QStringList { "Nováková Jana", "Adam Petr" }));
     }
@@ -180,7 +180,7 @@ private slots:
     void nacteneukazuje_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("mladsi");
+        QTest::addColumn<bool>("younger");
         QTest::addColumn<bool>("zvuk");
         QTest::newRow("byte 0 = 7 is from the youngest") << bytes({ 7, 5, 5, 0, 1, 0 }) << true << true;
         QTest::newRow("byte 4 = 2 is no sound") << bytes({ 0, 5, 5, 0, 2, 0 }) << false << false;
@@ -189,14 +189,14 @@ private slots:
     void nacteneukazuje()
     {
         QFETCH(QByteArray, file);
-        QFETCH(bool, mladsi);
+        QFETCH(bool, younger);
         QFETCH(bool, zvuk);
         tzkusebniokno okno;
         zapissoubor(settingsFileName, file);
         QVERIFY(okno.spust());
         bool vdialogu = false;
         tnadialogtypu<TForm8> read([&](TForm8& d) {
-            vdialogu = d.tridenimladsi->isChecked() == mladsi && d.zvukprovybranecheck->isChecked() == zvuk
+            vdialogu = d.tridenimladsi->isChecked() == younger && d.zvukprovybranecheck->isChecked() == zvuk
                 && d.zobrazeniprijmeni->isChecked() && d.zobrazeniprijmeni->hasFocus();
             d.BitBtn2->click();
         });

@@ -17,7 +17,7 @@ class tst_napoveda : public QObject
 
 public slots:
     // The desktop's "open" for file addresses, caught instead of starting a viewer.
-    void open(const QUrl& adresa) { m_otevreno << adresa; }
+    void open(const QUrl& address) { m_otevreno << address; }
 
 private slots:
     void init()
@@ -58,11 +58,11 @@ private slots:
     {
         tzkusebniokno okno;
         QVERIFY(okno.spust());
-        QString titulek, nazev, verze, tlacitko;
+        QString title, nazev, verze, tlacitko;
         bool obrazek = false;
         bool escnezavre = false;
         tnadialogtypu<TAboutBox> ukaz([&](TAboutBox& box) {
-            titulek = box.windowTitle();
+            title = box.windowTitle();
             nazev = box.ProductName->text();
             verze = box.Version->text();
             tlacitko = box.OKButton->text();
@@ -74,7 +74,7 @@ private slots:
         okno->Oprogramu1->trigger();
         QVERIFY(ukaz.probehlo());
         QVERIFY(!ukaz.zavrenonasilim());
-        QCOMPARE(titulek, QStringLiteral("O programu"));
+        QCOMPARE(title, QStringLiteral("O programu"));
         QCOMPARE(nazev, QStringLiteral("Rodokal"));
         QCOMPARE(verze, QStringLiteral("Verze 1.0"));
         QCOMPARE(tlacitko, QStringLiteral("OK"));

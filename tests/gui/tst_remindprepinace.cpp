@@ -19,7 +19,7 @@ private slots:
     void cleanup();
 
     void narozeniny_data();
-    void narozeniny();
+    void birthday();
     void svatekshodnotou_data();
     void svatekshodnotou();
     void svatekjednoho();
@@ -46,7 +46,7 @@ void zapisosobu(const tpopisosoby& popis, bool birthdayReminded, bool nameDayRem
     zapissoubor(dataFileName, contents);
 }
 
-Record prvni()
+Record first()
 {
     return readAllRecords().front();
 }
@@ -60,7 +60,7 @@ void tst_remindprepinace::cleanup()
 
 void tst_remindprepinace::narozeniny_data()
 {
-    QTest::addColumn<bool>("zapnuto");
+    QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("odmitnuto");
     QTest::addColumn<int>("odmitnutopak");
 
@@ -69,28 +69,28 @@ void tst_remindprepinace::narozeniny_data()
     QTest::newRow("off keeps a dismissal") << true << true << 1;
 }
 
-void tst_remindprepinace::narozeniny()
+void tst_remindprepinace::birthday()
 {
-    QFETCH(bool, zapnuto);
+    QFETCH(bool, enabled);
     QFETCH(bool, odmitnuto);
     QFETCH(int, odmitnutopak);
 
     tzkusebniokno w;
-    zapisosobu(person("Eva", "Malá", "17.12.1983", "", zapnuto, false), odmitnuto, false);
+    zapisosobu(person("Eva", "Malá", "17.12.1983", "", enabled, false), odmitnuto, false);
     QVERIFY(w.spust());
-    QCOMPARE(w->prnarozmenu->isChecked(), zapnuto);
+    QCOMPARE(w->prnarozmenu->isChecked(), enabled);
 
     w->prnarozmenu->trigger();
-    QCOMPARE(w->prnarozmenu->isChecked(), !zapnuto);
-    QCOMPARE(prvni().remindBirthday, zapnuto ? 0 : 1);
-    QCOMPARE(prvni().birthdayReminded, odmitnutopak);
-    QCOMPARE(w->aktosoba.record.remindBirthday, prvni().remindBirthday);
+    QCOMPARE(w->prnarozmenu->isChecked(), !enabled);
+    QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
+    QCOMPARE(first().birthdayReminded, odmitnutopak);
+    QCOMPARE(w->aktosoba.record.remindBirthday, first().remindBirthday);
     QCOMPARE(readAllRecords().back().remindBirthday, 0);
 }
 
 void tst_remindprepinace::svatekshodnotou_data()
 {
-    QTest::addColumn<bool>("zapnuto");
+    QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("odmitnutopak");
 
     QTest::newRow("on: no lookup, dismissal cleared") << false << 0;
@@ -99,21 +99,21 @@ void tst_remindprepinace::svatekshodnotou_data()
 
 void tst_remindprepinace::svatekshodnotou()
 {
-    QFETCH(bool, zapnuto);
+    QFETCH(bool, enabled);
     QFETCH(int, odmitnutopak);
 
     tzkusebniokno w;
     // No svatky.txt: a lookup would show a message.
-    zapisosobu(person("Xaver", "Malý", "17.12.1983", "24.12.", false, zapnuto), false, true);
+    zapisosobu(person("Xaver", "Malý", "17.12.1983", "24.12.", false, enabled), false, true);
     QVERIFY(w.spust());
     const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
 
     w->prsvatmenu->trigger();
     QVERIFY(!zadnydialog.probehlo());
-    QCOMPARE(w->prsvatmenu->isChecked(), !zapnuto);
-    QCOMPARE(prvni().remindNameDay, zapnuto ? 0 : 1);
-    QCOMPARE(prvni().nameDayReminded, odmitnutopak);
-    QCOMPARE(prvni().nameDay, testovacidatum("24.12."));
+    QCOMPARE(w->prsvatmenu->isChecked(), !enabled);
+    QCOMPARE(first().remindNameDay, enabled ? 0 : 1);
+    QCOMPARE(first().nameDayReminded, odmitnutopak);
+    QCOMPARE(first().nameDay, testovacidatum("24.12."));
 }
 
 void tst_remindprepinace::svatekjednoho()
@@ -127,9 +127,9 @@ void tst_remindprepinace::svatekjednoho()
     w->prsvatmenu->trigger();
     QVERIFY(!zadnydialog.probehlo());
     QVERIFY(w->prsvatmenu->isChecked());
-    QCOMPARE(prvni().nameDay, testovacidatum("24.6."));
-    QCOMPARE(prvni().remindNameDay, 1);
-    QCOMPARE(prvni().nameDayReminded, 0);
+    QCOMPARE(first().nameDay, testovacidatum("24.6."));
+    QCOMPARE(first().remindNameDay, 1);
+    QCOMPARE(first().nameDayReminded, 0);
 }
 
 void tst_remindprepinace::svatekvyberemzedvou()
@@ -139,13 +139,13 @@ void tst_remindprepinace::svatekvyberemzedvou()
     zapisosobu(person("Jan Pavel", "Malý", "17.12.1983"), false, false);
     QVERIFY(w.spust());
 
-    QString titulek;
+    QString title;
     QStringList data;
     QString prvniradek;
     QString druhyradek;
     bool prvnivybran = false;
-    tnadialogtypu<TForm4> volba([&](TForm4& f) {
-        titulek = f.windowTitle();
+    tnadialogtypu<TForm4> choice([&](TForm4& f) {
+        title = f.windowTitle();
         for (int i = 0; i < f.datumlist->count(); ++i)
             data << f.datumlist->item(i)->text();
         prvnivybran = f.datumlist->currentRow() == 0 && f.datumlist->item(0)->isSelected()
@@ -158,16 +158,16 @@ void tst_remindprepinace::svatekvyberemzedvou()
     });
     w->prsvatmenu->trigger();
 
-    QVERIFY(volba.probehlo());
-    QVERIFY(!volba.zavrenonasilim());
-    QCOMPARE(titulek, QStringLiteral("Které datum připomínat svátek?"));
+    QVERIFY(choice.probehlo());
+    QVERIFY(!choice.zavrenonasilim());
+    QCOMPARE(title, QStringLiteral("Které datum připomínat svátek?"));
     QCOMPARE(data, (QStringList { "24. června", "29. června" }));
     QVERIFY(prvnivybran);
     QCOMPARE(prvniradek, QStringLiteral("Jan"));
     QCOMPARE(druhyradek, QStringLiteral("Petr, Pavel"));
     QVERIFY(w->prsvatmenu->isChecked());
-    QCOMPARE(prvni().nameDay, testovacidatum("29.6."));
-    QCOMPARE(prvni().remindNameDay, 1);
+    QCOMPARE(first().nameDay, testovacidatum("29.6."));
+    QCOMPARE(first().remindNameDay, 1);
 }
 
 void tst_remindprepinace::svatekbezvyberu()
@@ -179,14 +179,14 @@ void tst_remindprepinace::svatekbezvyberu()
     QVERIFY(w.spust());
 
     bool escnezavrel = false;
-    tnadialogtypu<TForm4> volba([&](TForm4& f) {
+    tnadialogtypu<TForm4> choice([&](TForm4& f) {
         QTest::keyClick(f.datumlist, Qt::Key_Escape);
         escnezavrel = f.isVisible();
         f.close();
     });
     w->prsvatmenu->trigger();
 
-    QVERIFY(volba.probehlo());
+    QVERIFY(choice.probehlo());
     QVERIFY(escnezavrel);
     QVERIFY(!w->prsvatmenu->isChecked());
     QCOMPARE(w->aktosoba.record.nameDay, 0.0);
@@ -228,7 +228,7 @@ void tst_remindprepinace::svateknenalezen()
     w->prsvatmenu->trigger();
     QVERIFY(box.probehlo());
     QCOMPARE(box.text(), message);
-    QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+    QCOMPARE(box.title(), QStringLiteral("rodokal"));
     QCOMPARE(box.ikona(), QMessageBox::NoIcon);
     QVERIFY(!w->prsvatmenu->isChecked());
     QCOMPARE(obsahsouboru(dataFileName), pred);
@@ -256,9 +256,9 @@ void tst_remindprepinace::krokprikazuosoby()
     w->aktosoba.record.nameDay = 0;
     w->aktosoba.record.remindNameDay = 0;
     w->prsvatmenu->setChecked(true);
-    tnadialogtypu<TForm4> volba([](TForm4& f) { f.close(); });
+    tnadialogtypu<TForm4> choice([](TForm4& f) { f.close(); });
     prsvatmenuClick(w.okno(), false);
-    QVERIFY(volba.probehlo());
+    QVERIFY(choice.probehlo());
     QVERIFY(!w->prsvatmenu->isChecked());
     QCOMPARE(w->aktosoba.record.nameDay, 0.0);
     QCOMPARE(w->aktosoba.record.remindNameDay, 0);
@@ -267,7 +267,7 @@ void tst_remindprepinace::krokprikazuosoby()
 
 void tst_remindprepinace::nezdarulozeni_data()
 {
-    QTest::addColumn<bool>("narozeniny");
+    QTest::addColumn<bool>("birthday");
     QTest::newRow("birthday") << true;
     QTest::newRow("name day") << false;
 }
@@ -275,12 +275,12 @@ void tst_remindprepinace::nezdarulozeni_data()
 void tst_remindprepinace::nezdarulozeni()
 {
     // A switch whose store failed must not show as switched.
-    QFETCH(bool, narozeniny);
+    QFETCH(bool, birthday);
     tzkusebniokno w;
     zapisosobu(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
     QVERIFY(w.spust());
     const Record pred = w->aktosoba.record;
-    QAction* const polozka = narozeniny ? w->prnarozmenu : w->prsvatmenu;
+    QAction* const polozka = birthday ? w->prnarozmenu : w->prsvatmenu;
 
     tselhavajicisoubory disk;
     disk.selhatprizapisu(1);

@@ -60,12 +60,12 @@ void tst_remindseznam::narozeninyzadvadny()
         { person("Jan", "Novák", "1.1.1970", "", true, false), person("Eva", "Malá", "16.12.1983", "", true, false) });
     QVERIFY(w.spust());
 
-    QString titulek;
+    QString title;
     QStringList texts;
     bool horniradek = false;
     bool zaskrtnuto = false;
     tnadialogtypu<TForm9> seznam([&](TForm9& f) {
-        titulek = f.windowTitle();
+        title = f.windowTitle();
         texts = lines(f);
         horniradek = f.priposobylist->currentRow() == 0 && QApplication::focusWidget() == f.priposobylist;
         zaskrtnuto = f.jestecheck->isChecked();
@@ -76,7 +76,7 @@ void tst_remindseznam::narozeninyzadvadny()
 
     QVERIFY(seznam.probehlo());
     QVERIFY(!seznam.zavrenonasilim());
-    QCOMPARE(titulek, QStringLiteral("Narozeniny a svátky"));
+    QCOMPARE(title, QStringLiteral("Narozeniny a svátky"));
     QCOMPARE(texts, QStringList { "16. prosince Malá Eva 43 let" });
     QVERIFY(horniradek);
     QVERIFY(zaskrtnuto);

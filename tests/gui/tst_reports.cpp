@@ -22,7 +22,7 @@ namespace {
 
 const tpopisosoby novak = person("Jan", "Novák", "12.3.1980");
 const tpopisosoby mala = person("Eva", "Malá", "17.5.1983");
-const tpopisosoby bezdata = person("Petr", "Beran", "");
+const tpopisosoby noBirthDate = person("Petr", "Beran", "");
 
 void zapisnastaveni(bool oldestFirst, bool firstNameFirst)
 {
@@ -45,7 +45,7 @@ private slots:
     void okno3zavira_data();
     void okno3zavira();
     void porovnani_data();
-    void porovnani();
+    void comparison();
     void porovnaninemenisoucasnouosobu();
 };
 
@@ -62,7 +62,7 @@ void tst_reports::informaceenterem()
     tcteniokna3 okno;
     QTest::keyClick(z->osobylist, Qt::Key_Return);
     QVERIFY(okno.dialog.probehlo());
-    QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
+    QCOMPARE(okno.title, QStringLiteral("Novák Jan (12.3.1980)"));
     QCOMPARE(okno.lines, prikladnovak);
     QVERIFY(!z->Form3->isVisible());
 }
@@ -78,7 +78,7 @@ void tst_reports::informacejmenoprvni()
     tcteniokna3 okno;
     z->informace1->trigger();
     QVERIFY(okno.dialog.probehlo());
-    QCOMPARE(okno.titulek, QStringLiteral("Jan Novák (12.3.1980)"));
+    QCOMPARE(okno.title, QStringLiteral("Jan Novák (12.3.1980)"));
     QCOMPARE(okno.lines.size(), 8);
 }
 
@@ -86,7 +86,7 @@ void tst_reports::dvojklik()
 {
     tzkusebniokno z;
     zapisnastaveni(true, false);
-    zapisosoby({ bezdata, novak });
+    zapisosoby({ noBirthDate, novak });
     z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     QCOMPARE(z.polozky(), (QStringList { "Beran Petr", "Novák Jan" }));
@@ -113,7 +113,7 @@ void tst_reports::dvojklik()
     tcteniokna3 okno;
     dvojklik(1);
     QVERIFY(okno.dialog.probehlo());
-    QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
+    QCOMPARE(okno.title, QStringLiteral("Novák Jan (12.3.1980)"));
 }
 
 void tst_reports::okno3zavira_data()
@@ -166,7 +166,7 @@ void tst_reports::okno3zavira()
 
 void tst_reports::porovnani_data()
 {
-    QTest::addColumn<std::vector<tpopisosoby>>("osoby");
+    QTest::addColumn<std::vector<tpopisosoby>>("persons");
     QTest::addColumn<QList<int>>("oznacit");
     QTest::addColumn<bool>("oldestFirst");
     QTest::addColumn<bool>("firstNameFirst");
@@ -185,17 +185,17 @@ void tst_reports::porovnani_data()
     QTest::newRow("same date, first name first")
         << std::vector<tpopisosoby> { novak, mala1980 } << QList<int> { 0, 1 } << true << true << QString()
         << QStringList { "Eva Malá a Jan Novák jsou stejně staří." };
-    QTest::newRow("no date of birth") << std::vector<tpopisosoby> { novak, bezdata } << QList<int> { 0, 1 } << true
+    QTest::newRow("no date of birth") << std::vector<tpopisosoby> { novak, noBirthDate } << QList<int> { 0, 1 } << true
                                       << false << QString() << QStringList { "Beran Petr nemá zadané datum narození." };
     QTest::newRow("one marked") << dvojice << QList<int> { 1 } << true << false << "Musíte vybrat DVĚ osoby!"
                                 << QStringList();
-    QTest::newRow("three marked") << std::vector<tpopisosoby> { novak, mala, bezdata } << QList<int> { 0, 1, 2 } << true
+    QTest::newRow("three marked") << std::vector<tpopisosoby> { novak, mala, noBirthDate } << QList<int> { 0, 1, 2 } << true
                                   << false << "Musíte vybrat DVĚ osoby!" << QStringList();
 }
 
-void tst_reports::porovnani()
+void tst_reports::comparison()
 {
-    QFETCH(std::vector<tpopisosoby>, osoby);
+    QFETCH(std::vector<tpopisosoby>, persons);
     QFETCH(QList<int>, oznacit);
     QFETCH(bool, oldestFirst);
     QFETCH(bool, firstNameFirst);
@@ -204,24 +204,24 @@ void tst_reports::porovnani()
 
     tzkusebniokno z;
     zapisnastaveni(oldestFirst, firstNameFirst);
-    zapisosoby(osoby);
+    zapisosoby(persons);
     QVERIFY(z.spust());
     for (const int line : oznacit)
         z.klikni(line);
-    QCOMPARE(z.oznacene().size(), oznacit.size());
+    QCOMPARE(z.marked().size(), oznacit.size());
 
     if (message.isEmpty()) {
         tcteniokna3 okno;
         QTest::keyClick(z->osobylist, Qt::Key_F7);
         QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.titulek, QStringLiteral("Porovnání osob"));
+        QCOMPARE(okno.title, QStringLiteral("Porovnání osob"));
         QCOMPARE(okno.lines, lines);
     } else {
         tnazpravu box;
         QTest::keyClick(z->osobylist, Qt::Key_F7);
         QVERIFY(box.probehlo());
         QCOMPARE(box.text(), message);
-        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("rodokal"));
     }
 }
 
@@ -229,7 +229,7 @@ void tst_reports::porovnaninemenisoucasnouosobu()
 {
     tzkusebniokno z;
     zapisnastaveni(true, false);
-    zapisosoby({ novak, mala, bezdata });
+    zapisosoby({ novak, mala, noBirthDate });
     z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     // Beran Petr, Malá Eva, Novák Jan: mark the last two, then focus the first.
@@ -237,7 +237,7 @@ void tst_reports::porovnaninemenisoucasnouosobu()
     z.klikni(2);
     z.klikni(0);
     z.klikni(0);
-    QCOMPARE(z.oznacene(), (QList<int> { 1, 2 }));
+    QCOMPARE(z.marked(), (QList<int> { 1, 2 }));
     QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
 
     {

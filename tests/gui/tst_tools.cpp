@@ -7,7 +7,7 @@
 #include "support/gui/cteniokna3.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
-#include "tools/datumtext.h"
+#include "tools/datetext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +141,7 @@ void tst_tools::workingDate()
     QCOMPARE(vstup.vyzva, QStringLiteral("Zadej nové aktuální datum"));
     QCOMPARE(vstup.navrh, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
     QVERIFY(vstup.mafokus);
-    QCOMPARE(datumtext(z->workingDate), date);
+    QCOMPARE(dateText(z->workingDate), date);
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
 }
 
@@ -160,7 +160,7 @@ void tst_tools::aktualnidatumodmitnuti()
     tzkusebniokno z;
     QVERIFY(spust(z));
 
-    QStringList zpravy;
+    QStringList messages;
     QString poodmitnuti;
     bool zustalootevreny = false;
     bool fokusvpoli = false;
@@ -169,7 +169,7 @@ void tst_tools::aktualnidatumodmitnuti()
         {
             tvsechnyzpravy boxy;
             okno.BitBtn1->click();
-            zpravy = boxy.texts;
+            messages = boxy.texts;
         }
         zustalootevreny = okno.isVisible();
         poodmitnuti = okno.textedit->text();
@@ -179,7 +179,7 @@ void tst_tools::aktualnidatumodmitnuti()
     });
     QTest::keyClick(z->osobylist, Qt::Key_F3);
     QVERIFY(dialog.probehlo());
-    QCOMPARE(zpravy, QStringList { "Chybně zadané datum." });
+    QCOMPARE(messages, QStringList { "Chybně zadané datum." });
     QVERIFY(zustalootevreny);
     QCOMPARE(poodmitnuti, text);
     QVERIFY(fokusvpoli);
@@ -191,7 +191,7 @@ void tst_tools::aktualnidatumzruseni()
 {
     tzkusebniokno z;
     QVERIFY(spust(z));
-    const QString titulek = z->windowTitle();
+    const QString title = z->windowTitle();
     const double date = z->workingDate;
 
     enum tzpusob { tlacitko, esc, enternazrusit };
@@ -212,7 +212,7 @@ void tst_tools::aktualnidatumzruseni()
         QVERIFY(dialog.probehlo());
         QVERIFY(!dialog.zavrenonasilim());
         QCOMPARE(z->workingDate, date);
-        QCOMPARE(z->windowTitle(), titulek);
+        QCOMPARE(z->windowTitle(), title);
     }
 }
 
@@ -237,7 +237,7 @@ void tst_tools::pracovnidatumplativsude()
         tcteniokna3 okno;
         QTest::keyClick(z->osobylist, Qt::Key_Return);
         QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.titulek, QStringLiteral("Novák Jan (12.3.1980)"));
+        QCOMPARE(okno.title, QStringLiteral("Novák Jan (12.3.1980)"));
         QCOMPARE(okno.lines,
             prikladnovak);
     }
@@ -264,7 +264,7 @@ void tst_tools::pracovnidatumplativsude()
 void tst_tools::svatek_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("zpravy");
+    QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("empty: the working date")
@@ -282,7 +282,7 @@ void tst_tools::svatek_data()
 void tst_tools::nameDay()
 {
     QFETCH(QString, text);
-    QFETCH(QStringList, zpravy);
+    QFETCH(QStringList, messages);
     QFETCH(QStringList, lines);
     tzkusebniokno z;
     QVERIFY(spust(z));
@@ -297,10 +297,10 @@ void tst_tools::nameDay()
     QVERIFY(vstup.dialog.probehlo());
     QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo jméno"));
     QCOMPARE(vstup.navrh, QString());
-    QCOMPARE(boxy.texts, zpravy);
+    QCOMPARE(boxy.texts, messages);
     if (okno) {
         QVERIFY(okno->dialog.probehlo());
-        QCOMPARE(okno->titulek, QStringLiteral("Svátky"));
+        QCOMPARE(okno->title, QStringLiteral("Svátky"));
         QCOMPARE(okno->lines, lines);
     } else {
         QVERIFY(!z->Form3->isVisible());
@@ -330,7 +330,7 @@ void tst_tools::svatekbezkalendare()
 void tst_tools::dentydnu_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("odpoved");
+    QTest::addColumn<QString>("answer");
 
     QTest::newRow("empty: the working date") << ""
                                              << "14. prosince 2026 je pondělí.";
@@ -355,13 +355,13 @@ void tst_tools::dentydnu_data()
 void tst_tools::dentydnu()
 {
     QFETCH(QString, text);
-    QFETCH(QString, odpoved);
+    QFETCH(QString, answer);
     tzkusebniokno z;
     QVERIFY(spust(z));
 
     tvstup6 vstup(text);
     std::optional<tcteniokna3> okno;
-    if (!odpoved.isEmpty())
+    if (!answer.isEmpty())
         okno.emplace();
     tvsechnyzpravy boxy;
     QTest::keyClick(z->osobylist, Qt::Key_F6);
@@ -370,8 +370,8 @@ void tst_tools::dentydnu()
     if (okno) {
         QVERIFY(boxy.texts.isEmpty());
         QVERIFY(okno->dialog.probehlo());
-        QCOMPARE(okno->titulek, QStringLiteral("Den v týdnu"));
-        QCOMPARE(okno->lines, QStringList { odpoved });
+        QCOMPARE(okno->title, QStringLiteral("Den v týdnu"));
+        QCOMPARE(okno->lines, QStringList { answer });
     } else {
         QCOMPARE(boxy.texts, QStringList { text + " není jméno dne v týdnu!" });
         QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::NoIcon });

@@ -19,7 +19,7 @@ private slots:
         tnazpravu box;
         message(nullptr, QStringLiteral("Chybně zadané datum."));
         QVERIFY(box.probehlo());
-        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(box.text(), QStringLiteral("Chybně zadané datum."));
         QCOMPARE(box.ikona(), QMessageBox::NoIcon);
         QCOMPARE(box.tlacitka(), QStringList { QStringLiteral("OK") });
@@ -42,7 +42,7 @@ private slots:
         tnazpravu box;
         ::chybovazprava(nullptr, text);
         QVERIFY(box.probehlo());
-        QCOMPARE(box.titulek(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(box.text(), zobrazeno);
         QCOMPARE(box.ikona(), QMessageBox::Critical);
         QCOMPARE(box.tlacitka(), QStringList { QStringLiteral("OK") });
@@ -50,21 +50,21 @@ private slots:
 
     void otazka_data()
     {
-        QTest::addColumn<QMessageBox::StandardButton>("odpoved");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<bool>("ano");
         QTest::newRow("Ano") << QMessageBox::Yes << true;
         QTest::newRow("Ne") << QMessageBox::No << false;
         QTest::newRow("Esc or the close box") << QMessageBox::Cancel << false;
     }
 
-    void otazka()
+    void question()
     {
-        QFETCH(QMessageBox::StandardButton, odpoved);
+        QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, ano);
-        tnazpravu box(odpoved);
-        QCOMPARE(::otazka(nullptr, QStringLiteral("Vymazat označené záznamy?")), ano);
+        tnazpravu box(answer);
+        QCOMPARE(::question(nullptr, QStringLiteral("Vymazat označené záznamy?")), ano);
         QVERIFY(box.probehlo());
-        QCOMPARE(box.titulek(), QStringLiteral("Rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("Rodokal"));
         QCOMPARE(box.ikona(), QMessageBox::Question);
         QCOMPARE(box.tlacitka(), (QStringList { QStringLiteral("&Ano"), QStringLiteral("&Ne") }));
         QCOMPARE(box.vychozi(), QStringLiteral("&Ano"));

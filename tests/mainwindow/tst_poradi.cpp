@@ -37,10 +37,10 @@ std::vector<int> vyberovetrideni(const std::vector<double>& data, bool oldestFir
 
 std::vector<double> nahodnadata(int count, int ruznych, quint32 semeno)
 {
-    QRandomGenerator nahoda(semeno);
+    QRandomGenerator rng(semeno);
     std::vector<double> data(size_t(count), 0);
     for (double& d : data)
-        d = nahoda.bounded(ruznych) == 0 ? 0.0 : 20000.0 + nahoda.bounded(ruznych);
+        d = rng.bounded(ruznych) == 0 ? 0.0 : 20000.0 + rng.bounded(ruznych);
     return data;
 }
 
@@ -97,7 +97,7 @@ private slots:
     void abecedne_data()
     {
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QStringList>("serazene");
+        QTest::addColumn<QStringList>("sorted");
         QTest::newRow("two persons") << QStringList { "Nováková Jana", "Adam Petr" }
                                      << QStringList { "Adam Petr", "Nováková Jana" };
         QTest::newRow("ch after h") << QStringList { "Chalupa Jan", "Hora Jan", "Cibulka Jan" }
@@ -114,12 +114,12 @@ private slots:
     void abecedne()
     {
         QFETCH(QStringList, texts);
-        QFETCH(QStringList, serazene);
+        QFETCH(QStringList, sorted);
         const std::vector<QString> vstup(texts.begin(), texts.end());
         QStringList result;
         for (const int i : alphabeticalOrder(vstup, QLocale(QLocale::Czech, QLocale::Czechia)))
             result << texts[i];
-        QCOMPARE(result, serazene);
+        QCOMPARE(result, sorted);
     }
 
     void podleveku_data()
@@ -176,7 +176,7 @@ private slots:
     }
 
     // A quadratic sort needs several seconds here; the tournament a few milliseconds.
-    void stotisicosob()
+    void hundredThousandRecords()
     {
         const std::vector<double> data = nahodnadata(100000, 30000, 7);
         QElapsedTimer cas;
@@ -188,9 +188,9 @@ private slots:
 
         std::vector<QString> texts;
         texts.reserve(data.size());
-        QRandomGenerator nahoda(11);
+        QRandomGenerator rng(11);
         for (size_t i = 0; i < data.size(); ++i)
-            texts.push_back(QStringLiteral("Příjmení%1 Jméno").arg(nahoda.bounded(1000000)));
+            texts.push_back(QStringLiteral("Příjmení%1 Jméno").arg(rng.bounded(1000000)));
         cas.restart();
         const std::vector<int> abecedne = alphabeticalOrder(texts, QLocale(QLocale::Czech, QLocale::Czechia));
         QVERIFY2(cas.elapsed() < 3000, qPrintable(QString::number(cas.elapsed()) + " ms"));

@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "reminders/nalezenadata.h"
+#include "reminders/namedaysearch.h"
 #include "store/cp1250.h"
 #include "support/pracovnislozka.h"
 
@@ -7,11 +7,11 @@
 
 namespace {
 
-QStringList textydat(const tvysledekhledani& v)
+QStringList textydat(const NameDaySearchResult& v)
 {
     QStringList t;
-    for (const auto& d : v.nalezenadata)
-        t << textdatasvatku(d.datumsvatku);
+    for (const auto& d : v.foundDates)
+        t << foundDateText(d.date);
     return t;
 }
 
@@ -31,9 +31,9 @@ class tst_nalezenadata : public QObject {
 
 private slots:
     void slovajmena_data();
-    void slovajmena();
+    void wordsOfName();
     void najdisvatky_data();
-    void najdisvatky();
+    void findNameDays();
     void datumsvatkuvroce1900();
     void bezkalendare();
     void dnyktere1900nemapreskoci();
@@ -44,7 +44,7 @@ private slots:
 void tst_nalezenadata::slovajmena_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("slova");
+    QTest::addColumn<QStringList>("words");
 
     QTest::newRow("one word") << "Jan" << QStringList { "Jan" };
     QTest::newRow("two words") << "Jan Pavel" << QStringList { "Jan", "Pavel" };
@@ -58,11 +58,11 @@ void tst_nalezenadata::slovajmena_data()
     QTest::newRow("empty") << "" << QStringList {};
 }
 
-void tst_nalezenadata::slovajmena()
+void tst_nalezenadata::wordsOfName()
 {
     QFETCH(QString, name);
-    QFETCH(QStringList, slova);
-    QCOMPARE(::slovajmena(name), slova);
+    QFETCH(QStringList, words);
+    QCOMPARE(::wordsOfName(name), words);
 }
 
 void tst_nalezenadata::najdisvatky_data()
@@ -70,7 +70,7 @@ void tst_nalezenadata::najdisvatky_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("data");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("poslednislovo");
+    QTest::addColumn<QString>("lastWord");
 
     QTest::newRow("one date") << "Jan" << QStringList { "24. června" } << QStringList { "Jan" } << "Jan";
     QTest::newRow("one name, two days") << "Petr" << QStringList { "22. února", "29. června" }
@@ -84,38 +84,38 @@ void tst_nalezenadata::najdisvatky_data()
     QTest::newRow("one letter is still named") << "A" << QStringList {} << QStringList {} << "A";
 }
 
-void tst_nalezenadata::najdisvatky()
+void tst_nalezenadata::findNameDays()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, data);
     QFETCH(QStringList, lines);
-    QFETCH(QString, poslednislovo);
+    QFETCH(QString, lastWord);
 
     const tpracovnislozka folder;
     folder.pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    const auto result = ::najdisvatky(name);
+    const auto result = ::findNameDays(name);
     QVERIFY(result);
     QCOMPARE(textydat(*result), data);
     QStringList nalezeneradky;
-    for (const auto& d : result->nalezenadata)
+    for (const auto& d : result->foundDates)
         nalezeneradky << d.line;
     QCOMPARE(nalezeneradky, lines);
-    QCOMPARE(result->poslednislovo, poslednislovo);
+    QCOMPARE(result->lastWord, lastWord);
 }
 
 void tst_nalezenadata::datumsvatkuvroce1900()
 {
     const tpracovnislozka folder;
     folder.pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    const auto result = ::najdisvatky(QStringLiteral("Jan"));
-    QVERIFY(result && result->nalezenadata.size() == 1);
-    QCOMPARE(result->nalezenadata[0].datumsvatku, fromQDate(QDate(1900, 6, 24)));
+    const auto result = ::findNameDays(QStringLiteral("Jan"));
+    QVERIFY(result && result->foundDates.size() == 1);
+    QCOMPARE(result->foundDates[0].date, fromQDate(QDate(1900, 6, 24)));
 }
 
 void tst_nalezenadata::bezkalendare()
 {
     const tpracovnislozka folder;
-    QVERIFY(!::najdisvatky(QStringLiteral("Jan")));
+    QVERIFY(!::findNameDays(QStringLiteral("Jan")));
 }
 
 void tst_nalezenadata::dnyktere1900nemapreskoci()
@@ -123,10 +123,10 @@ void tst_nalezenadata::dnyktere1900nemapreskoci()
     const tpracovnislozka folder;
     // 1.1., 29.2., 31.2., 31.4., 31.12. and a line beyond the calendar.
     zapiskalendar(QStringLiteral("Zora"), { 1, 60, 62, 124, 372, 373 }, 373);
-    const auto result = ::najdisvatky(QStringLiteral("Zora"));
+    const auto result = ::findNameDays(QStringLiteral("Zora"));
     QVERIFY(result);
     QCOMPARE(textydat(*result), (QStringList { "1. ledna", "31. prosince" }));
-    QCOMPARE(result->nalezenadata[1].datumsvatku, fromQDate(QDate(1900, 12, 31)));
+    QCOMPARE(result->foundDates[1].date, fromQDate(QDate(1900, 12, 31)));
 }
 
 void tst_nalezenadata::bezlimitupoctudat()
@@ -136,16 +136,16 @@ void tst_nalezenadata::bezlimitupoctudat()
     for (int day = 1; day <= 31; ++day)
         leden << day;
     zapiskalendar(QStringLiteral("Zora"), leden);
-    const auto result = ::najdisvatky(QStringLiteral("Zora Zora"));
+    const auto result = ::findNameDays(QStringLiteral("Zora Zora"));
     QVERIFY(result);
-    QCOMPARE(result->nalezenadata.size(), size_t(62));
-    QCOMPARE(textdatasvatku(result->nalezenadata[30].datumsvatku), QStringLiteral("31. ledna"));
-    QCOMPARE(textdatasvatku(result->nalezenadata[31].datumsvatku), QStringLiteral("1. ledna"));
+    QCOMPARE(result->foundDates.size(), size_t(62));
+    QCOMPARE(foundDateText(result->foundDates[30].date), QStringLiteral("31. ledna"));
+    QCOMPARE(foundDateText(result->foundDates[31].date), QStringLiteral("1. ledna"));
 }
 
 void tst_nalezenadata::zpravanenalezeno()
 {
-    QCOMPARE(textnenalezeno(QStringLiteral("Xaver")),
+    QCOMPARE(nameNotFoundText(QStringLiteral("Xaver")),
         QStringLiteral("jméno Xaver nebylo nalezeno v databázi. Pokud chcete připomínat svátek této osoby, "
                        "musíte datum jejího svátku vložit sami (menu Osoba, položka Upravit údaje)."));
 }

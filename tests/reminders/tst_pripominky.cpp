@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "reminders/pripominky.h"
+#include "reminders/reminders.h"
 #include "store/database.h"
 #include "support/pracovnislozka.h"
 
@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-Q_DECLARE_METATYPE(tdruhpripominky)
+Q_DECLARE_METATYPE(ReminderKind)
 
 namespace {
 
@@ -35,15 +35,15 @@ Record record(const QString& name, const QString& lastName, const tnastaveniosob
     return z;
 }
 
-Settings limity(int narozeniny, int svatky)
+Settings limity(int birthday, int svatky)
 {
     Settings n;
-    n.birthdayReminderDays = static_cast<std::uint8_t>(narozeniny);
+    n.birthdayReminderDays = static_cast<std::uint8_t>(birthday);
     n.nameDayReminderDays = static_cast<std::uint8_t>(svatky);
     return n;
 }
 
-QStringList texts(const std::vector<tradekpripominky>& lines)
+QStringList texts(const std::vector<ReminderLine>& lines)
 {
     QStringList t;
     for (const auto& r : lines)
@@ -92,34 +92,34 @@ void tst_pripominky::radkyosoby_data()
     QTest::addColumn<bool>("remindBirthday");
     QTest::addColumn<bool>("remindNameDay");
     QTest::addColumn<bool>("odmitnuto");
-    QTest::addColumn<QDate>("dnes");
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<int>("birthdayReminderDays");
     QTest::addColumn<int>("nameDayReminderDays");
     QTest::addColumn<QStringList>("lines");
 
     const QDate eva(1983, 12, 17);
     const QDate evasvatek(1900, 12, 24);
-    const QDate dnes(2026, 12, 14);
+    const QDate today(2026, 12, 14);
     QTest::newRow("both occasions ahead")
-        << eva << evasvatek << true << true << false << dnes << 5 << 10
+        << eva << evasvatek << true << true << false << today << 5 << 10
         << QStringList { "17. prosince Malá Eva 43 let", "24. prosince Malá Eva svátek" };
     QTest::newRow("birthday today stands below the day numbers")
         << eva << evasvatek << true << true << false << QDate(2026, 12, 17) << 5 << 10
         << QStringList { "24. prosince Malá Eva svátek", "Dnes Malá Eva 43 let" };
-    QTest::newRow("name day today") << eva << QDate(1900, 12, 14) << false << true << false << dnes << 5 << 5
+    QTest::newRow("name day today") << eva << QDate(1900, 12, 14) << false << true << false << today << 5 << 5
                                     << QStringList { "Dnes Malá Eva svátek" };
-    QTest::newRow("birthday at the limit") << QDate(1983, 12, 19) << QDate() << true << false << false << dnes << 5 << 5
+    QTest::newRow("birthday at the limit") << QDate(1983, 12, 19) << QDate() << true << false << false << today << 5 << 5
                                            << QStringList { "19. prosince Malá Eva 43 let" };
     QTest::newRow("birthday a day past the limit")
-        << QDate(1983, 12, 20) << QDate() << true << false << false << dnes << 5 << 5 << QStringList {};
-    QTest::newRow("name day past its own limit") << eva << evasvatek << true << true << false << dnes << 5 << 9
+        << QDate(1983, 12, 20) << QDate() << true << false << false << today << 5 << 5 << QStringList {};
+    QTest::newRow("name day past its own limit") << eva << evasvatek << true << true << false << today << 5 << 9
                                                  << QStringList { "17. prosince Malá Eva 43 let" };
     QTest::newRow("over new year: the age of the next year")
         << QDate(1990, 1, 2) << QDate() << true << false << false << QDate(2026, 12, 30) << 5 << 5
         << QStringList { "2. ledna Malá Eva 37 let" };
-    QTest::newRow("one year") << QDate(2025, 12, 16) << QDate() << true << false << false << dnes << 5 << 5
+    QTest::newRow("one year") << QDate(2025, 12, 16) << QDate() << true << false << false << today << 5 << 5
                               << QStringList { "16. prosince Malá Eva 1 rok" };
-    QTest::newRow("two years") << QDate(2024, 12, 16) << QDate() << true << false << false << dnes << 5 << 5
+    QTest::newRow("two years") << QDate(2024, 12, 16) << QDate() << true << false << false << today << 5 << 5
                                << QStringList { "16. prosince Malá Eva 2 roky" };
     QTest::newRow("29.2. counts on 28.2. of a common year")
         << QDate(2000, 2, 29) << QDate() << true << false << false << QDate(2027, 2, 26) << 2 << 5
@@ -128,17 +128,17 @@ void tst_pripominky::radkyosoby_data()
         << QDate(2000, 2, 29) << QDate() << true << false << false << QDate(2027, 2, 28) << 0 << 5
         << QStringList { "Dnes Malá Eva 27 let" };
     QTest::newRow("working date before the birth: no birthday yet")
-        << QDate(2027, 12, 17) << evasvatek << true << true << false << dnes << 5 << 10
+        << QDate(2027, 12, 17) << evasvatek << true << true << false << today << 5 << 10
         << QStringList { "24. prosince Malá Eva svátek" };
     QTest::newRow("the day of birth itself is no birthday")
-        << QDate(2026, 12, 17) << QDate() << true << false << false << dnes << 5 << 5 << QStringList {};
-    QTest::newRow("reminders off") << eva << evasvatek << false << false << false << dnes << 5 << 10 << QStringList {};
+        << QDate(2026, 12, 17) << QDate() << true << false << false << today << 5 << 5 << QStringList {};
+    QTest::newRow("reminders off") << eva << evasvatek << false << false << false << today << 5 << 10 << QStringList {};
     QTest::newRow("reminder on without a birth date")
         << QDate() << evasvatek << true << false << false << QDate(2026, 12, 28) << 5 << 10 << QStringList {};
     QTest::newRow("reminder on without a name day")
         << eva << QDate() << false << true << false << QDate(2026, 12, 28) << 5 << 10 << QStringList {};
     QTest::newRow("dismissed inside the window")
-        << eva << evasvatek << true << true << true << dnes << 5 << 10 << QStringList {};
+        << eva << evasvatek << true << true << true << today << 5 << 10 << QStringList {};
     QTest::newRow("limit 0 lists today only") << eva << evasvatek << true << true << false << QDate(2026, 12, 17) << 0
                                               << 0 << QStringList { "Dnes Malá Eva 43 let" };
     QTest::newRow("limit 255") << QDate(1983, 8, 1) << QDate(1900, 8, 2) << true << true << false << QDate(2026, 1, 1)
@@ -152,25 +152,25 @@ void tst_pripominky::radkyosoby()
     QFETCH(bool, remindBirthday);
     QFETCH(bool, remindNameDay);
     QFETCH(bool, odmitnuto);
-    QFETCH(QDate, dnes);
+    QFETCH(QDate, today);
     QFETCH(int, birthdayReminderDays);
     QFETCH(int, nameDayReminderDays);
     QFETCH(QStringList, lines);
 
     const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, odmitnuto, odmitnuto }, 7);
-    const tpripominky p = sestavpripominky({ eva }, fromQDate(dnes), limity(birthdayReminderDays, nameDayReminderDays));
+    const Reminders p = buildReminders({ eva }, fromQDate(today), limity(birthdayReminderDays, nameDayReminderDays));
     QCOMPARE(texts(p.lines), lines);
     for (const auto& r : p.lines) {
-        QCOMPARE(r.znacka.person.id, 7);
-        QCOMPARE(r.znacka.person.reminded, 0);
-        QCOMPARE(r.znacka.druh, r.text.endsWith("svátek") ? tdruhpripominky::nameDay : tdruhpripominky::narozeniny);
+        QCOMPARE(r.tag.person.id, 7);
+        QCOMPARE(r.tag.person.reminded, 0);
+        QCOMPARE(r.tag.kind, r.text.endsWith("svátek") ? ReminderKind::nameDay : ReminderKind::birthday);
     }
-    QVERIFY(p.uvolnene.empty());
+    QVERIFY(p.released.empty());
 }
 
 void tst_pripominky::textoveporadi()
 {
-    const QDate dnes(2026, 12, 30);
+    const QDate today(2026, 12, 30);
     const std::vector<Record> records {
         record("Jan", "Zeman", { QDate(1980, 1, 3), {}, true, false }, 1),
         record("Eva", "Bílá", { QDate(1980, 12, 30), {}, true, false }, 2),
@@ -179,7 +179,7 @@ void tst_pripominky::textoveporadi()
         record("Ida", "Cyril", { QDate(1980, 12, 31), {}, true, false }, 5),
     };
     // Day numbers before "Dnes", by text not by date, and case does not count.
-    const tpripominky p = sestavpripominky(records, fromQDate(dnes), limity(10, 10));
+    const Reminders p = buildReminders(records, fromQDate(today), limity(10, 10));
     QCOMPARE(texts(p.lines),
         (QStringList { "3. ledna Zeman Jan 47 let", "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let",
             "31. prosince Cyril Ida 46 let", "Dnes Bílá Eva 46 let" }));
@@ -190,7 +190,7 @@ void tst_pripominky::firstNameFirst()
     Settings n = limity(5, 10);
     n.firstNameFirst = true;
     const Record eva = record("Eva", "Malá", { QDate(1983, 12, 17), QDate(1900, 12, 24) });
-    QCOMPARE(texts(sestavpripominky({ eva }, fromQDate(QDate(2026, 12, 14)), n).lines),
+    QCOMPARE(texts(buildReminders({ eva }, fromQDate(QDate(2026, 12, 14)), n).lines),
         (QStringList { "17. prosince Eva Malá 43 let", "24. prosince Eva Malá svátek" }));
 }
 
@@ -199,25 +199,25 @@ void tst_pripominky::konciprvnimbezjmena()
     // A walk through the ids ends at the first record without a first name.
     const tnastaveniosoby o { QDate(1980, 12, 15), {}, true, false };
     const std::vector<Record> records { record("Jan", "A", o, 1), record("", "B", o, 2), record("Eva", "C", o, 3) };
-    const tpripominky p = sestavpripominky(records, fromQDate(QDate(2026, 12, 14)), limity(5, 5));
+    const Reminders p = buildReminders(records, fromQDate(QDate(2026, 12, 14)), limity(5, 5));
     QCOMPARE(texts(p.lines), QStringList { "15. prosince A Jan 46 let" });
 }
 
 void tst_pripominky::kolobehpriznaku_data()
 {
-    QTest::addColumn<tdruhpripominky>("druh");
-    QTest::newRow("birthday") << tdruhpripominky::narozeniny;
-    QTest::newRow("name day") << tdruhpripominky::nameDay;
+    QTest::addColumn<ReminderKind>("kind");
+    QTest::newRow("birthday") << ReminderKind::birthday;
+    QTest::newRow("name day") << ReminderKind::nameDay;
 }
 
 void tst_pripominky::kolobehpriznaku()
 {
-    QFETCH(tdruhpripominky, druh);
+    QFETCH(ReminderKind, kind);
     const tpracovnislozka folder;
-    const bool narozeniny = druh == tdruhpripominky::narozeniny;
+    const bool birthday = kind == ReminderKind::birthday;
     // The occasion on 17 December, the other reminder on but far away.
-    const tnastaveniosoby o { narozeniny ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
-        narozeniny ? QDate(1900, 6, 1) : QDate(1900, 12, 17), true, true };
+    const tnastaveniosoby o { birthday ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
+        birthday ? QDate(1900, 6, 1) : QDate(1900, 12, 17), true, true };
     const std::vector<Record> puvodni { record("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
         record("Eva", "Malá", o, 2) };
     zapisdatabazi(puvodni);
@@ -226,29 +226,29 @@ void tst_pripominky::kolobehpriznaku()
     const Settings n = limity(5, 5);
 
     // Inside the window: listed at every run, nothing written.
-    std::vector<tradekpripominky> lines = nactipripominky(to(14), n);
+    std::vector<ReminderLine> lines = loadReminders(to(14), n);
     QCOMPARE(lines.size(), size_t(1));
-    QCOMPARE(lines[0].znacka.druh, druh);
-    QCOMPARE(lines[0].znacka.person.id, 2);
+    QCOMPARE(lines[0].tag.kind, kind);
+    QCOMPARE(lines[0].tag.person.id, 2);
     QCOMPARE(obsahsouboru(dataFileName), cisty);
-    QCOMPARE(nactipripominky(to(14), n).size(), size_t(1));
+    QCOMPARE(loadReminders(to(14), n).size(), size_t(1));
 
     // Dismissed: the flag is stored and nothing else changes.
-    lines[0].znacka.person.reminded = 1;
-    ulozodmitnute(lines);
+    lines[0].tag.person.reminded = 1;
+    saveDismissals(lines);
     std::vector<Record> ocekavane = puvodni;
-    (narozeniny ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
+    (birthday ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
     QCOMPARE(obsahsouboru(dataFileName), bytes(ocekavane));
 
     // Not listed while the occasion stays inside its window.
-    QVERIFY(nactipripominky(to(15), n).empty());
-    QVERIFY(nactipripominky(to(17), n).empty());
+    QVERIFY(loadReminders(to(15), n).empty());
+    QVERIFY(loadReminders(to(17), n).empty());
     QCOMPARE(obsahsouboru(dataFileName), bytes(ocekavane));
 
     // Out of the window: the flag is cleared, so the next occasion is listed.
-    QVERIFY(nactipripominky(to(18), n).empty());
+    QVERIFY(loadReminders(to(18), n).empty());
     QCOMPARE(obsahsouboru(dataFileName), cisty);
-    QCOMPARE(nactipripominky(fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
+    QCOMPARE(loadReminders(fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
 }
 
 void tst_pripominky::druhzeznackynezetextu()
@@ -257,13 +257,13 @@ void tst_pripominky::druhzeznackynezetextu()
     // The birthday line of Nesvátek holds the word "svátek"; the tag decides.
     zapisdatabazi({ record("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
         record("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
-    std::vector<tradekpripominky> lines = nactipripominky(fromQDate(QDate(2026, 12, 14)), limity(5, 5));
+    std::vector<ReminderLine> lines = loadReminders(fromQDate(QDate(2026, 12, 14)), limity(5, 5));
     QCOMPARE(texts(lines),
         (QStringList {
             "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
     for (auto& r : lines)
-        r.znacka.person.reminded = 1;
-    ulozodmitnute(lines);
+        r.tag.person.reminded = 1;
+    saveDismissals(lines);
 
     QCOMPARE(ulozeny(0).birthdayReminded, 1);
     QCOMPARE(ulozeny(0).nameDayReminded, 0);
@@ -276,16 +276,16 @@ void tst_pripominky::bezodmitnutychnicnezapisuje()
     const tpracovnislozka folder;
     zapisdatabazi({ record("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
     const QByteArray pred = obsahsouboru(dataFileName);
-    const auto lines = nactipripominky(fromQDate(QDate(2026, 12, 14)), limity(5, 5));
+    const auto lines = loadReminders(fromQDate(QDate(2026, 12, 14)), limity(5, 5));
     QCOMPARE(lines.size(), size_t(1));
-    ulozodmitnute(lines);
+    saveDismissals(lines);
     QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
 void tst_pripominky::bezdatovehosouboru()
 {
     const tpracovnislozka folder;
-    QVERIFY(nactipripominky(fromQDate(QDate(2026, 12, 14)), limity(5, 5)).empty());
+    QVERIFY(loadReminders(fromQDate(QDate(2026, 12, 14)), limity(5, 5)).empty());
     QVERIFY(!dataFileExists());
 }
 

@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "reminders/vyroci.h"
+#include "reminders/anniversary.h"
 
 #include <QTest>
 
@@ -8,7 +8,7 @@ class tst_vyroci : public QObject {
 
 private slots:
     void dnydovyroci_data();
-    void dnydovyroci();
+    void daysToAnniversary();
 };
 
 void tst_vyroci::dnydovyroci_data()
@@ -33,12 +33,12 @@ void tst_vyroci::dnydovyroci_data()
     QTest::newRow("31.12. seen from 1.1. of a leap year") << QDate(1980, 12, 31) << QDate(2028, 1, 1) << 365;
 }
 
-void tst_vyroci::dnydovyroci()
+void tst_vyroci::daysToAnniversary()
 {
     QFETCH(QDate, date);
     QFETCH(QDate, reference);
     QFETCH(int, days);
-    QCOMPARE(::dnydovyroci(fromQDate(date), fromQDate(reference)), days);
+    QCOMPARE(::daysToAnniversary(fromQDate(date), fromQDate(reference)), days);
 }
 
 QTEST_GUILESS_MAIN(tst_vyroci)

@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "reports/informace.h"
+#include "reports/informationtext.h"
 #include "store/person.h"
 #include "support/priklady.h"
 #include "support/pracovnislozka.h"
@@ -28,8 +28,8 @@ class tst_informace : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_slozka = std::make_unique<tpracovnislozka>(); }
-    void cleanup() { m_slozka.reset(); }
+    void init() { m_folder = std::make_unique<tpracovnislozka>(); }
+    void cleanup() { m_folder.reset(); }
 
     void radky_data();
     void lines();
@@ -38,14 +38,14 @@ private slots:
     void chybikalendar();
 
 private:
-    std::unique_ptr<tpracovnislozka> m_slozka;
+    std::unique_ptr<tpracovnislozka> m_folder;
 };
 
 void tst_informace::radky_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("birthDate");
-    QTest::addColumn<double>("dnes");
+    QTest::addColumn<double>("today");
     QTest::addColumn<QStringList>("ocekavane");
 
     QTest::newRow("the worked example") << "Jan" << d(12, 3, 1980) << d(14, 12, 2026)
@@ -200,24 +200,24 @@ void tst_informace::lines()
 {
     QFETCH(QString, name);
     QFETCH(double, birthDate);
-    QFETCH(double, dnes);
+    QFETCH(double, today);
     QFETCH(QStringList, ocekavane);
-    m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    m_folder->pridejdatovysoubor(QStringLiteral("svatky.txt"));
 
     Person o = person(name, QStringLiteral("Novák"), birthDate);
-    const auto result = informace(o, dnes, QStringLiteral("Novák ") + name);
+    const auto result = informationText(o, today, QStringLiteral("Novák ") + name);
     QVERIFY(result);
     QCOMPARE(result->lines, ocekavane);
-    QVERIFY(result->zpravy.isEmpty());
+    QVERIFY(result->messages.isEmpty());
 }
 
 void tst_informace::titulekavysledkyosoby()
 {
-    m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    m_folder->pridejdatovysoubor(QStringLiteral("svatky.txt"));
     Person o = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
-    const auto result = informace(o, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
+    const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
     QVERIFY(result);
-    QCOMPARE(result->titulek, QStringLiteral("Jana Nováková (5.3.2001)"));
+    QCOMPARE(result->title, QStringLiteral("Jana Nováková (5.3.2001)"));
     // The person keeps the sex and the age the text was built from.
     QCOMPARE(o.sex, 2);
     QCOMPARE(o.years, 25);
@@ -228,13 +228,13 @@ void tst_informace::titulekavysledkyosoby()
 void tst_informace::bezdatanarozeni()
 {
     Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
-    QVERIFY(!informace(o, d(14, 12, 2026), QStringLiteral("Novák Jan")));
+    QVERIFY(!informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan")));
 }
 
 void tst_informace::chybikalendar()
 {
     Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), d(12, 3, 1980));
-    const auto result = informace(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
+    const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
     QVERIFY(result);
     QCOMPARE(
         result->lines.at(6), QStringLiteral("V den tvých narozenin má svátek Nemohu najít datový soubor se jmény."));

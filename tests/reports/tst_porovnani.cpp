@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "reports/porovnani.h"
+#include "reports/comparison.h"
 
 #include <QTest>
 
@@ -70,10 +70,10 @@ void tst_porovnani::lines()
     QFETCH(bool, oldestFirst);
     QFETCH(QStringList, ocekavane);
 
-    const todpoved odpoved = porovnej({ jmenoa, datuma }, { jmenob, datumb }, oldestFirst);
-    QCOMPARE(odpoved.titulek, QStringLiteral("Porovnání osob"));
-    QCOMPARE(odpoved.lines, ocekavane);
-    QVERIFY(odpoved.zpravy.isEmpty());
+    const Answer answer = comparePersons({ jmenoa, datuma }, { jmenob, datumb }, oldestFirst);
+    QCOMPARE(answer.title, QStringLiteral("Porovnání osob"));
+    QCOMPARE(answer.lines, ocekavane);
+    QVERIFY(answer.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_porovnani)

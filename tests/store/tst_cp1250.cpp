@@ -15,9 +15,9 @@ private slots:
         const QString text = fromCp1250(vsechny);
         QCOMPARE(text.size(), 256);
         QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
-        const auto zpet = toCp1250(text);
-        QVERIFY(zpet);
-        QCOMPARE(*zpet, vsechny);
+        const auto back = toCp1250(text);
+        QVERIFY(back);
+        QCOMPARE(*back, vsechny);
     }
 
     void czechLetters_data()
@@ -48,7 +48,7 @@ private slots:
     void refusesWhatItCannotStore_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("prvni");
+        QTest::addColumn<int>("first");
         QTest::newRow("o with stroke") << QStringLiteral("Bjørn") << 2;
         QTest::newRow("cyrillic") << QStringLiteral("Иван") << 0;
         QTest::newRow("emoji") << QStringLiteral("Eva 🎂") << 4;
@@ -57,10 +57,10 @@ private slots:
     void refusesWhatItCannotStore()
     {
         QFETCH(QString, text);
-        QFETCH(int, prvni);
-        QCOMPARE(firstUnstorable(text), qsizetype(prvni));
-        QCOMPARE(toCp1250(text).has_value(), prvni < 0);
-        QCOMPARE(isStorable(text), prvni < 0);
+        QFETCH(int, first);
+        QCOMPARE(firstUnstorable(text), qsizetype(first));
+        QCOMPARE(toCp1250(text).has_value(), first < 0);
+        QCOMPARE(isStorable(text), first < 0);
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
     void textFields_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("zpet");
+        QTest::addColumn<QString>("back");
         QTest::addColumn<int>("nul"); // zero bytes at the end of the field
         QTest::newRow("empty") << QString() << QString() << 50;
         QTest::newRow("49 characters") << QString(49, u'x') << QString(49, u'x') << 1;
@@ -58,12 +58,12 @@ private slots:
     void textFields()
     {
         QFETCH(QString, text);
-        QFETCH(QString, zpet);
+        QFETCH(QString, back);
         QFETCH(int, nul);
         TextField field;
         std::memset(field, 0x55, fieldLength);
         setFieldText(text, field);
-        QCOMPARE(fieldText(field), zpet);
+        QCOMPARE(fieldText(field), back);
         int nalezeno = 0;
         for (int i = fieldLength - 1; i >= 0 && field[i] == 0; --i)
             ++nalezeno;

@@ -7,7 +7,7 @@
 tpracovnislozka::tpracovnislozka()
     : m_puvodni(QDir::currentPath())
 {
-    if (!m_slozka.isValid() || !QDir::setCurrent(m_slozka.path()))
+    if (!m_folder.isValid() || !QDir::setCurrent(m_folder.path()))
         throw std::runtime_error("cannot enter a temporary directory");
 }
 

@@ -15,13 +15,13 @@ public:
     tpracovnislozka(const tpracovnislozka&) = delete;
     tpracovnislozka& operator=(const tpracovnislozka&) = delete;
 
-    [[nodiscard]] QString cesta() const { return m_slozka.path(); }
+    [[nodiscard]] QString cesta() const { return m_folder.path(); }
     // Copies a delivered file (data/…) into the directory.
     void pridejdatovysoubor(const QString& name) const;
 
 private:
     QString m_puvodni;
-    QTemporaryDir m_slozka;
+    QTemporaryDir m_folder;
 };
 
 [[nodiscard]] QByteArray obsahsouboru(const QString& name);

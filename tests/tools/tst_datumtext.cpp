@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "tools/datumtext.h"
+#include "tools/datetext.h"
 
 #include <QtTest>
 
@@ -23,12 +23,12 @@ private slots:
     {
         QFETCH(QDate, date);
         QFETCH(QString, text);
-        QCOMPARE(datumtext(fromQDate(date)), text);
+        QCOMPARE(dateText(fromQDate(date)), text);
     }
 
     void reading_data()
     {
-        QTest::addColumn<int>("systemovyrok");
+        QTest::addColumn<int>("systemYear");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date"); // invalid: not a date
         QTest::newRow("full") << 2026 << "14.12.2026" << QDate(2026, 12, 14);
@@ -62,11 +62,11 @@ private slots:
     }
     void reading()
     {
-        QFETCH(int, systemovyrok);
+        QFETCH(int, systemYear);
         QFETCH(QString, text);
         QFETCH(QDate, date);
-        setSystemDateSource([=] { return QDate(systemovyrok, 6, 15); });
-        const auto precteno = ctidatum(text);
+        setSystemDateSource([=] { return QDate(systemYear, 6, 15); });
+        const auto precteno = parseDate(text);
         QCOMPARE(precteno.has_value(), date.isValid());
         if (precteno)
             QCOMPARE(toQDate(*precteno), date);
@@ -75,7 +75,7 @@ private slots:
     void dateValues_data()
     {
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<double>("value");
         QTest::newRow("day zero") << QDate(1899, 12, 30) << 0.0;
         QTest::newRow("1 January 1900") << QDate(1900, 1, 1) << 2.0;
         QTest::newRow("24 December 1900") << QDate(1900, 12, 24) << 359.0;
@@ -84,9 +84,9 @@ private slots:
     void dateValues()
     {
         QFETCH(QDate, date);
-        QFETCH(double, hodnota);
-        QCOMPARE(fromQDate(date), hodnota);
-        QCOMPARE(toQDate(hodnota), date);
+        QFETCH(double, value);
+        QCOMPARE(fromQDate(date), value);
+        QCOMPARE(toQDate(value), date);
     }
 
     void movingOnByTwelveMonths()

@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "tools/dnyvtydnu.h"
+#include "tools/weekday.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ private slots:
     void cleanup() { setSystemDateSource({}); }
 
     void odpoved_data();
-    void odpoved();
+    void answer();
     void neplatnedatum();
 };
 
@@ -96,21 +96,21 @@ void tst_dnyvtydnu::odpoved_data()
                               << "";
 }
 
-void tst_dnyvtydnu::odpoved()
+void tst_dnyvtydnu::answer()
 {
     QFETCH(QString, text);
     QFETCH(double, workingDate);
     QFETCH(QString, message);
     QFETCH(QString, line);
 
-    const todpoved odpoved = denvtydnu(text, workingDate);
+    const Answer answer = weekday(text, workingDate);
     if (message.isEmpty()) {
-        QVERIFY(odpoved.zpravy.isEmpty());
-        QCOMPARE(odpoved.titulek, QStringLiteral("Den v týdnu"));
-        QCOMPARE(odpoved.lines, QStringList { line });
+        QVERIFY(answer.messages.isEmpty());
+        QCOMPARE(answer.title, QStringLiteral("Den v týdnu"));
+        QCOMPARE(answer.lines, QStringList { line });
     } else {
-        QCOMPARE(odpoved.zpravy, QStringList { message });
-        QVERIFY(odpoved.lines.isEmpty());
+        QCOMPARE(answer.messages, QStringList { message });
+        QVERIFY(answer.lines.isEmpty());
     }
 }
 
@@ -118,9 +118,9 @@ void tst_dnyvtydnu::neplatnedatum()
 {
     // The input dialog lets «24.12.» through as a day of 1900; read as typed it is no date.
     try {
-        (void)denvtydnu(QStringLiteral("24.12."), makeDate(2026, 12, 14));
+        (void)weekday(QStringLiteral("24.12."), makeDate(2026, 12, 14));
         QFAIL("no error for a text that is not a date");
-    } catch (const tchybnedatum& error) {
+    } catch (const InvalidDateError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'24.12.' není platné datum."));
     }
 }

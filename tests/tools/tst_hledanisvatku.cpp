@@ -3,7 +3,7 @@
 #include "calendar/nameday.h"
 #include "store/cp1250.h"
 #include "support/pracovnislozka.h"
-#include "tools/hledanisvatku.h"
+#include "tools/namedaylookup.h"
 
 #include <QTest>
 
@@ -14,27 +14,27 @@ private slots:
     void init()
     {
         setSystemDateSource([] { return QDate(2026, 6, 1); });
-        m_slozka = std::make_unique<tpracovnislozka>();
+        m_folder = std::make_unique<tpracovnislozka>();
     }
     void cleanup()
     {
-        m_slozka.reset();
+        m_folder.reset();
         setSystemDateSource({});
     }
 
     void odpoved_data();
-    void odpoved();
+    void answer();
     void jmenonavicednech();
     void chybikalendar();
 
 private:
-    std::unique_ptr<tpracovnislozka> m_slozka;
+    std::unique_ptr<tpracovnislozka> m_folder;
 };
 
 void tst_hledanisvatku::odpoved_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("zpravy");
+    QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("lines");
 
     const QStringList stedryden { "24. prosince má svátek", "Adam, Eva." };
@@ -55,18 +55,18 @@ void tst_hledanisvatku::odpoved_data()
         << " 24.12." << QStringList { "Jméno  24.12. nebylo nalezeno!" } << QStringList();
 }
 
-void tst_hledanisvatku::odpoved()
+void tst_hledanisvatku::answer()
 {
     QFETCH(QString, text);
-    QFETCH(QStringList, zpravy);
+    QFETCH(QStringList, messages);
     QFETCH(QStringList, lines);
-    m_slozka->pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    m_folder->pridejdatovysoubor(QStringLiteral("svatky.txt"));
 
-    const todpoved odpoved = hledejsvatek(text, makeDate(2026, 12, 24));
-    QCOMPARE(odpoved.zpravy, zpravy);
-    QCOMPARE(odpoved.lines, lines);
+    const Answer answer = lookUpNameDay(text, makeDate(2026, 12, 24));
+    QCOMPARE(answer.messages, messages);
+    QCOMPARE(answer.lines, lines);
     if (!lines.isEmpty())
-        QCOMPARE(odpoved.titulek, QStringLiteral("Svátky"));
+        QCOMPARE(answer.title, QStringLiteral("Svátky"));
 }
 
 void tst_hledanisvatku::jmenonavicednech()
@@ -78,20 +78,20 @@ void tst_hledanisvatku::jmenonavicednech()
     lines[line(1, 7)] = QStringLiteral("Janek");
     zapissoubor(nameDayFileName, *toCp1250(lines.join(QStringLiteral("\r\n"))));
 
-    const todpoved odpoved = hledejsvatek(QStringLiteral("Jan"), makeDate(2026, 12, 14));
-    QVERIFY(odpoved.zpravy.isEmpty());
-    QCOMPARE(odpoved.titulek, QStringLiteral("Svátky"));
-    QCOMPARE(odpoved.lines, (QStringList { "5. ledna Jan, Jana", "24. června Jan" }));
+    const Answer answer = lookUpNameDay(QStringLiteral("Jan"), makeDate(2026, 12, 14));
+    QVERIFY(answer.messages.isEmpty());
+    QCOMPARE(answer.title, QStringLiteral("Svátky"));
+    QCOMPARE(answer.lines, (QStringList { "5. ledna Jan, Jana", "24. června Jan" }));
 }
 
 void tst_hledanisvatku::chybikalendar()
 {
-    const todpoved name = hledejsvatek(QStringLiteral("Jan"), makeDate(2026, 12, 14));
-    QCOMPARE(name.zpravy, (QStringList { nameDayFileMissingText, "Jméno Jan nebylo nalezeno!" }));
+    const Answer name = lookUpNameDay(QStringLiteral("Jan"), makeDate(2026, 12, 14));
+    QCOMPARE(name.messages, (QStringList { nameDayFileMissingText, "Jméno Jan nebylo nalezeno!" }));
     QVERIFY(name.lines.isEmpty());
 
-    const todpoved date = hledejsvatek(QString(), makeDate(2026, 12, 14));
-    QVERIFY(date.zpravy.isEmpty());
+    const Answer date = lookUpNameDay(QString(), makeDate(2026, 12, 14));
+    QVERIFY(date.messages.isEmpty());
     QCOMPARE(date.lines, (QStringList { "14. prosince má svátek", nameDayFileMissingText }));
 }
 

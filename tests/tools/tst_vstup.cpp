@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "tools/vstup.h"
+#include "tools/input.h"
 
 #include <QTest>
 
@@ -19,18 +19,18 @@ private slots:
     void cleanup() { setSystemDateSource({}); }
 
     void platnyvstup_data();
-    void platnyvstup();
+    void isValidInput();
     void novedatum_data();
-    void novedatum();
+    void newWorkingDate();
 };
 
 void tst_vstup::platnyvstup_data()
 {
-    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("plati");
 
-    const QString zadej = vyzvaaktualnidatum;
+    const QString zadej = workingDatePrompt;
     QTest::newRow("working date: empty") << zadej << "" << true;
     QTest::newRow("working date: full date") << zadej << "14.12.2026" << true;
     QTest::newRow("working date: no year") << zadej << "24.12" << true;
@@ -43,7 +43,7 @@ void tst_vstup::platnyvstup_data()
     QTest::newRow("working date: fifth digit of the year") << zadej << "24.12.20011" << false;
     QTest::newRow("working date: a word") << zadej << "abc" << false;
 
-    for (const QString& vloz : { vyzvasvatek, vyzvadentydnu }) {
+    for (const QString& vloz : { nameDayPrompt, weekdayPrompt }) {
         const QByteArray k = vloz.toUtf8() + ": ";
         QTest::newRow(k + "a name passes unchecked") << vloz << "abc" << true;
         QTest::newRow(k + "a leading blank passes unchecked") << vloz << " 24 . 12 . 2001 " << true;
@@ -61,12 +61,12 @@ void tst_vstup::platnyvstup_data()
                                      << "24.12." << true;
 }
 
-void tst_vstup::platnyvstup()
+void tst_vstup::isValidInput()
 {
-    QFETCH(QString, titulek);
+    QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(bool, plati);
-    QCOMPARE(::platnyvstup(titulek, text), plati);
+    QCOMPARE(::isValidInput(title, text), plati);
 }
 
 void tst_vstup::novedatum_data()
@@ -83,11 +83,11 @@ void tst_vstup::novedatum_data()
     QTest::newRow("period without a year") << "24.12." << std::optional<double>();
 }
 
-void tst_vstup::novedatum()
+void tst_vstup::newWorkingDate()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<double>, date);
-    QCOMPARE(::novedatum(text), date);
+    QCOMPARE(::newWorkingDate(text), date);
 }
 
 QTEST_GUILESS_MAIN(tst_vstup)

@@ -1,7 +1,7 @@
 #include "editing/gui/prikazy.h"
 
-#include "editing/udaje.h"
-#include "editing/vymazani.h"
+#include "editing/persondetails.h"
+#include "editing/deletion.h"
 #include "forms/unit5.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zpravy.h"
@@ -13,19 +13,19 @@
 namespace {
 
 // Shows the person dialog; false when it was not closed with OK.
-bool ukazdialog(TForm1& form, const QString& titulek, const tudajeosoby& udaje)
+bool ukazdialog(TForm1& form, const QString& title, const PersonDetails& details)
 {
-    form.Form5->priprav(titulek, udaje, form.workingDate);
+    form.Form5->priprav(title, details, form.workingDate);
     return form.Form5->exec() == QDialog::Accepted;
 }
 
 // Puts the dialog's values into aktosoba. A name-day reminder wanted without
 // a date runs the name-day lookup on aktosoba; when it finds no date (or the
 // user chooses none), the person is stored with the reminder off.
-void prevedudaje(TForm1& form, const tudajeosoby& udaje)
+void prevedudaje(TForm1& form, const PersonDetails& details)
 {
-    udajedozaznamu(udaje, form.aktosoba.record);
-    if (!hledatsvatek(udaje))
+    detailsToRecord(details, form.aktosoba.record);
+    if (!needsNameDayLookup(details))
         return;
     form.prsvatmenu->setChecked(true);
     prsvatmenuClick(form, false);
@@ -66,15 +66,15 @@ Record ulozenyzaznam(const TForm1& form)
 
 void novosoba1Click(TForm1& form)
 {
-    if (!ukazdialog(form, QStringLiteral("Nová osoba"), tudajeosoby {}))
+    if (!ukazdialog(form, QStringLiteral("Nová osoba"), PersonDetails {}))
         return;
-    const tudajeosoby udaje = form.Form5->udaje();
+    const PersonDetails details = form.Form5->details();
     ulozaktosobu(form, [&] {
         Record& z = form.aktosoba.record;
         z.id = 0;
         z.birthdayReminded = 0;
         z.nameDayReminded = 0;
-        prevedudaje(form, udaje);
+        prevedudaje(form, details);
         savePerson(form.aktosoba);
     });
     const std::int32_t id = form.aktosoba.record.id;
@@ -86,12 +86,12 @@ void novosoba1Click(TForm1& form)
 void Upravitdaje1Click(TForm1& form)
 {
     const Record ulozeny = ulozenyzaznam(form);
-    if (!ukazdialog(form, QStringLiteral("Upravit údaje"), udajezzaznamu(ulozeny)))
+    if (!ukazdialog(form, QStringLiteral("Upravit údaje"), detailsFromRecord(ulozeny)))
         return;
-    const tudajeosoby udaje = form.Form5->udaje();
+    const PersonDetails details = form.Form5->details();
     ulozaktosobu(form, [&] {
         form.aktosoba.record = ulozeny;
-        prevedudaje(form, udaje);
+        prevedudaje(form, details);
         savePerson(form.aktosoba);
     });
     const std::int32_t id = form.aktosoba.record.id;
@@ -103,10 +103,10 @@ void Vymazatosobu1Click(TForm1& form)
 {
     if (!dataFileExists())
         return;
-    const IdList oznacene = form.oznaceneid();
-    if (!otazka(&form, otazkavymazani(oznacene, form.aktosoba.record, form.settings.firstNameFirst)))
+    const IdList marked = form.oznaceneid();
+    if (!question(&form, deleteQuestion(marked, form.aktosoba.record, form.settings.firstNameFirst)))
         return;
-    const IdList vymazane = vymazosoby(osobykvymazani(oznacene, form.aktosoba.record.id));
-    form.precislujpovymazani(vymazane);
+    const IdList deleted = deletePersons(personsToDelete(marked, form.aktosoba.record.id));
+    form.precislujpovymazani(deleted);
     form.obnovseznam();
 }

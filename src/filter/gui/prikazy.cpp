@@ -1,6 +1,6 @@
 #include "filter/gui/prikazy.h"
 
-#include "filter/filtr.h"
+#include "filter/filter.h"
 #include "forms/unit10.h"
 #include "mainwindow/form1.h"
 
@@ -32,16 +32,16 @@ void Filtr1Click(TForm1& form)
 void filtrujseznam(TForm1& form)
 {
     const int count = form.pocetpolozek();
-    IdList idcka;
-    idcka.reserve(static_cast<size_t>(count));
+    IdList ids;
+    ids.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        idcka.push_back(form.idpolozky(i));
+        ids.push_back(form.idpolozky(i));
 
-    const tkriteriafiltru prectena = form.Form10->kriteria();
-    tkriteriafiltru kriteria = prectena;
-    const std::vector<bool> vyhovuji = filtrujosoby(idcka, kriteria, form.workingDate);
-    if (kriteria != prectena)
-        form.Form10->nastavkriteria(kriteria);
+    const FilterCriteria prectena = form.Form10->criteria();
+    FilterCriteria criteria = prectena;
+    const std::vector<bool> matching = filterPersons(ids, criteria, form.workingDate);
+    if (criteria != prectena)
+        form.Form10->nastavkriteria(criteria);
 
-    form.ponechpolozky(vyhovuji);
+    form.ponechpolozky(matching);
 }

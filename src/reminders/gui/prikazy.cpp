@@ -5,8 +5,8 @@
 #include "forms/unit9.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zpravy.h"
-#include "reminders/nalezenadata.h"
-#include "reminders/pripominky.h"
+#include "reminders/namedaysearch.h"
+#include "reminders/reminders.h"
 #include "store/database.h"
 
 #include <QAction>
@@ -35,18 +35,18 @@ void ulozneboobnov(TForm1& form, const Person& puvodni, QAction* polozka, bool p
 // False when no date was found or chosen; the user has then been told why.
 bool najdidatumsvatku(TForm1& form)
 {
-    const auto result = najdisvatky(fieldText(form.aktosoba.record.firstName));
+    const auto result = findNameDays(fieldText(form.aktosoba.record.firstName));
     if (!result) {
         message(&form, nameDayFileMissingText);
         return false;
     }
-    const std::vector<tnalezenedatum>& data = result->nalezenadata;
+    const std::vector<FoundDate>& data = result->foundDates;
     if (data.empty()) {
-        message(&form, textnenalezeno(result->poslednislovo));
+        message(&form, nameNotFoundText(result->lastWord));
         return false;
     }
     if (data.size() == 1) {
-        form.aktosoba.record.nameDay = data.front().datumsvatku;
+        form.aktosoba.record.nameDay = data.front().date;
         return true;
     }
     form.Form4->nastavdata(data);
@@ -97,11 +97,11 @@ void prsvatmenuClick(TForm1& form, bool zmenu)
 
 void Pipomenutnarozeninasvtk1Click(TForm1& form)
 {
-    std::vector<tradekpripominky> lines = nactipripominky(form.workingDate, form.settings);
+    std::vector<ReminderLine> lines = loadReminders(form.workingDate, form.settings);
     if (lines.empty())
         return;
     form.Form9->nastavradky(std::move(lines));
     // However the window is closed, the user's dismissals count.
     form.Form9->exec();
-    ulozodmitnute(form.Form9->lines());
+    saveDismissals(form.Form9->lines());
 }

@@ -2,19 +2,19 @@
 
 #include "forms/unit6.h"
 #include "mainwindow/form1.h"
-#include "tools/datumtext.h"
-#include "tools/dnyvtydnu.h"
+#include "tools/datetext.h"
+#include "tools/weekday.h"
 #include "tools/gui/ukazodpoved.h"
-#include "tools/hledanisvatku.h"
-#include "tools/vstup.h"
+#include "tools/namedaylookup.h"
+#include "tools/input.h"
 
 void Zmnitaktulndatum1Click(TForm1& form)
 {
-    const auto text = form.Form6->zeptejse(vyzvaaktualnidatum, datumtext(form.workingDate));
+    const auto text = form.Form6->zeptejse(workingDatePrompt, dateText(form.workingDate));
     if (!text)
         return;
     // The dialog has refused every text that is not a date.
-    const auto date = novedatum(*text);
+    const auto date = newWorkingDate(*text);
     if (!date)
         return;
     form.workingDate = *date;
@@ -23,12 +23,12 @@ void Zmnitaktulndatum1Click(TForm1& form)
 
 void Svtek1Click(TForm1& form)
 {
-    if (const auto text = form.Form6->zeptejse(vyzvasvatek))
-        ukazodpoved(form, hledejsvatek(*text, form.workingDate));
+    if (const auto text = form.Form6->zeptejse(nameDayPrompt))
+        ukazodpoved(form, lookUpNameDay(*text, form.workingDate));
 }
 
 void Dnyvtdnu1Click(TForm1& form)
 {
-    if (const auto text = form.Form6->zeptejse(vyzvadentydnu))
-        ukazodpoved(form, denvtydnu(*text, form.workingDate));
+    if (const auto text = form.Form6->zeptejse(weekdayPrompt))
+        ukazodpoved(form, weekday(*text, form.workingDate));
 }

@@ -4,10 +4,10 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/zpravy.h"
 
-void ukazodpoved(TForm1& form, const todpoved& odpoved)
+void ukazodpoved(TForm1& form, const Answer& answer)
 {
-    for (const QString& text : odpoved.zpravy)
+    for (const QString& text : answer.messages)
         message(&form, text);
-    if (!odpoved.lines.isEmpty())
-        form.Form3->zobraz(odpoved.titulek, odpoved.lines);
+    if (!answer.lines.isEmpty())
+        form.Form3->zobraz(answer.title, answer.lines);
 }

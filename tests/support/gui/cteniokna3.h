@@ -8,10 +8,10 @@
 
 // What the text window showed; it is closed with its button.
 struct tcteniokna3 {
-    QString titulek;
+    QString title;
     QStringList lines;
     tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
-        titulek = okno.windowTitle();
+        title = okno.windowTitle();
         lines = okno.infotext->toPlainText().split(u'\n');
         okno.BitBtn1->click();
     } };

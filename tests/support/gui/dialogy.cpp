@@ -63,8 +63,8 @@ void tnadialog::zkontroluj()
     }
 }
 
-tnazpravu::tnazpravu(QMessageBox::StandardButton odpoved)
-    : m_dialog([this, odpoved](QWidget& w) {
+tnazpravu::tnazpravu(QMessageBox::StandardButton answer)
+    : m_dialog([this, answer](QWidget& w) {
         auto* box = qobject_cast<QMessageBox*>(&w);
         if (!box) {
             close(w);
@@ -78,7 +78,7 @@ tnazpravu::tnazpravu(QMessageBox::StandardButton odpoved)
             m_tlacitka << tlacitko->text();
         if (box->defaultButton())
             m_vychozi = box->defaultButton()->text();
-        if (QAbstractButton* tlacitko = box->button(odpoved))
+        if (QAbstractButton* tlacitko = box->button(answer))
             tlacitko->click();
         else if (box->escapeButton())
             box->escapeButton()->click();

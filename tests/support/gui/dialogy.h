@@ -34,7 +34,7 @@ public:
     [[nodiscard]] QString trida() const { return m_trida; }
     // The class names of the modal widgets closed unseen because they were
     // not the awaited kind (see tnadialogtypu).
-    [[nodiscard]] QStringList odmitnute() const { return m_odmitnute; }
+    [[nodiscard]] QStringList dismissed() const { return m_odmitnute; }
 
 protected:
     // Only widgets it accepts get the action; the others are closed at once.
@@ -71,11 +71,11 @@ public:
 class tnazpravu
 {
 public:
-    explicit tnazpravu(QMessageBox::StandardButton odpoved = QMessageBox::Ok);
+    explicit tnazpravu(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
     [[nodiscard]] bool probehlo() const { return m_dialog.probehlo() && m_bylazprava; }
     [[nodiscard]] QString text() const { return m_text; }
-    [[nodiscard]] QString titulek() const { return m_titulek; }
+    [[nodiscard]] QString title() const { return m_titulek; }
     [[nodiscard]] QMessageBox::Icon ikona() const { return m_ikona; }
     // The texts of the buttons as shown, left to right as the box lists them.
     [[nodiscard]] QStringList tlacitka() const { return m_tlacitka; }

@@ -15,11 +15,11 @@ double testovacidatum(const QString& text)
 {
     if (text.isEmpty())
         return 0;
-    const QStringList casti = text.split(u'.');
-    if (casti.size() != 3)
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 3)
         throw std::invalid_argument("a test date is d.m.yyyy or d.m.");
-    const int year = casti[2].isEmpty() ? 1900 : casti[2].toInt();
-    return makeDate(year, casti[1].toInt(), casti[0].toInt());
+    const int year = parts[2].isEmpty() ? 1900 : parts[2].toInt();
+    return makeDate(year, parts[1].toInt(), parts[0].toInt());
 }
 
 Record vytvorzaznam(const tpopisosoby& p, std::int32_t id)
@@ -41,20 +41,20 @@ Record vytvorzaznam(const tpopisosoby& p, std::int32_t id)
     return z;
 }
 
-void zapisosoby(const std::vector<tpopisosoby>& osoby)
+void zapisosoby(const std::vector<tpopisosoby>& persons)
 {
     QByteArray contents;
     std::int32_t id = 0;
-    for (const tpopisosoby& p : osoby) {
+    for (const tpopisosoby& p : persons) {
         const Record z = vytvorzaznam(p, ++id);
         contents.append(reinterpret_cast<const char*>(&z), sizeof z);
     }
     zapissoubor(dataFileName, contents);
 }
 
-tzkusebniokno::tzkusebniokno(QDate dnes)
+tzkusebniokno::tzkusebniokno(QDate today)
 {
-    setSystemDateSource([dnes] { return dnes; });
+    setSystemDateSource([today] { return today; });
 }
 
 tzkusebniokno::~tzkusebniokno()
@@ -94,7 +94,7 @@ QStringList tzkusebniokno::polozky() const
     return texts;
 }
 
-QList<int> tzkusebniokno::oznacene() const
+QList<int> tzkusebniokno::marked() const
 {
     QList<int> lines;
     for (int i = 0; i < m_okno->pocetpolozek(); ++i)

@@ -39,7 +39,7 @@ struct tpopisosoby {
 [[nodiscard]] Record vytvorzaznam(const tpopisosoby& popis, std::int32_t id);
 
 // Writes database.dat with the persons, ids 1..N in this order.
-void zapisosoby(const std::vector<tpopisosoby>& osoby);
+void zapisosoby(const std::vector<tpopisosoby>& persons);
 
 // The main window in a fresh temporary directory, with the system date set
 // (14.12.2026 unless told otherwise). Write the files first (zapisosoby,
@@ -49,7 +49,7 @@ void zapisosoby(const std::vector<tpopisosoby>& osoby);
 class tzkusebniokno
 {
 public:
-    explicit tzkusebniokno(QDate dnes = QDate(2026, 12, 14));
+    explicit tzkusebniokno(QDate today = QDate(2026, 12, 14));
     ~tzkusebniokno();
     tzkusebniokno(const tzkusebniokno&) = delete;
     tzkusebniokno& operator=(const tzkusebniokno&) = delete;
@@ -64,16 +64,16 @@ public:
 
     [[nodiscard]] TForm1& okno() { return *m_okno; }
     [[nodiscard]] TForm1* operator->() { return m_okno.get(); }
-    [[nodiscard]] const tpracovnislozka& folder() const { return m_slozka; }
+    [[nodiscard]] const tpracovnislozka& folder() const { return m_folder; }
 
     // The entry texts of the list, top to bottom.
     [[nodiscard]] QStringList polozky() const;
     // The indexes of the marked entries.
-    [[nodiscard]] QList<int> oznacene() const;
+    [[nodiscard]] QList<int> marked() const;
     // Clicks the entry at `radek` in the list, as the user does.
     void klikni(int line);
 
 private:
-    tpracovnislozka m_slozka;
+    tpracovnislozka m_folder;
     std::unique_ptr<TForm1> m_okno;
 };

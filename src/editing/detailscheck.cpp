@@ -1,0 +1,115 @@
+#include "editing/detailscheck.h"
+
+#include "store/cp1250.h"
+#include "tools/datetext.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// A zero character would end the stored text early and silently drop the
+// rest, so it counts as one that cannot be stored.
+qsizetype firstUnstorable(QStringView text)
+{
+    const qsizetype zero = text.indexOf(QChar(0));
+    const qsizetype unencodable = firstUnstorable(text);
+    if (zero < 0)
+        return unencodable;
+    if (unencodable < 0)
+        return zero;
+    return std::min(zero, unencodable);
+}
+
+std::optional<FieldError> checkBirthDate(const QString& text, double workingDate)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto date = parseDate(text);
+    // 30.12.1899 is stored as 0, which means "no date": it would be lost.
+    if (!date || *date == 0)
+        return FieldError { PersonField::date, invalidBirthDateMessage };
+    if (*date > workingDate)
+        return FieldError { PersonField::date, futureBirthDateMessage };
+    return std::nullopt;
+}
+
+std::optional<FieldError> checkNameDay(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto date = parseNameDay(text);
+    if (!date || *date == 0)
+        return FieldError { PersonField::nameDay, invalidNameDayMessage };
+    return std::nullopt;
+}
+
+std::optional<FieldError> checkCharacters(const PersonDetails& u)
+{
+    const std::array<std::pair<PersonField, const QString*>, 8> texts = { {
+        { PersonField::name, &u.firstName },
+        { PersonField::lastName, &u.lastName },
+        { PersonField::street, &u.street },
+        { PersonField::town, &u.town },
+        { PersonField::postCode, &u.postCode },
+        { PersonField::phone, &u.phone },
+        { PersonField::mobile, &u.mobile },
+        { PersonField::email, &u.email },
+    } };
+    for (const auto& [field, text] : texts) {
+        const qsizetype position = firstUnstorable(*text);
+        if (position >= 0)
+            return FieldError { field, unstorableCharacterMessage(field), position };
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString fieldLabel(PersonField field)
+{
+    switch (field) {
+    case PersonField::name:
+        return QStringLiteral("Jméno");
+    case PersonField::lastName:
+        return QStringLiteral("Příjmení");
+    case PersonField::date:
+        return QStringLiteral("Datum narození");
+    case PersonField::nameDay:
+        return QStringLiteral("Svátek");
+    case PersonField::street:
+        return QStringLiteral("Ulice a číslo domu");
+    case PersonField::town:
+        return QStringLiteral("Město/obec");
+    case PersonField::postCode:
+        return QStringLiteral("PSČ");
+    case PersonField::phone:
+        return QStringLiteral("Telefonní číslo");
+    case PersonField::mobile:
+        return QStringLiteral("Mobil");
+    case PersonField::email:
+        return QStringLiteral("E-mail");
+    }
+    return {};
+}
+
+QString unstorableCharacterMessage(PersonField field)
+{
+    return QStringLiteral("Pole %1 obsahuje znak, který nelze uložit.").arg(fieldLabel(field));
+}
+
+std::optional<FieldError> checkDetails(const PersonDetails& details, double workingDate)
+{
+    // A name of blanks only is a name.
+    if (details.firstName.isEmpty())
+        return FieldError { PersonField::name, emptyNameMessage };
+    if (!details.email.isEmpty() && (!details.email.contains(u'@') || !details.email.contains(u'.')))
+        return FieldError { PersonField::email, invalidEmailMessage };
+    if (auto error = checkBirthDate(details.birthDate, workingDate))
+        return error;
+    if (auto error = checkNameDay(details.nameDay))
+        return error;
+    // Last, so that every entry the other checks accept or refuse keeps its answer.
+    return checkCharacters(details);
+}

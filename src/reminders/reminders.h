@@ -1,0 +1,57 @@
+#pragma once
+
+#include "store/settings.h"
+#include "store/person.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The list of coming birthdays and name days, and the dismissed flags that
+// keep an occasion from being listed again while it is still ahead.
+
+enum class ReminderKind : std::uint8_t {
+    birthday,
+    nameDay,
+};
+
+// The tag of a reminder line. The kind says which flag a dismissal sets; it is
+// never guessed from the text, where a surname may hold the word "svátek".
+struct ReminderTag {
+    EntryTag person; // the id, and pripomenuto = 1 once the user dismissed the line
+    ReminderKind kind = ReminderKind::birthday;
+};
+
+struct ReminderLine {
+    QString text;
+    ReminderTag tag;
+};
+
+// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `dny` is the
+// distance to the occasion (dnydovyroci).
+[[nodiscard]] QString reminderText(
+    ReminderKind kind, const Record& record, const QString& name, int days, double workingDate);
+
+struct Reminders {
+    std::vector<ReminderLine> lines; // in text order
+    // Records whose dismissed occasion has left its window, with the flag
+    // already cleared: to be stored, so that the next occasion is listed.
+    std::vector<Record> released;
+};
+
+// Works on the records in file order and stops at the first one without a
+// first name, as a walk through the ids 1, 2, … would. The name part of a
+// line is the person list's entry text; the lines stand in the list's
+// alphabetical order. An occasion whose reminder is on but whose date is
+// missing gives no line and keeps its flag.
+[[nodiscard]] Reminders buildReminders(
+    const std::vector<Record>& records, double workingDate, const Settings& settings);
+
+// Reads database.dat once, stores the records whose flags were released and
+// gives the lines to show. No data file gives no lines.
+[[nodiscard]] std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings);
+
+// Sets the dismissed flag of every line with pripomenuto 1 in the data file,
+// one store per person. Lines of persons no longer in the file are passed over.
+void saveDismissals(const std::vector<ReminderLine>& lines);

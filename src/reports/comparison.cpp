@@ -1,0 +1,60 @@
+#include "reports/comparison.h"
+
+#include "calendar/date.h"
+#include "calendar/wordforms.h"
+
+namespace {
+
+bool hasBirthDate(const ComparedPerson& person)
+{
+    return wholeDays(person.birthDate) != 0;
+}
+
+QString noBirthDate(const ComparedPerson& person)
+{
+    return person.firstName + QStringLiteral(" nemá zadané datum narození.");
+}
+
+QStringList difference(const ComparedPerson& older, const ComparedPerson& younger, bool oldestFirst)
+{
+    int years = 0;
+    int months = 0;
+    int days = 0;
+    dateDifference(older.birthDate, younger.birthDate, years, months, days);
+    const QString period = periodText(years, months, days);
+    const QString comparison = oldestFirst ? QStringLiteral("starší") : QStringLiteral("mladší");
+    const ComparedPerson& subject = oldestFirst ? older : younger;
+    const ComparedPerson& other = oldestFirst ? younger : older;
+
+    QStringList lines;
+    lines << subject.firstName + QStringLiteral(" je ") + comparison + QStringLiteral(" než ") + other.firstName
+            + QStringLiteral(" o ") + period;
+    // Under a month the days are all the first line has to say.
+    if (years > 0 || months > 0)
+        lines << QStringLiteral("Je tedy ") + comparison + QStringLiteral(" o ")
+                + pluralForm(wholeDays(younger.birthDate) - wholeDays(older.birthDate), QStringLiteral("den"),
+                    QStringLiteral("dny"), QStringLiteral("dnů"))
+                + u'.';
+    return lines;
+}
+
+} // namespace
+
+Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool oldestFirst)
+{
+    Answer answer;
+    answer.title = QStringLiteral("Porovnání osob");
+    if (!hasBirthDate(a) || !hasBirthDate(b)) {
+        for (const ComparedPerson* person : { &a, &b })
+            if (!hasBirthDate(*person))
+                answer.lines << noBirthDate(*person);
+        return answer;
+    }
+    if (wholeDays(a.birthDate) == wholeDays(b.birthDate)) {
+        answer.lines << a.firstName + QStringLiteral(" a ") + b.firstName + QStringLiteral(" jsou stejně staří.");
+        return answer;
+    }
+    const bool aIsOlder = wholeDays(a.birthDate) < wholeDays(b.birthDate);
+    answer.lines = difference(aIsOlder ? a : b, aIsOlder ? b : a, oldestFirst);
+    return answer;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/person.h"
+#include "tools/answer.h"
+
+#include <QString>
+
+#include <optional>
+
+// The portrait of one person on the working date: the caption «Novák Jan
+// (12.3.1980)» and eight sentences addressed to the person, about the age,
+// the days and leap years lived, the next birthday, the weekday of birth and
+// how often the birthday fell on it, the name day on the birthday and the
+// zodiac sign. A person born after the working date is told that and in how
+// long, and the lines that only make sense after birth are left out.
+//
+// `jmeno` is the person's name as the list writes it. Sets the person's
+// `pohlavi`, and its `roky`, `mesice`, `dny` unless born on the working date.
+// Nothing for a person without a date of birth.
+[[nodiscard]] std::optional<Answer> informationText(Person& person, double workingDate, const QString& name);

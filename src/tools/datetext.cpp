@@ -1,0 +1,107 @@
+#include "tools/datetext.h"
+
+#include "calendar/date.h"
+#include "calendar/clock.h"
+
+namespace {
+
+class DateReader
+{
+public:
+    explicit DateReader(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    void skipBlanks()
+    {
+        while (m_position < m_text.size() && m_text[m_position] == u' ')
+            ++m_position;
+    }
+
+    [[nodiscard]] bool atEnd() const { return m_position >= m_text.size(); }
+
+    bool consume(char16_t character)
+    {
+        skipBlanks();
+        if (atEnd() || m_text[m_position] != character)
+            return false;
+        ++m_position;
+        return true;
+    }
+
+    [[nodiscard]] bool numberFollows()
+    {
+        skipBlanks();
+        return !atEnd() && isDigit(m_text[m_position]);
+    }
+
+    // Digits are taken one by one until the value reaches 1000.
+    struct Number {
+        int value = 0;
+        int digits = 0;
+    };
+    std::optional<Number> number()
+    {
+        skipBlanks();
+        Number c;
+        while (!atEnd() && isDigit(m_text[m_position]) && c.value < 1000) {
+            c.value = c.value * 10 + (m_text[m_position].unicode() - u'0');
+            ++c.digits;
+            ++m_position;
+        }
+        if (c.digits == 0)
+            return std::nullopt;
+        return c;
+    }
+
+private:
+    static bool isDigit(QChar z) { return z >= u'0' && z <= u'9'; }
+
+    QStringView m_text;
+    qsizetype m_position = 0;
+};
+
+int yearInWindow(int year, int systemYear)
+{
+    const int start = systemYear - 50;
+    int result = start - start % 100 + year;
+    if (result < start)
+        result += 100;
+    return result;
+}
+
+} // namespace
+
+QString dateText(double date)
+{
+    const DateParts c = splitDate(date);
+    return QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year, 4, 10, QLatin1Char('0'));
+}
+
+std::optional<double> parseDate(QStringView text)
+{
+    DateReader reader(text);
+    const auto day = reader.number();
+    if (!day || !reader.consume(u'.'))
+        return std::nullopt;
+    const auto month = reader.number();
+    if (!month)
+        return std::nullopt;
+
+    const int systemYear = systemDate().year();
+    int year = systemYear;
+    if (reader.consume(u'.')) {
+        const auto typedYear = reader.number();
+        if (!typedYear)
+            return std::nullopt;
+        year = typedYear->digits <= 2 ? yearInWindow(typedYear->value, systemYear) : typedYear->value;
+        reader.consume(u'.');
+    }
+    reader.skipBlanks();
+    if (!reader.atEnd())
+        return std::nullopt;
+    if (!isValidDate(year, month->value, day->value))
+        return std::nullopt;
+    return makeDate(year, month->value, day->value);
+}
