@@ -1,13 +1,13 @@
 #include "help/helpcommands.h"
 
-#include "forms/unit7.h"
-#include "mainwindow/form1.h"
+#include "help/aboutdialog.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
-void openHelpText(TForm1& form)
+void openHelpText(MainWindow& form)
 {
     (void)form;
     // The result is not looked at: whatever the desktop says about a missing
@@ -16,7 +16,7 @@ void openHelpText(TForm1& form)
         QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(helpFileName))));
 }
 
-void showAboutBox(TForm1& form)
+void showAboutBox(MainWindow& form)
 {
-    form.AboutBox->exec();
+    form.aboutDialog->exec();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-class TForm1;
+class MainWindow;
 
 // The help text rodokal.txt of the current directory, in the desktop's viewer.
-void openHelpText(TForm1& form);
+void openHelpText(MainWindow& form);
 // The about box.
-void showAboutBox(TForm1& form);
+void showAboutBox(MainWindow& form);
 
 inline constexpr const char* helpFileName = "rodokal.txt";

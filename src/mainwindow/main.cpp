@@ -1,6 +1,6 @@
-#include "mainwindow/aplikace.h"
+#include "mainwindow/application.h"
 
 int main(int argc, char* argv[])
 {
-    return spustaplikaci(argc, argv);
+    return runApplication(argc, argv);
 }

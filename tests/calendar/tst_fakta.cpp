@@ -101,10 +101,10 @@ void tst_fakta::determineSex()
     QFETCH(QString, name);
     QFETCH(int, sex);
     // Start from the opposite of the expected value, so a result left unset shows.
-    for (const std::uint8_t predtim : {std::uint8_t(0), std::uint8_t(3 - sex)}) {
+    for (const std::uint8_t previous : {std::uint8_t(0), std::uint8_t(3 - sex)}) {
         Person person;
         setFieldText(name, person.record.firstName);
-        person.sex = predtim;
+        person.sex = previous;
         ::determineSex(person);
         QCOMPARE(int(person.sex), sex);
     }

@@ -45,32 +45,32 @@ void tst_kontrolaudaju::kontrola_data()
     const int email = int(PersonField::email);
     const int date = int(PersonField::date);
     const int nameDay = int(PersonField::nameDay);
-    const qsizetype cele = -1;
+    const qsizetype whole = -1;
 
-    QTest::newRow("jen jméno") << sjmenem() << today << -1 << QString() << cele;
-    QTest::newRow("prázdné jméno") << sjmenem(QString()) << today << name << emptyNameMessage << cele;
-    QTest::newRow("jméno z mezer") << sjmenem(QStringLiteral("  ")) << today << -1 << QString() << cele;
+    QTest::newRow("jen jméno") << sjmenem() << today << -1 << QString() << whole;
+    QTest::newRow("prázdné jméno") << sjmenem(QString()) << today << name << emptyNameMessage << whole;
+    QTest::newRow("jméno z mezer") << sjmenem(QStringLiteral("  ")) << today << -1 << QString() << whole;
 
     auto u = sjmenem(QString());
     u.email = QStringLiteral("spatne");
     u.birthDate = QStringLiteral("31.4.1980");
-    QTest::newRow("prázdné jméno před vším") << u << today << name << emptyNameMessage << cele;
+    QTest::newRow("prázdné jméno před vším") << u << today << name << emptyNameMessage << whole;
 
     for (const char* text : { "jan@novak", "jan.novak", "janek" }) {
         u = sjmenem();
         u.email = QString::fromLatin1(text);
-        QTest::addRow("e-mail %s", text) << u << today << email << invalidEmailMessage << cele;
+        QTest::addRow("e-mail %s", text) << u << today << email << invalidEmailMessage << whole;
     }
     for (const char* text : { "@.", ".@", "jan@novak.cz" }) {
         u = sjmenem();
         u.email = QString::fromLatin1(text);
-        QTest::addRow("e-mail %s přijat", text) << u << today << -1 << QString() << cele;
+        QTest::addRow("e-mail %s přijat", text) << u << today << -1 << QString() << whole;
     }
     u = sjmenem();
     u.email = QStringLiteral("x");
     u.birthDate = QStringLiteral("31.4.1980");
     u.nameDay = QStringLiteral("29.2.");
-    QTest::newRow("e-mail před datem") << u << today << email << invalidEmailMessage << cele;
+    QTest::newRow("e-mail před datem") << u << today << email << invalidEmailMessage << whole;
 
     const struct {
         const char* nazev;
@@ -97,9 +97,9 @@ void tst_kontrolaudaju::kontrola_data()
         u.birthDate = QString::fromUtf8(r.text);
         u.nameDay = QStringLiteral("x");
         if (r.field < 0) // let the row show that a good date passes on to the next check
-            QTest::addRow("narození %s", r.nazev) << u << r.current << nameDay << invalidNameDayMessage << cele;
+            QTest::addRow("narození %s", r.nazev) << u << r.current << nameDay << invalidNameDayMessage << whole;
         else
-            QTest::addRow("narození %s", r.nazev) << u << r.current << r.field << r.message << cele;
+            QTest::addRow("narození %s", r.nazev) << u << r.current << r.field << r.message << whole;
     }
 
     const struct {
@@ -119,7 +119,7 @@ void tst_kontrolaudaju::kontrola_data()
         u = sjmenem();
         u.nameDay = QString::fromLatin1(r.text);
         QTest::addRow("svátek «%s»", r.text)
-            << u << today << (r.dobre ? -1 : nameDay) << (r.dobre ? QString() : invalidNameDayMessage) << cele;
+            << u << today << (r.dobre ? -1 : nameDay) << (r.dobre ? QString() : invalidNameDayMessage) << whole;
     }
 
     // Windows-1250 holds ő and Ł; it has no ø, no ☎ and no emoji.
@@ -127,7 +127,7 @@ void tst_kontrolaudaju::kontrola_data()
     QTest::newRow("ø ve jméně") << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
     u = sjmenem(QStringLiteral("Łukasz Kőrösi"));
     u.lastName = QStringLiteral("Żółć ěščřžýáíéúů ĚŠČŘŽÝÁÍÉÚŮ");
-    QTest::newRow("ő a Ł projdou") << u << today << -1 << QString() << cele;
+    QTest::newRow("ő a Ł projdou") << u << today << -1 << QString() << whole;
 
     const std::pair<PersonField, QString PersonDetails::*> textovapole[] = {
         { PersonField::lastName, &PersonDetails::lastName },
@@ -157,7 +157,7 @@ void tst_kontrolaudaju::kontrola_data()
         << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
     u = sjmenem(QStringLiteral("Bjørn"));
     u.nameDay = QStringLiteral("29.2.");
-    QTest::newRow("znaky až po datech") << u << today << nameDay << invalidNameDayMessage << cele;
+    QTest::newRow("znaky až po datech") << u << today << nameDay << invalidNameDayMessage << whole;
 }
 
 void tst_kontrolaudaju::kontrola()

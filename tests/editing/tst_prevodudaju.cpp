@@ -55,7 +55,7 @@ private slots:
 void tst_prevodudaju::svatek_data()
 {
     QTest::addColumn<QString>("napsany");
-    QTest::addColumn<double>("ulozeny");
+    QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("zobrazeny");
 
     QTest::newRow("24.12. je rok 1900") << "24.12." << makeDate(1900, 12, 24) << "24.12.";
@@ -67,13 +67,13 @@ void tst_prevodudaju::svatek_data()
 void tst_prevodudaju::nameDay()
 {
     QFETCH(QString, napsany);
-    QFETCH(double, ulozeny);
+    QFETCH(double, stored);
     QFETCH(QString, zobrazeny);
 
-    QCOMPARE(parseNameDay(napsany), std::optional<double>(ulozeny));
-    QCOMPARE(nameDayText(ulozeny), zobrazeny);
+    QCOMPARE(parseNameDay(napsany), std::optional<double>(stored));
+    QCOMPARE(nameDayText(stored), zobrazeny);
     // Shown again and saved unchanged, it keeps its day and month.
-    const DateParts c = splitDate(ulozeny);
+    const DateParts c = splitDate(stored);
     QCOMPARE(parseNameDay(zobrazeny), std::optional<double>(makeDate(1900, c.month, c.day)));
 }
 
@@ -135,11 +135,11 @@ void tst_prevodudaju::dozaznamu()
 
 void tst_prevodudaju::upravabezzmenyzachovazaznam()
 {
-    const Record puvodni = plnyzaznam();
-    Record z = puvodni;
-    detailsToRecord(detailsFromRecord(puvodni), z);
+    const Record original = plnyzaznam();
+    Record z = original;
+    detailsToRecord(detailsFromRecord(original), z);
     QCOMPARE(QByteArrayView(reinterpret_cast<const char*>(&z), sizeof z),
-        QByteArrayView(reinterpret_cast<const char*>(&puvodni), sizeof puvodni));
+        QByteArrayView(reinterpret_cast<const char*>(&original), sizeof original));
 }
 
 void tst_prevodudaju::kratsitextsmazezbytekpole()

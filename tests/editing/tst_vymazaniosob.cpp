@@ -162,9 +162,9 @@ void tst_vymazaniosob::vsichnismazousoubor()
 void tst_vymazaniosob::neznameidnesahanasoubor()
 {
     zapisosoby(2);
-    const QByteArray puvodni = obsahsouboru(dataFileName);
+    const QByteArray original = obsahsouboru(dataFileName);
     QCOMPARE(deletePersons({ 9 }), IdList {});
-    QCOMPARE(obsahsouboru(dataFileName), puvodni);
+    QCOMPARE(obsahsouboru(dataFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
 }
 
@@ -180,7 +180,7 @@ void tst_vymazaniosob::selhaninechasouborbeze()
     QFETCH(bool, prizapisu);
 
     zapisosoby(5);
-    const QByteArray puvodni = obsahsouboru(dataFileName);
+    const QByteArray original = obsahsouboru(dataFileName);
     {
         tselhavajicisoubory disk;
         if (prizapisu)
@@ -195,7 +195,7 @@ void tst_vymazaniosob::selhaninechasouborbeze()
         }
         QCOMPARE(disk.zapisu(), 1);
     }
-    QCOMPARE(obsahsouboru(dataFileName), puvodni);
+    QCOMPARE(obsahsouboru(dataFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
 }
 

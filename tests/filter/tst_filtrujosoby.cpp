@@ -77,13 +77,13 @@ FilterCriteria dospeli()
     return k;
 }
 
-IdList vyber(const IdList& ids, const std::vector<bool>& matching)
+IdList selection(const IdList& ids, const std::vector<bool>& matching)
 {
-    IdList zbyle;
+    IdList remaining;
     for (size_t i = 0; i < ids.size(); ++i)
         if (matching[i])
-            zbyle.push_back(ids[i]);
-    return zbyle;
+            remaining.push_back(ids[i]);
+    return remaining;
 }
 
 } // namespace
@@ -99,7 +99,7 @@ private slots:
         ulozpetosob();
         FilterCriteria k = zeny();
         const IdList ids { 5, 3, 1, 2, 4 };
-        QCOMPARE(vyber(ids, filterPersons(ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
+        QCOMPARE(selection(ids, filterPersons(ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
     }
 
     void readsTheFileOnce()
@@ -147,10 +147,10 @@ private slots:
         const IdList vsichni { 1, 2, 3, 4, 5 };
         FilterCriteria first = zeny();
         FilterCriteria druhy = dospeli();
-        const IdList zbyle = vyber(vsichni, filterPersons(vsichni, first, fixedWorkingDate));
-        QCOMPARE(vyber(zbyle, filterPersons(zbyle, druhy, fixedWorkingDate)), (IdList { 2, 5 }));
+        const IdList remaining = selection(vsichni, filterPersons(vsichni, first, fixedWorkingDate));
+        QCOMPARE(selection(remaining, filterPersons(remaining, druhy, fixedWorkingDate)), (IdList { 2, 5 }));
         // Applied alone to everyone, the second keeps the men too.
-        QCOMPARE(vyber(vsichni, filterPersons(vsichni, druhy, fixedWorkingDate)), (IdList { 1, 2, 5 }));
+        QCOMPARE(selection(vsichni, filterPersons(vsichni, druhy, fixedWorkingDate)), (IdList { 1, 2, 5 }));
     }
 
     void dateFieldsShowMinusOne_data()

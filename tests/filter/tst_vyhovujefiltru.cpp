@@ -53,10 +53,10 @@ Record jmenem(const QString& name, const QString& lastName)
     return record({ .firstName = name, .lastName = lastName });
 }
 
-FilterCriteria criteria(const std::function<void(FilterCriteria&)>& nastav)
+FilterCriteria criteria(const std::function<void(FilterCriteria&)>& fill)
 {
     FilterCriteria k;
-    nastav(k);
+    fill(k);
     return k;
 }
 
@@ -219,7 +219,7 @@ private slots:
     void weekday_data()
     {
         sloupce();
-        const auto day = [](int polozka) { return criteria([=](FilterCriteria& k) { k.weekday = polozka; }); };
+        const auto day = [](int entry) { return criteria([=](FilterCriteria& k) { k.weekday = entry; }); };
         line("Pondělí: a Monday", narozen(dne(7, 12, 2026)), day(1), true);
         line("Pondělí: a Sunday", narozen(dne(13, 12, 2026)), day(1), false);
         line("úterý: 29.2.2000", narozen(dne(29, 2, 2000)), day(2), true);
@@ -234,7 +234,7 @@ private slots:
     void sign_data()
     {
         sloupce();
-        const auto zodiacSign = [](int polozka) { return criteria([=](FilterCriteria& k) { k.zodiacSign = polozka; }); };
+        const auto zodiacSign = [](int entry) { return criteria([=](FilterCriteria& k) { k.zodiacSign = entry; }); };
         const int strelec = 9;
         const int stir = 10;
         line("Střelec°: 23.11.", narozen(dne(23, 11, 1990)), zodiacSign(strelec), true);
@@ -301,21 +301,21 @@ private slots:
     {
         sloupce();
         using enum ReminderChoice;
-        const auto pripominani = [](ReminderChoice nar, ReminderChoice sv) {
+        const auto reminderOptions = [](ReminderChoice nar, ReminderChoice sv) {
             return criteria([=](FilterCriteria& k) {
                 k.birthdayReminder = nar;
                 k.nameDayReminder = sv;
             });
         };
         const auto person = [](bool nar, bool sv) { return record({ .remindBirthday = nar, .remindNameDay = sv }); };
-        line("birthday yes, name day no: set, unset", person(true, false), pripominani(Remind, DoNotRemind), true);
-        line("birthday yes, name day no: set, set", person(true, true), pripominani(Remind, DoNotRemind), false);
-        line("birthday yes, name day no: unset, unset", person(false, false), pripominani(Remind, DoNotRemind),
+        line("birthday yes, name day no: set, unset", person(true, false), reminderOptions(Remind, DoNotRemind), true);
+        line("birthday yes, name day no: set, set", person(true, true), reminderOptions(Remind, DoNotRemind), false);
+        line("birthday yes, name day no: unset, unset", person(false, false), reminderOptions(Remind, DoNotRemind),
             false);
         line(
-            "birthday yes, name day no: unset, set", person(false, true), pripominani(Remind, DoNotRemind), false);
-        line("name day only: Připomínat", person(false, true), pripominani(Any, Remind), true);
-        line("birthday only: Nepřipomínat", person(true, true), pripominani(DoNotRemind, Any), false);
+            "birthday yes, name day no: unset, set", person(false, true), reminderOptions(Remind, DoNotRemind), false);
+        line("name day only: Připomínat", person(false, true), reminderOptions(Any, Remind), true);
+        line("birthday only: Nepřipomínat", person(true, true), reminderOptions(DoNotRemind, Any), false);
     }
     void reminders() { overradek(); }
 

@@ -44,86 +44,86 @@ private slots:
 
 void tst_deleteosoby::otazkane()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby(ctyri);
-    QVERIFY(okno.spust());
-    okno.klikni(2);
+    QVERIFY(window.spust());
+    window.klikni(2);
     const QByteArray file = obsahsouboru(dataFileName);
-    const QStringList polozky = okno.polozky();
+    const QStringList entries = window.entries();
 
     tnazpravu question(QMessageBox::No);
-    QTest::keyClick(okno->osobylist, Qt::Key_Delete);
+    QTest::keyClick(window->personList, Qt::Key_Delete);
     QVERIFY(question.probehlo());
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
     QCOMPARE(question.title(), QStringLiteral("Rodokal"));
-    QCOMPARE(question.ikona(), QMessageBox::Question);
+    QCOMPARE(question.icon(), QMessageBox::Question);
     QCOMPARE(obsahsouboru(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
-    QCOMPARE(okno.polozky(), polozky);
-    QCOMPARE(okno->aktualnipolozka(), 2);
+    QCOMPARE(window.entries(), entries);
+    QCOMPARE(window->currentEntry(), 2);
 }
 
 void tst_deleteosoby::aktualniosoba()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby(ctyri);
-    QVERIFY(okno.spust());
-    okno->settings.firstNameFirst = true;
-    okno.klikni(0); // Adamová Jana, id 2
+    QVERIFY(window.spust());
+    window->settings.firstNameFirst = true;
+    window.klikni(0); // Adamová Jana, id 2
 
     tnazpravu question(QMessageBox::Yes);
-    okno->Vymazatosobu1->trigger();
+    window->deletePersonAction->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
     QCOMPARE(jmenavsouboru(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
-    QCOMPARE(okno.polozky().size(), 3);
-    QVERIFY(!okno.polozky().contains(QStringLiteral("Jana Adamová")));
+    QCOMPARE(window.entries().size(), 3);
+    QVERIFY(!window.entries().contains(QStringLiteral("Jana Adamová")));
     // Every entry still names the person its id stands for.
-    for (int i = 0; i < okno->pocetpolozek(); ++i) {
+    for (int i = 0; i < window->entryCount(); ++i) {
         Person o;
-        loadPerson(o, okno->idpolozky(i));
-        QCOMPARE(okno->entryText(o.record), okno.polozky()[i]);
+        loadPerson(o, window->entryId(i));
+        QCOMPARE(window->entryText(o.record), window.entries()[i]);
     }
 }
 
 void tst_deleteosoby::oznaceneosoby()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby(ctyri);
-    QVERIFY(okno.spust());
-    okno->oznacpolozku(1); // Bílý Karel, id 1
-    okno->oznacpolozku(3); // Dvořák Jan, id 3
+    QVERIFY(window.spust());
+    window->markEntry(1); // Bílý Karel, id 1
+    window->markEntry(3); // Dvořák Jan, id 3
 
     tnazpravu question(QMessageBox::Yes);
-    okno->Vymazatosobu1->trigger();
+    window->deletePersonAction->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
     QCOMPARE(jmenavsouboru(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
-    QCOMPARE(okno.polozky(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
+    QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
 }
 
 void tst_deleteosoby::jedinaosoba()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby({ person("Jana", "Nováková") });
-    QVERIFY(okno.spust());
+    QVERIFY(window.spust());
 
     tnazpravu question(QMessageBox::Yes);
-    okno->Vymazatosobu1->trigger();
+    window->deletePersonAction->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
-    QCOMPARE(okno->pocetpolozek(), 0);
-    QVERIFY(!okno->Vymazatosobu1->isEnabled());
+    QCOMPARE(window->entryCount(), 0);
+    QVERIFY(!window->deletePersonAction->isEnabled());
 }
 
 void tst_deleteosoby::selhaninechasouborbeze()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby(ctyri);
-    QVERIFY(okno.spust());
-    okno.klikni(1);
+    QVERIFY(window.spust());
+    window.klikni(1);
     const QByteArray file = obsahsouboru(dataFileName);
-    const QStringList polozky = okno.polozky();
+    const QStringList entries = window.entries();
 
     tselhavajicisoubory disk;
     disk.selhatprejmenovani(true);
@@ -133,14 +133,14 @@ void tst_deleteosoby::selhaninechasouborbeze()
         error.emplace();
         box.button(QMessageBox::Yes)->click();
     });
-    okno->Vymazatosobu1->trigger();
+    window->deletePersonAction->trigger();
     QVERIFY(question.probehlo());
     QVERIFY(error && error->probehlo());
     QCOMPARE(error->text(), QStringLiteral("Disk full."));
-    QCOMPARE(error->ikona(), QMessageBox::Critical);
+    QCOMPARE(error->icon(), QMessageBox::Critical);
     QCOMPARE(obsahsouboru(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
-    QCOMPARE(okno.polozky(), polozky);
+    QCOMPARE(window.entries(), entries);
 }
 
 QTEST_MAIN(tst_deleteosoby)

@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "forms/unit5.h"
+#include "editing/gui/persondialog.h"
 #include "support/gui/dialogy.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@ private slots:
     void init();
     void cleanup();
 
-    void ovladace();
+    void controls();
     void poraditabulatoru();
     void kontroly_data();
     void kontroly();
@@ -31,14 +31,14 @@ private:
     // Opens the dialog modally (it returns at once) with these values.
     void open(const PersonDetails& details);
 
-    std::unique_ptr<TForm5> m_dialog;
+    std::unique_ptr<PersonDialog> m_dialog;
     const double m_dnes = makeDate(2026, 12, 14);
 };
 
 void tst_editdialog::init()
 {
     setSystemDateSource([] { return QDate(2026, 12, 14); });
-    m_dialog = std::make_unique<TForm5>();
+    m_dialog = std::make_unique<PersonDialog>();
 }
 
 void tst_editdialog::cleanup()
@@ -50,16 +50,16 @@ void tst_editdialog::cleanup()
 
 void tst_editdialog::open(const PersonDetails& details)
 {
-    m_dialog->priprav(QStringLiteral("Nová osoba"), details, m_dnes);
+    m_dialog->prepare(QStringLiteral("Nová osoba"), details, m_dnes);
     m_dialog->open();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
 }
 
-void tst_editdialog::ovladace()
+void tst_editdialog::controls()
 {
     const struct {
         const char* nazev;
-        const char* popisek;
+        const char* caption;
         int length;
     } lines[] = {
         { "jmeno", "&Jméno", 50 },
@@ -78,30 +78,30 @@ void tst_editdialog::ovladace()
         auto* edit = m_dialog->findChild<QLineEdit*>(name + QStringLiteral("edit"));
         auto* label = m_dialog->findChild<QLabel*>(name + QStringLiteral("static"));
         QVERIFY2(edit && label, r.nazev);
-        QCOMPARE(label->text(), QString::fromUtf8(r.popisek));
+        QCOMPARE(label->text(), QString::fromUtf8(r.caption));
         QCOMPARE(label->buddy(), edit);
         QCOMPARE(edit->maxLength(), r.length);
     }
-    QCOMPARE(m_dialog->prnarozcheck->text(), QStringLiteral("Připomínat na&rozeniny"));
-    QCOMPARE(m_dialog->prsvatcheck->text(), QStringLiteral("Připomínat s&vátek"));
-    QCOMPARE(m_dialog->BitBtn1->text(), QStringLiteral("OK"));
-    QVERIFY(m_dialog->BitBtn1->isDefault());
-    QVERIFY(!m_dialog->BitBtn1->icon().isNull());
-    QCOMPARE(m_dialog->BitBtn2->text(), QStringLiteral("Zrušit"));
+    QCOMPARE(m_dialog->remindBirthdayCheck->text(), QStringLiteral("Připomínat na&rozeniny"));
+    QCOMPARE(m_dialog->remindNameDayCheck->text(), QStringLiteral("Připomínat s&vátek"));
+    QCOMPARE(m_dialog->okButton->text(), QStringLiteral("OK"));
+    QVERIFY(m_dialog->okButton->isDefault());
+    QVERIFY(!m_dialog->okButton->icon().isNull());
+    QCOMPARE(m_dialog->cancelButton->text(), QStringLiteral("Zrušit"));
 
     // A name longer than the record's field cannot be typed.
     open({});
-    QTest::keyClicks(m_dialog->jmenoedit, QString(60, u'x'));
-    QCOMPARE(m_dialog->jmenoedit->text(), QString(50, u'x'));
+    QTest::keyClicks(m_dialog->firstNameEdit, QString(60, u'x'));
+    QCOMPARE(m_dialog->firstNameEdit->text(), QString(50, u'x'));
     m_dialog->reject();
 }
 
 void tst_editdialog::poraditabulatoru()
 {
     const QWidget* ocekavane[]
-        = { m_dialog->jmenoedit, m_dialog->prijmeniedit, m_dialog->datumedit, m_dialog->svatekedit, m_dialog->uliceedit,
-              m_dialog->mestoedit, m_dialog->pscedit, m_dialog->telefonedit, m_dialog->mobiledit, m_dialog->emailedit,
-              m_dialog->prnarozcheck, m_dialog->prsvatcheck, m_dialog->BitBtn1, m_dialog->BitBtn2 };
+        = { m_dialog->firstNameEdit, m_dialog->lastNameEdit, m_dialog->birthDateEdit, m_dialog->nameDayEdit, m_dialog->streetEdit,
+              m_dialog->townEdit, m_dialog->postCodeEdit, m_dialog->phoneEdit, m_dialog->mobileEdit, m_dialog->emailEdit,
+              m_dialog->remindBirthdayCheck, m_dialog->remindNameDayCheck, m_dialog->okButton, m_dialog->cancelButton };
     for (size_t i = 1; i < std::size(ocekavane); ++i) {
         QWidget* dalsi = ocekavane[i - 1]->nextInFocusChain();
         while (dalsi->focusPolicy() == Qt::NoFocus)
@@ -109,7 +109,7 @@ void tst_editdialog::poraditabulatoru()
         QCOMPARE(dalsi, ocekavane[i]);
     }
     open({});
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->jmenoedit);
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->firstNameEdit);
     m_dialog->reject();
 }
 
@@ -203,14 +203,14 @@ void tst_editdialog::kontroly()
     details.remindNameDay = true;
     open(details);
     // Move the focus away, so that the check is seen to put it back.
-    m_dialog->mobiledit->setFocus();
+    m_dialog->mobileEdit->setFocus();
 
     tnazpravu answer;
-    QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
     QVERIFY(answer.probehlo());
     QCOMPARE(answer.text(), message);
     QCOMPARE(answer.title(), QStringLiteral("rodokal"));
-    QCOMPARE(answer.ikona(), QMessageBox::NoIcon);
+    QCOMPARE(answer.icon(), QMessageBox::NoIcon);
 
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_dialog->focusWidget()->objectName(), field);
@@ -228,18 +228,18 @@ void tst_editdialog::dalsistisknutikontrolujeznovu()
     open(details);
     {
         tnazpravu answer;
-        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
         QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
     }
-    QTest::keyClicks(m_dialog->jmenoedit, QStringLiteral("Jan"));
+    QTest::keyClicks(m_dialog->firstNameEdit, QStringLiteral("Jan"));
     {
         tnazpravu answer;
-        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
         QCOMPARE(answer.text(), QStringLiteral("Chybná e-mailová adresa."));
     }
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->emailedit);
-    QTest::keyClicks(m_dialog->emailedit, QStringLiteral("@y.cz"));
-    QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->emailEdit);
+    QTest::keyClicks(m_dialog->emailEdit, QStringLiteral("@y.cz"));
+    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_dialog->details().email, QStringLiteral("x@y.cz"));
 }
@@ -253,7 +253,7 @@ void tst_editdialog::spravneudajezavrou()
     details.nameDay = QStringLiteral("24.12");
     details.email = QStringLiteral("@.");
     open(details);
-    QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_dialog->details(), details);
@@ -263,11 +263,11 @@ void tst_editdialog::enterstisknetok()
 {
     open({});
     tnazpravu answer;
-    QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Return);
+    QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Return);
     QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
     QVERIFY(m_dialog->isVisible());
-    m_dialog->jmenoedit->setText(QStringLiteral("Jan"));
-    QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Enter);
+    m_dialog->firstNameEdit->setText(QStringLiteral("Jan"));
+    QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Enter);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
@@ -286,9 +286,9 @@ void tst_editdialog::zrusitnickontroluje()
     open(spatne);
     tnazpravu zadna;
     if (esc)
-        QTest::keyClick(m_dialog->jmenoedit, Qt::Key_Escape);
+        QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Escape);
     else
-        QTest::mouseClick(m_dialog->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(m_dialog->cancelButton, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     // A message would have blocked the click until answered.

@@ -1,5 +1,5 @@
 #include "calendar/date.h"
-#include "forms/unit5.h"
+#include "editing/gui/persondialog.h"
 #include "store/database.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
@@ -42,13 +42,13 @@ QByteArray bytes(const Record& z)
 // follow (the name-day step's) with OK, recording their texts.
 class tvyplnosobu {
 public:
-    explicit tvyplnosobu(std::function<void(TForm5&)> vypln)
-        : m_dialog([this, vypln = std::move(vypln)](TForm5& dialog) {
+    explicit tvyplnosobu(std::function<void(PersonDialog&)> vypln)
+        : m_dialog([this, vypln = std::move(vypln)](PersonDialog& dialog) {
             m_titulek = dialog.windowTitle();
             m_puvodni = dialog.details();
             vypln(dialog);
             m_zpravy.emplace();
-            QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         })
     {
     }
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] bool probehlo() const { return m_dialog.probehlo() && !m_dialog.zavrenonasilim(); }
     [[nodiscard]] QString title() const { return m_titulek; }
     // What the dialog showed when it opened.
-    [[nodiscard]] const PersonDetails& puvodni() const { return m_puvodni; }
+    [[nodiscard]] const PersonDetails& original() const { return m_puvodni; }
     // The text of a message box shown after OK, or empty.
     [[nodiscard]] QString message() const { return m_zpravy && m_zpravy->probehlo() ? m_zpravy->text() : QString(); }
 
@@ -64,7 +64,7 @@ private:
     QString m_titulek;
     PersonDetails m_puvodni;
     std::optional<tnazpravu> m_zpravy;
-    tnadialogtypu<TForm5> m_dialog;
+    tnadialogtypu<PersonDialog> m_dialog;
 };
 
 } // namespace
@@ -90,24 +90,24 @@ private slots:
 
 void tst_editosoby::novaosobactrln()
 {
-    tzkusebniokno okno;
-    QVERIFY(okno.spust());
-    QCOMPARE(okno->novosoba1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    tzkusebniokno window;
+    QVERIFY(window.spust());
+    QCOMPARE(window->newPersonAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 
-    tvyplnosobu dialog([](TForm5& d) {
-        d.jmenoedit->setText(QStringLiteral("Jana"));
-        d.prijmeniedit->setText(QStringLiteral("Nováková"));
-        d.datumedit->setText(QStringLiteral("5.3.1975"));
-        d.svatekedit->setText(QStringLiteral("24.12."));
-        d.mestoedit->setText(QStringLiteral("Český Krumlov"));
-        d.emailedit->setText(QStringLiteral("jana@example.cz"));
-        d.prnarozcheck->setChecked(true);
-        d.prsvatcheck->setChecked(true);
+    tvyplnosobu dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jana"));
+        d.lastNameEdit->setText(QStringLiteral("Nováková"));
+        d.birthDateEdit->setText(QStringLiteral("5.3.1975"));
+        d.nameDayEdit->setText(QStringLiteral("24.12."));
+        d.townEdit->setText(QStringLiteral("Český Krumlov"));
+        d.emailEdit->setText(QStringLiteral("jana@example.cz"));
+        d.remindBirthdayCheck->setChecked(true);
+        d.remindNameDayCheck->setChecked(true);
     });
-    QTest::keyClick(okno.okno().osobylist, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.window().personList, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.title(), QStringLiteral("Nová osoba"));
-    QCOMPARE(dialog.puvodni(), PersonDetails {});
+    QCOMPARE(dialog.original(), PersonDetails {});
     QCOMPARE(dialog.message(), QString());
 
     tpopisosoby ocekavana = jana();
@@ -116,41 +116,41 @@ void tst_editosoby::novaosobactrln()
     ocekavana.email = QStringLiteral("jana@example.cz");
     ocekavana.remindNameDay = true;
     QCOMPARE(obsahsouboru(dataFileName), bytes(vytvorzaznam(ocekavana, 1)));
-    QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Nováková Jana") });
-    QCOMPARE(okno->aktosoba.record.id, 1);
-    QCOMPARE(okno->aktualnipolozka(), 0);
-    QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1975"));
-    QCOMPARE(okno->svatekedit->text(), QStringLiteral("24.12."));
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
+    QCOMPARE(window->currentPerson.record.id, 1);
+    QCOMPARE(window->currentEntry(), 0);
+    QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1975"));
+    QCOMPARE(window->nameDayEdit->text(), QStringLiteral("24.12."));
 }
 
 void tst_editosoby::novadostavaposledniid()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby({ person("Adam", "Zelený"), person("Petr", "Černý") });
-    QVERIFY(okno.spust());
+    QVERIFY(window.spust());
 
-    tvyplnosobu dialog([](TForm5& d) { d.jmenoedit->setText(QStringLiteral("Eva")); });
-    okno->novosoba1->trigger();
+    tvyplnosobu dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    window->newPersonAction->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(okno.polozky(),
+    QCOMPARE(window.entries(),
         (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
     const auto records = readAllRecords();
     QCOMPARE(records.size(), size_t(3));
     QCOMPARE(records[2].id, 3);
     QCOMPARE(fieldText(records[2].firstName), QStringLiteral("Eva"));
-    QCOMPARE(okno->aktosoba.record.id, 3);
-    QCOMPARE(okno->idpolozky(okno->aktualnipolozka()), 3);
+    QCOMPARE(window->currentPerson.record.id, 3);
+    QCOMPARE(window->entryId(window->currentEntry()), 3);
 }
 
 void tst_editosoby::novabezdatanarozeni()
 {
-    tzkusebniokno okno;
-    QVERIFY(okno.spust());
-    tvyplnosobu dialog([](TForm5& d) {
-        d.jmenoedit->setText(QStringLiteral("Jan"));
-        d.prnarozcheck->setChecked(true);
+    tzkusebniokno window;
+    QVERIFY(window.spust());
+    tvyplnosobu dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jan"));
+        d.remindBirthdayCheck->setChecked(true);
     });
-    okno->novosoba1->trigger();
+    window->newPersonAction->trigger();
     QVERIFY(dialog.probehlo());
     const auto records = readAllRecords();
     QCOMPARE(records.size(), size_t(1));
@@ -161,14 +161,14 @@ void tst_editosoby::novabezdatanarozeni()
 // Eva has one name day in svatky.txt: it is taken without asking.
 void tst_editosoby::novasvatekjednoudatum()
 {
-    tzkusebniokno okno;
-    okno.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    QVERIFY(okno.spust());
-    tvyplnosobu dialog([](TForm5& d) {
-        d.jmenoedit->setText(QStringLiteral("Eva"));
-        d.prsvatcheck->setChecked(true);
+    tzkusebniokno window;
+    window.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(window.spust());
+    tvyplnosobu dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Eva"));
+        d.remindNameDayCheck->setChecked(true);
     });
-    okno->novosoba1->trigger();
+    window->newPersonAction->trigger();
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.message(), QString());
 
@@ -177,19 +177,19 @@ void tst_editosoby::novasvatekjednoudatum()
     QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
     QCOMPARE(records[0].remindNameDay, 1);
     QCOMPARE(records[0].nameDayReminded, 0);
-    QVERIFY(okno->prsvatmenu->isChecked());
+    QVERIFY(window->remindNameDayAction->isChecked());
 }
 
 void tst_editosoby::novasvateknenalezen()
 {
-    tzkusebniokno okno;
-    okno.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    QVERIFY(okno.spust());
-    tvyplnosobu dialog([](TForm5& d) {
-        d.jmenoedit->setText(QStringLiteral("Xaver"));
-        d.prsvatcheck->setChecked(true);
+    tzkusebniokno window;
+    window.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    QVERIFY(window.spust());
+    tvyplnosobu dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Xaver"));
+        d.remindNameDayCheck->setChecked(true);
     });
-    okno->novosoba1->trigger();
+    window->newPersonAction->trigger();
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.message(), nenalezeno);
 
@@ -197,27 +197,27 @@ void tst_editosoby::novasvateknenalezen()
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].nameDay, 0.0);
     QCOMPARE(records[0].remindNameDay, 0);
-    QVERIFY(!okno->prsvatmenu->isChecked());
+    QVERIFY(!window->remindNameDayAction->isChecked());
 }
 
 // The "Jen vybrané" view goes on showing the persons it showed, so a new
 // person is stored but not listed; it is the current person all the same.
 void tst_editosoby::novaskrytavpohledu()
 {
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby({ person("Adam", "Zelený"), person("Petr", "Černý") });
-    QVERIFY(okno.spust());
-    okno->oznacpolozku(0);
-    okno->jENVYBRAN1->trigger();
-    QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Černý Petr") });
+    QVERIFY(window.spust());
+    window->markEntry(0);
+    window->markedOnlyAction->trigger();
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
 
-    tvyplnosobu dialog([](TForm5& d) { d.jmenoedit->setText(QStringLiteral("Eva")); });
-    okno->novosoba1->trigger();
+    tvyplnosobu dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    window->newPersonAction->trigger();
     QVERIFY(dialog.probehlo());
     QCOMPARE(readAllRecords().size(), size_t(3));
-    QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Černý Petr") });
-    QCOMPARE(okno->aktosoba.record.id, 3);
-    QCOMPARE(fieldText(okno->aktosoba.record.firstName), QStringLiteral("Eva"));
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
+    QCOMPARE(window->currentPerson.record.id, 3);
+    QCOMPARE(fieldText(window->currentPerson.record.firstName), QStringLiteral("Eva"));
 }
 
 void tst_editosoby::zrusitnicnemeni_data()
@@ -230,38 +230,38 @@ void tst_editosoby::zrusitnicnemeni_data()
 void tst_editosoby::zrusitnicnemeni()
 {
     QFETCH(bool, uprava);
-    tzkusebniokno okno;
+    tzkusebniokno window;
     zapisosoby({ person("Adam", "Zelený"), jana() });
-    QVERIFY(okno.spust());
-    okno.klikni(1);
+    QVERIFY(window.spust());
+    window.klikni(1);
     const QByteArray file = obsahsouboru(dataFileName);
-    const Person aktosoba = okno->aktosoba;
-    const QStringList polozky = okno.polozky();
+    const Person currentPerson = window->currentPerson;
+    const QStringList entries = window.entries();
 
-    tnadialogtypu<TForm5> dialog([](TForm5& d) {
-        d.jmenoedit->setText(QStringLiteral("Jiný"));
-        d.emailedit->setText(QStringLiteral("chybný"));
-        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+    tnadialogtypu<PersonDialog> dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jiný"));
+        d.emailEdit->setText(QStringLiteral("chybný"));
+        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     });
-    (uprava ? okno->Upravitdaje1 : okno->novosoba1)->trigger();
+    (uprava ? window->editPersonAction : window->newPersonAction)->trigger();
     QVERIFY(dialog.probehlo());
     QCOMPARE(obsahsouboru(dataFileName), file);
-    QCOMPARE(bytes(okno->aktosoba.record), bytes(aktosoba.record));
-    QCOMPARE(okno.polozky(), polozky);
-    QCOMPARE(okno->aktualnipolozka(), 1);
+    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(window.entries(), entries);
+    QCOMPARE(window->currentEntry(), 1);
 }
 
 void tst_editosoby::upravaf2()
 {
-    tzkusebniokno okno;
-    tpopisosoby puvodni = jana();
-    puvodni.nameDay = QStringLiteral("24.12.");
-    puvodni.remindNameDay = true;
-    zapisosoby({ person("Adam", "Zelený"), puvodni, person("Petr", "Černý") });
-    QVERIFY(okno.spust());
-    QCOMPARE(okno->Upravitdaje1->shortcut(), QKeySequence(Qt::Key_F2));
-    okno.klikni(1);
-    QCOMPARE(okno->aktosoba.record.id, 2);
+    tzkusebniokno window;
+    tpopisosoby original = jana();
+    original.nameDay = QStringLiteral("24.12.");
+    original.remindNameDay = true;
+    zapisosoby({ person("Adam", "Zelený"), original, person("Petr", "Černý") });
+    QVERIFY(window.spust());
+    QCOMPARE(window->editPersonAction->shortcut(), QKeySequence(Qt::Key_F2));
+    window.klikni(1);
+    QCOMPARE(window->currentPerson.record.id, 2);
     // Dismissed reminders have no control; editing keeps them, also when
     // they were written (by the reminder list) after the person was shown.
     {
@@ -273,16 +273,16 @@ void tst_editosoby::upravaf2()
     }
     const QByteArray pred = obsahsouboru(dataFileName);
 
-    tvyplnosobu dialog([](TForm5& d) { d.prijmeniedit->setText(QStringLiteral("Adamová")); });
-    QTest::keyClick(okno.okno().osobylist, Qt::Key_F2);
+    tvyplnosobu dialog([](PersonDialog& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
+    QTest::keyClick(window.window().personList, Qt::Key_F2);
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.title(), QStringLiteral("Upravit údaje"));
-    QCOMPARE(dialog.puvodni().firstName, QStringLiteral("Jana"));
-    QCOMPARE(dialog.puvodni().birthDate, QStringLiteral("5.3.1975"));
-    QCOMPARE(dialog.puvodni().nameDay, QStringLiteral("24.12."));
-    QCOMPARE(dialog.puvodni().town, QStringLiteral("Brno"));
-    QVERIFY(dialog.puvodni().remindBirthday);
-    QVERIFY(dialog.puvodni().remindNameDay);
+    QCOMPARE(dialog.original().firstName, QStringLiteral("Jana"));
+    QCOMPARE(dialog.original().birthDate, QStringLiteral("5.3.1975"));
+    QCOMPARE(dialog.original().nameDay, QStringLiteral("24.12."));
+    QCOMPARE(dialog.original().town, QStringLiteral("Brno"));
+    QVERIFY(dialog.original().remindBirthday);
+    QVERIFY(dialog.original().remindNameDay);
 
     // Only the surname changed, in place.
     Record ocekavany;
@@ -292,52 +292,52 @@ void tst_editosoby::upravaf2()
     po.replace(sizeof(Record), sizeof(Record), bytes(ocekavany));
     QCOMPARE(obsahsouboru(dataFileName), po);
 
-    QCOMPARE(okno.polozky(),
+    QCOMPARE(window.entries(),
         (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
-    QCOMPARE(okno->aktosoba.record.id, 2);
-    QCOMPARE(okno->idpolozky(okno->aktualnipolozka()), 2);
+    QCOMPARE(window->currentPerson.record.id, 2);
+    QCOMPARE(window->entryId(window->currentEntry()), 2);
 }
 
 void tst_editosoby::upravabezdatovehosouboru()
 {
-    tzkusebniokno okno;
-    QVERIFY(okno.spust());
-    QVERIFY(okno->Upravitdaje1->isEnabled());
-    tvyplnosobu dialog([](TForm5& d) { d.jmenoedit->setText(QStringLiteral("Jan")); });
-    okno->Upravitdaje1->trigger();
+    tzkusebniokno window;
+    QVERIFY(window.spust());
+    QVERIFY(window->editPersonAction->isEnabled());
+    tvyplnosobu dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
+    window->editPersonAction->trigger();
     QVERIFY(dialog.probehlo());
-    QCOMPARE(dialog.puvodni(), PersonDetails {});
+    QCOMPARE(dialog.original(), PersonDetails {});
     const auto records = readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].id, 1);
-    QCOMPARE(okno.polozky(), QStringList { QStringLiteral(" Jan") });
+    QCOMPARE(window.entries(), QStringList { QStringLiteral(" Jan") });
 }
 
 // A store that fails shows the error and leaves the file, the list and the
 // current person as they were.
 void tst_editosoby::selhaniulozenivratiaktosobu()
 {
-    tzkusebniokno okno;
-    okno.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
+    tzkusebniokno window;
+    window.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     zapisosoby({ jana() });
-    QVERIFY(okno.spust());
+    QVERIFY(window.spust());
     const QByteArray file = obsahsouboru(dataFileName);
-    const Person aktosoba = okno->aktosoba;
+    const Person currentPerson = window->currentPerson;
 
     tselhavajicisoubory disk;
     disk.selhatprizapisu(1);
-    tvyplnosobu dialog([](TForm5& d) {
-        d.jmenoedit->setText(QStringLiteral("Eva"));
-        d.prsvatcheck->setChecked(true);
+    tvyplnosobu dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Eva"));
+        d.remindNameDayCheck->setChecked(true);
     });
-    okno->novosoba1->trigger();
+    window->newPersonAction->trigger();
     QVERIFY(dialog.probehlo());
     QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
     QCOMPARE(obsahsouboru(dataFileName).left(file.size()), file);
-    QCOMPARE(bytes(okno->aktosoba.record), bytes(aktosoba.record));
-    QCOMPARE(okno.polozky(), QStringList { QStringLiteral("Nováková Jana") });
+    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
     // The name-day step had checked the menu item for Eva.
-    QVERIFY(!okno->prsvatmenu->isChecked());
+    QVERIFY(!window->remindNameDayAction->isChecked());
 }
 
 QTEST_MAIN(tst_editosoby)

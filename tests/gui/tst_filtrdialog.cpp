@@ -1,4 +1,4 @@
-#include "forms/unit10.h"
+#include "filter/gui/filterdialog.h"
 #include "support/gui/dialogy.h"
 
 #include <QComboBox>
@@ -13,22 +13,22 @@
 
 namespace {
 
-QRadioButton* polozka(tradioskupina* skupina, int index)
+QRadioButton* entry(RadioGroup* group, int index)
 {
-    return skupina->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
+    return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
 }
 
 // Clicks a radio item on its indicator, as the user does.
-void klikni(tradioskupina* skupina, int index)
+void klikni(RadioGroup* group, int index)
 {
-    QRadioButton* r = polozka(skupina, index);
+    QRadioButton* r = entry(group, index);
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
 }
 
-QStringList texts(tradioskupina* skupina)
+QStringList texts(RadioGroup* group)
 {
     QStringList t;
-    for (const QRadioButton* r : skupina->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    for (const QRadioButton* r : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         t << r->text();
     return t;
 }
@@ -66,7 +66,7 @@ class tst_filtrdialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_dialog = std::make_unique<TForm10>(); }
+    void init() { m_dialog = std::make_unique<FilterDialog>(); }
     void cleanup()
     {
         m_dialog->close();
@@ -156,8 +156,8 @@ private slots:
             QCOMPARE(label->text(), text);
             QVERIFY(label->buddy());
             QCOMPARE(label->buddy()->objectName(), field);
-        } else if (auto* skupina = qobject_cast<QGroupBox*>(w)) {
-            QCOMPARE(skupina->title(), text);
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            QCOMPARE(group->title(), text);
         } else {
             QCOMPARE(qobject_cast<QPushButton*>(w)->text(), text);
         }
@@ -165,27 +165,27 @@ private slots:
 
     void itemsAndInitialState()
     {
-        TForm10& d = *m_dialog;
+        FilterDialog& d = *m_dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Nastavení filtru"));
         const QStringList comparison { "Bez určení", "Od", "Do", "Přesně" };
-        QCOMPARE(texts(d.pohlavirgroup), (QStringList { "Bez určení", "Muž", "Žena" }));
-        for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
+        QCOMPARE(texts(d.sexGroup), (QStringList { "Bez určení", "Muž", "Žena" }));
+        for (RadioGroup* g : { d.ageGroup, d.totalDaysGroup, d.leapYearsGroup, d.birthDateGroup })
             QCOMPARE(texts(g), comparison);
-        for (tradioskupina* g : { d.pripnarrgroup, d.pripsvatrgroup })
+        for (RadioGroup* g : { d.birthdayReminderGroup, d.nameDayReminderGroup })
             QCOMPARE(texts(g), (QStringList { "Bez určení", "Připomínat", "Nepřipomínat" }));
-        QCOMPARE(texts(d.denvtydnucombo),
+        QCOMPARE(texts(d.weekdayCombo),
             (QStringList { "bez určení", "Pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota", "neděle" }));
-        QCOMPARE(texts(d.znamenicombo),
+        QCOMPARE(texts(d.zodiacCombo),
             (QStringList { "Bez určení", "Beran", "Blíženci", "Býk", "Kozoroh", "Lev", "Panna", "Rak", "Ryby",
                 "Střelec°", "Štír", "Váhy", "Vodnář" }));
-        QVERIFY(!d.denvtydnucombo->isEditable());
-        QVERIFY(!d.znamenicombo->isEditable());
-        QVERIFY(d.BitBtn1->isDefault());
+        QVERIFY(!d.weekdayCombo->isEditable());
+        QVERIFY(!d.zodiacCombo->isEditable());
+        QVERIFY(d.okButton->isDefault());
 
         // The dialog starts with every criterion off and every number field disabled.
         QCOMPARE(d.criteria(), FilterCriteria {});
-        for (QWidget* w : std::initializer_list<QWidget*> { d.letspin, d.letstatic, d.mesicuspin, d.dnuspin,
-                 d.celkemdnuspin, d.celkemdnustatic, d.prestupspin, d.datumdenspin, d.datummesspin, d.datumrokspin })
+        for (QWidget* w : std::initializer_list<QWidget*> { d.yearsSpin, d.yearsLabel, d.monthsSpin, d.daysSpin,
+                 d.totalDaysSpin, d.totalDaysLabel, d.leapYearsSpin, d.birthDateDaySpin, d.birthDateMonthSpin, d.birthDateYearSpin })
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     }
 
@@ -220,8 +220,8 @@ private slots:
 
     void groupEnablesItsFields_data()
     {
-        QTest::addColumn<QString>("skupina");
-        QTest::addColumn<QStringList>("ovladace");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("controls");
         QTest::newRow("věk") << "vekrgroup"
                              << QStringList { "letstatic", "letspin", "mesicustatic", "mesicuspin", "dnustatic",
                                     "dnuspin" };
@@ -233,14 +233,14 @@ private slots:
     }
     void groupEnablesItsFields()
     {
-        QFETCH(QString, skupina);
-        QFETCH(QStringList, ovladace);
-        auto* g = m_dialog->findChild<tradioskupina*>(skupina);
+        QFETCH(QString, group);
+        QFETCH(QStringList, controls);
+        auto* g = m_dialog->findChild<RadioGroup*>(group);
         QVERIFY(g);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         const auto povoleny = [&](bool ocekavano) {
-            for (const QString& name : ovladace) {
+            for (const QString& name : controls) {
                 const QWidget* w = m_dialog->findChild<QWidget*>(name);
                 if (!w || w->isEnabled() != ocekavano)
                     return false;
@@ -259,52 +259,52 @@ private slots:
     // but keeps what was typed.
     void disabledFieldKeepsItsValue()
     {
-        TForm10& d = *m_dialog;
+        FilterDialog& d = *m_dialog;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        klikni(d.vekrgroup, 1);
-        QVERIFY(d.letspin->isEnabled());
-        QCOMPARE(d.letspin->value(), -1);
-        QCOMPARE(d.mesicuspin->value(), -1);
-        QCOMPARE(d.dnuspin->value(), -1);
-        d.letspin->setValue(30);
-        klikni(d.vekrgroup, 0);
-        QVERIFY(!d.letspin->isEnabled());
-        QCOMPARE(d.letspin->value(), 30);
+        klikni(d.ageGroup, 1);
+        QVERIFY(d.yearsSpin->isEnabled());
+        QCOMPARE(d.yearsSpin->value(), -1);
+        QCOMPARE(d.monthsSpin->value(), -1);
+        QCOMPARE(d.daysSpin->value(), -1);
+        d.yearsSpin->setValue(30);
+        klikni(d.ageGroup, 0);
+        QVERIFY(!d.yearsSpin->isEnabled());
+        QCOMPARE(d.yearsSpin->value(), 30);
         QCOMPARE(d.criteria().years, 30);
         QCOMPARE(d.criteria().ageComparison, Comparison::Any);
     }
 
     void resetTurnsEverythingOff()
     {
-        TForm10& d = *m_dialog;
+        FilterDialog& d = *m_dialog;
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        klikni(d.pohlavirgroup, 2);
-        klikni(d.vekrgroup, 3);
-        d.letspin->setValue(40);
-        d.mesicuspin->setValue(2);
-        d.dnuspin->setValue(3);
-        klikni(d.celkemdnurgroup, 1);
-        d.celkemdnuspin->setValue(10000);
-        klikni(d.prestuprgroup, 2);
-        d.prestupspin->setValue(5);
-        klikni(d.datumrgroup, 1);
-        d.datumdenspin->setValue(24);
-        d.datummesspin->setValue(12);
-        d.datumrokspin->setValue(1980);
-        d.denvtydnucombo->setCurrentIndex(3);
-        d.znamenicombo->setCurrentIndex(9);
-        d.hljmenoedit->setText(QStringLiteral("Nov"));
-        d.adredit->setText(QStringLiteral(" Praha"));
-        klikni(d.pripnarrgroup, 1);
-        klikni(d.pripsvatrgroup, 2);
-        d.adredit->setFocus();
+        klikni(d.sexGroup, 2);
+        klikni(d.ageGroup, 3);
+        d.yearsSpin->setValue(40);
+        d.monthsSpin->setValue(2);
+        d.daysSpin->setValue(3);
+        klikni(d.totalDaysGroup, 1);
+        d.totalDaysSpin->setValue(10000);
+        klikni(d.leapYearsGroup, 2);
+        d.leapYearsSpin->setValue(5);
+        klikni(d.birthDateGroup, 1);
+        d.birthDateDaySpin->setValue(24);
+        d.birthDateMonthSpin->setValue(12);
+        d.birthDateYearSpin->setValue(1980);
+        d.weekdayCombo->setCurrentIndex(3);
+        d.zodiacCombo->setCurrentIndex(9);
+        d.nameEdit->setText(QStringLiteral("Nov"));
+        d.addressEdit->setText(QStringLiteral(" Praha"));
+        klikni(d.birthdayReminderGroup, 1);
+        klikni(d.nameDayReminderGroup, 2);
+        d.addressEdit->setFocus();
         QCOMPARE(d.criteria().sex, SexChoice::female);
         QCOMPARE(d.criteria().nameDayReminder, ReminderChoice::DoNotRemind);
-        QVERIFY(d.letspin->isEnabled());
+        QVERIFY(d.yearsSpin->isEnabled());
 
-        QTest::mouseClick(d.vynulbuton, Qt::LeftButton);
+        QTest::mouseClick(d.resetButton, Qt::LeftButton);
 
         QVERIFY(d.isVisible());
         QCOMPARE(d.criteria(), clearedCriteria());
@@ -313,12 +313,12 @@ private slots:
         QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), (QList<int> { -1, -1, -1 }));
         QCOMPARE(k.totalDays, 0);
         QCOMPARE(k.leapYears, 0);
-        QCOMPARE(d.denvtydnucombo->currentIndex(), 0);
-        QCOMPARE(d.znamenicombo->currentIndex(), 0);
-        QVERIFY(d.hljmenoedit->text().isEmpty());
-        QVERIFY(d.adredit->text().isEmpty());
+        QCOMPARE(d.weekdayCombo->currentIndex(), 0);
+        QCOMPARE(d.zodiacCombo->currentIndex(), 0);
+        QVERIFY(d.nameEdit->text().isEmpty());
+        QVERIFY(d.addressEdit->text().isEmpty());
         for (QWidget* w : std::initializer_list<QWidget*> {
-                 d.letspin, d.celkemdnuspin, d.prestupspin, d.datumrokspin, d.datumrokstatic })
+                 d.yearsSpin, d.totalDaysSpin, d.leapYearsSpin, d.birthDateYearSpin, d.birthDateYearLabel })
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(ovladac(QApplication::focusWidget()), QStringLiteral("pohlavirgroup"));
     }
@@ -358,9 +358,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(int, value);
-        TForm10& d = *m_dialog;
-        for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
-            g->nastavpolozku(1);
+        FilterDialog& d = *m_dialog;
+        for (RadioGroup* g : { d.ageGroup, d.totalDaysGroup, d.leapYearsGroup, d.birthDateGroup })
+            g->setEntry(1);
         auto* field = d.findChild<QSpinBox*>(name);
         QVERIFY(field);
         field->setValue(field->minimum() + 1);
@@ -379,36 +379,36 @@ private slots:
 
     void okAndCancelKeys_data()
     {
-        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
         QTest::newRow("Enter is OK") << int(Qt::Key_Return) << int(QDialog::Accepted);
         QTest::newRow("Esc is Zrušit") << int(Qt::Key_Escape) << int(QDialog::Rejected);
     }
     void okAndCancelKeys()
     {
-        QFETCH(int, klavesa);
+        QFETCH(int, key);
         QFETCH(int, result);
-        TForm10& d = *m_dialog;
-        d.celkemdnurgroup->nastavpolozku(1);
-        tnadialogtypu<TForm10> akce([&](TForm10& dialog) {
-            napis(dialog.celkemdnuspin, QString());
-            QTest::keyClick(dialog.celkemdnuspin, Qt::Key(klavesa));
+        FilterDialog& d = *m_dialog;
+        d.totalDaysGroup->setEntry(1);
+        tnadialogtypu<FilterDialog> action([&](FilterDialog& dialog) {
+            napis(dialog.totalDaysSpin, QString());
+            QTest::keyClick(dialog.totalDaysSpin, Qt::Key(key));
         });
-        d.celkemdnuspin->setValue(500);
+        d.totalDaysSpin->setValue(500);
         QCOMPARE(d.exec(), result);
-        QVERIFY(akce.probehlo());
+        QVERIFY(action.probehlo());
         // Emptied and confirmed (or cancelled) the field counts as 0 either way.
         QCOMPARE(d.criteria().totalDays, 0);
     }
 
     void tabOrder()
     {
-        TForm10& d = *m_dialog;
-        for (tradioskupina* g : { d.vekrgroup, d.celkemdnurgroup, d.prestuprgroup, d.datumrgroup })
-            g->nastavpolozku(1);
+        FilterDialog& d = *m_dialog;
+        for (RadioGroup* g : { d.ageGroup, d.totalDaysGroup, d.leapYearsGroup, d.birthDateGroup })
+            g->setEntry(1);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        d.pohlavirgroup->zamer();
+        d.sexGroup->focusChosen();
         QStringList order { ovladac(QApplication::focusWidget()) };
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -428,8 +428,8 @@ private slots:
     // A label's accelerator moves the focus to its field.
     void accelerators()
     {
-        TForm10& d = *m_dialog;
-        d.vekrgroup->nastavpolozku(1);
+        FilterDialog& d = *m_dialog;
+        d.ageGroup->setEntry(1);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
@@ -441,7 +441,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm10> m_dialog;
+    std::unique_ptr<FilterDialog> m_dialog;
 };
 
 QTEST_MAIN(tst_filtrdialog)

@@ -1,4 +1,4 @@
-#include "forms/unit10.h"
+#include "filter/gui/filterdialog.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -28,9 +28,9 @@ void zapispetosob()
     });
 }
 
-void klikni(tradioskupina* skupina, int index)
+void klikni(RadioGroup* group, int index)
 {
-    QRadioButton* r = skupina->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
+    QRadioButton* r = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
 }
 
@@ -51,42 +51,42 @@ private slots:
     // back; the dialog shows "Žena" again when reopened.
     void womenThenEveryoneAgain()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapispetosob();
-        QVERIFY(okno.spust());
-        QCOMPARE(okno.polozky(), vsichni);
-        const std::int32_t current = okno->aktosoba.record.id;
-        const QString date = okno->datumedit->text();
+        QVERIFY(window.spust());
+        QCOMPARE(window.entries(), vsichni);
+        const std::int32_t current = window->currentPerson.record.id;
+        const QString date = window->birthDateEdit->text();
 
         QList<int> combo;
         bool zacinapohlavim = false;
-        tnadialogtypu<TForm10> ok([&](TForm10& d) {
-            combo = { d.denvtydnucombo->currentIndex(), d.znamenicombo->currentIndex() };
+        tnadialogtypu<FilterDialog> ok([&](FilterDialog& d) {
+            combo = { d.weekdayCombo->currentIndex(), d.zodiacCombo->currentIndex() };
             const QWidget* fokus = QApplication::focusWidget();
-            zacinapohlavim = fokus && fokus->parentWidget() == d.pohlavirgroup;
-            klikni(d.pohlavirgroup, 2);
-            QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+            zacinapohlavim = fokus && fokus->parentWidget() == d.sexGroup;
+            klikni(d.sexGroup, 2);
+            QTest::mouseClick(d.okButton, Qt::LeftButton);
         });
-        QTest::keyClick(&okno.okno(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(&window.window(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(ok.probehlo());
         QCOMPARE(combo, (QList<int> { 0, 0 })); // "nothing chosen" becomes item 0 on showing
         QVERIFY(zacinapohlavim);
-        QCOMPARE(okno.polozky(), zeny);
-        QVERIFY(okno->Poutfiltr1->isChecked());
-        QVERIFY(!okno->Vechnyosoby1->isChecked());
+        QCOMPARE(window.entries(), zeny);
+        QVERIFY(window->applyFilterAction->isChecked());
+        QVERIFY(!window->allPersonsAction->isChecked());
         // The current person and the detail fields stay, though filtered out.
-        QCOMPARE(okno->aktosoba.record.id, current);
-        QCOMPARE(okno->datumedit->text(), date);
+        QCOMPARE(window->currentPerson.record.id, current);
+        QCOMPARE(window->birthDateEdit->text(), date);
 
-        okno->Vechnyosoby1->trigger();
-        QCOMPARE(okno.polozky(), vsichni);
+        window->allPersonsAction->trigger();
+        QCOMPARE(window.entries(), vsichni);
 
         int sex = -1;
-        tnadialogtypu<TForm10> znovu([&](TForm10& d) {
-            sex = d.pohlavirgroup->polozka();
+        tnadialogtypu<FilterDialog> znovu([&](FilterDialog& d) {
+            sex = d.sexGroup->entry();
             d.reject();
         });
-        okno->Filtr1->trigger();
+        window->filterAction->trigger();
         QVERIFY(znovu.probehlo());
         QCOMPARE(sex, 2);
     }
@@ -95,99 +95,99 @@ private slots:
     // was chosen and the next rebuild in the filter view applies it.
     void cancelKeepsListThenRebuildApplies()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapispetosob();
-        QVERIFY(okno.spust());
+        QVERIFY(window.spust());
 
-        tnadialogtypu<TForm10> zrusit([](TForm10& d) {
-            klikni(d.pohlavirgroup, 2);
-            QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+        tnadialogtypu<FilterDialog> zrusit([](FilterDialog& d) {
+            klikni(d.sexGroup, 2);
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
-        okno->Filtr1->trigger();
+        window->filterAction->trigger();
         QVERIFY(zrusit.probehlo());
-        QCOMPARE(okno.polozky(), vsichni);
-        QVERIFY(okno->Vechnyosoby1->isChecked());
-        QVERIFY(!okno->Poutfiltr1->isChecked());
-        QCOMPARE(okno->Form10->pohlavirgroup->polozka(), 2);
+        QCOMPARE(window.entries(), vsichni);
+        QVERIFY(window->allPersonsAction->isChecked());
+        QVERIFY(!window->applyFilterAction->isChecked());
+        QCOMPARE(window->filterDialog->sexGroup->entry(), 2);
 
-        okno->Poutfiltr1->trigger();
-        QCOMPARE(okno.polozky(), zeny);
+        window->applyFilterAction->trigger();
+        QCOMPARE(window.entries(), zeny);
     }
 
     void okWithEverythingOffKeepsAll()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapispetosob();
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm10> ok([](TForm10& d) { QTest::keyClick(&d, Qt::Key_Return); });
-        okno->Filtr1->trigger();
+        QVERIFY(window.spust());
+        tnadialogtypu<FilterDialog> ok([](FilterDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        window->filterAction->trigger();
         QVERIFY(ok.probehlo());
-        QCOMPARE(okno.polozky(), vsichni);
-        QVERIFY(okno->Poutfiltr1->isChecked());
+        QCOMPARE(window.entries(), vsichni);
+        QVERIFY(window->applyFilterAction->isChecked());
     }
 
     // A second filter narrows the list the first left; the next rebuild
     // applies only the second to the whole file.
     void twoFiltersThenRebuild()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapispetosob();
-        QVERIFY(okno.spust());
+        QVERIFY(window.spust());
 
-        tnadialogtypu<TForm10> first([](TForm10& d) {
-            klikni(d.pohlavirgroup, 2);
-            d.BitBtn1->click();
+        tnadialogtypu<FilterDialog> first([](FilterDialog& d) {
+            klikni(d.sexGroup, 2);
+            d.okButton->click();
         });
-        okno->Filtr1->trigger();
+        window->filterAction->trigger();
         QVERIFY(first.probehlo());
-        QCOMPARE(okno.polozky(), zeny);
+        QCOMPARE(window.entries(), zeny);
 
-        tnadialogtypu<TForm10> druhy([](TForm10& d) {
-            klikni(d.pohlavirgroup, 0);
-            klikni(d.vekrgroup, 1);
-            d.letspin->setValue(18);
-            d.BitBtn1->click();
+        tnadialogtypu<FilterDialog> druhy([](FilterDialog& d) {
+            klikni(d.sexGroup, 0);
+            klikni(d.ageGroup, 1);
+            d.yearsSpin->setValue(18);
+            d.okButton->click();
         });
-        okno->Filtr1->trigger();
+        window->filterAction->trigger();
         QVERIFY(druhy.probehlo());
-        QCOMPARE(okno.polozky(), (QStringList { "Nováková Jana", "Stará Eva" }));
+        QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Stará Eva" }));
 
-        okno->Podlevku1->trigger(); // rebuilds the list in the age order
-        QCOMPARE(sorted(okno.polozky()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
+        window->ageOrderAction->trigger(); // rebuilds the list in the age order
+        QCOMPARE(sorted(window.entries()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
     }
 
     // Date parts left at 0 ("any") show -1 once the filter has run with them.
     void dateOfBirthFieldsShowMinusOne()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapispetosob();
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm10> ok([](TForm10& d) {
-            klikni(d.datumrgroup, 1);
-            d.datumrokspin->setValue(1980);
-            d.BitBtn1->click();
+        QVERIFY(window.spust());
+        tnadialogtypu<FilterDialog> ok([](FilterDialog& d) {
+            klikni(d.birthDateGroup, 1);
+            d.birthDateYearSpin->setValue(1980);
+            d.okButton->click();
         });
-        okno->Filtr1->trigger();
+        window->filterAction->trigger();
         QVERIFY(ok.probehlo());
-        QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
-        const TForm10& d = *okno->Form10;
-        QCOMPARE((QList<int> { d.datumdenspin->value(), d.datummesspin->value(), d.datumrokspin->value() }),
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
+        const FilterDialog& d = *window->filterDialog;
+        QCOMPARE((QList<int> { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() }),
             (QList<int> { -1, -1, 1980 }));
     }
 
     // A town search with a leading blank, through the dialog's edit.
     void addressText()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapispetosob();
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm10> ok([](TForm10& d) {
-            QTest::keyClicks(d.adredit, QStringLiteral(" Praha"));
-            d.BitBtn1->click();
+        QVERIFY(window.spust());
+        tnadialogtypu<FilterDialog> ok([](FilterDialog& d) {
+            QTest::keyClicks(d.addressEdit, QStringLiteral(" Praha"));
+            d.okButton->click();
         });
-        okno->Filtr1->trigger();
+        window->filterAction->trigger();
         QVERIFY(ok.probehlo());
-        QCOMPARE(okno.polozky(), (QStringList { "Novák Jan" }));
+        QCOMPARE(window.entries(), (QStringList { "Novák Jan" }));
     }
 };
 

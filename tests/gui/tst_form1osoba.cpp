@@ -1,4 +1,4 @@
-#include "mainwindow/zvuk.h"
+#include "mainwindow/sound.h"
 #include "store/database.h"
 #include "store/settings.h"
 #include "support/gui/dialogy.h"
@@ -42,12 +42,12 @@ private slots:
     void init()
     {
         m_zvuky.clear();
-        nastavprehravac([this](const QString& file) { m_zvuky << file; });
+        setPlayer([this](const QString& file) { m_zvuky << file; });
     }
 
     void cleanup()
     {
-        nastavprehravac({});
+        setPlayer({});
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -93,88 +93,88 @@ private slots:
         QFETCH(QString, postCode);
         QFETCH(QString, town);
         QFETCH(QString, address);
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby({ { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->adresaedit->text(), address);
+        QVERIFY(window.spust());
+        QCOMPARE(window->addressEdit->text(), address);
     }
 
     void details()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
+        QVERIFY(window.spust());
         // Adam is the first entry and so the current person.
-        QCOMPARE(okno->aktosoba.record.id, 2);
-        QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1980"));
-        QCOMPARE(okno->svatekedit->text(), QStringLiteral("24.12."));
-        QCOMPARE(okno->telefonedit->text(), QStringLiteral("222 333 444"));
-        QCOMPARE(okno->mobiledit->text(), QStringLiteral("603 111 222"));
-        QCOMPARE(okno->emailedit->text(), QStringLiteral("jan@adam.cz"));
-        QVERIFY(okno->prnarozmenu->isChecked());
-        QVERIFY(!okno->prsvatmenu->isChecked());
-        for (QLineEdit* field : { okno->datumedit, okno->svatekedit, okno->adresaedit, okno->telefonedit,
-                 okno->mobiledit, okno->emailedit })
+        QCOMPARE(window->currentPerson.record.id, 2);
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1980"));
+        QCOMPARE(window->nameDayEdit->text(), QStringLiteral("24.12."));
+        QCOMPARE(window->phoneEdit->text(), QStringLiteral("222 333 444"));
+        QCOMPARE(window->mobileEdit->text(), QStringLiteral("603 111 222"));
+        QCOMPARE(window->emailEdit->text(), QStringLiteral("jan@adam.cz"));
+        QVERIFY(window->remindBirthdayAction->isChecked());
+        QVERIFY(!window->remindNameDayAction->isChecked());
+        for (QLineEdit* field : { window->birthDateEdit, window->nameDayEdit, window->addressEdit, window->phoneEdit,
+                 window->mobileEdit, window->emailEdit })
             QVERIFY(field->isReadOnly());
 
         // Beneš has neither a date of birth nor a name day.
-        okno.klikni(1);
-        QCOMPARE(okno->aktosoba.record.id, 1);
-        QCOMPARE(okno->datumedit->text(), QString());
-        QCOMPARE(okno->svatekedit->text(), QString());
-        QCOMPARE(okno->telefonedit->text(), QString());
-        QVERIFY(!okno->informace1->isEnabled());
-        QVERIFY(!okno->prnarozmenu->isEnabled());
-        QVERIFY(!okno->prsvatmenu->isEnabled());
-        QVERIFY(!okno->prnarozmenu->isChecked());
+        window.klikni(1);
+        QCOMPARE(window->currentPerson.record.id, 1);
+        QCOMPARE(window->birthDateEdit->text(), QString());
+        QCOMPARE(window->nameDayEdit->text(), QString());
+        QCOMPARE(window->phoneEdit->text(), QString());
+        QVERIFY(!window->informationAction->isEnabled());
+        QVERIFY(!window->remindBirthdayAction->isEnabled());
+        QVERIFY(!window->remindNameDayAction->isEnabled());
+        QVERIFY(!window->remindBirthdayAction->isChecked());
 
-        okno.klikni(2);
-        QCOMPARE(okno->svatekedit->text(), QStringLiteral("5.3."));
-        QCOMPARE(okno->datumedit->text(), QStringLiteral("1.1.1970"));
-        QVERIFY(okno->informace1->isEnabled());
-        QVERIFY(okno->prnarozmenu->isEnabled());
-        QVERIFY(okno->prsvatmenu->isEnabled());
-        QVERIFY(okno->prsvatmenu->isChecked());
+        window.klikni(2);
+        QCOMPARE(window->nameDayEdit->text(), QStringLiteral("5.3."));
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("1.1.1970"));
+        QVERIFY(window->informationAction->isEnabled());
+        QVERIFY(window->remindBirthdayAction->isEnabled());
+        QVERIFY(window->remindNameDayAction->isEnabled());
+        QVERIFY(window->remindNameDayAction->isChecked());
     }
 
     // A rebuild enables the person items after showing the first person, even
     // when that person has no date of birth.
     void obnovapovolujepolozky()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby({ triosoby[0] });
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->datumedit->text(), QString());
-        QVERIFY(okno->informace1->isEnabled());
-        QVERIFY(okno->prnarozmenu->isEnabled());
+        QVERIFY(window.spust());
+        QCOMPARE(window->birthDateEdit->text(), QString());
+        QVERIFY(window->informationAction->isEnabled());
+        QVERIFY(window->remindBirthdayAction->isEnabled());
     }
 
     void klikazvuk_data()
     {
-        QTest::addColumn<bool>("zvuk");
+        QTest::addColumn<bool>("sound");
         QTest::newRow("sound on") << true;
         QTest::newRow("sound off") << false;
     }
 
     void klikazvuk()
     {
-        QFETCH(bool, zvuk);
-        tzkusebniokno okno;
+        QFETCH(bool, sound);
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        if (!zvuk)
+        if (!sound)
             zapissoubor(settingsFileName, settingsToBytes({ .soundForSelected = false }));
-        QVERIFY(okno.spust());
-        const QStringList jedenzvuk = zvuk ? QStringList { soundForSelected } : QStringList {};
+        QVERIFY(window.spust());
+        const QStringList jedenzvuk = sound ? QStringList { soundForSelected } : QStringList {};
 
-        okno.klikni(2);
-        QCOMPARE(okno.marked(), QList<int> { 2 });
-        QCOMPARE(okno->aktualnipolozka(), 2);
-        QCOMPARE(okno->aktosoba.record.id, 3);
+        window.klikni(2);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(window->currentPerson.record.id, 3);
         QCOMPARE(m_zvuky, jedenzvuk);
 
-        okno.klikni(2);
-        QVERIFY(okno.marked().isEmpty());
-        QCOMPARE(okno->aktualnipolozka(), 2);
+        window.klikni(2);
+        QVERIFY(window.marked().isEmpty());
+        QCOMPARE(window->currentEntry(), 2);
         QCOMPARE(m_zvuky, jedenzvuk);
     }
 
@@ -190,16 +190,16 @@ private slots:
     void skutecnyzvuk()
     {
         QFETCH(bool, souborexistuje);
-        nastavprehravac({});
-        tzkusebniokno okno;
+        setPlayer({});
+        tzkusebniokno window;
         zapisosoby(triosoby);
         if (souborexistuje)
-            okno.folder().pridejdatovysoubor(soundForSelected);
-        QVERIFY(okno.spust());
+            window.folder().pridejdatovysoubor(soundForSelected);
+        QVERIFY(window.spust());
         QElapsedTimer cas;
         cas.start();
-        okno.klikni(1);
-        QCOMPARE(okno.marked(), QList<int> { 1 });
+        window.klikni(1);
+        QCOMPARE(window.marked(), QList<int> { 1 });
         QVERIFY(cas.elapsed() < 15000);
         if (!souborexistuje)
             QVERIFY(cas.elapsed() < 1000);
@@ -207,178 +207,178 @@ private slots:
 
     void klavesy()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        okno->osobylist->setFocus();
-        QCOMPARE(okno->aktualnipolozka(), 0);
+        QVERIFY(window.spust());
+        window->personList->setFocus();
+        QCOMPARE(window->currentEntry(), 0);
 
-        QTest::keyClick(okno->osobylist, Qt::Key_Down);
-        QCOMPARE(okno->aktualnipolozka(), 1);
-        QCOMPARE(okno->aktosoba.record.id, 1);
-        QVERIFY(okno.marked().isEmpty());
+        QTest::keyClick(window->personList, Qt::Key_Down);
+        QCOMPARE(window->currentEntry(), 1);
+        QCOMPARE(window->currentPerson.record.id, 1);
+        QVERIFY(window.marked().isEmpty());
         QVERIFY(m_zvuky.isEmpty());
 
-        QTest::keyClick(okno->osobylist, Qt::Key_Space);
-        QCOMPARE(okno.marked(), QList<int> { 1 });
+        QTest::keyClick(window->personList, Qt::Key_Space);
+        QCOMPARE(window.marked(), QList<int> { 1 });
         QCOMPARE(m_zvuky.size(), 1);
 
-        QTest::keyClick(okno->osobylist, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(okno->aktualnipolozka(), 2);
-        QCOMPARE(okno.marked(), QList<int> { 1 });
+        QTest::keyClick(window->personList, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(window.marked(), QList<int> { 1 });
 
         // Moving onto a marked entry plays the sound again.
-        QTest::keyClick(okno->osobylist, Qt::Key_Up);
-        QCOMPARE(okno->aktosoba.record.id, 1);
+        QTest::keyClick(window->personList, Qt::Key_Up);
+        QCOMPARE(window->currentPerson.record.id, 1);
         QCOMPARE(m_zvuky.size(), 2);
 
-        QTest::keyClick(okno->osobylist, Qt::Key_Space);
-        QVERIFY(okno.marked().isEmpty());
+        QTest::keyClick(window->personList, Qt::Key_Space);
+        QVERIFY(window.marked().isEmpty());
         QCOMPARE(m_zvuky.size(), 2);
     }
 
     // A click with Shift toggles the one entry, it never marks a range.
     void shiftkliknenirozsah()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        okno.klikni(0);
-        QListView* list = okno->osobylist;
+        QVERIFY(window.spust());
+        window.klikni(0);
+        QListView* list = window->personList;
         const QRect line = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, line.center());
-        QCOMPARE(okno.marked(), (QList<int> { 0, 2 }));
+        QCOMPARE(window.marked(), (QList<int> { 0, 2 }));
     }
 
     void znacky()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        okno.klikni(1);
-        const QString date = okno->datumedit->text();
-        const int current = okno->aktualnipolozka();
+        QVERIFY(window.spust());
+        window.klikni(1);
+        const QString date = window->birthDateEdit->text();
+        const int current = window->currentEntry();
         m_zvuky.clear();
 
-        okno->VYBRATVE1->trigger();
-        QCOMPARE(okno.marked(), (QList<int> { 0, 1, 2 }));
-        okno->oBRTITVBR1->trigger();
-        QVERIFY(okno.marked().isEmpty());
-        okno->oBRTITVBR1->trigger();
-        QCOMPARE(okno.marked(), (QList<int> { 0, 1, 2 }));
-        okno->zRUITVBR1->trigger();
-        QVERIFY(okno.marked().isEmpty());
+        window->markAllAction->trigger();
+        QCOMPARE(window.marked(), (QList<int> { 0, 1, 2 }));
+        window->invertMarksAction->trigger();
+        QVERIFY(window.marked().isEmpty());
+        window->invertMarksAction->trigger();
+        QCOMPARE(window.marked(), (QList<int> { 0, 1, 2 }));
+        window->unmarkAllAction->trigger();
+        QVERIFY(window.marked().isEmpty());
 
-        QCOMPARE(okno->datumedit->text(), date);
-        QCOMPARE(okno->aktualnipolozka(), current);
+        QCOMPARE(window->birthDateEdit->text(), date);
+        QCOMPARE(window->currentEntry(), current);
         QVERIFY(m_zvuky.isEmpty());
     }
 
-    void oznaceneid()
+    void markedIds()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        okno.klikni(2);
-        okno.klikni(0);
-        QCOMPARE(okno->oznaceneid(), (IdList { 2, 3 }));
+        QVERIFY(window.spust());
+        window.klikni(2);
+        window.klikni(0);
+        QCOMPARE(window->markedIds(), (IdList { 2, 3 }));
     }
 
-    void vyberosobu()
+    void selectPerson()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        okno->vyberosobu(3);
-        QCOMPARE(okno->aktualnipolozka(), 2);
-        QCOMPARE(okno->aktosoba.record.id, 3);
+        QVERIFY(window.spust());
+        window->selectPerson(3);
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(window->currentPerson.record.id, 3);
 
         // A person the view hides: the last entry is focused, the person shown.
-        okno->oznacpolozku(0);
-        okno->oznacpolozku(1);
-        okno->jENVYBRAN1->trigger();
-        okno->vyberosobu(3);
-        QCOMPARE(okno->aktualnipolozka(), 1);
-        QCOMPARE(okno->aktosoba.record.id, 3);
-        QCOMPARE(okno->datumedit->text(), QStringLiteral("1.1.1970"));
+        window->markEntry(0);
+        window->markEntry(1);
+        window->markedOnlyAction->trigger();
+        window->selectPerson(3);
+        QCOMPARE(window->currentEntry(), 1);
+        QCOMPARE(window->currentPerson.record.id, 3);
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("1.1.1970"));
     }
 
     // A store error while loading the clicked person: the error box, and the
     // current person and the fields stay together as they were.
     void chybapriklik()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->aktosoba.record.id, 2);
+        QVERIFY(window.spust());
+        QCOMPARE(window->currentPerson.record.id, 2);
         // The file loses its last record and gets a cut-short one instead.
         QByteArray contents = obsahsouboru(dataFileName).left(2 * recordSize);
         contents.append(10, '\0');
         zapissoubor(dataFileName, contents);
 
         tnazpravu box;
-        okno.klikni(2);
+        window.klikni(2);
         QVERIFY(box.probehlo());
-        QCOMPARE(box.ikona(), QMessageBox::Critical);
+        QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
-        QCOMPARE(okno->aktosoba.record.id, 2);
-        QCOMPARE(okno->datumedit->text(), QStringLiteral("5.3.1980"));
+        QCOMPARE(window->currentPerson.record.id, 2);
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1980"));
     }
 
     void entervolainformace()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        QSignalSpy informationText(okno->informace1, &QAction::triggered);
-        okno->osobylist->setFocus();
-        for (const Qt::Key klavesa : { Qt::Key_Return, Qt::Key_Enter }) {
+        QVERIFY(window.spust());
+        QSignalSpy informationText(window->informationAction, &QAction::triggered);
+        window->personList->setFocus();
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
             // Whatever the information command shows is closed again.
             tnadialog close([](QWidget& w) { w.close(); });
-            QVERIFY(okno.aktivuj());
-            QTest::keyClick(okno->osobylist, klavesa);
+            QVERIFY(window.aktivuj());
+            QTest::keyClick(window->personList, key);
             QVERIFY(close.probehlo());
         }
         QCOMPARE(informationText.size(), 2);
         // Not for a person without a date of birth.
-        QVERIFY(okno.aktivuj());
-        okno.klikni(1);
-        QTest::keyClick(okno->osobylist, Qt::Key_Return);
+        QVERIFY(window.aktivuj());
+        window.klikni(1);
+        QTest::keyClick(window->personList, Qt::Key_Return);
         QCOMPARE(informationText.size(), 2);
     }
 
     void dvojklikvolainformace()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        QSignalSpy informationText(okno->informace1, &QAction::triggered);
+        QVERIFY(window.spust());
+        QSignalSpy informationText(window->informationAction, &QAction::triggered);
         tnadialog close([](QWidget& w) { w.close(); });
-        QListView* list = okno->osobylist;
+        QListView* list = window->personList;
         const QPoint where = list->visualRect(list->model()->index(2, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
         QVERIFY(close.probehlo());
-        QCOMPARE(okno->aktosoba.record.id, 3);
+        QCOMPARE(window->currentPerson.record.id, 3);
     }
 
     // The reminder items: the command decides the check mark, not the menu.
     void prepinacnarozenin()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(triosoby);
-        QVERIFY(okno.spust());
-        okno.klikni(2);
-        QVERIFY(!okno->prnarozmenu->isChecked());
-        okno->prnarozmenu->trigger();
-        QVERIFY(okno->prnarozmenu->isChecked());
-        Person ulozena;
-        loadPerson(ulozena, 3);
-        QCOMPARE(ulozena.record.remindBirthday, std::uint8_t(1));
-        okno->prnarozmenu->trigger();
-        QVERIFY(!okno->prnarozmenu->isChecked());
-        loadPerson(ulozena, 3);
-        QCOMPARE(ulozena.record.remindBirthday, std::uint8_t(0));
+        QVERIFY(window.spust());
+        window.klikni(2);
+        QVERIFY(!window->remindBirthdayAction->isChecked());
+        window->remindBirthdayAction->trigger();
+        QVERIFY(window->remindBirthdayAction->isChecked());
+        Person storedPerson;
+        loadPerson(storedPerson, 3);
+        QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(1));
+        window->remindBirthdayAction->trigger();
+        QVERIFY(!window->remindBirthdayAction->isChecked());
+        loadPerson(storedPerson, 3);
+        QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(0));
     }
 
 private:

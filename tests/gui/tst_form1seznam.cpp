@@ -1,4 +1,4 @@
-#include "forms/unit7.h"
+#include "help/aboutdialog.h"
 #include "store/database.h"
 #include "store/settings.h"
 #include "support/gui/dialogy.h"
@@ -49,42 +49,42 @@ private slots:
 
     void startbezsouboru()
     {
-        tzkusebniokno okno;
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->windowTitle(), QStringLiteral("Rodokal(14.12.2026)"));
-        QCOMPARE(okno->pocetpolozek(), 0);
-        for (QAction* akce : { okno->Vymazatosobu1, okno->prnarozmenu, okno->prsvatmenu, okno->informace1,
-                 okno->Pipomenutnarozeninasvtk1, okno->jENVYBRAN1, okno->Poutfiltr1, okno->Podlevku1, okno->Filtr1,
-                 okno->VYBRATVE1, okno->zRUITVBR1, okno->oBRTITVBR1, okno->Porovnnosob1 })
-            QVERIFY2(!akce->isEnabled(), qPrintable(akce->objectName()));
-        for (QAction* akce : { okno->novosoba1, okno->Upravitdaje1, okno->Zmnitaktulndatum1, okno->Nastaven1,
-                 okno->Prradapokyn1, okno->Oprogramu1, okno->Vechnyosoby1 })
-            QVERIFY2(akce->isEnabled(), qPrintable(akce->objectName()));
-        QVERIFY(!okno->prnarozmenu->isChecked());
+        tzkusebniokno window;
+        QVERIFY(window.spust());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Rodokal(14.12.2026)"));
+        QCOMPARE(window->entryCount(), 0);
+        for (QAction* action : { window->deletePersonAction, window->remindBirthdayAction, window->remindNameDayAction, window->informationAction,
+                 window->remindersAction, window->markedOnlyAction, window->applyFilterAction, window->ageOrderAction, window->filterAction,
+                 window->markAllAction, window->unmarkAllAction, window->invertMarksAction, window->compareAction })
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        for (QAction* action : { window->newPersonAction, window->editPersonAction, window->changeWorkingDateAction, window->settingsAction,
+                 window->helpAction, window->aboutAction, window->allPersonsAction })
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        QVERIFY(!window->remindBirthdayAction->isChecked());
         QVERIFY(!QFile::exists(dataFileName));
         QVERIFY(!QFile::exists(settingsFileName));
 
         // After the working date has been changed the caption is built anew.
-        okno->workingDate = testovacidatum(QStringLiteral("5.3.2001"));
-        okno->nastavtitulekpodatu();
-        QCOMPARE(okno->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
+        window->workingDate = testovacidatum(QStringLiteral("5.3.2001"));
+        window->updateWindowTitle();
+        QCOMPARE(window->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
     }
 
     void prazdnysoubor()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapissoubor(dataFileName, {});
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->pocetpolozek(), 0);
-        QVERIFY(!okno->Vymazatosobu1->isEnabled());
-        QVERIFY(!okno->jENVYBRAN1->isEnabled());
-        QCOMPARE(okno->aktosoba.record.id, 0);
+        QVERIFY(window.spust());
+        QCOMPARE(window->entryCount(), 0);
+        QVERIFY(!window->deletePersonAction->isEnabled());
+        QVERIFY(!window->markedOnlyAction->isEnabled());
+        QCOMPARE(window->currentPerson.record.id, 0);
     }
 
     void poradijmen_data()
     {
         QTest::addColumn<bool>("firstNameFirst");
-        QTest::addColumn<QStringList>("polozky");
+        QTest::addColumn<QStringList>("entries");
         QTest::newRow("surname first") << false << QStringList { "Adam Petr", "Nováková Jana" };
         QTest::newRow("first name first") << true << QStringList { "Jana Nováková", "Petr Adam" };
     }
@@ -92,33 +92,33 @@ private slots:
     void poradijmen()
     {
         QFETCH(bool, firstNameFirst);
-        QFETCH(QStringList, polozky);
-        tzkusebniokno okno;
+        QFETCH(QStringList, entries);
+        tzkusebniokno window;
         zapisosoby(janapetr);
         if (firstNameFirst)
             zapisnastaveni({ .firstNameFirst = true });
-        QVERIFY(okno.spust());
-        QCOMPARE(okno.polozky(), polozky);
+        QVERIFY(window.spust());
+        QCOMPARE(window.entries(), entries);
         // The first entry is the current person, not the first of the file.
-        QCOMPARE(okno->aktosoba.record.id, okno->idpolozky(0));
-        QCOMPARE(okno->aktualnipolozka(), 0);
-        QCOMPARE(okno->datumedit->text(), okno->idpolozky(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
+        QCOMPARE(window->currentPerson.record.id, window->entryId(0));
+        QCOMPARE(window->currentEntry(), 0);
+        QCOMPARE(window->birthDateEdit->text(), window->entryId(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
     }
 
     void ceskerazeni()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby({ { .firstName = "Jan", .lastName = "Chalupa" }, { .firstName = "Jan", .lastName = "hora" },
             { .firstName = "Jan", .lastName = "Čermák" }, { .firstName = "Jan", .lastName = "Cibulka" } });
-        QVERIFY(okno.spust());
-        QCOMPARE(okno.polozky(), (QStringList { "Cibulka Jan", "Čermák Jan", "hora Jan", "Chalupa Jan" }));
+        QVERIFY(window.spust());
+        QCOMPARE(window.entries(), (QStringList { "Cibulka Jan", "Čermák Jan", "hora Jan", "Chalupa Jan" }));
     }
 
     void podleveku_data()
     {
         QTest::addColumn<bool>("oldestFirst");
         QTest::addColumn<std::vector<tpopisosoby>>("persons");
-        QTest::addColumn<QStringList>("polozky");
+        QTest::addColumn<QStringList>("entries");
         const std::vector<tpopisosoby> tri = { { .firstName = "A", .lastName = "Osmdesát", .birthDate = "1.1.1980" },
             { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" }, { .firstName = "C", .lastName = "Bez" } };
         QTest::newRow("from the oldest") << true << tri << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A" };
@@ -133,22 +133,22 @@ private slots:
     {
         QFETCH(bool, oldestFirst);
         QFETCH(std::vector<tpopisosoby>, persons);
-        QFETCH(QStringList, polozky);
-        tzkusebniokno okno;
+        QFETCH(QStringList, entries);
+        tzkusebniokno window;
         zapisosoby(persons);
         if (!oldestFirst)
             zapisnastaveni({ .oldestFirst = false });
-        QVERIFY(okno.spust());
-        okno->Podlevku1->trigger();
-        QVERIFY(okno->Podlevku1->isChecked());
-        QCOMPARE(okno.polozky(), polozky);
-        QVERIFY(okno.marked().isEmpty());
+        QVERIFY(window.spust());
+        window->ageOrderAction->trigger();
+        QVERIFY(window->ageOrderAction->isChecked());
+        QCOMPARE(window.entries(), entries);
+        QVERIFY(window.marked().isEmpty());
         // Back to the alphabetical order.
-        okno->Podlevku1->trigger();
-        QVERIFY(!okno->Podlevku1->isChecked());
-        QStringList abecedne = polozky;
+        window->ageOrderAction->trigger();
+        QVERIFY(!window->ageOrderAction->isChecked());
+        QStringList abecedne = entries;
         abecedne.sort();
-        QCOMPARE(okno.polozky(), abecedne);
+        QCOMPARE(window.entries(), abecedne);
     }
 
     void porovnanijenprodve_data()
@@ -163,158 +163,158 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(bool, povoleno);
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(std::vector<tpopisosoby>(janapetr.begin(), janapetr.begin() + count));
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->Porovnnosob1->isEnabled(), povoleno);
-        QVERIFY(okno->Vymazatosobu1->isEnabled());
+        QVERIFY(window.spust());
+        QCOMPARE(window->compareAction->isEnabled(), povoleno);
+        QVERIFY(window->deletePersonAction->isEnabled());
     }
 
     void jenvybrane()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(petosob);
-        QVERIFY(okno.spust());
-        okno.klikni(1);
-        okno.klikni(3);
-        QCOMPARE(okno.marked(), (QList<int> { 1, 3 }));
-        const QString predtim = okno->datumedit->text();
+        QVERIFY(window.spust());
+        window.klikni(1);
+        window.klikni(3);
+        QCOMPARE(window.marked(), (QList<int> { 1, 3 }));
+        const QString previous = window->birthDateEdit->text();
 
-        okno->jENVYBRAN1->trigger();
-        QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
-        QCOMPARE(okno.marked(), (QList<int> { 0, 1 }));
-        QVERIFY(okno->jENVYBRAN1->isChecked());
-        QVERIFY(!okno->Vechnyosoby1->isChecked());
-        QCOMPARE(okno->datumedit->text(), predtim);
+        window->markedOnlyAction->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
+        QCOMPARE(window.marked(), (QList<int> { 0, 1 }));
+        QVERIFY(window->markedOnlyAction->isChecked());
+        QVERIFY(!window->allPersonsAction->isChecked());
+        QCOMPARE(window->birthDateEdit->text(), previous);
 
         // Chosen again it does nothing, even with a mark taken away.
-        okno->zRUITVBR1->trigger();
-        okno->jENVYBRAN1->trigger();
-        QCOMPARE(okno->pocetpolozek(), 2);
-        QVERIFY(okno->jENVYBRAN1->isChecked());
+        window->unmarkAllAction->trigger();
+        window->markedOnlyAction->trigger();
+        QCOMPARE(window->entryCount(), 2);
+        QVERIFY(window->markedOnlyAction->isChecked());
 
-        okno->Vechnyosoby1->trigger();
-        QCOMPARE(okno->pocetpolozek(), 5);
-        QVERIFY(okno.marked().isEmpty());
-        QVERIFY(okno->Vechnyosoby1->isChecked());
-        QVERIFY(!okno->jENVYBRAN1->isChecked());
+        window->allPersonsAction->trigger();
+        QCOMPARE(window->entryCount(), 5);
+        QVERIFY(window.marked().isEmpty());
+        QVERIFY(window->allPersonsAction->isChecked());
+        QVERIFY(!window->markedOnlyAction->isChecked());
     }
 
     void jenvybranezadna()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(petosob);
-        QVERIFY(okno.spust());
-        okno->jENVYBRAN1->trigger();
-        QCOMPARE(okno->pocetpolozek(), 0);
+        QVERIFY(window.spust());
+        window->markedOnlyAction->trigger();
+        QCOMPARE(window->entryCount(), 0);
         // The menu states stay as they were.
-        QVERIFY(okno->Vymazatosobu1->isEnabled());
+        QVERIFY(window->deletePersonAction->isEnabled());
     }
 
     // The only-marked view keeps showing its persons over a rebuild: after
     // an edit, a change of the name order, a switch to the age order.
     void jenvybranepresobnovu()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(petosob);
-        QVERIFY(okno.spust());
-        okno->oznacpolozku(4);
-        okno->oznacpolozku(1);
-        okno->jENVYBRAN1->trigger();
-        QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Erben Max" }));
+        QVERIFY(window.spust());
+        window->markEntry(4);
+        window->markEntry(1);
+        window->markedOnlyAction->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Erben Max" }));
 
-        okno->obnovseznam();
-        QCOMPARE(okno.polozky(), (QStringList { "Beneš Eva", "Erben Max" }));
-        QVERIFY(okno->jENVYBRAN1->isChecked());
+        window->rebuildPersonList();
+        QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Erben Max" }));
+        QVERIFY(window->markedOnlyAction->isChecked());
 
-        okno->settings.firstNameFirst = true;
-        okno->obnovseznam();
-        QCOMPARE(okno.polozky(), (QStringList { "Eva Beneš", "Max Erben" }));
+        window->settings.firstNameFirst = true;
+        window->rebuildPersonList();
+        QCOMPARE(window.entries(), (QStringList { "Eva Beneš", "Max Erben" }));
 
-        okno->settings.oldestFirst = false;
-        okno->Podlevku1->trigger();
-        QCOMPARE(okno.polozky(), (QStringList { "Max Erben", "Eva Beneš" }));
+        window->settings.oldestFirst = false;
+        window->ageOrderAction->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Max Erben", "Eva Beneš" }));
     }
 
     // A delete renumbers the records behind the deleted one; the view must
     // still show the same persons afterwards.
     void jenvybranepovymazani()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(petosob);
-        QVERIFY(okno.spust());
-        okno->oznacpolozku(2);
-        okno->oznacpolozku(4);
-        okno->jENVYBRAN1->trigger();
-        QCOMPARE(okno.polozky(), (QStringList { "Cibulka Ivo", "Erben Max" }));
+        QVERIFY(window.spust());
+        window->markEntry(2);
+        window->markEntry(4);
+        window->markedOnlyAction->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Cibulka Ivo", "Erben Max" }));
 
         // What the delete command does to the file when Beneš (id 2) goes.
-        std::vector<tpopisosoby> zbyle = petosob;
-        zbyle.erase(zbyle.begin() + 1);
-        zapisosoby(zbyle);
-        okno->precislujpovymazani({ 2 });
-        okno->obnovseznam();
-        QCOMPARE(okno.polozky(), (QStringList { "Cibulka Ivo", "Erben Max" }));
-        QCOMPARE(okno->idpolozky(0), 2);
-        QCOMPARE(okno->idpolozky(1), 4);
+        std::vector<tpopisosoby> remaining = petosob;
+        remaining.erase(remaining.begin() + 1);
+        zapisosoby(remaining);
+        window->renumberAfterDeletion({ 2 });
+        window->rebuildPersonList();
+        QCOMPARE(window.entries(), (QStringList { "Cibulka Ivo", "Erben Max" }));
+        QCOMPARE(window->entryId(0), 2);
+        QCOMPARE(window->entryId(1), 4);
     }
 
     void zobrazitrezimy()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(petosob);
-        QVERIFY(okno.spust());
-        QVERIFY(okno->Vechnyosoby1->isChecked());
+        QVERIFY(window.spust());
+        QVERIFY(window->allPersonsAction->isChecked());
 
         // Choosing the checked view again neither unchecks it nor rebuilds.
-        okno->oznacpolozku(0);
-        okno->Vechnyosoby1->trigger();
-        QVERIFY(okno->Vechnyosoby1->isChecked());
-        QCOMPARE(okno.marked(), QList<int> { 0 });
+        window->markEntry(0);
+        window->allPersonsAction->trigger();
+        QVERIFY(window->allPersonsAction->isChecked());
+        QCOMPARE(window.marked(), QList<int> { 0 });
 
-        okno->Poutfiltr1->trigger();
-        QVERIFY(okno->Poutfiltr1->isChecked());
-        QVERIFY(!okno->Vechnyosoby1->isChecked());
-        QCOMPARE(okno->pocetpolozek(), 5);
-        okno->oznacpolozku(2);
-        okno->Poutfiltr1->trigger();
-        QVERIFY(okno->Poutfiltr1->isChecked());
-        QCOMPARE(okno.marked(), QList<int> { 2 });
+        window->applyFilterAction->trigger();
+        QVERIFY(window->applyFilterAction->isChecked());
+        QVERIFY(!window->allPersonsAction->isChecked());
+        QCOMPARE(window->entryCount(), 5);
+        window->markEntry(2);
+        window->applyFilterAction->trigger();
+        QVERIFY(window->applyFilterAction->isChecked());
+        QCOMPARE(window.marked(), QList<int> { 2 });
 
         // The filter and the only-marked view can be on together.
-        okno->jENVYBRAN1->trigger();
-        QVERIFY(okno->Poutfiltr1->isChecked());
-        QVERIFY(okno->jENVYBRAN1->isChecked());
-        QVERIFY(!okno->Vechnyosoby1->isChecked());
+        window->markedOnlyAction->trigger();
+        QVERIFY(window->applyFilterAction->isChecked());
+        QVERIFY(window->markedOnlyAction->isChecked());
+        QVERIFY(!window->allPersonsAction->isChecked());
 
-        okno->Vechnyosoby1->trigger();
-        QVERIFY(okno->Vechnyosoby1->isChecked());
-        QVERIFY(!okno->Poutfiltr1->isChecked());
-        QVERIFY(!okno->jENVYBRAN1->isChecked());
-        QCOMPARE(okno->pocetpolozek(), 5);
+        window->allPersonsAction->trigger();
+        QVERIFY(window->allPersonsAction->isChecked());
+        QVERIFY(!window->applyFilterAction->isChecked());
+        QVERIFY(!window->markedOnlyAction->isChecked());
+        QCOMPARE(window->entryCount(), 5);
     }
 
     void chybasouboru()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(janapetr);
         QByteArray contents = obsahsouboru(dataFileName);
         contents.append(100, 'x');
         zapissoubor(dataFileName, contents);
         tnazpravu box;
-        QVERIFY(okno.spust());
+        QVERIFY(window.spust());
         QVERIFY(box.probehlo());
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
-        QCOMPARE(box.ikona(), QMessageBox::Critical);
+        QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.text(), QStringLiteral("Read beyond end of file."));
         // The entries read before the error stay; the program goes on.
-        QCOMPARE(okno->pocetpolozek(), 2);
-        QVERIFY(okno->isVisible());
+        QCOMPARE(window->entryCount(), 2);
+        QVERIFY(window->isVisible());
     }
 
     void prepinacp_data()
     {
-        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("konci");
         QTest::newRow("/p ends") << QStringList { "/p" } << true;
         QTest::newRow("/p and more ends") << QStringList { "/p", "x" } << true;
@@ -324,20 +324,20 @@ private slots:
 
     void prepinacp()
     {
-        QFETCH(QStringList, argumenty);
+        QFETCH(QStringList, arguments);
         QFETCH(bool, konci);
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(janapetr);
-        QVERIFY(okno.spust(argumenty));
-        QCOMPARE(okno->isVisible(), !konci);
-        QCOMPARE(okno->pocetpolozek(), 2);
+        QVERIFY(window.spust(arguments));
+        QCOMPARE(window->isVisible(), !konci);
+        QCOMPARE(window->entryCount(), 2);
     }
 
     // With something to remind: the reminder list comes up once after the
     // start (with /p the program then ends when it is closed).
     void pripominkapospusteni_data()
     {
-        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("Remind");
         QTest::addColumn<bool>("ukaze");
         QTest::addColumn<bool>("konci");
@@ -348,28 +348,28 @@ private slots:
 
     void pripominkapospusteni()
     {
-        QFETCH(QStringList, argumenty);
+        QFETCH(QStringList, arguments);
         QFETCH(bool, Remind);
         QFETCH(bool, ukaze);
         QFETCH(bool, konci);
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby({ { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
         zapisnastaveni({ .remindOnStart = Remind });
         bool ukazano = false;
         {
             tnadialog reminders([](QWidget& w) { w.close(); });
-            QVERIFY(okno.spust(argumenty));
+            QVERIFY(window.spust(arguments));
             ukazano = reminders.probehlo();
         }
         QCOMPARE(ukazano, ukaze);
-        QCOMPARE(okno->isVisible(), !konci);
+        QCOMPARE(window->isVisible(), !konci);
         if (konci)
             return;
         // Not again after another dialog has been closed.
-        tnadialogtypu<TAboutBox> oprogramu([](TAboutBox& box) { box.accept(); });
-        okno->Oprogramu1->trigger();
+        tnadialogtypu<AboutDialog> oprogramu([](AboutDialog& box) { box.accept(); });
+        window->aboutAction->trigger();
         QVERIFY(oprogramu.probehlo());
-        QVERIFY(okno.aktivuj());
+        QVERIFY(window.aktivuj());
         QVERIFY(oprogramu.dismissed().isEmpty());
     }
 
@@ -377,7 +377,7 @@ private slots:
     // below the time a quadratic sort or a read per entry would need.
     void hundredThousandRecords()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         QByteArray contents;
         contents.reserve(100000 * recordSize);
         for (int i = 0; i < 100000; ++i) {
@@ -388,44 +388,44 @@ private slots:
             contents.append(reinterpret_cast<const char*>(&z), sizeof z);
         }
         zapissoubor(dataFileName, contents);
-        QVERIFY(okno.spust());
-        QCOMPARE(okno->pocetpolozek(), 100000);
+        QVERIFY(window.spust());
+        QCOMPARE(window->entryCount(), 100000);
 
         QElapsedTimer cas;
         cas.start();
-        okno->obnovseznam();
+        window->rebuildPersonList();
         const qint64 abecedne = cas.restart();
-        okno->Podlevku1->trigger();
+        window->ageOrderAction->trigger();
         const qint64 podleveku = cas.elapsed();
         qInfo("100,000 persons: alphabetical %lld ms, by age %lld ms", abecedne, podleveku);
-        QCOMPARE(okno->pocetpolozek(), 100000);
+        QCOMPARE(window->entryCount(), 100000);
         QVERIFY(abecedne < 3000);
         QVERIFY(podleveku < 3000);
 
         // Narrowing the list in one step, as the filter and the only-marked
         // view do; one entry at a time would be quadratic.
         cas.restart();
-        okno->VYBRATVE1->trigger();
-        okno->jENVYBRAN1->trigger();
+        window->markAllAction->trigger();
+        window->markedOnlyAction->trigger();
         std::vector<bool> kazdedruhe(100000);
         for (size_t i = 0; i < kazdedruhe.size(); i += 2)
             kazdedruhe[i] = true;
-        okno->ponechpolozky(kazdedruhe);
+        window->keepEntries(kazdedruhe);
         const qint64 zuzeni = cas.elapsed();
         qInfo("100,000 persons: marking all and narrowing %lld ms", zuzeni);
-        QCOMPARE(okno->pocetpolozek(), 50000);
-        QVERIFY(okno->jeoznacena(0));
-        QVERIFY(okno->jeoznacena(49999));
+        QCOMPARE(window->entryCount(), 50000);
+        QVERIFY(window->isMarked(0));
+        QVERIFY(window->isMarked(49999));
         QVERIFY(zuzeni < 3000);
     }
 
     void zavreninicnezapise()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(janapetr);
         const QByteArray data = obsahsouboru(dataFileName);
-        QVERIFY(okno.spust());
-        okno->close();
+        QVERIFY(window.spust());
+        window->close();
         QCOMPARE(obsahsouboru(dataFileName), data);
         QVERIFY(!QFile::exists(settingsFileName));
     }
@@ -433,13 +433,13 @@ private slots:
     void nabidka_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<QString>("kind");
         const auto line
-            = [](const char* menu, const char* polozka, const char* text, const char* shortcut, const char* kind = "") {
-                  QTest::newRow(polozka) << menu << polozka << QString::fromUtf8(text) << shortcut << kind;
+            = [](const char* menu, const char* entry, const char* text, const char* shortcut, const char* kind = "") {
+                  QTest::newRow(entry) << menu << entry << QString::fromUtf8(text) << shortcut << kind;
               };
         line("osoba1", "novosoba1", "&nová osoba", "Ctrl+N");
         line("osoba1", "Vymazatosobu1", "&Vymazat osobu", "Del");
@@ -465,38 +465,38 @@ private slots:
         line("Npovda1", "Oprogramu1", "&O programu", "");
     }
 
-    void nabidka()
+    void topMenu()
     {
         QFETCH(QString, menu);
-        QFETCH(QString, polozka);
+        QFETCH(QString, entry);
         QFETCH(QString, text);
         QFETCH(QString, shortcut);
         QFETCH(QString, kind);
-        tzkusebniokno okno;
-        QVERIFY(okno.spust());
-        auto* nabidka = okno->menuBar()->findChild<QMenu*>(menu);
-        QVERIFY(nabidka);
-        QAction* akce = nullptr;
-        for (QAction* a : nabidka->actions())
-            if (a->objectName() == polozka)
-                akce = a;
-        QVERIFY(akce);
-        QCOMPARE(akce->text(), text);
-        QCOMPARE(akce->shortcut().toString(), shortcut);
-        QCOMPARE(akce->isCheckable(), !kind.isEmpty());
-        const bool radio = akce->actionGroup() && akce->actionGroup()->isExclusive();
+        tzkusebniokno window;
+        QVERIFY(window.spust());
+        auto* topMenu = window->menuBar()->findChild<QMenu*>(menu);
+        QVERIFY(topMenu);
+        QAction* action = nullptr;
+        for (QAction* a : topMenu->actions())
+            if (a->objectName() == entry)
+                action = a;
+        QVERIFY(action);
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+        QCOMPARE(action->isCheckable(), !kind.isEmpty());
+        const bool radio = action->actionGroup() && action->actionGroup()->isExclusive();
         QCOMPARE(radio, kind == QStringLiteral("radio"));
     }
 
     void menulista()
     {
-        tzkusebniokno okno;
-        QVERIFY(okno.spust());
+        tzkusebniokno window;
+        QVERIFY(window.spust());
         QStringList texts;
-        for (QAction* a : okno->menuBar()->actions())
+        for (QAction* a : window->menuBar()->actions())
             texts << a->text();
         QCOMPARE(texts, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
-        QCOMPARE(okno->informace1->shortcuts(),
+        QCOMPARE(window->informationAction->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }));
     }
 };

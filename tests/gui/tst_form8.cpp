@@ -1,4 +1,4 @@
-#include "forms/unit8.h"
+#include "store/gui/settingsdialog.h"
 #include "store/settings.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
@@ -22,10 +22,10 @@ const std::vector<tpopisosoby> janapetr = {
     { .firstName = "Petr", .lastName = "Adam", .birthDate = "1.1.1975" },
 };
 
-QByteArray bytes(std::initializer_list<int> hodnoty)
+QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray b;
-    for (const int h : hodnoty)
+    for (const int h : values)
         b.append(char(h));
     return b;
 }
@@ -50,30 +50,30 @@ class tst_form8 : public QObject
 private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void ovladace()
+    void controls()
     {
-        TForm8 dialog;
+        SettingsDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Nastavení"));
-        QCOMPARE(dialog.zobrazenirgroup->title(), QStringLiteral("&Zobrazovat"));
-        QCOMPARE(dialog.tridenirgroup->title(), QStringLiteral("Třídit"));
-        QCOMPARE(dialog.zobrazenijmeno->text(), QStringLiteral("Jméno a příjmení"));
-        QCOMPARE(dialog.zobrazeniprijmeni->text(), QStringLiteral("Příjmení a jméno"));
-        QCOMPARE(dialog.tridenistarsi->text(), QStringLiteral("Od nejstaršího"));
-        QCOMPARE(dialog.tridenimladsi->text(), QStringLiteral("Od nejmladšího"));
-        QCOMPARE(dialog.pocetdnunarstatic->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
-        QCOMPARE(dialog.pocetdnunarstatic->buddy(), dialog.pocetdnunarspin);
-        QCOMPARE(dialog.pocetdnusvstatic->text(), QStringLiteral("Připomínat &svátek předem dnů"));
-        QCOMPARE(dialog.pocetdnusvstatic->buddy(), dialog.pocetdnusvspin);
-        QCOMPARE(dialog.pocetdnunarspin->minimum(), 1);
-        QCOMPARE(dialog.pocetdnunarspin->maximum(), 10);
-        QCOMPARE(dialog.pocetdnusvspin->minimum(), 2);
-        QCOMPARE(dialog.pocetdnusvspin->maximum(), 10);
+        QCOMPARE(dialog.nameOrderGroup->title(), QStringLiteral("&Zobrazovat"));
+        QCOMPARE(dialog.sortOrderGroup->title(), QStringLiteral("Třídit"));
+        QCOMPARE(dialog.firstNameFirstRadio->text(), QStringLiteral("Jméno a příjmení"));
+        QCOMPARE(dialog.lastNameFirstRadio->text(), QStringLiteral("Příjmení a jméno"));
+        QCOMPARE(dialog.oldestFirstRadio->text(), QStringLiteral("Od nejstaršího"));
+        QCOMPARE(dialog.youngestFirstRadio->text(), QStringLiteral("Od nejmladšího"));
+        QCOMPARE(dialog.birthdayDaysAheadLabel->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
+        QCOMPARE(dialog.birthdayDaysAheadLabel->buddy(), dialog.birthdayDaysAheadSpin);
+        QCOMPARE(dialog.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
+        QCOMPARE(dialog.nameDayDaysAheadLabel->buddy(), dialog.nameDayDaysAheadSpin);
+        QCOMPARE(dialog.birthdayDaysAheadSpin->minimum(), 1);
+        QCOMPARE(dialog.birthdayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(dialog.nameDayDaysAheadSpin->minimum(), 2);
+        QCOMPARE(dialog.nameDayDaysAheadSpin->maximum(), 10);
         QCOMPARE(
-            dialog.pospustenipripcheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
-        QCOMPARE(dialog.zvukprovybranecheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
-        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("OK"));
-        QVERIFY(dialog.BitBtn1->isDefault());
-        QCOMPARE(dialog.BitBtn2->text(), QStringLiteral("Zrušit"));
+            dialog.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
+        QCOMPARE(dialog.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
+        QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
+        QVERIFY(dialog.okButton->isDefault());
+        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Zrušit"));
         for (const char* name :
             { "zobrazenirgroup", "tridenirgroup", "pocetdnunarstatic", "pocetdnunarspin", "pocetdnusvstatic",
                 "pocetdnusvspin", "pospustenipripcheck", "zvukprovybranecheck", "BitBtn1", "BitBtn2" })
@@ -91,18 +91,18 @@ private slots:
     void hodnotytamazpet()
     {
         QFETCH(QByteArray, file);
-        TForm8 dialog;
+        SettingsDialog dialog;
         const Settings n = settingsFromBytes(file);
-        dialog.nastav(n);
-        QCOMPARE(dialog.hodnoty(), n);
+        dialog.fill(n);
+        QCOMPARE(dialog.values(), n);
     }
 
     void okzapisuje()
     {
-        tzkusebniokno okno;
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm8> ok([](TForm8& d) { d.BitBtn1->click(); });
-        okno->Nastaven1->trigger();
+        tzkusebniokno window;
+        QVERIFY(window.spust());
+        tnadialogtypu<SettingsDialog> ok([](SettingsDialog& d) { d.okButton->click(); });
+        window->settingsAction->trigger();
         QVERIFY(ok.probehlo());
         QCOMPARE(obsahsouboru(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
@@ -118,70 +118,70 @@ private slots:
     void zrusitnemeni()
     {
         QFETCH(int, zpusob);
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(janapetr);
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm8> zrus([zpusob](TForm8& d) {
-            d.zobrazenijmeno->setChecked(true);
-            d.pocetdnunarspin->setValue(9);
+        QVERIFY(window.spust());
+        tnadialogtypu<SettingsDialog> zrus([zpusob](SettingsDialog& d) {
+            d.firstNameFirstRadio->setChecked(true);
+            d.birthdayDaysAheadSpin->setValue(9);
             if (zpusob == 0)
-                d.BitBtn2->click();
+                d.cancelButton->click();
             else if (zpusob == 1)
                 QTest::keyClick(&d, Qt::Key_Escape);
             else
                 d.close();
         });
-        okno->Nastaven1->trigger();
+        window->settingsAction->trigger();
         QVERIFY(zrus.probehlo());
         QVERIFY(!zrus.zavrenonasilim());
         QVERIFY(!QFile::exists(settingsFileName));
-        QCOMPARE(okno->settings, Settings {});
-        QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Nováková Jana" }));
+        QCOMPARE(window->settings, Settings {});
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
     }
 
     void poradijmenobnovi()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(janapetr);
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm8> ok([](TForm8& d) {
-            d.zobrazenijmeno->setChecked(true);
-            d.BitBtn1->click();
+        QVERIFY(window.spust());
+        tnadialogtypu<SettingsDialog> ok([](SettingsDialog& d) {
+            d.firstNameFirstRadio->setChecked(true);
+            d.okButton->click();
         });
-        okno->Nastaven1->trigger();
+        window->settingsAction->trigger();
         QVERIFY(ok.probehlo());
-        QVERIFY(okno->settings.firstNameFirst);
-        QCOMPARE(okno.polozky(), (QStringList { "Jana Nováková", "Petr Adam" }));
+        QVERIFY(window->settings.firstNameFirst);
+        QCOMPARE(window.entries(), (QStringList { "Jana Nováková", "Petr Adam" }));
         QCOMPARE(obsahsouboru(settingsFileName), bytes({ 0, 5, 5, 0, 1, 1 }));
     }
 
     // The sort order alone does not re-order a list that is sorted by age.
     void poradivekuneobnovi()
     {
-        tzkusebniokno okno;
+        tzkusebniokno window;
         zapisosoby(janapetr);
-        QVERIFY(okno.spust());
-        okno->Podlevku1->trigger();
-        QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Nováková Jana" }));
-        okno->oznacpolozku(1);
-        tnadialogtypu<TForm8> ok([](TForm8& d) {
-            d.tridenimladsi->setChecked(true);
-            d.BitBtn1->click();
+        QVERIFY(window.spust());
+        window->ageOrderAction->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
+        window->markEntry(1);
+        tnadialogtypu<SettingsDialog> ok([](SettingsDialog& d) {
+            d.youngestFirstRadio->setChecked(true);
+            d.okButton->click();
         });
-        okno->Nastaven1->trigger();
+        window->settingsAction->trigger();
         QVERIFY(ok.probehlo());
-        QVERIFY(!okno->settings.oldestFirst);
-        QCOMPARE(okno.polozky(), (QStringList { "Adam Petr", "Nováková Jana" }));
-        QCOMPARE(okno.marked(), QList<int> { 1 });
-        okno->obnovseznam();
-        QCOMPARE(okno.polozky(), (QStringList { "Nováková Jana", "Adam Petr" }));
+        QVERIFY(!window->settings.oldestFirst);
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
+        QCOMPARE(window.marked(), QList<int> { 1 });
+        window->rebuildPersonList();
+        QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Adam Petr" }));
     }
 
     void nacteneukazuje_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("younger");
-        QTest::addColumn<bool>("zvuk");
+        QTest::addColumn<bool>("sound");
         QTest::newRow("byte 0 = 7 is from the youngest") << bytes({ 7, 5, 5, 0, 1, 0 }) << true << true;
         QTest::newRow("byte 4 = 2 is no sound") << bytes({ 0, 5, 5, 0, 2, 0 }) << false << false;
     }
@@ -190,17 +190,17 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, younger);
-        QFETCH(bool, zvuk);
-        tzkusebniokno okno;
+        QFETCH(bool, sound);
+        tzkusebniokno window;
         zapissoubor(settingsFileName, file);
-        QVERIFY(okno.spust());
+        QVERIFY(window.spust());
         bool vdialogu = false;
-        tnadialogtypu<TForm8> read([&](TForm8& d) {
-            vdialogu = d.tridenimladsi->isChecked() == younger && d.zvukprovybranecheck->isChecked() == zvuk
-                && d.zobrazeniprijmeni->isChecked() && d.zobrazeniprijmeni->hasFocus();
-            d.BitBtn2->click();
+        tnadialogtypu<SettingsDialog> read([&](SettingsDialog& d) {
+            vdialogu = d.youngestFirstRadio->isChecked() == younger && d.soundForMarkedCheck->isChecked() == sound
+                && d.lastNameFirstRadio->isChecked() && d.lastNameFirstRadio->hasFocus();
+            d.cancelButton->click();
         });
-        okno->Nastaven1->trigger();
+        window->settingsAction->trigger();
         QVERIFY(read.probehlo());
         QVERIFY(vdialogu);
         QCOMPARE(obsahsouboru(settingsFileName), file);
@@ -232,17 +232,17 @@ private slots:
         QFETCH(QString, sv);
         QFETCH(bool, enter);
         QFETCH(QByteArray, file);
-        tzkusebniokno okno;
-        QVERIFY(okno.spust());
-        tnadialogtypu<TForm8> pis([&](TForm8& d) {
-            napis(d.pocetdnunarspin, nar);
-            napis(d.pocetdnusvspin, sv);
+        tzkusebniokno window;
+        QVERIFY(window.spust());
+        tnadialogtypu<SettingsDialog> pis([&](SettingsDialog& d) {
+            napis(d.birthdayDaysAheadSpin, nar);
+            napis(d.nameDayDaysAheadSpin, sv);
             if (enter)
-                QTest::keyClick(d.pocetdnusvspin, Qt::Key_Return);
+                QTest::keyClick(d.nameDayDaysAheadSpin, Qt::Key_Return);
             else
-                d.BitBtn1->click();
+                d.okButton->click();
         });
-        okno->Nastaven1->trigger();
+        window->settingsAction->trigger();
         QVERIFY(pis.probehlo());
         QVERIFY(!pis.zavrenonasilim());
         QCOMPARE(obsahsouboru(settingsFileName), file);

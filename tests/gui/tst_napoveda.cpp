@@ -1,4 +1,4 @@
-#include "forms/unit7.h"
+#include "help/aboutdialog.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
 
@@ -42,45 +42,45 @@ private slots:
     void napovedazaktualnislozky()
     {
         QFETCH(bool, souborexistuje);
-        tzkusebniokno okno;
+        tzkusebniokno window;
         if (souborexistuje)
-            okno.folder().pridejdatovysoubor(QStringLiteral("rodokal.txt"));
-        QVERIFY(okno.spust());
-        QVERIFY(okno.aktivuj());
+            window.folder().pridejdatovysoubor(QStringLiteral("rodokal.txt"));
+        QVERIFY(window.spust());
+        QVERIFY(window.aktivuj());
         tnadialog zadnadialog([](QWidget& w) { w.close(); });
-        QTest::keyClick(&okno.okno(), Qt::Key_F1);
+        QTest::keyClick(&window.window(), Qt::Key_F1);
         QCOMPARE(m_otevreno,
-            QList<QUrl> { QUrl::fromLocalFile(QDir(okno.folder().cesta()).absoluteFilePath("rodokal.txt")) });
+            QList<QUrl> { QUrl::fromLocalFile(QDir(window.folder().cesta()).absoluteFilePath("rodokal.txt")) });
         QVERIFY(!zadnadialog.probehlo());
     }
 
     void oprogramu()
     {
-        tzkusebniokno okno;
-        QVERIFY(okno.spust());
-        QString title, nazev, verze, tlacitko;
+        tzkusebniokno window;
+        QVERIFY(window.spust());
+        QString title, nazev, verze, button;
         bool obrazek = false;
         bool escnezavre = false;
-        tnadialogtypu<TAboutBox> ukaz([&](TAboutBox& box) {
+        tnadialogtypu<AboutDialog> showBox([&](AboutDialog& box) {
             title = box.windowTitle();
-            nazev = box.ProductName->text();
-            verze = box.Version->text();
-            tlacitko = box.OKButton->text();
-            obrazek = !box.ProgramIcon->pixmap().isNull();
+            nazev = box.productNameLabel->text();
+            verze = box.versionLabel->text();
+            button = box.okButton->text();
+            obrazek = !box.iconLabel->pixmap().isNull();
             QTest::keyClick(&box, Qt::Key_Escape);
             escnezavre = box.isVisible();
-            QTest::keyClick(box.OKButton, Qt::Key_Return);
+            QTest::keyClick(box.okButton, Qt::Key_Return);
         });
-        okno->Oprogramu1->trigger();
-        QVERIFY(ukaz.probehlo());
-        QVERIFY(!ukaz.zavrenonasilim());
+        window->aboutAction->trigger();
+        QVERIFY(showBox.probehlo());
+        QVERIFY(!showBox.zavrenonasilim());
         QCOMPARE(title, QStringLiteral("O programu"));
         QCOMPARE(nazev, QStringLiteral("Rodokal"));
         QCOMPARE(verze, QStringLiteral("Verze 1.0"));
-        QCOMPARE(tlacitko, QStringLiteral("OK"));
+        QCOMPARE(button, QStringLiteral("OK"));
         QVERIFY(obrazek);
         QVERIFY(escnezavre);
-        QVERIFY(okno->Oprogramu1->shortcut().isEmpty());
+        QVERIFY(window->aboutAction->shortcut().isEmpty());
     }
 
 private:

@@ -1,5 +1,5 @@
-#include "forms/unit4.h"
-#include "reminders/gui/prikazy.h"
+#include "reminders/gui/namedaychoicedialog.h"
+#include "reminders/gui/remindercommands.h"
 #include "store/database.h"
 #include "support/gui/dialogy.h"
 #include "support/gui/zkusebniokno.h"
@@ -78,13 +78,13 @@ void tst_remindprepinace::birthday()
     tzkusebniokno w;
     zapisosobu(person("Eva", "Malá", "17.12.1983", "", enabled, false), odmitnuto, false);
     QVERIFY(w.spust());
-    QCOMPARE(w->prnarozmenu->isChecked(), enabled);
+    QCOMPARE(w->remindBirthdayAction->isChecked(), enabled);
 
-    w->prnarozmenu->trigger();
-    QCOMPARE(w->prnarozmenu->isChecked(), !enabled);
+    w->remindBirthdayAction->trigger();
+    QCOMPARE(w->remindBirthdayAction->isChecked(), !enabled);
     QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
     QCOMPARE(first().birthdayReminded, odmitnutopak);
-    QCOMPARE(w->aktosoba.record.remindBirthday, first().remindBirthday);
+    QCOMPARE(w->currentPerson.record.remindBirthday, first().remindBirthday);
     QCOMPARE(readAllRecords().back().remindBirthday, 0);
 }
 
@@ -106,11 +106,11 @@ void tst_remindprepinace::svatekshodnotou()
     // No svatky.txt: a lookup would show a message.
     zapisosobu(person("Xaver", "Malý", "17.12.1983", "24.12.", false, enabled), false, true);
     QVERIFY(w.spust());
-    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
+    const tnadialog zadnydialog([](QWidget& window) { window.close(); });
 
-    w->prsvatmenu->trigger();
+    w->remindNameDayAction->trigger();
     QVERIFY(!zadnydialog.probehlo());
-    QCOMPARE(w->prsvatmenu->isChecked(), !enabled);
+    QCOMPARE(w->remindNameDayAction->isChecked(), !enabled);
     QCOMPARE(first().remindNameDay, enabled ? 0 : 1);
     QCOMPARE(first().nameDayReminded, odmitnutopak);
     QCOMPARE(first().nameDay, testovacidatum("24.12."));
@@ -122,11 +122,11 @@ void tst_remindprepinace::svatekjednoho()
     w.folder().pridejdatovysoubor("svatky.txt");
     zapisosobu(person("Jan P", "Malý", "17.12.1983"), false, true);
     QVERIFY(w.spust());
-    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
+    const tnadialog zadnydialog([](QWidget& window) { window.close(); });
 
-    w->prsvatmenu->trigger();
+    w->remindNameDayAction->trigger();
     QVERIFY(!zadnydialog.probehlo());
-    QVERIFY(w->prsvatmenu->isChecked());
+    QVERIFY(w->remindNameDayAction->isChecked());
     QCOMPARE(first().nameDay, testovacidatum("24.6."));
     QCOMPARE(first().remindNameDay, 1);
     QCOMPARE(first().nameDayReminded, 0);
@@ -144,19 +144,19 @@ void tst_remindprepinace::svatekvyberemzedvou()
     QString prvniradek;
     QString druhyradek;
     bool prvnivybran = false;
-    tnadialogtypu<TForm4> choice([&](TForm4& f) {
+    tnadialogtypu<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& f) {
         title = f.windowTitle();
-        for (int i = 0; i < f.datumlist->count(); ++i)
-            data << f.datumlist->item(i)->text();
-        prvnivybran = f.datumlist->currentRow() == 0 && f.datumlist->item(0)->isSelected()
-            && QApplication::focusWidget() == f.datumlist;
-        prvniradek = f.svatekedit->text();
-        const QRect misto = f.datumlist->visualItemRect(f.datumlist->item(1));
-        QTest::mouseClick(f.datumlist->viewport(), Qt::LeftButton, {}, misto.center());
-        druhyradek = f.svatekedit->text();
-        QTest::keyClick(f.datumlist, Qt::Key_Return);
+        for (int i = 0; i < f.dateList->count(); ++i)
+            data << f.dateList->item(i)->text();
+        prvnivybran = f.dateList->currentRow() == 0 && f.dateList->item(0)->isSelected()
+            && QApplication::focusWidget() == f.dateList;
+        prvniradek = f.nameDayEdit->text();
+        const QRect misto = f.dateList->visualItemRect(f.dateList->item(1));
+        QTest::mouseClick(f.dateList->viewport(), Qt::LeftButton, {}, misto.center());
+        druhyradek = f.nameDayEdit->text();
+        QTest::keyClick(f.dateList, Qt::Key_Return);
     });
-    w->prsvatmenu->trigger();
+    w->remindNameDayAction->trigger();
 
     QVERIFY(choice.probehlo());
     QVERIFY(!choice.zavrenonasilim());
@@ -165,7 +165,7 @@ void tst_remindprepinace::svatekvyberemzedvou()
     QVERIFY(prvnivybran);
     QCOMPARE(prvniradek, QStringLiteral("Jan"));
     QCOMPARE(druhyradek, QStringLiteral("Petr, Pavel"));
-    QVERIFY(w->prsvatmenu->isChecked());
+    QVERIFY(w->remindNameDayAction->isChecked());
     QCOMPARE(first().nameDay, testovacidatum("29.6."));
     QCOMPARE(first().remindNameDay, 1);
 }
@@ -179,18 +179,18 @@ void tst_remindprepinace::svatekbezvyberu()
     QVERIFY(w.spust());
 
     bool escnezavrel = false;
-    tnadialogtypu<TForm4> choice([&](TForm4& f) {
-        QTest::keyClick(f.datumlist, Qt::Key_Escape);
+    tnadialogtypu<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& f) {
+        QTest::keyClick(f.dateList, Qt::Key_Escape);
         escnezavrel = f.isVisible();
         f.close();
     });
-    w->prsvatmenu->trigger();
+    w->remindNameDayAction->trigger();
 
     QVERIFY(choice.probehlo());
     QVERIFY(escnezavrel);
-    QVERIFY(!w->prsvatmenu->isChecked());
-    QCOMPARE(w->aktosoba.record.nameDay, 0.0);
-    QCOMPARE(w->aktosoba.record.remindNameDay, 0);
+    QVERIFY(!w->remindNameDayAction->isChecked());
+    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
+    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
     QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
@@ -225,12 +225,12 @@ void tst_remindprepinace::svateknenalezen()
     QVERIFY(w.spust());
 
     const tnazpravu box;
-    w->prsvatmenu->trigger();
+    w->remindNameDayAction->trigger();
     QVERIFY(box.probehlo());
     QCOMPARE(box.text(), message);
     QCOMPARE(box.title(), QStringLiteral("rodokal"));
-    QCOMPARE(box.ikona(), QMessageBox::NoIcon);
-    QVERIFY(!w->prsvatmenu->isChecked());
+    QCOMPARE(box.icon(), QMessageBox::NoIcon);
+    QVERIFY(!w->remindNameDayAction->isChecked());
     QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
@@ -243,25 +243,25 @@ void tst_remindprepinace::krokprikazuosoby()
     const QByteArray pred = obsahsouboru(dataFileName);
     QVERIFY(w.spust());
 
-    w->prsvatmenu->setChecked(true);
-    prsvatmenuClick(w.okno(), false);
-    QVERIFY(w->prsvatmenu->isChecked());
-    QCOMPARE(w->aktosoba.record.nameDay, testovacidatum("24.6."));
-    QCOMPARE(w->aktosoba.record.remindNameDay, 1);
-    QCOMPARE(w->aktosoba.record.nameDayReminded, 0);
+    w->remindNameDayAction->setChecked(true);
+    toggleNameDayReminder(w.window(), false);
+    QVERIFY(w->remindNameDayAction->isChecked());
+    QCOMPARE(w->currentPerson.record.nameDay, testovacidatum("24.6."));
+    QCOMPARE(w->currentPerson.record.remindNameDay, 1);
+    QCOMPARE(w->currentPerson.record.nameDayReminded, 0);
     QCOMPARE(obsahsouboru(dataFileName), pred);
 
     // Two dates and the choice closed without OK: the item ends unchecked, prsvat as it was.
-    setFieldText(QStringLiteral("Petr"), w->aktosoba.record.firstName);
-    w->aktosoba.record.nameDay = 0;
-    w->aktosoba.record.remindNameDay = 0;
-    w->prsvatmenu->setChecked(true);
-    tnadialogtypu<TForm4> choice([](TForm4& f) { f.close(); });
-    prsvatmenuClick(w.okno(), false);
+    setFieldText(QStringLiteral("Petr"), w->currentPerson.record.firstName);
+    w->currentPerson.record.nameDay = 0;
+    w->currentPerson.record.remindNameDay = 0;
+    w->remindNameDayAction->setChecked(true);
+    tnadialogtypu<NameDayChoiceDialog> choice([](NameDayChoiceDialog& f) { f.close(); });
+    toggleNameDayReminder(w.window(), false);
     QVERIFY(choice.probehlo());
-    QVERIFY(!w->prsvatmenu->isChecked());
-    QCOMPARE(w->aktosoba.record.nameDay, 0.0);
-    QCOMPARE(w->aktosoba.record.remindNameDay, 0);
+    QVERIFY(!w->remindNameDayAction->isChecked());
+    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
+    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
     QCOMPARE(obsahsouboru(dataFileName), pred);
 }
 
@@ -279,20 +279,20 @@ void tst_remindprepinace::nezdarulozeni()
     tzkusebniokno w;
     zapisosobu(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
     QVERIFY(w.spust());
-    const Record pred = w->aktosoba.record;
-    QAction* const polozka = birthday ? w->prnarozmenu : w->prsvatmenu;
+    const Record pred = w->currentPerson.record;
+    QAction* const entry = birthday ? w->remindBirthdayAction : w->remindNameDayAction;
 
     tselhavajicisoubory disk;
     disk.selhatprizapisu(1);
     const tnazpravu error;
-    polozka->trigger();
+    entry->trigger();
     QVERIFY(error.probehlo());
-    QCOMPARE(error.ikona(), QMessageBox::Critical);
-    QVERIFY(!polozka->isChecked());
-    QCOMPARE(w->aktosoba.record.remindBirthday, pred.remindBirthday);
-    QCOMPARE(w->aktosoba.record.remindNameDay, pred.remindNameDay);
-    QCOMPARE(w->aktosoba.record.birthdayReminded, 1);
-    QCOMPARE(w->aktosoba.record.nameDayReminded, 1);
+    QCOMPARE(error.icon(), QMessageBox::Critical);
+    QVERIFY(!entry->isChecked());
+    QCOMPARE(w->currentPerson.record.remindBirthday, pred.remindBirthday);
+    QCOMPARE(w->currentPerson.record.remindNameDay, pred.remindNameDay);
+    QCOMPARE(w->currentPerson.record.birthdayReminded, 1);
+    QCOMPARE(w->currentPerson.record.nameDayReminded, 1);
 }
 
 QTEST_MAIN(tst_remindprepinace)

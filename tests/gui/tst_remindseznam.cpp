@@ -1,4 +1,4 @@
-#include "forms/unit9.h"
+#include "reminders/gui/reminderlistdialog.h"
 #include "store/database.h"
 #include "store/settings.h"
 #include "support/gui/dialogy.h"
@@ -27,21 +27,21 @@ private slots:
 
 namespace {
 
-QStringList lines(const TForm9& f)
+QStringList lines(const ReminderListDialog& f)
 {
     QStringList texts;
-    for (int i = 0; i < f.priposobylist->count(); ++i)
-        texts << f.priposobylist->item(i)->text();
+    for (int i = 0; i < f.reminderList->count(); ++i)
+        texts << f.reminderList->item(i)->text();
     return texts;
 }
 
-void vyber(TForm9& f, int line)
+void selection(ReminderListDialog& f, int line)
 {
-    const QRect misto = f.priposobylist->visualItemRect(f.priposobylist->item(line));
-    QTest::mouseClick(f.priposobylist->viewport(), Qt::LeftButton, {}, misto.center());
+    const QRect misto = f.reminderList->visualItemRect(f.reminderList->item(line));
+    QTest::mouseClick(f.reminderList->viewport(), Qt::LeftButton, {}, misto.center());
 }
 
-Record ulozeny(int index)
+Record stored(int index)
 {
     return readAllRecords().at(size_t(index));
 }
@@ -63,29 +63,29 @@ void tst_remindseznam::narozeninyzadvadny()
     QString title;
     QStringList texts;
     bool horniradek = false;
-    bool zaskrtnuto = false;
-    tnadialogtypu<TForm9> seznam([&](TForm9& f) {
+    bool checked = false;
+    tnadialogtypu<ReminderListDialog> seznam([&](ReminderListDialog& f) {
         title = f.windowTitle();
         texts = lines(f);
-        horniradek = f.priposobylist->currentRow() == 0 && QApplication::focusWidget() == f.priposobylist;
-        zaskrtnuto = f.jestecheck->isChecked();
-        QTest::mouseClick(f.jestecheck, Qt::LeftButton);
-        QTest::keyClick(f.priposobylist, Qt::Key_Return);
+        horniradek = f.reminderList->currentRow() == 0 && QApplication::focusWidget() == f.reminderList;
+        checked = f.remindAgainCheck->isChecked();
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton);
+        QTest::keyClick(f.reminderList, Qt::Key_Return);
     });
-    QTest::keyClick(&w.okno(), Qt::Key_F5);
+    QTest::keyClick(&w.window(), Qt::Key_F5);
 
     QVERIFY(seznam.probehlo());
     QVERIFY(!seznam.zavrenonasilim());
     QCOMPARE(title, QStringLiteral("Narozeniny a svátky"));
     QCOMPARE(texts, QStringList { "16. prosince Malá Eva 43 let" });
     QVERIFY(horniradek);
-    QVERIFY(zaskrtnuto);
-    QCOMPARE(ulozeny(1).birthdayReminded, 1);
-    QCOMPARE(ulozeny(0).birthdayReminded, 0);
+    QVERIFY(checked);
+    QCOMPARE(stored(1).birthdayReminded, 1);
+    QCOMPARE(stored(0).birthdayReminded, 0);
 
     // Dismissed: the next run has nothing to show.
-    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
-    QTest::keyClick(&w.okno(), Qt::Key_F5);
+    const tnadialog zadnydialog([](QWidget& window) { window.close(); });
+    QTest::keyClick(&w.window(), Qt::Key_F5);
     QVERIFY(!zadnydialog.probehlo());
 }
 
@@ -98,22 +98,22 @@ void tst_remindseznam::zaskrtnutisledujeradek()
 
     QStringList texts;
     QList<bool> stavy;
-    tnadialogtypu<TForm9> seznam([&](TForm9& f) {
+    tnadialogtypu<ReminderListDialog> seznam([&](ReminderListDialog& f) {
         texts = lines(f);
-        QTest::mouseClick(f.jestecheck, Qt::LeftButton); // dismiss the top line
-        vyber(f, 1);
-        stavy << f.jestecheck->isChecked();
-        QTest::mouseClick(f.jestecheck, Qt::LeftButton); // unchecked and checked again: not dismissed
-        QTest::mouseClick(f.jestecheck, Qt::LeftButton);
-        vyber(f, 2);
-        QTest::mouseClick(f.jestecheck, Qt::LeftButton); // dismiss the name day
-        vyber(f, 0);
-        stavy << f.jestecheck->isChecked();
-        vyber(f, 1);
-        stavy << f.jestecheck->isChecked();
-        QTest::keyClick(f.priposobylist, Qt::Key_Escape);
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the top line
+        selection(f, 1);
+        stavy << f.remindAgainCheck->isChecked();
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // unchecked and checked again: not dismissed
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton);
+        selection(f, 2);
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the name day
+        selection(f, 0);
+        stavy << f.remindAgainCheck->isChecked();
+        selection(f, 1);
+        stavy << f.remindAgainCheck->isChecked();
+        QTest::keyClick(f.reminderList, Qt::Key_Escape);
     });
-    w->Pipomenutnarozeninasvtk1->trigger();
+    w->remindersAction->trigger();
 
     QVERIFY(seznam.probehlo());
     QVERIFY(!seznam.zavrenonasilim());
@@ -121,10 +121,10 @@ void tst_remindseznam::zaskrtnutisledujeradek()
         (QStringList {
             "15. prosince Novák Jan 56 let", "16. prosince Malá Eva 43 let", "18. prosince Malá Eva svátek" }));
     QCOMPARE(stavy, (QList<bool> { true, false, true }));
-    QCOMPARE(ulozeny(0).birthdayReminded, 0);
-    QCOMPARE(ulozeny(0).nameDayReminded, 1);
-    QCOMPARE(ulozeny(1).birthdayReminded, 1);
-    QCOMPARE(ulozeny(1).nameDayReminded, 0);
+    QCOMPARE(stored(0).birthdayReminded, 0);
+    QCOMPARE(stored(0).nameDayReminded, 1);
+    QCOMPARE(stored(1).birthdayReminded, 1);
+    QCOMPARE(stored(1).nameDayReminded, 0);
 }
 
 void tst_remindseznam::nicknepripomenuti()
@@ -136,8 +136,8 @@ void tst_remindseznam::nicknepripomenuti()
     const QByteArray pred = obsahsouboru(dataFileName);
     QVERIFY(w.spust());
 
-    const tnadialog zadnydialog([](QWidget& okno) { okno.close(); });
-    w->Pipomenutnarozeninasvtk1->trigger();
+    const tnadialog zadnydialog([](QWidget& window) { window.close(); });
+    w->remindersAction->trigger();
     QVERIFY(!zadnydialog.probehlo());
     QCOMPARE(obsahsouboru(dataFileName), pred);
 }
@@ -151,9 +151,9 @@ void tst_remindseznam::popusteni()
     zapissoubor(settingsFileName, settingsToBytes(settings));
 
     QStringList texts;
-    tnadialogtypu<TForm9> seznam([&](TForm9& f) {
+    tnadialogtypu<ReminderListDialog> seznam([&](ReminderListDialog& f) {
         texts = lines(f);
-        f.BitBtn1->click();
+        f.okButton->click();
     });
     QVERIFY(w.spust());
     QVERIFY(seznam.probehlo());
@@ -161,7 +161,7 @@ void tst_remindseznam::popusteni()
     QVERIFY(w->isVisible());
 
     // Once only: the window's activation after the list has closed does not bring it back.
-    const tnadialog znovu([](QWidget& okno) { okno.close(); });
+    const tnadialog znovu([](QWidget& window) { window.close(); });
     QApplication::processEvents();
     QVERIFY(!znovu.probehlo());
 }
@@ -187,7 +187,7 @@ void tst_remindseznam::parametrp()
 
     tzkusebniokno w;
     zapisosoby({ person("Eva", "Malá", "15.12.1983", "", cosepripomina, false) });
-    tnadialog seznam([](QWidget& okno) { okno.close(); });
+    tnadialog seznam([](QWidget& window) { window.close(); });
     QVERIFY(w.spust({ argument }));
     QCOMPARE(seznam.probehlo(), seznamzobrazen);
     if (seznamzobrazen)

@@ -1,5 +1,5 @@
-#include "forms/unit3.h"
-#include "mainwindow/form1.h"
+#include "tools/gui/textwindow.h"
+#include "mainwindow/mainwindow.h"
 #include "store/settings.h"
 #include "support/priklady.h"
 #include "support/gui/cteniokna3.h"
@@ -57,14 +57,14 @@ void tst_reports::informaceenterem()
     z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
     z.klikni(1);
-    QCOMPARE(z.polozky().at(1), QStringLiteral("Novák Jan"));
+    QCOMPARE(z.entries().at(1), QStringLiteral("Novák Jan"));
 
-    tcteniokna3 okno;
-    QTest::keyClick(z->osobylist, Qt::Key_Return);
-    QVERIFY(okno.dialog.probehlo());
-    QCOMPARE(okno.title, QStringLiteral("Novák Jan (12.3.1980)"));
-    QCOMPARE(okno.lines, prikladnovak);
-    QVERIFY(!z->Form3->isVisible());
+    tcteniokna3 window;
+    QTest::keyClick(z->personList, Qt::Key_Return);
+    QVERIFY(window.dialog.probehlo());
+    QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
+    QCOMPARE(window.lines, prikladnovak);
+    QVERIFY(!z->textWindow->isVisible());
 }
 
 void tst_reports::informacejmenoprvni()
@@ -75,11 +75,11 @@ void tst_reports::informacejmenoprvni()
     z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
 
-    tcteniokna3 okno;
-    z->informace1->trigger();
-    QVERIFY(okno.dialog.probehlo());
-    QCOMPARE(okno.title, QStringLiteral("Jan Novák (12.3.1980)"));
-    QCOMPARE(okno.lines.size(), 8);
+    tcteniokna3 window;
+    z->informationAction->trigger();
+    QVERIFY(window.dialog.probehlo());
+    QCOMPARE(window.title, QStringLiteral("Jan Novák (12.3.1980)"));
+    QCOMPARE(window.lines.size(), 8);
 }
 
 void tst_reports::dvojklik()
@@ -89,8 +89,8 @@ void tst_reports::dvojklik()
     zapisosoby({ noBirthDate, novak });
     z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
-    QCOMPARE(z.polozky(), (QStringList { "Beran Petr", "Novák Jan" }));
-    QListView* list = z->osobylist;
+    QCOMPARE(z.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
+    QListView* list = z->personList;
     const auto dvojklik = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
         const QPoint misto = list->visualRect(list->model()->index(line, 0)).center();
@@ -106,14 +106,14 @@ void tst_reports::dvojklik()
         dvojklik(0);
         QTest::qWait(100);
         QCOMPARE(dvojkliky.count(), 1);
-        QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
+        QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
         QVERIFY2(!cokoli.probehlo(), qPrintable(cokoli.trida()));
     }
 
-    tcteniokna3 okno;
+    tcteniokna3 window;
     dvojklik(1);
-    QVERIFY(okno.dialog.probehlo());
-    QCOMPARE(okno.title, QStringLiteral("Novák Jan (12.3.1980)"));
+    QVERIFY(window.dialog.probehlo());
+    QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
 }
 
 void tst_reports::okno3zavira_data()
@@ -133,51 +133,51 @@ void tst_reports::okno3zavira()
     zapisosoby({ novak });
     z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
     QVERIFY(z.spust());
-    QPointer<TForm3> form3 = z->Form3;
+    QPointer<TextWindow> form3 = z->textWindow;
 
     bool textmafokus = false;
     bool jenprocteni = false;
-    tnadialogtypu<TForm3> dialog([&](TForm3& okno) {
-        textmafokus = okno.infotext->hasFocus();
-        jenprocteni = okno.infotext->isReadOnly();
+    tnadialogtypu<TextWindow> dialog([&](TextWindow& window) {
+        textmafokus = window.textView->hasFocus();
+        jenprocteni = window.textView->isReadOnly();
         switch (jak) {
         case 0:
-            QTest::keyClick(okno.infotext, Qt::Key_Return);
+            QTest::keyClick(window.textView, Qt::Key_Return);
             break;
         case 1:
-            QTest::keyClick(okno.infotext, Qt::Key_Escape);
+            QTest::keyClick(window.textView, Qt::Key_Escape);
             break;
         case 2:
-            QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(window.okButton, Qt::LeftButton);
             break;
         default:
-            okno.close();
+            window.close();
         }
     });
-    z->informace1->trigger();
+    z->informationAction->trigger();
     QVERIFY(dialog.probehlo());
     QVERIFY(!dialog.zavrenonasilim());
     QVERIFY(textmafokus);
     QVERIFY(jenprocteni);
     QVERIFY(form3);
     QVERIFY(!form3->isVisible());
-    QCOMPARE(form3->infotext->toPlainText().split(u'\n'), prikladnovak);
+    QCOMPARE(form3->textView->toPlainText().split(u'\n'), prikladnovak);
 }
 
 void tst_reports::porovnani_data()
 {
     QTest::addColumn<std::vector<tpopisosoby>>("persons");
-    QTest::addColumn<QList<int>>("oznacit");
+    QTest::addColumn<QList<int>>("mark");
     QTest::addColumn<bool>("oldestFirst");
     QTest::addColumn<bool>("firstNameFirst");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("lines");
 
-    const std::vector<tpopisosoby> dvojice { novak, mala };
-    QTest::newRow("from the oldest") << dvojice << QList<int> { 0, 1 } << true << false << QString()
+    const std::vector<tpopisosoby> pair { novak, mala };
+    QTest::newRow("from the oldest") << pair << QList<int> { 0, 1 } << true << false << QString()
                                      << QStringList { "Novák Jan je starší než Malá Eva o 3 roky, 2 měsíce a 5 dnů.",
                                             "Je tedy starší o 1161 dnů." };
-    QTest::newRow("from the youngest") << dvojice << QList<int> { 1, 0 } << false << false << QString()
+    QTest::newRow("from the youngest") << pair << QList<int> { 1, 0 } << false << false << QString()
                                        << QStringList { "Malá Eva je mladší než Novák Jan o 3 roky, 2 měsíce a 5 dnů.",
                                               "Je tedy mladší o 1161 dnů." };
     tpopisosoby mala1980 = mala;
@@ -187,7 +187,7 @@ void tst_reports::porovnani_data()
         << QStringList { "Eva Malá a Jan Novák jsou stejně staří." };
     QTest::newRow("no date of birth") << std::vector<tpopisosoby> { novak, noBirthDate } << QList<int> { 0, 1 } << true
                                       << false << QString() << QStringList { "Beran Petr nemá zadané datum narození." };
-    QTest::newRow("one marked") << dvojice << QList<int> { 1 } << true << false << "Musíte vybrat DVĚ osoby!"
+    QTest::newRow("one marked") << pair << QList<int> { 1 } << true << false << "Musíte vybrat DVĚ osoby!"
                                 << QStringList();
     QTest::newRow("three marked") << std::vector<tpopisosoby> { novak, mala, noBirthDate } << QList<int> { 0, 1, 2 } << true
                                   << false << "Musíte vybrat DVĚ osoby!" << QStringList();
@@ -196,7 +196,7 @@ void tst_reports::porovnani_data()
 void tst_reports::comparison()
 {
     QFETCH(std::vector<tpopisosoby>, persons);
-    QFETCH(QList<int>, oznacit);
+    QFETCH(QList<int>, mark);
     QFETCH(bool, oldestFirst);
     QFETCH(bool, firstNameFirst);
     QFETCH(QString, message);
@@ -206,19 +206,19 @@ void tst_reports::comparison()
     zapisnastaveni(oldestFirst, firstNameFirst);
     zapisosoby(persons);
     QVERIFY(z.spust());
-    for (const int line : oznacit)
+    for (const int line : mark)
         z.klikni(line);
-    QCOMPARE(z.marked().size(), oznacit.size());
+    QCOMPARE(z.marked().size(), mark.size());
 
     if (message.isEmpty()) {
-        tcteniokna3 okno;
-        QTest::keyClick(z->osobylist, Qt::Key_F7);
-        QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.title, QStringLiteral("Porovnání osob"));
-        QCOMPARE(okno.lines, lines);
+        tcteniokna3 window;
+        QTest::keyClick(z->personList, Qt::Key_F7);
+        QVERIFY(window.dialog.probehlo());
+        QCOMPARE(window.title, QStringLiteral("Porovnání osob"));
+        QCOMPARE(window.lines, lines);
     } else {
         tnazpravu box;
-        QTest::keyClick(z->osobylist, Qt::Key_F7);
+        QTest::keyClick(z->personList, Qt::Key_F7);
         QVERIFY(box.probehlo());
         QCOMPARE(box.text(), message);
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
@@ -238,15 +238,15 @@ void tst_reports::porovnaninemenisoucasnouosobu()
     z.klikni(0);
     z.klikni(0);
     QCOMPARE(z.marked(), (QList<int> { 1, 2 }));
-    QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
+    QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
 
     {
-        tcteniokna3 okno;
-        z->Porovnnosob1->trigger();
-        QVERIFY(okno.dialog.probehlo());
+        tcteniokna3 window;
+        z->compareAction->trigger();
+        QVERIFY(window.dialog.probehlo());
     }
-    QCOMPARE(fieldText(z->aktosoba.record.lastName), QStringLiteral("Beran"));
-    QCOMPARE(z->datumedit->text(), QString());
+    QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
+    QCOMPARE(z->birthDateEdit->text(), QString());
 }
 
 QTEST_MAIN(tst_reports)

@@ -1,7 +1,7 @@
 #include "calendar/date.h"
-#include "forms/unit3.h"
-#include "forms/unit6.h"
-#include "mainwindow/form1.h"
+#include "tools/gui/textwindow.h"
+#include "tools/gui/inputdialog.h"
+#include "mainwindow/mainwindow.h"
 #include "store/settings.h"
 #include "support/priklady.h"
 #include "support/gui/cteniokna3.h"
@@ -50,19 +50,19 @@ private:
 // and asked is kept.
 struct tvstup6 {
     explicit tvstup6(const QString& text)
-        : dialog([this, text](TForm6& okno) {
-            vyzva = okno.windowTitle();
-            navrh = okno.textedit->text();
-            mafokus = okno.textedit->hasFocus();
-            okno.textedit->setText(text);
-            QTest::keyClick(okno.textedit, Qt::Key_Return);
+        : dialog([this, text](InputDialog& window) {
+            prompt = window.windowTitle();
+            suggestion = window.textEdit->text();
+            mafokus = window.textEdit->hasFocus();
+            window.textEdit->setText(text);
+            QTest::keyClick(window.textEdit, Qt::Key_Return);
         })
     {
     }
-    QString vyzva;
-    QString navrh;
+    QString prompt;
+    QString suggestion;
     bool mafokus = false;
-    tnadialogtypu<TForm6> dialog;
+    tnadialogtypu<InputDialog> dialog;
 };
 
 tpopisosoby novak()
@@ -135,11 +135,11 @@ void tst_tools::workingDate()
         z->workingDate = makeDate(2000, 1, 1);
 
     tvstup6 vstup(text);
-    QTest::keyClick(z->osobylist, Qt::Key_F3);
+    QTest::keyClick(z->personList, Qt::Key_F3);
     QVERIFY(vstup.dialog.probehlo());
     QVERIFY(!vstup.dialog.zavrenonasilim());
-    QCOMPARE(vstup.vyzva, QStringLiteral("Zadej nové aktuální datum"));
-    QCOMPARE(vstup.navrh, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
+    QCOMPARE(vstup.prompt, QStringLiteral("Zadej nové aktuální datum"));
+    QCOMPARE(vstup.suggestion, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
     QVERIFY(vstup.mafokus);
     QCOMPARE(dateText(z->workingDate), date);
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
@@ -164,20 +164,20 @@ void tst_tools::aktualnidatumodmitnuti()
     QString poodmitnuti;
     bool zustalootevreny = false;
     bool fokusvpoli = false;
-    tnadialogtypu<TForm6> dialog([&](TForm6& okno) {
-        okno.textedit->setText(text);
+    tnadialogtypu<InputDialog> dialog([&](InputDialog& window) {
+        window.textEdit->setText(text);
         {
             tvsechnyzpravy boxy;
-            okno.BitBtn1->click();
+            window.okButton->click();
             messages = boxy.texts;
         }
-        zustalootevreny = okno.isVisible();
-        poodmitnuti = okno.textedit->text();
-        fokusvpoli = okno.focusWidget() == okno.textedit;
-        okno.textedit->setText(QStringLiteral("29.2.2000"));
-        okno.BitBtn1->click();
+        zustalootevreny = window.isVisible();
+        poodmitnuti = window.textEdit->text();
+        fokusvpoli = window.focusWidget() == window.textEdit;
+        window.textEdit->setText(QStringLiteral("29.2.2000"));
+        window.okButton->click();
     });
-    QTest::keyClick(z->osobylist, Qt::Key_F3);
+    QTest::keyClick(z->personList, Qt::Key_F3);
     QVERIFY(dialog.probehlo());
     QCOMPARE(messages, QStringList { "Chybně zadané datum." });
     QVERIFY(zustalootevreny);
@@ -194,21 +194,21 @@ void tst_tools::aktualnidatumzruseni()
     const QString title = z->windowTitle();
     const double date = z->workingDate;
 
-    enum tzpusob { tlacitko, esc, enternazrusit };
-    for (const tzpusob zpusob : { tlacitko, esc, enternazrusit }) {
-        tnadialogtypu<TForm6> dialog([zpusob](TForm6& okno) {
-            okno.textedit->setText(QStringLiteral("1.1.2000"));
+    enum tzpusob { button, esc, enternazrusit };
+    for (const tzpusob zpusob : { button, esc, enternazrusit }) {
+        tnadialogtypu<InputDialog> dialog([zpusob](InputDialog& window) {
+            window.textEdit->setText(QStringLiteral("1.1.2000"));
             if (zpusob == esc) {
-                QTest::keyClick(okno.textedit, Qt::Key_Escape);
+                QTest::keyClick(window.textEdit, Qt::Key_Escape);
             } else if (zpusob == enternazrusit) {
                 // Enter presses the focused button, not the default one.
-                okno.BitBtn2->setFocus();
-                QTest::keyClick(okno.BitBtn2, Qt::Key_Return);
+                window.cancelButton->setFocus();
+                QTest::keyClick(window.cancelButton, Qt::Key_Return);
             } else {
-                okno.BitBtn2->click();
+                window.cancelButton->click();
             }
         });
-        z->Zmnitaktulndatum1->trigger();
+        z->changeWorkingDateAction->trigger();
         QVERIFY(dialog.probehlo());
         QVERIFY(!dialog.zavrenonasilim());
         QCOMPARE(z->workingDate, date);
@@ -223,41 +223,41 @@ void tst_tools::pracovnidatumplativsude()
     QVERIFY(spust(z));
     {
         tvstup6 vstup(QStringLiteral("14.12.2026"));
-        QTest::keyClick(z->osobylist, Qt::Key_F3);
+        QTest::keyClick(z->personList, Qt::Key_F3);
         QVERIFY(vstup.dialog.probehlo());
     }
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
     // The shortcuts reach the main window once it is active again.
     const auto aktivuj = [&z] {
         z->activateWindow();
-        return QTest::qWaitForWindowActive(&z.okno());
+        return QTest::qWaitForWindowActive(&z.window());
     };
     QVERIFY(aktivuj());
     {
-        tcteniokna3 okno;
-        QTest::keyClick(z->osobylist, Qt::Key_Return);
-        QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.title, QStringLiteral("Novák Jan (12.3.1980)"));
-        QCOMPARE(okno.lines,
+        tcteniokna3 window;
+        QTest::keyClick(z->personList, Qt::Key_Return);
+        QVERIFY(window.dialog.probehlo());
+        QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
+        QCOMPARE(window.lines,
             prikladnovak);
     }
     QVERIFY(aktivuj());
     {
         tvstup6 vstup(QStringLiteral("po"));
-        tcteniokna3 okno;
-        QTest::keyClick(z->osobylist, Qt::Key_F6);
+        tcteniokna3 window;
+        QTest::keyClick(z->personList, Qt::Key_F6);
         QVERIFY(vstup.dialog.probehlo());
-        QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.lines, QStringList { "pondělí bude 21. prosince." });
+        QVERIFY(window.dialog.probehlo());
+        QCOMPARE(window.lines, QStringList { "pondělí bude 21. prosince." });
     }
     QVERIFY(aktivuj());
     {
         tvstup6 vstup { QString() };
-        tcteniokna3 okno;
-        QTest::keyClick(z->osobylist, Qt::Key_F4);
+        tcteniokna3 window;
+        QTest::keyClick(z->personList, Qt::Key_F4);
         QVERIFY(vstup.dialog.probehlo());
-        QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
+        QVERIFY(window.dialog.probehlo());
+        QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
     }
 }
 
@@ -289,21 +289,21 @@ void tst_tools::nameDay()
 
     // A reader of the text window would close any message box it meets.
     tvstup6 vstup(text);
-    std::optional<tcteniokna3> okno;
+    std::optional<tcteniokna3> window;
     if (!lines.isEmpty())
-        okno.emplace();
+        window.emplace();
     tvsechnyzpravy boxy;
-    QTest::keyClick(z->osobylist, Qt::Key_F4);
+    QTest::keyClick(z->personList, Qt::Key_F4);
     QVERIFY(vstup.dialog.probehlo());
-    QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo jméno"));
-    QCOMPARE(vstup.navrh, QString());
+    QCOMPARE(vstup.prompt, QStringLiteral("Vlož datum nebo jméno"));
+    QCOMPARE(vstup.suggestion, QString());
     QCOMPARE(boxy.texts, messages);
-    if (okno) {
-        QVERIFY(okno->dialog.probehlo());
-        QCOMPARE(okno->title, QStringLiteral("Svátky"));
-        QCOMPARE(okno->lines, lines);
+    if (window) {
+        QVERIFY(window->dialog.probehlo());
+        QCOMPARE(window->title, QStringLiteral("Svátky"));
+        QCOMPARE(window->lines, lines);
     } else {
-        QVERIFY(!z->Form3->isVisible());
+        QVERIFY(!z->textWindow->isVisible());
     }
 }
 
@@ -314,16 +314,16 @@ void tst_tools::svatekbezkalendare()
     {
         tvstup6 vstup(QStringLiteral("Jan"));
         tvsechnyzpravy boxy;
-        z->Svtek1->trigger();
+        z->nameDayAction->trigger();
         QVERIFY(vstup.dialog.probehlo());
         QCOMPARE(boxy.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
     }
     {
         tvstup6 vstup { QString() };
-        tcteniokna3 okno;
-        z->Svtek1->trigger();
-        QVERIFY(okno.dialog.probehlo());
-        QCOMPARE(okno.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
+        tcteniokna3 window;
+        z->nameDayAction->trigger();
+        QVERIFY(window.dialog.probehlo());
+        QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
     }
 }
 
@@ -360,22 +360,22 @@ void tst_tools::dentydnu()
     QVERIFY(spust(z));
 
     tvstup6 vstup(text);
-    std::optional<tcteniokna3> okno;
+    std::optional<tcteniokna3> window;
     if (!answer.isEmpty())
-        okno.emplace();
+        window.emplace();
     tvsechnyzpravy boxy;
-    QTest::keyClick(z->osobylist, Qt::Key_F6);
+    QTest::keyClick(z->personList, Qt::Key_F6);
     QVERIFY(vstup.dialog.probehlo());
-    QCOMPARE(vstup.vyzva, QStringLiteral("Vlož datum nebo název dne"));
-    if (okno) {
+    QCOMPARE(vstup.prompt, QStringLiteral("Vlož datum nebo název dne"));
+    if (window) {
         QVERIFY(boxy.texts.isEmpty());
-        QVERIFY(okno->dialog.probehlo());
-        QCOMPARE(okno->title, QStringLiteral("Den v týdnu"));
-        QCOMPARE(okno->lines, QStringList { answer });
+        QVERIFY(window->dialog.probehlo());
+        QCOMPARE(window->title, QStringLiteral("Den v týdnu"));
+        QCOMPARE(window->lines, QStringList { answer });
     } else {
         QCOMPARE(boxy.texts, QStringList { text + " není jméno dne v týdnu!" });
         QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
-        QVERIFY(!z->Form3->isVisible());
+        QVERIFY(!z->textWindow->isVisible());
     }
 }
 
@@ -387,12 +387,12 @@ void tst_tools::dentydnuneplatnedatum()
 
     tvstup6 vstup(QStringLiteral("24.12."));
     tvsechnyzpravy boxy;
-    z->Dnyvtdnu1->trigger();
+    z->dayOfWeekAction->trigger();
     QVERIFY(vstup.dialog.probehlo());
     QVERIFY(!vstup.dialog.zavrenonasilim());
     QCOMPARE(boxy.texts, QStringList { "'24.12.' není platné datum." });
     QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::Critical });
-    QVERIFY(!z->Form3->isVisible());
+    QVERIFY(!z->textWindow->isVisible());
 }
 
 QTEST_MAIN(tst_tools)

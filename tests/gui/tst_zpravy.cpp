@@ -1,5 +1,5 @@
-#include "mainwindow/aplikace.h"
-#include "mainwindow/zpravy.h"
+#include "mainwindow/application.h"
+#include "mainwindow/messages.h"
 #include "support/gui/dialogy.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@ class tst_zpravy : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(nainstalujpreklad()); }
+    void initTestCase() { QVERIFY(installTranslation()); }
 
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget()); }
 
@@ -21,8 +21,8 @@ private slots:
         QVERIFY(box.probehlo());
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(box.text(), QStringLiteral("Chybně zadané datum."));
-        QCOMPARE(box.ikona(), QMessageBox::NoIcon);
-        QCOMPARE(box.tlacitka(), QStringList { QStringLiteral("OK") });
+        QCOMPARE(box.icon(), QMessageBox::NoIcon);
+        QCOMPARE(box.buttons(), QStringList { QStringLiteral("OK") });
     }
 
     void chybovazprava_data()
@@ -35,17 +35,17 @@ private slots:
                                         << "No space left on device.";
     }
 
-    void chybovazprava()
+    void showError()
     {
         QFETCH(QString, text);
         QFETCH(QString, zobrazeno);
         tnazpravu box;
-        ::chybovazprava(nullptr, text);
+        ::showError(nullptr, text);
         QVERIFY(box.probehlo());
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(box.text(), zobrazeno);
-        QCOMPARE(box.ikona(), QMessageBox::Critical);
-        QCOMPARE(box.tlacitka(), QStringList { QStringLiteral("OK") });
+        QCOMPARE(box.icon(), QMessageBox::Critical);
+        QCOMPARE(box.buttons(), QStringList { QStringLiteral("OK") });
     }
 
     void otazka_data()
@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(::question(nullptr, QStringLiteral("Vymazat označené záznamy?")), ano);
         QVERIFY(box.probehlo());
         QCOMPARE(box.title(), QStringLiteral("Rodokal"));
-        QCOMPARE(box.ikona(), QMessageBox::Question);
-        QCOMPARE(box.tlacitka(), (QStringList { QStringLiteral("&Ano"), QStringLiteral("&Ne") }));
-        QCOMPARE(box.vychozi(), QStringLiteral("&Ano"));
+        QCOMPARE(box.icon(), QMessageBox::Question);
+        QCOMPARE(box.buttons(), (QStringList { QStringLiteral("&Ano"), QStringLiteral("&Ne") }));
+        QCOMPARE(box.defaultButton(), QStringLiteral("&Ano"));
     }
 };
 

@@ -62,7 +62,7 @@ void zapisdatabazi(const std::vector<Record>& records)
     zapissoubor(dataFileName, bytes(records));
 }
 
-Record ulozeny(int index)
+Record stored(int index)
 {
     return readAllRecords().at(static_cast<size_t>(index));
 }
@@ -218,9 +218,9 @@ void tst_pripominky::kolobehpriznaku()
     // The occasion on 17 December, the other reminder on but far away.
     const tnastaveniosoby o { birthday ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
         birthday ? QDate(1900, 6, 1) : QDate(1900, 12, 17), true, true };
-    const std::vector<Record> puvodni { record("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
+    const std::vector<Record> original { record("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
         record("Eva", "Malá", o, 2) };
-    zapisdatabazi(puvodni);
+    zapisdatabazi(original);
     const QByteArray cisty = obsahsouboru(dataFileName);
     const auto to = [](int d) { return fromQDate(QDate(2026, 12, d)); };
     const Settings n = limity(5, 5);
@@ -236,7 +236,7 @@ void tst_pripominky::kolobehpriznaku()
     // Dismissed: the flag is stored and nothing else changes.
     lines[0].tag.person.reminded = 1;
     saveDismissals(lines);
-    std::vector<Record> ocekavane = puvodni;
+    std::vector<Record> ocekavane = original;
     (birthday ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
     QCOMPARE(obsahsouboru(dataFileName), bytes(ocekavane));
 
@@ -265,10 +265,10 @@ void tst_pripominky::druhzeznackynezetextu()
         r.tag.person.reminded = 1;
     saveDismissals(lines);
 
-    QCOMPARE(ulozeny(0).birthdayReminded, 1);
-    QCOMPARE(ulozeny(0).nameDayReminded, 0);
-    QCOMPARE(ulozeny(1).birthdayReminded, 1);
-    QCOMPARE(ulozeny(1).nameDayReminded, 1);
+    QCOMPARE(stored(0).birthdayReminded, 1);
+    QCOMPARE(stored(0).nameDayReminded, 0);
+    QCOMPARE(stored(1).birthdayReminded, 1);
+    QCOMPARE(stored(1).nameDayReminded, 1);
 }
 
 void tst_pripominky::bezodmitnutychnicnezapisuje()

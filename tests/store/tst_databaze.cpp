@@ -28,10 +28,10 @@ QByteArray ulozpocet(int count)
     return obsahsouboru(dataFileName);
 }
 
-QString message(const std::function<void()>& akce)
+QString message(const std::function<void()>& action)
 {
     try {
-        akce();
+        action();
     } catch (const FileError& error) {
         return error.message();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/unit3.h"
+#include "tools/gui/textwindow.h"
 #include "support/gui/dialogy.h"
 
 #include <QPlainTextEdit>
@@ -10,9 +10,9 @@
 struct tcteniokna3 {
     QString title;
     QStringList lines;
-    tnadialogtypu<TForm3> dialog { [this](TForm3& okno) {
-        title = okno.windowTitle();
-        lines = okno.infotext->toPlainText().split(u'\n');
-        okno.BitBtn1->click();
+    tnadialogtypu<TextWindow> dialog { [this](TextWindow& window) {
+        title = window.windowTitle();
+        lines = window.textView->toPlainText().split(u'\n');
+        window.okButton->click();
     } };
 };

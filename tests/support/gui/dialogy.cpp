@@ -19,8 +19,8 @@ void close(QWidget& w)
 
 } // namespace
 
-tnadialog::tnadialog(std::function<void(QWidget&)> akce, int lhuta)
-    : m_akce(std::move(akce))
+tnadialog::tnadialog(std::function<void(QWidget&)> action, int lhuta)
+    : m_akce(std::move(action))
     , m_lhuta(lhuta)
 {
     m_casovac.setInterval(step);
@@ -74,12 +74,12 @@ tnazpravu::tnazpravu(QMessageBox::StandardButton answer)
         m_text = box->text();
         m_titulek = box->windowTitle();
         m_ikona = box->icon();
-        for (QAbstractButton* tlacitko : box->buttons())
-            m_tlacitka << tlacitko->text();
+        for (QAbstractButton* button : box->buttons())
+            m_buttons << button->text();
         if (box->defaultButton())
             m_vychozi = box->defaultButton()->text();
-        if (QAbstractButton* tlacitko = box->button(answer))
-            tlacitko->click();
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
         else if (box->escapeButton())
             box->escapeButton()->click();
         else

@@ -21,7 +21,7 @@
 class tnadialog
 {
 public:
-    explicit tnadialog(std::function<void(QWidget&)> akce, int lhuta = 10000);
+    explicit tnadialog(std::function<void(QWidget&)> action, int lhuta = 10000);
     ~tnadialog();
     tnadialog(const tnadialog&) = delete;
     tnadialog& operator=(const tnadialog&) = delete;
@@ -38,7 +38,7 @@ public:
 
 protected:
     // Only widgets it accepts get the action; the others are closed at once.
-    void nastavvyber(std::function<bool(QWidget&)> vyber) { m_vyber = std::move(vyber); }
+    void nastavvyber(std::function<bool(QWidget&)> selection) { m_vyber = std::move(selection); }
 
 private:
     void zkontroluj();
@@ -59,8 +59,8 @@ private:
 // type that opens first is closed and listed in odmitnute().
 template <typename T> class tnadialogtypu : public tnadialog {
 public:
-    explicit tnadialogtypu(std::function<void(T&)> akce, int lhuta = 10000)
-        : tnadialog([akce = std::move(akce)](QWidget& w) { akce(static_cast<T&>(w)); }, lhuta)
+    explicit tnadialogtypu(std::function<void(T&)> action, int lhuta = 10000)
+        : tnadialog([action = std::move(action)](QWidget& w) { action(static_cast<T&>(w)); }, lhuta)
     {
         nastavvyber([](QWidget& w) { return qobject_cast<T*>(&w) != nullptr; });
     }
@@ -76,17 +76,17 @@ public:
     [[nodiscard]] bool probehlo() const { return m_dialog.probehlo() && m_bylazprava; }
     [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] QString title() const { return m_titulek; }
-    [[nodiscard]] QMessageBox::Icon ikona() const { return m_ikona; }
+    [[nodiscard]] QMessageBox::Icon icon() const { return m_ikona; }
     // The texts of the buttons as shown, left to right as the box lists them.
-    [[nodiscard]] QStringList tlacitka() const { return m_tlacitka; }
+    [[nodiscard]] QStringList buttons() const { return m_buttons; }
     // The text of the default button.
-    [[nodiscard]] QString vychozi() const { return m_vychozi; }
+    [[nodiscard]] QString defaultButton() const { return m_vychozi; }
 
 private:
     QString m_text;
     QString m_titulek;
     QMessageBox::Icon m_ikona = QMessageBox::NoIcon;
-    QStringList m_tlacitka;
+    QStringList m_buttons;
     QString m_vychozi;
     bool m_bylazprava = false;
     tnadialog m_dialog;

@@ -72,11 +72,11 @@ tzkusebniokno::~tzkusebniokno()
     setSystemDateSource({});
 }
 
-bool tzkusebniokno::spust(const QStringList& argumenty)
+bool tzkusebniokno::spust(const QStringList& arguments)
 {
-    m_okno = std::make_unique<TForm1>(argumenty);
+    m_okno = std::make_unique<MainWindow>(arguments);
     m_okno->show();
-    return QTest::qWaitFor([this] { return m_okno->jepripraveno(); }, 5000);
+    return QTest::qWaitFor([this] { return m_okno->isReady(); }, 5000);
 }
 
 bool tzkusebniokno::aktivuj()
@@ -85,10 +85,10 @@ bool tzkusebniokno::aktivuj()
     return QTest::qWaitForWindowActive(m_okno.get());
 }
 
-QStringList tzkusebniokno::polozky() const
+QStringList tzkusebniokno::entries() const
 {
     QStringList texts;
-    const QAbstractItemModel* model = m_okno->osobylist->model();
+    const QAbstractItemModel* model = m_okno->personList->model();
     for (int i = 0; i < model->rowCount(); ++i)
         texts << model->index(i, 0).data().toString();
     return texts;
@@ -97,15 +97,15 @@ QStringList tzkusebniokno::polozky() const
 QList<int> tzkusebniokno::marked() const
 {
     QList<int> lines;
-    for (int i = 0; i < m_okno->pocetpolozek(); ++i)
-        if (m_okno->jeoznacena(i))
+    for (int i = 0; i < m_okno->entryCount(); ++i)
+        if (m_okno->isMarked(i))
             lines << i;
     return lines;
 }
 
 void tzkusebniokno::klikni(int line)
 {
-    QListView* list = m_okno->osobylist;
+    QListView* list = m_okno->personList;
     const QModelIndex index = list->model()->index(line, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 #include "store/person.h"
 #include "support/pracovnislozka.h"
 
@@ -55,19 +55,19 @@ public:
     tzkusebniokno& operator=(const tzkusebniokno&) = delete;
 
     // Returns false when the window did not become ready in time.
-    [[nodiscard]] bool spust(const QStringList& argumenty = {});
+    [[nodiscard]] bool spust(const QStringList& arguments = {});
 
     // Makes the main window the active window again, as closing a dialog
     // does on a desktop but not on the offscreen platform; the window's
     // shortcuts (Enter, F1, Ctrl+A …) work only in the active window.
     [[nodiscard]] bool aktivuj();
 
-    [[nodiscard]] TForm1& okno() { return *m_okno; }
-    [[nodiscard]] TForm1* operator->() { return m_okno.get(); }
+    [[nodiscard]] MainWindow& window() { return *m_okno; }
+    [[nodiscard]] MainWindow* operator->() { return m_okno.get(); }
     [[nodiscard]] const tpracovnislozka& folder() const { return m_folder; }
 
     // The entry texts of the list, top to bottom.
-    [[nodiscard]] QStringList polozky() const;
+    [[nodiscard]] QStringList entries() const;
     // The indexes of the marked entries.
     [[nodiscard]] QList<int> marked() const;
     // Clicks the entry at `radek` in the list, as the user does.
@@ -75,5 +75,5 @@ public:
 
 private:
     tpracovnislozka m_folder;
-    std::unique_ptr<TForm1> m_okno;
+    std::unique_ptr<MainWindow> m_okno;
 };

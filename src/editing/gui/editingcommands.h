@@ -1,0 +1,7 @@
+#pragma once
+
+class MainWindow;
+
+void addPerson(MainWindow& form);
+void deletePersons(MainWindow& form);
+void editPerson(MainWindow& form);

@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+void editFilter(MainWindow& form);
+void filterPersonList(MainWindow& form);

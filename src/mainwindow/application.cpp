@@ -1,0 +1,43 @@
+#include "mainwindow/application.h"
+
+#include "help/icon.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+bool installTranslation()
+{
+    static QTranslator translator;
+    if (!translator.isEmpty())
+        return true;
+    if (!translator.load(QLocale(QLocale::Czech, QLocale::Czechia), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
+int runApplication(int argc, char* argv[])
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs("rodokal: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).\n", stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("rodokal"));
+    QApplication::setWindowIcon(QIcon(applicationIcon()));
+
+    installTranslation();
+
+    QStringList arguments = QApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    MainWindow window(arguments);
+    window.show();
+    return application.exec();
+}

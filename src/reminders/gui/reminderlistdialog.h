@@ -1,0 +1,39 @@
+#pragma once
+
+#include "reminders/reminders.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+// The reminder list. The lines come sorted with their tags; the window lets
+// the user dismiss lines and gives them back for the dismissed flags to be stored.
+class ReminderListDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ReminderListDialog(QWidget* parent = nullptr);
+
+    // Shows the lines in the given order, selects the top one and puts the focus on the list.
+    void setLines(std::vector<ReminderLine> lines);
+    // The lines with their tags as the user left them.
+    [[nodiscard]] const std::vector<ReminderLine>& lines() const { return m_lines; }
+
+    QListWidget* reminderList = nullptr;
+    QCheckBox* remindAgainCheck = nullptr;
+    QPushButton* okButton = nullptr;
+
+protected:
+    // Esc presses the close button like Enter does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showRemindAgain();
+    void setRemindAgain(bool checked);
+
+    std::vector<ReminderLine> m_lines;
+};

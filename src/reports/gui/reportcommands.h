@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+void showInformation(MainWindow& form);
+void compareMarkedPersons(MainWindow& form);

@@ -1,0 +1,7 @@
+#pragma once
+
+class MainWindow;
+
+void changeWorkingDate(MainWindow& form);
+void showNameDay(MainWindow& form);
+void showDayOfWeek(MainWindow& form);
