@@ -3,10 +3,10 @@
 #include "tools/gui/inputdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "store/settings.h"
-#include "support/priklady.h"
-#include "support/gui/cteniokna3.h"
-#include "support/gui/dialogy.h"
-#include "support/gui/zkusebniokno.h"
+#include "support/examples.h"
+#include "support/gui/textwindowreader.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
 #include "tools/datetext.h"
 
 #include <QAction>
@@ -23,37 +23,37 @@
 namespace {
 
 // Answers every message box that opens while it lives, and keeps what they said.
-class tvsechnyzpravy {
+class MessageCollector {
 public:
-    tvsechnyzpravy()
+    MessageCollector()
     {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             texts << box->text();
-            ikony << box->icon();
+            icons << box->icon();
             box->button(QMessageBox::Ok)->click();
         });
-        m_casovac.start();
+        m_timer.start();
     }
 
     QStringList texts;
-    QList<QMessageBox::Icon> ikony;
+    QList<QMessageBox::Icon> icons;
 
 private:
-    QTimer m_casovac;
+    QTimer m_timer;
 };
 
 // Types `text` into the input dialog and presses OK; what the dialog proposed
 // and asked is kept.
-struct tvstup6 {
-    explicit tvstup6(const QString& text)
+struct InputDialogAnswer {
+    explicit InputDialogAnswer(const QString& text)
         : dialog([this, text](InputDialog& window) {
             prompt = window.windowTitle();
             suggestion = window.textEdit->text();
-            mafokus = window.textEdit->hasFocus();
+            hadFocus = window.textEdit->hasFocus();
             window.textEdit->setText(text);
             QTest::keyClick(window.textEdit, Qt::Key_Return);
         })
@@ -61,13 +61,13 @@ struct tvstup6 {
     }
     QString prompt;
     QString suggestion;
-    bool mafokus = false;
-    tnadialogtypu<InputDialog> dialog;
+    bool hadFocus = false;
+    DialogActionOf<InputDialog> dialog;
 };
 
-tpopisosoby novak()
+PersonSpec novak()
 {
-    tpopisosoby p;
+    PersonSpec p;
     p.firstName = QStringLiteral("Jan");
     p.lastName = QStringLiteral("Novák");
     p.birthDate = QStringLiteral("12.3.1980");
@@ -75,38 +75,38 @@ tpopisosoby novak()
 }
 
 // The main window with the example person and the delivered calendar.
-bool spust(tzkusebniokno& z, bool svatky = true)
+bool start(MainWindowFixture& z, bool nameDays = true)
 {
     Settings n;
     n.soundForSelected = false;
-    zapissoubor(settingsFileName, settingsToBytes(n));
-    zapisosoby({ novak() });
-    if (svatky)
-        z.folder().pridejdatovysoubor(QStringLiteral("svatky.txt"));
-    return z.spust();
+    writeFileBytes(settingsFileName, settingsToBytes(n));
+    writePersons({ novak() });
+    if (nameDays)
+        z.folder().addDataFile(QStringLiteral("svatky.txt"));
+    return z.start();
 }
 
 } // namespace
 
-class tst_tools : public QObject {
+class TestTools : public QObject {
     Q_OBJECT
 
 private slots:
-    void aktualnidatum_data();
+    void workingDate_data();
     void workingDate();
-    void aktualnidatumodmitnuti_data();
-    void aktualnidatumodmitnuti();
-    void aktualnidatumzruseni();
-    void pracovnidatumplativsude();
-    void svatek_data();
+    void workingDateRefused_data();
+    void workingDateRefused();
+    void workingDateCancelled();
+    void workingDateAppliesEverywhere();
+    void nameDay_data();
     void nameDay();
-    void svatekbezkalendare();
-    void dentydnu_data();
-    void dentydnu();
-    void dentydnuneplatnedatum();
+    void nameDayWithoutCalendar();
+    void weekdayTool_data();
+    void weekdayTool();
+    void weekdayToolInvalidDate();
 };
 
-void tst_tools::aktualnidatum_data()
+void TestTools::workingDate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("date");
@@ -125,27 +125,27 @@ void tst_tools::aktualnidatum_data()
                                                << "24.12.2001";
 }
 
-void tst_tools::workingDate()
+void TestTools::workingDate()
 {
     QFETCH(QString, text);
     QFETCH(QString, date);
-    tzkusebniokno z(QDate(2030, 6, 1));
-    QVERIFY(spust(z));
+    MainWindowFixture z(QDate(2030, 6, 1));
+    QVERIFY(start(z));
     if (text.isEmpty())
         z->workingDate = makeDate(2000, 1, 1);
 
-    tvstup6 vstup(text);
+    InputDialogAnswer input(text);
     QTest::keyClick(z->personList, Qt::Key_F3);
-    QVERIFY(vstup.dialog.probehlo());
-    QVERIFY(!vstup.dialog.zavrenonasilim());
-    QCOMPARE(vstup.prompt, QStringLiteral("Zadej nové aktuální datum"));
-    QCOMPARE(vstup.suggestion, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
-    QVERIFY(vstup.mafokus);
+    QVERIFY(input.dialog.ran());
+    QVERIFY(!input.dialog.closedByForce());
+    QCOMPARE(input.prompt, QStringLiteral("Zadej nové aktuální datum"));
+    QCOMPARE(input.suggestion, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
+    QVERIFY(input.hadFocus);
     QCOMPARE(dateText(z->workingDate), date);
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
 }
 
-void tst_tools::aktualnidatumodmitnuti_data()
+void TestTools::workingDateRefused_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("a period without a year") << "24.12.";
@@ -154,53 +154,53 @@ void tst_tools::aktualnidatumodmitnuti_data()
     QTest::newRow("a word") << "zítra";
 }
 
-void tst_tools::aktualnidatumodmitnuti()
+void TestTools::workingDateRefused()
 {
     QFETCH(QString, text);
-    tzkusebniokno z;
-    QVERIFY(spust(z));
+    MainWindowFixture z;
+    QVERIFY(start(z));
 
     QStringList messages;
-    QString poodmitnuti;
-    bool zustalootevreny = false;
-    bool fokusvpoli = false;
-    tnadialogtypu<InputDialog> dialog([&](InputDialog& window) {
+    QString afterRefusal;
+    bool stayedOpen = false;
+    bool focusInField = false;
+    DialogActionOf<InputDialog> dialog([&](InputDialog& window) {
         window.textEdit->setText(text);
         {
-            tvsechnyzpravy boxy;
+            MessageCollector boxes;
             window.okButton->click();
-            messages = boxy.texts;
+            messages = boxes.texts;
         }
-        zustalootevreny = window.isVisible();
-        poodmitnuti = window.textEdit->text();
-        fokusvpoli = window.focusWidget() == window.textEdit;
+        stayedOpen = window.isVisible();
+        afterRefusal = window.textEdit->text();
+        focusInField = window.focusWidget() == window.textEdit;
         window.textEdit->setText(QStringLiteral("29.2.2000"));
         window.okButton->click();
     });
     QTest::keyClick(z->personList, Qt::Key_F3);
-    QVERIFY(dialog.probehlo());
+    QVERIFY(dialog.ran());
     QCOMPARE(messages, QStringList { "Chybně zadané datum." });
-    QVERIFY(zustalootevreny);
-    QCOMPARE(poodmitnuti, text);
-    QVERIFY(fokusvpoli);
-    QVERIFY(!dialog.zavrenonasilim());
+    QVERIFY(stayedOpen);
+    QCOMPARE(afterRefusal, text);
+    QVERIFY(focusInField);
+    QVERIFY(!dialog.closedByForce());
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (29.2.2000)"));
 }
 
-void tst_tools::aktualnidatumzruseni()
+void TestTools::workingDateCancelled()
 {
-    tzkusebniokno z;
-    QVERIFY(spust(z));
+    MainWindowFixture z;
+    QVERIFY(start(z));
     const QString title = z->windowTitle();
     const double date = z->workingDate;
 
-    enum tzpusob { button, esc, enternazrusit };
-    for (const tzpusob zpusob : { button, esc, enternazrusit }) {
-        tnadialogtypu<InputDialog> dialog([zpusob](InputDialog& window) {
+    enum CancelMethod { button, esc, enterOnCancel };
+    for (const CancelMethod zpusob : { button, esc, enterOnCancel }) {
+        DialogActionOf<InputDialog> dialog([zpusob](InputDialog& window) {
             window.textEdit->setText(QStringLiteral("1.1.2000"));
             if (zpusob == esc) {
                 QTest::keyClick(window.textEdit, Qt::Key_Escape);
-            } else if (zpusob == enternazrusit) {
+            } else if (zpusob == enterOnCancel) {
                 // Enter presses the focused button, not the default one.
                 window.cancelButton->setFocus();
                 QTest::keyClick(window.cancelButton, Qt::Key_Return);
@@ -209,59 +209,59 @@ void tst_tools::aktualnidatumzruseni()
             }
         });
         z->changeWorkingDateAction->trigger();
-        QVERIFY(dialog.probehlo());
-        QVERIFY(!dialog.zavrenonasilim());
+        QVERIFY(dialog.ran());
+        QVERIFY(!dialog.closedByForce());
         QCOMPARE(z->workingDate, date);
         QCOMPARE(z->windowTitle(), title);
     }
 }
 
 // The working date set through F3 is the "today" of every later command.
-void tst_tools::pracovnidatumplativsude()
+void TestTools::workingDateAppliesEverywhere()
 {
-    tzkusebniokno z(QDate(2030, 6, 1));
-    QVERIFY(spust(z));
+    MainWindowFixture z(QDate(2030, 6, 1));
+    QVERIFY(start(z));
     {
-        tvstup6 vstup(QStringLiteral("14.12.2026"));
+        InputDialogAnswer input(QStringLiteral("14.12.2026"));
         QTest::keyClick(z->personList, Qt::Key_F3);
-        QVERIFY(vstup.dialog.probehlo());
+        QVERIFY(input.dialog.ran());
     }
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
     // The shortcuts reach the main window once it is active again.
-    const auto aktivuj = [&z] {
+    const auto activate = [&z] {
         z->activateWindow();
         return QTest::qWaitForWindowActive(&z.window());
     };
-    QVERIFY(aktivuj());
+    QVERIFY(activate());
     {
-        tcteniokna3 window;
+        TextWindowReader window;
         QTest::keyClick(z->personList, Qt::Key_Return);
-        QVERIFY(window.dialog.probehlo());
+        QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
         QCOMPARE(window.lines,
-            prikladnovak);
+            novakExample);
     }
-    QVERIFY(aktivuj());
+    QVERIFY(activate());
     {
-        tvstup6 vstup(QStringLiteral("po"));
-        tcteniokna3 window;
+        InputDialogAnswer input(QStringLiteral("po"));
+        TextWindowReader window;
         QTest::keyClick(z->personList, Qt::Key_F6);
-        QVERIFY(vstup.dialog.probehlo());
-        QVERIFY(window.dialog.probehlo());
+        QVERIFY(input.dialog.ran());
+        QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, QStringList { "pondělí bude 21. prosince." });
     }
-    QVERIFY(aktivuj());
+    QVERIFY(activate());
     {
-        tvstup6 vstup { QString() };
-        tcteniokna3 window;
+        InputDialogAnswer input { QString() };
+        TextWindowReader window;
         QTest::keyClick(z->personList, Qt::Key_F4);
-        QVERIFY(vstup.dialog.probehlo());
-        QVERIFY(window.dialog.probehlo());
+        QVERIFY(input.dialog.ran());
+        QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
     }
 }
 
-void tst_tools::svatek_data()
+void TestTools::nameDay_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
@@ -279,27 +279,27 @@ void tst_tools::svatek_data()
     QTest::newRow("a name in lower case") << "jan" << QStringList { "Jméno jan nebylo nalezeno!" } << QStringList();
 }
 
-void tst_tools::nameDay()
+void TestTools::nameDay()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, lines);
-    tzkusebniokno z;
-    QVERIFY(spust(z));
+    MainWindowFixture z;
+    QVERIFY(start(z));
 
     // A reader of the text window would close any message box it meets.
-    tvstup6 vstup(text);
-    std::optional<tcteniokna3> window;
+    InputDialogAnswer input(text);
+    std::optional<TextWindowReader> window;
     if (!lines.isEmpty())
         window.emplace();
-    tvsechnyzpravy boxy;
+    MessageCollector boxes;
     QTest::keyClick(z->personList, Qt::Key_F4);
-    QVERIFY(vstup.dialog.probehlo());
-    QCOMPARE(vstup.prompt, QStringLiteral("Vlož datum nebo jméno"));
-    QCOMPARE(vstup.suggestion, QString());
-    QCOMPARE(boxy.texts, messages);
+    QVERIFY(input.dialog.ran());
+    QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo jméno"));
+    QCOMPARE(input.suggestion, QString());
+    QCOMPARE(boxes.texts, messages);
     if (window) {
-        QVERIFY(window->dialog.probehlo());
+        QVERIFY(window->dialog.ran());
         QCOMPARE(window->title, QStringLiteral("Svátky"));
         QCOMPARE(window->lines, lines);
     } else {
@@ -307,27 +307,27 @@ void tst_tools::nameDay()
     }
 }
 
-void tst_tools::svatekbezkalendare()
+void TestTools::nameDayWithoutCalendar()
 {
-    tzkusebniokno z;
-    QVERIFY(spust(z, false));
+    MainWindowFixture z;
+    QVERIFY(start(z, false));
     {
-        tvstup6 vstup(QStringLiteral("Jan"));
-        tvsechnyzpravy boxy;
+        InputDialogAnswer input(QStringLiteral("Jan"));
+        MessageCollector boxes;
         z->nameDayAction->trigger();
-        QVERIFY(vstup.dialog.probehlo());
-        QCOMPARE(boxy.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
+        QVERIFY(input.dialog.ran());
+        QCOMPARE(boxes.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
     }
     {
-        tvstup6 vstup { QString() };
-        tcteniokna3 window;
+        InputDialogAnswer input { QString() };
+        TextWindowReader window;
         z->nameDayAction->trigger();
-        QVERIFY(window.dialog.probehlo());
+        QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
     }
 }
 
-void tst_tools::dentydnu_data()
+void TestTools::weekdayTool_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("answer");
@@ -352,48 +352,48 @@ void tst_tools::dentydnu_data()
                                             << "";
 }
 
-void tst_tools::dentydnu()
+void TestTools::weekdayTool()
 {
     QFETCH(QString, text);
     QFETCH(QString, answer);
-    tzkusebniokno z;
-    QVERIFY(spust(z));
+    MainWindowFixture z;
+    QVERIFY(start(z));
 
-    tvstup6 vstup(text);
-    std::optional<tcteniokna3> window;
+    InputDialogAnswer input(text);
+    std::optional<TextWindowReader> window;
     if (!answer.isEmpty())
         window.emplace();
-    tvsechnyzpravy boxy;
+    MessageCollector boxes;
     QTest::keyClick(z->personList, Qt::Key_F6);
-    QVERIFY(vstup.dialog.probehlo());
-    QCOMPARE(vstup.prompt, QStringLiteral("Vlož datum nebo název dne"));
+    QVERIFY(input.dialog.ran());
+    QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo název dne"));
     if (window) {
-        QVERIFY(boxy.texts.isEmpty());
-        QVERIFY(window->dialog.probehlo());
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(window->dialog.ran());
         QCOMPARE(window->title, QStringLiteral("Den v týdnu"));
         QCOMPARE(window->lines, QStringList { answer });
     } else {
-        QCOMPARE(boxy.texts, QStringList { text + " není jméno dne v týdnu!" });
-        QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
+        QCOMPARE(boxes.texts, QStringList { text + " není jméno dne v týdnu!" });
+        QCOMPARE(boxes.icons, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
         QVERIFY(!z->textWindow->isVisible());
     }
 }
 
 // «24.12.» passes the dialog as a day of 1900, but the tool reads it as typed.
-void tst_tools::dentydnuneplatnedatum()
+void TestTools::weekdayToolInvalidDate()
 {
-    tzkusebniokno z;
-    QVERIFY(spust(z));
+    MainWindowFixture z;
+    QVERIFY(start(z));
 
-    tvstup6 vstup(QStringLiteral("24.12."));
-    tvsechnyzpravy boxy;
+    InputDialogAnswer input(QStringLiteral("24.12."));
+    MessageCollector boxes;
     z->dayOfWeekAction->trigger();
-    QVERIFY(vstup.dialog.probehlo());
-    QVERIFY(!vstup.dialog.zavrenonasilim());
-    QCOMPARE(boxy.texts, QStringList { "'24.12.' není platné datum." });
-    QCOMPARE(boxy.ikony, QList<QMessageBox::Icon> { QMessageBox::Critical });
+    QVERIFY(input.dialog.ran());
+    QVERIFY(!input.dialog.closedByForce());
+    QCOMPARE(boxes.texts, QStringList { "'24.12.' není platné datum." });
+    QCOMPARE(boxes.icons, QList<QMessageBox::Icon> { QMessageBox::Critical });
     QVERIFY(!z->textWindow->isVisible());
 }
 
-QTEST_MAIN(tst_tools)
+QTEST_MAIN(TestTools)
 #include "tst_tools.moc"

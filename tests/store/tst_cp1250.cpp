@@ -2,22 +2,22 @@
 
 #include <QtTest>
 
-class tst_cp1250 : public QObject
+class TestCp1250 : public QObject
 {
     Q_OBJECT
 
 private slots:
     void everyByteReadsAsOneCharacterAndWritesBack()
     {
-        QByteArray vsechny(256, '\0');
+        QByteArray allBytes(256, '\0');
         for (int i = 0; i < 256; ++i)
-            vsechny[i] = char(i);
-        const QString text = fromCp1250(vsechny);
+            allBytes[i] = char(i);
+        const QString text = fromCp1250(allBytes);
         QCOMPARE(text.size(), 256);
         QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
         const auto back = toCp1250(text);
         QVERIFY(back);
-        QCOMPARE(*back, vsechny);
+        QCOMPARE(*back, allBytes);
     }
 
     void czechLetters_data()
@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_cp1250)
+QTEST_GUILESS_MAIN(TestCp1250)
 #include "tst_cp1250.moc"

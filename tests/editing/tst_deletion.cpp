@@ -1,0 +1,203 @@
+#include "editing/deletion.h"
+#include "store/fileerror.h"
+#include "store/database.h"
+#include "support/workingdirectory.h"
+#include "support/failingfilesystem.h"
+
+#include <QtTest>
+
+namespace {
+
+Record person(std::int32_t id)
+{
+    Record z;
+    setFieldText(QStringLiteral("Osoba%1").arg(id), z.firstName);
+    setFieldText(u"Nováková", z.lastName);
+    z.birthDate = 27000 + id;
+    z.id = id;
+    z.remindBirthday = 1;
+    z.nameDayReminded = id % 2;
+    return z;
+}
+
+QByteArray bytes(const Record& z)
+{
+    return QByteArray(reinterpret_cast<const char*>(&z), recordSize);
+}
+
+// N persons with ids 1..N.
+void writePersons(int count)
+{
+    QByteArray contents;
+    for (int id = 1; id <= count; ++id)
+        contents += bytes(person(id));
+    writeFileBytes(dataFileName, contents);
+}
+
+// The file as the survivors must leave it: the former persons in this order,
+// numbered 1, 2, … and otherwise unchanged.
+QByteArray expected(std::initializer_list<std::int32_t> originalIds)
+{
+    QByteArray contents;
+    std::int32_t newId = 0;
+    for (const std::int32_t id : originalIds) {
+        Record z = person(id);
+        z.id = ++newId;
+        contents += bytes(z);
+    }
+    return contents;
+}
+
+} // namespace
+
+class TestDeletion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<WorkingDirectory>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void whoIsDeleted_data();
+    void whoIsDeleted();
+    void question_data();
+    void question();
+
+    void deletion_data();
+    void deletion();
+    void deletingOnlyPersonRemovesFile();
+    void deletingEveryoneRemovesFile();
+    void unknownIdLeavesFileAlone();
+    void failureLeavesFileWhole_data();
+    void failureLeavesFileWhole();
+
+private:
+    std::unique_ptr<WorkingDirectory> m_folder;
+};
+
+void TestDeletion::whoIsDeleted_data()
+{
+    QTest::addColumn<IdList>("marked");
+    QTest::addColumn<IdList>("vymazat");
+
+    QTest::newRow("nic označeno: aktuální") << IdList {} << IdList { 3 };
+    // The question names the current person, so the current person goes.
+    QTest::newRow("jedna označená jiná") << IdList { 5 } << IdList { 3 };
+    QTest::newRow("dvě označené") << IdList { 5, 2 } << IdList { 5, 2 };
+}
+
+void TestDeletion::whoIsDeleted()
+{
+    QFETCH(IdList, marked);
+    QFETCH(IdList, vymazat);
+    QCOMPARE(personsToDelete(marked, 3), vymazat);
+}
+
+void TestDeletion::question_data()
+{
+    QTest::addColumn<IdList>("marked");
+    QTest::addColumn<bool>("firstNameFirst");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("příjmení první") << IdList {} << false << "Vymazat osobu Nováková Jana?";
+    QTest::newRow("jméno první") << IdList {} << true << "Vymazat osobu Jana Nováková?";
+    QTest::newRow("jedna označená") << IdList { 4 } << false << "Vymazat osobu Nováková Jana?";
+    QTest::newRow("označené") << IdList { 4, 1 } << false << "Vymazat označené záznamy?";
+}
+
+void TestDeletion::question()
+{
+    QFETCH(IdList, marked);
+    QFETCH(bool, firstNameFirst);
+    QFETCH(QString, text);
+
+    Record jana;
+    setFieldText(u"Jana", jana.firstName);
+    setFieldText(u"Nováková", jana.lastName);
+    QCOMPARE(deleteQuestion(marked, jana, firstNameFirst), text);
+}
+
+void TestDeletion::deletion_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<IdList>("vymazat");
+    QTest::addColumn<QByteArray>("remaining");
+    QTest::addColumn<IdList>("deleted");
+
+    QTest::newRow("prostřední z pěti") << 5 << IdList { 3 } << expected({ 1, 2, 4, 5 }) << IdList { 3 };
+    QTest::newRow("označené 5 a 2 ze šesti") << 6 << IdList { 5, 2 } << expected({ 1, 3, 4, 6 }) << IdList { 2, 5 };
+    QTest::newRow("poslední") << 4 << IdList { 4 } << expected({ 1, 2, 3 }) << IdList { 4 };
+    QTest::newRow("první") << 3 << IdList { 1 } << expected({ 2, 3 }) << IdList { 1 };
+    QTest::newRow("všichni až na jednoho") << 4 << IdList { 4, 1, 2 } << expected({ 3 }) << IdList { 1, 2, 4 };
+}
+
+void TestDeletion::deletion()
+{
+    QFETCH(int, count);
+    QFETCH(IdList, vymazat);
+    QFETCH(QByteArray, remaining);
+    QFETCH(IdList, deleted);
+
+    writePersons(count);
+    QCOMPARE(deletePersons(vymazat), deleted);
+    QCOMPARE(fileBytes(dataFileName), remaining);
+    QVERIFY(!QFile::exists(temporaryFileName));
+}
+
+void TestDeletion::deletingOnlyPersonRemovesFile()
+{
+    writePersons(1);
+    QCOMPARE(deletePersons({ 1 }), IdList { 1 });
+    QVERIFY(!QFile::exists(dataFileName));
+    QVERIFY(!QFile::exists(temporaryFileName));
+}
+
+void TestDeletion::deletingEveryoneRemovesFile()
+{
+    writePersons(3);
+    QCOMPARE(deletePersons({ 2, 3, 1 }), (IdList { 1, 2, 3 }));
+    QVERIFY(!QFile::exists(dataFileName));
+    QVERIFY(!QFile::exists(temporaryFileName));
+}
+
+void TestDeletion::unknownIdLeavesFileAlone()
+{
+    writePersons(2);
+    const QByteArray original = fileBytes(dataFileName);
+    QCOMPARE(deletePersons({ 9 }), IdList {});
+    QCOMPARE(fileBytes(dataFileName), original);
+    QVERIFY(!QFile::exists(temporaryFileName));
+}
+
+void TestDeletion::failureLeavesFileWhole_data()
+{
+    QTest::addColumn<bool>("prizapisu");
+    QTest::newRow("disk plný uprostřed zápisu") << true;
+    QTest::newRow("přejmenování selže") << false;
+}
+
+void TestDeletion::failureLeavesFileWhole()
+{
+    QFETCH(bool, prizapisu);
+
+    writePersons(5);
+    const QByteArray original = fileBytes(dataFileName);
+    {
+        FailingFileSystem disk;
+        if (prizapisu)
+            disk.failAtWrite(1);
+        else
+            disk.failRenames(true);
+        try {
+            (void)deletePersons({ 2 });
+            QFAIL("the failure was not reported");
+        } catch (const FileError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Disk full"));
+        }
+        QCOMPARE(disk.writeCount(), 1);
+    }
+    QCOMPARE(fileBytes(dataFileName), original);
+    QVERIFY(!QFile::exists(temporaryFileName));
+}
+
+QTEST_GUILESS_MAIN(TestDeletion)
+#include "tst_deletion.moc"

@@ -1,0 +1,187 @@
+#include "calendar/date.h"
+#include "filter/filter.h"
+#include "store/fileerror.h"
+#include "store/database.h"
+#include "store/filesystem.h"
+#include "support/workingdirectory.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const double fixedWorkingDate = makeDate(2026, 12, 14);
+
+// Counts the files opened through the file layer while it lives.
+class OpenCountingFileSystem final : public FileSystem {
+public:
+    OpenCountingFileSystem()
+        : m_real(fileSystem())
+    {
+        setFileSystem(this);
+    }
+    ~OpenCountingFileSystem() override { setFileSystem(nullptr); }
+    OpenCountingFileSystem(const OpenCountingFileSystem&) = delete;
+    OpenCountingFileSystem& operator=(const OpenCountingFileSystem&) = delete;
+
+    [[nodiscard]] int openCount() const { return m_openCount; }
+
+    std::unique_ptr<File> open(const QString& name, OpenMode mode) override
+    {
+        ++m_openCount;
+        return m_real.open(name, mode);
+    }
+    bool exists(const QString& name) override { return m_real.exists(name); }
+    void rename(const QString& z, const QString& to) override { m_real.rename(z, to); }
+    void remove(const QString& name) override { m_real.remove(name); }
+    void syncFolder(const QString& name) override { m_real.syncFolder(name); }
+
+private:
+    FileSystem& m_real;
+    int m_openCount = 0;
+};
+
+void storePerson(const QString& name, const QString& lastName, int year, const QString& town = {})
+{
+    Person o;
+    setFieldText(name, o.record.firstName);
+    setFieldText(lastName, o.record.lastName);
+    setFieldText(town, o.record.town);
+    o.record.birthDate = makeDate(year, 6, 1);
+    savePerson(o);
+}
+
+// ids 1..5: Jan (1996), Jana (1996), Petr (2016), Marie (2016), Eva (1950, Praha)
+void storeFivePersons()
+{
+    storePerson(QStringLiteral("Jan"), QStringLiteral("Novák"), 1996);
+    storePerson(QStringLiteral("Jana"), QStringLiteral("Nováková"), 1996);
+    storePerson(QStringLiteral("Petr"), QStringLiteral("Adam"), 2016);
+    storePerson(QStringLiteral("Marie"), QStringLiteral("Malá"), 2016);
+    storePerson(QStringLiteral("Eva"), QStringLiteral("Stará"), 1950, QStringLiteral("Praha"));
+}
+
+FilterCriteria women()
+{
+    FilterCriteria k;
+    k.sex = SexChoice::female;
+    return k;
+}
+
+FilterCriteria adults()
+{
+    FilterCriteria k;
+    k.ageComparison = Comparison::AtLeast;
+    k.years = 18;
+    return k;
+}
+
+IdList selection(const IdList& ids, const std::vector<bool>& matching)
+{
+    IdList remaining;
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (matching[i])
+            remaining.push_back(ids[i]);
+    return remaining;
+}
+
+} // namespace
+
+// The filter over the persons of a list, read from database.dat.
+class TestFilterPersons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsListOrder()
+    {
+        const WorkingDirectory folder;
+        storeFivePersons();
+        FilterCriteria k = women();
+        const IdList ids { 5, 3, 1, 2, 4 };
+        QCOMPARE(selection(ids, filterPersons(ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
+    }
+
+    void readsTheFileOnce()
+    {
+        const WorkingDirectory folder;
+        storeFivePersons();
+        FilterCriteria k = women();
+        const OpenCountingFileSystem counter;
+        (void)filterPersons({ 1, 2, 3, 4, 5 }, k, fixedWorkingDate);
+        QCOMPARE(counter.openCount(), 1);
+    }
+
+    void emptyListReadsNothing()
+    {
+        const WorkingDirectory folder; // no database.dat at all
+        FilterCriteria k = women();
+        QVERIFY(filterPersons({}, k, fixedWorkingDate).empty());
+    }
+
+    void missingFileIsAnError()
+    {
+        const WorkingDirectory folder;
+        FilterCriteria k;
+        QVERIFY_THROWS_EXCEPTION(FileError, (void)filterPersons({ 1 }, k, fixedWorkingDate));
+    }
+
+    // Such an id stands for what loading it by id would give: the last
+    // record with its names emptied.
+    void unknownIdIsTheLastRecordWithoutNames()
+    {
+        const WorkingDirectory folder;
+        storeFivePersons();
+        FilterCriteria inPrague;
+        inPrague.address = QStringLiteral("Praha");
+        QCOMPARE(filterPersons({ 9 }, inPrague, fixedWorkingDate), std::vector<bool> { true });
+        FilterCriteria eva;
+        eva.searchedName = QStringLiteral("Eva");
+        QCOMPARE(filterPersons({ 9, 5 }, eva, fixedWorkingDate), (std::vector<bool> { false, true }));
+    }
+
+    void twoFiltersInARow()
+    {
+        const WorkingDirectory folder;
+        storeFivePersons();
+        const IdList everyone { 1, 2, 3, 4, 5 };
+        FilterCriteria first = women();
+        FilterCriteria second = adults();
+        const IdList remaining = selection(everyone, filterPersons(everyone, first, fixedWorkingDate));
+        QCOMPARE(selection(remaining, filterPersons(remaining, second, fixedWorkingDate)), (IdList { 2, 5 }));
+        // Applied alone to everyone, the second keeps the men too.
+        QCOMPARE(selection(everyone, filterPersons(everyone, second, fixedWorkingDate)), (IdList { 1, 2, 5 }));
+    }
+
+    void dateFieldsShowMinusOne_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("nekohotestuje");
+        QTest::addColumn<QList<int>>("pred"); // day, month, year
+        QTest::addColumn<QList<int>>("po");
+        QTest::newRow("on: 0 becomes -1") << true << true << QList<int> { 0, 0, 0 } << QList<int> { -1, -1, -1 };
+        QTest::newRow("on: set parts stay") << true << true << QList<int> { 5, 0, 1980 } << QList<int> { 5, -1, 1980 };
+        QTest::newRow("off: untouched") << false << true << QList<int> { 0, 0, 0 } << QList<int> { 0, 0, 0 };
+        QTest::newRow("on, nobody tested: untouched")
+            << true << false << QList<int> { 0, 0, 0 } << QList<int> { 0, 0, 0 };
+    }
+    void dateFieldsShowMinusOne()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, nekohotestuje);
+        QFETCH(QList<int>, pred);
+        QFETCH(QList<int>, po);
+        const WorkingDirectory folder;
+        storeFivePersons();
+        FilterCriteria k;
+        k.birthDateComparison = enabled ? Comparison::AtLeast : Comparison::Any;
+        k.birthDateDay = pred[0];
+        k.birthDateMonth = pred[1];
+        k.birthDateYear = pred[2];
+        (void)filterPersons(nekohotestuje ? IdList { 1, 2 } : IdList {}, k, fixedWorkingDate);
+        QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), po);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilterPersons)
+#include "tst_filterpersons.moc"

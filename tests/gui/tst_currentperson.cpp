@@ -1,0 +1,389 @@
+#include "mainwindow/sound.h"
+#include "store/database.h"
+#include "store/settings.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Ids 1–3 in this order; alphabetically: Adam, Beneš, Cibulka.
+const std::vector<PersonSpec> threePersons = {
+    { .firstName = "Eva", .lastName = "Beneš", .birthDate = "", .nameDay = "", .street = "Dlouhá 1" },
+    { .firstName = "Jan",
+        .lastName = "Adam",
+        .birthDate = "5.3.1980",
+        .nameDay = "24.12.",
+        .street = "Hlavní 5",
+        .postCode = "110 00",
+        .town = "Praha",
+        .phone = "222 333 444",
+        .mobile = "603 111 222",
+        .email = "jan@adam.cz",
+        .remindBirthday = true,
+        .remindNameDay = false },
+    { .firstName = "Ivo", .lastName = "Cibulka", .birthDate = "1.1.1970", .nameDay = "5.3.", .remindNameDay = true },
+};
+
+} // namespace
+
+class TestCurrentPerson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_sounds.clear();
+        setPlayer([this](const QString& file) { m_sounds << file; });
+    }
+
+    void cleanup()
+    {
+        setPlayer({});
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void address_data()
+    {
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QString>("postCode");
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("full") << "Hlavní 5"
+                              << "110 00"
+                              << "Praha"
+                              << "Hlavní 5, 110 00  Praha";
+        QTest::newRow("no street") << ""
+                                   << "110 00"
+                                   << "Praha"
+                                   << "110 00  Praha";
+        QTest::newRow("town only") << ""
+                                   << ""
+                                   << "Praha"
+                                   << "Praha";
+        QTest::newRow("street only") << "Hlavní 5"
+                                     << ""
+                                     << ""
+                                     << "Hlavní 5, ";
+        QTest::newRow("postal code only") << ""
+                                          << "110 00"
+                                          << ""
+                                          << "110 00  ";
+        QTest::newRow("street and town") << "Hlavní 5"
+                                         << ""
+                                         << "Praha"
+                                         << "Hlavní 5, Praha";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "";
+    }
+
+    void address()
+    {
+        QFETCH(QString, street);
+        QFETCH(QString, postCode);
+        QFETCH(QString, town);
+        QFETCH(QString, address);
+        MainWindowFixture window;
+        writePersons({ { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
+        QVERIFY(window.start());
+        QCOMPARE(window->addressEdit->text(), address);
+    }
+
+    void details()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        // Adam is the first entry and so the current person.
+        QCOMPARE(window->currentPerson.record.id, 2);
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1980"));
+        QCOMPARE(window->nameDayEdit->text(), QStringLiteral("24.12."));
+        QCOMPARE(window->phoneEdit->text(), QStringLiteral("222 333 444"));
+        QCOMPARE(window->mobileEdit->text(), QStringLiteral("603 111 222"));
+        QCOMPARE(window->emailEdit->text(), QStringLiteral("jan@adam.cz"));
+        QVERIFY(window->remindBirthdayAction->isChecked());
+        QVERIFY(!window->remindNameDayAction->isChecked());
+        for (QLineEdit* field : { window->birthDateEdit, window->nameDayEdit, window->addressEdit, window->phoneEdit,
+                 window->mobileEdit, window->emailEdit })
+            QVERIFY(field->isReadOnly());
+
+        // Beneš has neither a date of birth nor a name day.
+        window.click(1);
+        QCOMPARE(window->currentPerson.record.id, 1);
+        QCOMPARE(window->birthDateEdit->text(), QString());
+        QCOMPARE(window->nameDayEdit->text(), QString());
+        QCOMPARE(window->phoneEdit->text(), QString());
+        QVERIFY(!window->informationAction->isEnabled());
+        QVERIFY(!window->remindBirthdayAction->isEnabled());
+        QVERIFY(!window->remindNameDayAction->isEnabled());
+        QVERIFY(!window->remindBirthdayAction->isChecked());
+
+        window.click(2);
+        QCOMPARE(window->nameDayEdit->text(), QStringLiteral("5.3."));
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("1.1.1970"));
+        QVERIFY(window->informationAction->isEnabled());
+        QVERIFY(window->remindBirthdayAction->isEnabled());
+        QVERIFY(window->remindNameDayAction->isEnabled());
+        QVERIFY(window->remindNameDayAction->isChecked());
+    }
+
+    // A rebuild enables the person items after showing the first person, even
+    // when that person has no date of birth.
+    void rebuildEnablesPersonItems()
+    {
+        MainWindowFixture window;
+        writePersons({ threePersons[0] });
+        QVERIFY(window.start());
+        QCOMPARE(window->birthDateEdit->text(), QString());
+        QVERIFY(window->informationAction->isEnabled());
+        QVERIFY(window->remindBirthdayAction->isEnabled());
+    }
+
+    void clickPlaysSound_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("sound off") << false;
+    }
+
+    void clickPlaysSound()
+    {
+        QFETCH(bool, sound);
+        MainWindowFixture window;
+        writePersons(threePersons);
+        if (!sound)
+            writeFileBytes(settingsFileName, settingsToBytes({ .soundForSelected = false }));
+        QVERIFY(window.start());
+        const QStringList expectedSounds = sound ? QStringList { soundForSelected } : QStringList {};
+
+        window.click(2);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(window->currentPerson.record.id, 3);
+        QCOMPARE(m_sounds, expectedSounds);
+
+        window.click(2);
+        QVERIFY(window.marked().isEmpty());
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(m_sounds, expectedSounds);
+    }
+
+    // The real player: with the delivered wave file, whether or not the
+    // machine has a sound device, the click comes back; without the file at once.
+    void realPlayer_data()
+    {
+        QTest::addColumn<bool>("souborexistuje");
+        QTest::newRow("selected.wav there") << true;
+        QTest::newRow("selected.wav missing") << false;
+    }
+
+    void realPlayer()
+    {
+        QFETCH(bool, souborexistuje);
+        setPlayer({});
+        MainWindowFixture window;
+        writePersons(threePersons);
+        if (souborexistuje)
+            window.folder().addDataFile(soundForSelected);
+        QVERIFY(window.start());
+        QElapsedTimer timer;
+        timer.start();
+        window.click(1);
+        QCOMPARE(window.marked(), QList<int> { 1 });
+        QVERIFY(timer.elapsed() < 15000);
+        if (!souborexistuje)
+            QVERIFY(timer.elapsed() < 1000);
+    }
+
+    void keyboard()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        window->personList->setFocus();
+        QCOMPARE(window->currentEntry(), 0);
+
+        QTest::keyClick(window->personList, Qt::Key_Down);
+        QCOMPARE(window->currentEntry(), 1);
+        QCOMPARE(window->currentPerson.record.id, 1);
+        QVERIFY(window.marked().isEmpty());
+        QVERIFY(m_sounds.isEmpty());
+
+        QTest::keyClick(window->personList, Qt::Key_Space);
+        QCOMPARE(window.marked(), QList<int> { 1 });
+        QCOMPARE(m_sounds.size(), 1);
+
+        QTest::keyClick(window->personList, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(window.marked(), QList<int> { 1 });
+
+        // Moving onto a marked entry plays the sound again.
+        QTest::keyClick(window->personList, Qt::Key_Up);
+        QCOMPARE(window->currentPerson.record.id, 1);
+        QCOMPARE(m_sounds.size(), 2);
+
+        QTest::keyClick(window->personList, Qt::Key_Space);
+        QVERIFY(window.marked().isEmpty());
+        QCOMPARE(m_sounds.size(), 2);
+    }
+
+    // A click with Shift toggles the one entry, it never marks a range.
+    void shiftClickMarksNoRange()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        window.click(0);
+        QListView* list = window->personList;
+        const QRect line = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, line.center());
+        QCOMPARE(window.marked(), (QList<int> { 0, 2 }));
+    }
+
+    void markCommands()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        window.click(1);
+        const QString date = window->birthDateEdit->text();
+        const int current = window->currentEntry();
+        m_sounds.clear();
+
+        window->markAllAction->trigger();
+        QCOMPARE(window.marked(), (QList<int> { 0, 1, 2 }));
+        window->invertMarksAction->trigger();
+        QVERIFY(window.marked().isEmpty());
+        window->invertMarksAction->trigger();
+        QCOMPARE(window.marked(), (QList<int> { 0, 1, 2 }));
+        window->unmarkAllAction->trigger();
+        QVERIFY(window.marked().isEmpty());
+
+        QCOMPARE(window->birthDateEdit->text(), date);
+        QCOMPARE(window->currentEntry(), current);
+        QVERIFY(m_sounds.isEmpty());
+    }
+
+    void markedIds()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        window.click(2);
+        window.click(0);
+        QCOMPARE(window->markedIds(), (IdList { 2, 3 }));
+    }
+
+    void selectPerson()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        window->selectPerson(3);
+        QCOMPARE(window->currentEntry(), 2);
+        QCOMPARE(window->currentPerson.record.id, 3);
+
+        // A person the view hides: the last entry is focused, the person shown.
+        window->markEntry(0);
+        window->markEntry(1);
+        window->markedOnlyAction->trigger();
+        window->selectPerson(3);
+        QCOMPARE(window->currentEntry(), 1);
+        QCOMPARE(window->currentPerson.record.id, 3);
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("1.1.1970"));
+    }
+
+    // A store error while loading the clicked person: the error box, and the
+    // current person and the fields stay together as they were.
+    void errorOnClick()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        QCOMPARE(window->currentPerson.record.id, 2);
+        // The file loses its last record and gets a cut-short one instead.
+        QByteArray contents = fileBytes(dataFileName).left(2 * recordSize);
+        contents.append(10, '\0');
+        writeFileBytes(dataFileName, contents);
+
+        MessageBoxAnswer box;
+        window.click(2);
+        QVERIFY(box.ran());
+        QCOMPARE(box.icon(), QMessageBox::Critical);
+        QCOMPARE(box.title(), QStringLiteral("rodokal"));
+        QCOMPARE(window->currentPerson.record.id, 2);
+        QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1980"));
+    }
+
+    void enterCallsInformation()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        QSignalSpy informationText(window->informationAction, &QAction::triggered);
+        window->personList->setFocus();
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+            // Whatever the information command shows is closed again.
+            DialogAction close([](QWidget& w) { w.close(); });
+            QVERIFY(window.activate());
+            QTest::keyClick(window->personList, key);
+            QVERIFY(close.ran());
+        }
+        QCOMPARE(informationText.size(), 2);
+        // Not for a person without a date of birth.
+        QVERIFY(window.activate());
+        window.click(1);
+        QTest::keyClick(window->personList, Qt::Key_Return);
+        QCOMPARE(informationText.size(), 2);
+    }
+
+    void doubleClickCallsInformation()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        QSignalSpy informationText(window->informationAction, &QAction::triggered);
+        DialogAction close([](QWidget& w) { w.close(); });
+        QListView* list = window->personList;
+        const QPoint where = list->visualRect(list->model()->index(2, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
+        QVERIFY(close.ran());
+        QCOMPARE(window->currentPerson.record.id, 3);
+    }
+
+    // The reminder items: the command decides the check mark, not the menu.
+    void birthdayReminderItem()
+    {
+        MainWindowFixture window;
+        writePersons(threePersons);
+        QVERIFY(window.start());
+        window.click(2);
+        QVERIFY(!window->remindBirthdayAction->isChecked());
+        window->remindBirthdayAction->trigger();
+        QVERIFY(window->remindBirthdayAction->isChecked());
+        Person storedPerson;
+        loadPerson(storedPerson, 3);
+        QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(1));
+        window->remindBirthdayAction->trigger();
+        QVERIFY(!window->remindBirthdayAction->isChecked());
+        loadPerson(storedPerson, 3);
+        QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(0));
+    }
+
+private:
+    QStringList m_sounds;
+};
+
+QTEST_MAIN(TestCurrentPerson)
+#include "tst_currentperson.moc"

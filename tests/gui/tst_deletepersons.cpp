@@ -1,0 +1,147 @@
+#include "store/database.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+#include "support/failingfilesystem.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QListView>
+#include <QtTest>
+
+namespace {
+
+// Listed alphabetically as Adamová Jana, Bílý Karel, Cibulka Petr, Dvořák Jan;
+// stored in the order of the ids 1..4 below.
+const std::vector<PersonSpec> fourPersons
+    = { person("Karel", "Bílý"), person("Jana", "Adamová"), person("Jan", "Dvořák"), person("Petr", "Cibulka") };
+
+QStringList namesInFile()
+{
+    QStringList names;
+    std::int32_t id = 0;
+    for (const Record& z : readAllRecords()) {
+        if (z.id != ++id)
+            return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
+        names << fieldText(z.firstName);
+    }
+    return names;
+}
+
+} // namespace
+
+class TestDeletePersons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+
+    void answeringNoKeepsAll();
+    void deletesCurrentPerson();
+    void deletesMarkedPersons();
+    void deletingOnlyPersonEmptiesList();
+    void failureLeavesFileWhole();
+};
+
+void TestDeletePersons::answeringNoKeepsAll()
+{
+    MainWindowFixture window;
+    writePersons(fourPersons);
+    QVERIFY(window.start());
+    window.click(2);
+    const QByteArray file = fileBytes(dataFileName);
+    const QStringList entries = window.entries();
+
+    MessageBoxAnswer question(QMessageBox::No);
+    QTest::keyClick(window->personList, Qt::Key_Delete);
+    QVERIFY(question.ran());
+    QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
+    QCOMPARE(question.title(), QStringLiteral("Rodokal"));
+    QCOMPARE(question.icon(), QMessageBox::Question);
+    QCOMPARE(fileBytes(dataFileName), file);
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(window.entries(), entries);
+    QCOMPARE(window->currentEntry(), 2);
+}
+
+void TestDeletePersons::deletesCurrentPerson()
+{
+    MainWindowFixture window;
+    writePersons(fourPersons);
+    QVERIFY(window.start());
+    window->settings.firstNameFirst = true;
+    window.click(0); // Adamová Jana, id 2
+
+    MessageBoxAnswer question(QMessageBox::Yes);
+    window->deletePersonAction->trigger();
+    QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
+    QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(window.entries().size(), 3);
+    QVERIFY(!window.entries().contains(QStringLiteral("Jana Adamová")));
+    // Every entry still names the person its id stands for.
+    for (int i = 0; i < window->entryCount(); ++i) {
+        Person o;
+        loadPerson(o, window->entryId(i));
+        QCOMPARE(window->entryText(o.record), window.entries()[i]);
+    }
+}
+
+void TestDeletePersons::deletesMarkedPersons()
+{
+    MainWindowFixture window;
+    writePersons(fourPersons);
+    QVERIFY(window.start());
+    window->markEntry(1); // Bílý Karel, id 1
+    window->markEntry(3); // Dvořák Jan, id 3
+
+    MessageBoxAnswer question(QMessageBox::Yes);
+    window->deletePersonAction->trigger();
+    QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
+    QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
+    QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
+}
+
+void TestDeletePersons::deletingOnlyPersonEmptiesList()
+{
+    MainWindowFixture window;
+    writePersons({ person("Jana", "Nováková") });
+    QVERIFY(window.start());
+
+    MessageBoxAnswer question(QMessageBox::Yes);
+    window->deletePersonAction->trigger();
+    QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
+    QVERIFY(!QFile::exists(dataFileName));
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(window->entryCount(), 0);
+    QVERIFY(!window->deletePersonAction->isEnabled());
+}
+
+void TestDeletePersons::failureLeavesFileWhole()
+{
+    MainWindowFixture window;
+    writePersons(fourPersons);
+    QVERIFY(window.start());
+    window.click(1);
+    const QByteArray file = fileBytes(dataFileName);
+    const QStringList entries = window.entries();
+
+    FailingFileSystem disk;
+    disk.failRenames(true);
+    // The error box follows the question: arm for it while answering the question.
+    std::optional<MessageBoxAnswer> error;
+    DialogActionOf<QMessageBox> question([&](QMessageBox& box) {
+        error.emplace();
+        box.button(QMessageBox::Yes)->click();
+    });
+    window->deletePersonAction->trigger();
+    QVERIFY(question.ran());
+    QVERIFY(error && error->ran());
+    QCOMPARE(error->text(), QStringLiteral("Disk full."));
+    QCOMPARE(error->icon(), QMessageBox::Critical);
+    QCOMPARE(fileBytes(dataFileName), file);
+    QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
+    QCOMPARE(window.entries(), entries);
+}
+
+QTEST_MAIN(TestDeletePersons)
+#include "tst_deletepersons.moc"

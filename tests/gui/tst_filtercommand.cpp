@@ -1,0 +1,195 @@
+#include "filter/gui/filterdialog.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+const QStringList everyone { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana", "Stará Eva" };
+const QStringList women { "Malá Marie", "Nováková Jana", "Stará Eva" };
+
+// The file order gives ids 1..5; the first entry of the list is Adam Petr (id 3).
+void writeFivePersons()
+{
+    writePersons({
+        { .firstName = "Jan", .lastName = "Novák", .birthDate = "1.6.1996", .town = "Praha 4" },
+        { .firstName = "Jana", .lastName = "Nováková", .birthDate = "1.6.1996" },
+        { .firstName = "Petr", .lastName = "Adam", .birthDate = "1.6.2016" },
+        { .firstName = "Marie", .lastName = "Malá", .birthDate = "1.6.2016" },
+        { .firstName = "Eva", .lastName = "Stará", .birthDate = "1.6.1950" },
+    });
+}
+
+void click(RadioGroup* group, int index)
+{
+    QRadioButton* r = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).value(index);
+    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+}
+
+QStringList sorted(QStringList texts)
+{
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+// The filter command on the main window's list.
+class TestFilterCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ctrl+F, "Žena", OK leaves the women; "&Všechny osoby" brings everyone
+    // back; the dialog shows "Žena" again when reopened.
+    void womenThenEveryoneAgain()
+    {
+        MainWindowFixture window;
+        writeFivePersons();
+        QVERIFY(window.start());
+        QCOMPARE(window.entries(), everyone);
+        const std::int32_t current = window->currentPerson.record.id;
+        const QString date = window->birthDateEdit->text();
+
+        QList<int> combo;
+        bool startsAtSex = false;
+        DialogActionOf<FilterDialog> ok([&](FilterDialog& d) {
+            combo = { d.weekdayCombo->currentIndex(), d.zodiacCombo->currentIndex() };
+            const QWidget* focused = QApplication::focusWidget();
+            startsAtSex = focused && focused->parentWidget() == d.sexGroup;
+            click(d.sexGroup, 2);
+            QTest::mouseClick(d.okButton, Qt::LeftButton);
+        });
+        QTest::keyClick(&window.window(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(ok.ran());
+        QCOMPARE(combo, (QList<int> { 0, 0 })); // "nothing chosen" becomes item 0 on showing
+        QVERIFY(startsAtSex);
+        QCOMPARE(window.entries(), women);
+        QVERIFY(window->applyFilterAction->isChecked());
+        QVERIFY(!window->allPersonsAction->isChecked());
+        // The current person and the detail fields stay, though filtered out.
+        QCOMPARE(window->currentPerson.record.id, current);
+        QCOMPARE(window->birthDateEdit->text(), date);
+
+        window->allPersonsAction->trigger();
+        QCOMPARE(window.entries(), everyone);
+
+        int sex = -1;
+        DialogActionOf<FilterDialog> again([&](FilterDialog& d) {
+            sex = d.sexGroup->entry();
+            d.reject();
+        });
+        window->filterAction->trigger();
+        QVERIFY(again.ran());
+        QCOMPARE(sex, 2);
+    }
+
+    // Zrušit changes neither the view nor the list, but the dialog keeps what
+    // was chosen and the next rebuild in the filter view applies it.
+    void cancelKeepsListThenRebuildApplies()
+    {
+        MainWindowFixture window;
+        writeFivePersons();
+        QVERIFY(window.start());
+
+        DialogActionOf<FilterDialog> cancel([](FilterDialog& d) {
+            click(d.sexGroup, 2);
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton);
+        });
+        window->filterAction->trigger();
+        QVERIFY(cancel.ran());
+        QCOMPARE(window.entries(), everyone);
+        QVERIFY(window->allPersonsAction->isChecked());
+        QVERIFY(!window->applyFilterAction->isChecked());
+        QCOMPARE(window->filterDialog->sexGroup->entry(), 2);
+
+        window->applyFilterAction->trigger();
+        QCOMPARE(window.entries(), women);
+    }
+
+    void okWithEverythingOffKeepsAll()
+    {
+        MainWindowFixture window;
+        writeFivePersons();
+        QVERIFY(window.start());
+        DialogActionOf<FilterDialog> ok([](FilterDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        window->filterAction->trigger();
+        QVERIFY(ok.ran());
+        QCOMPARE(window.entries(), everyone);
+        QVERIFY(window->applyFilterAction->isChecked());
+    }
+
+    // A second filter narrows the list the first left; the next rebuild
+    // applies only the second to the whole file.
+    void twoFiltersThenRebuild()
+    {
+        MainWindowFixture window;
+        writeFivePersons();
+        QVERIFY(window.start());
+
+        DialogActionOf<FilterDialog> first([](FilterDialog& d) {
+            click(d.sexGroup, 2);
+            d.okButton->click();
+        });
+        window->filterAction->trigger();
+        QVERIFY(first.ran());
+        QCOMPARE(window.entries(), women);
+
+        DialogActionOf<FilterDialog> second([](FilterDialog& d) {
+            click(d.sexGroup, 0);
+            click(d.ageGroup, 1);
+            d.yearsSpin->setValue(18);
+            d.okButton->click();
+        });
+        window->filterAction->trigger();
+        QVERIFY(second.ran());
+        QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Stará Eva" }));
+
+        window->ageOrderAction->trigger(); // rebuilds the list in the age order
+        QCOMPARE(sorted(window.entries()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
+    }
+
+    // Date parts left at 0 ("any") show -1 once the filter has run with them.
+    void dateOfBirthFieldsShowMinusOne()
+    {
+        MainWindowFixture window;
+        writeFivePersons();
+        QVERIFY(window.start());
+        DialogActionOf<FilterDialog> ok([](FilterDialog& d) {
+            click(d.birthDateGroup, 1);
+            d.birthDateYearSpin->setValue(1980);
+            d.okButton->click();
+        });
+        window->filterAction->trigger();
+        QVERIFY(ok.ran());
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
+        const FilterDialog& d = *window->filterDialog;
+        QCOMPARE((QList<int> { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() }),
+            (QList<int> { -1, -1, 1980 }));
+    }
+
+    // A town search with a leading blank, through the dialog's edit.
+    void addressText()
+    {
+        MainWindowFixture window;
+        writeFivePersons();
+        QVERIFY(window.start());
+        DialogActionOf<FilterDialog> ok([](FilterDialog& d) {
+            QTest::keyClicks(d.addressEdit, QStringLiteral(" Praha"));
+            d.okButton->click();
+        });
+        window->filterAction->trigger();
+        QVERIFY(ok.ran());
+        QCOMPARE(window.entries(), (QStringList { "Novák Jan" }));
+    }
+};
+
+QTEST_MAIN(TestFilterCommand)
+#include "tst_filtercommand.moc"

@@ -1,0 +1,299 @@
+#include "calendar/date.h"
+#include "calendar/clock.h"
+#include "editing/gui/persondialog.h"
+#include "support/gui/dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// The person dialog on its own: its controls and the checks of its OK button.
+class TestPersonDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controls();
+    void tabOrder();
+    void okButtonChecks_data();
+    void okButtonChecks();
+    void nextPressChecksAgain();
+    void validDataCloses();
+    void enterPressesOk();
+    void cancelChecksNothing_data();
+    void cancelChecksNothing();
+
+private:
+    // Opens the dialog modally (it returns at once) with these values.
+    void open(const PersonDetails& details);
+
+    std::unique_ptr<PersonDialog> m_dialog;
+    const double m_today = makeDate(2026, 12, 14);
+};
+
+void TestPersonDialog::init()
+{
+    setSystemDateSource([] { return QDate(2026, 12, 14); });
+    m_dialog = std::make_unique<PersonDialog>();
+}
+
+void TestPersonDialog::cleanup()
+{
+    m_dialog.reset();
+    setSystemDateSource({});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPersonDialog::open(const PersonDetails& details)
+{
+    m_dialog->prepare(QStringLiteral("Nová osoba"), details, m_today);
+    m_dialog->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void TestPersonDialog::controls()
+{
+    const struct {
+        const char* nazev;
+        const char* caption;
+        int length;
+    } lines[] = {
+        { "jmeno", "&Jméno", 50 },
+        { "prijmeni", "Příjme&ní", 50 },
+        { "datum", "Datum &narození", 32767 },
+        { "svatek", "&Svátek", 32767 },
+        { "ulice", "&Ulice a číslo domu", 50 },
+        { "mesto", "Měst&o/obec", 50 },
+        { "psc", "&PSČ", 50 },
+        { "telefon", "&Telefonní číslo", 50 },
+        { "mobil", "Mo&bil", 50 },
+        { "email", "E-&mail", 50 },
+    };
+    for (const auto& r : lines) {
+        const QString name = QString::fromLatin1(r.nazev);
+        auto* edit = m_dialog->findChild<QLineEdit*>(name + QStringLiteral("edit"));
+        auto* label = m_dialog->findChild<QLabel*>(name + QStringLiteral("static"));
+        QVERIFY2(edit && label, r.nazev);
+        QCOMPARE(label->text(), QString::fromUtf8(r.caption));
+        QCOMPARE(label->buddy(), edit);
+        QCOMPARE(edit->maxLength(), r.length);
+    }
+    QCOMPARE(m_dialog->remindBirthdayCheck->text(), QStringLiteral("Připomínat na&rozeniny"));
+    QCOMPARE(m_dialog->remindNameDayCheck->text(), QStringLiteral("Připomínat s&vátek"));
+    QCOMPARE(m_dialog->okButton->text(), QStringLiteral("OK"));
+    QVERIFY(m_dialog->okButton->isDefault());
+    QVERIFY(!m_dialog->okButton->icon().isNull());
+    QCOMPARE(m_dialog->cancelButton->text(), QStringLiteral("Zrušit"));
+
+    // A name longer than the record's field cannot be typed.
+    open({});
+    QTest::keyClicks(m_dialog->firstNameEdit, QString(60, u'x'));
+    QCOMPARE(m_dialog->firstNameEdit->text(), QString(50, u'x'));
+    m_dialog->reject();
+}
+
+void TestPersonDialog::tabOrder()
+{
+    const QWidget* ocekavane[]
+        = { m_dialog->firstNameEdit, m_dialog->lastNameEdit, m_dialog->birthDateEdit, m_dialog->nameDayEdit, m_dialog->streetEdit,
+              m_dialog->townEdit, m_dialog->postCodeEdit, m_dialog->phoneEdit, m_dialog->mobileEdit, m_dialog->emailEdit,
+              m_dialog->remindBirthdayCheck, m_dialog->remindNameDayCheck, m_dialog->okButton, m_dialog->cancelButton };
+    for (size_t i = 1; i < std::size(ocekavane); ++i) {
+        QWidget* next = ocekavane[i - 1]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, ocekavane[i]);
+    }
+    open({});
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->firstNameEdit);
+    m_dialog->reject();
+}
+
+void TestPersonDialog::okButtonChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("nameDay");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("oznaceno");
+
+    QTest::newRow("prázdné jméno před chybným e-mailem") << ""
+                                                         << ""
+                                                         << "31.4.1980"
+                                                         << "29.2."
+                                                         << "x"
+                                                         << "Pole se jménem nesmí být prázdné."
+                                                         << "jmenoedit"
+                                                         << "";
+    QTest::newRow("e-mail před datem") << "Jan"
+                                       << ""
+                                       << "31.4.1980"
+                                       << "29.2."
+                                       << "jan@novak"
+                                       << "Chybná e-mailová adresa."
+                                       << "emailedit"
+                                       << "";
+    QTest::newRow("chybné datum narození před svátkem") << "Jan"
+                                                        << ""
+                                                        << "31.4.1980"
+                                                        << "29.2."
+                                                        << ""
+                                                        << "Chybně zadané datum narození."
+                                                        << "datumedit"
+                                                        << "";
+    QTest::newRow("budoucí narození") << "Jan"
+                                      << ""
+                                      << "15.12.2026"
+                                      << ""
+                                      << ""
+                                      << "Zadané datum narození se vztahuje k budoucnosti."
+                                      << "datumedit"
+                                      << "";
+    QTest::newRow("svátek 29.2.") << "Jan"
+                                  << ""
+                                  << "14.12.2026"
+                                  << "29.2."
+                                  << ""
+                                  << "Chybně zadané datum svátku."
+                                  << "svatekedit"
+                                  << "";
+    QTest::newRow("svátek s mezerou na konci") << "Jan"
+                                               << ""
+                                               << ""
+                                               << "24.12. "
+                                               << ""
+                                               << "Chybně zadané datum svátku."
+                                               << "svatekedit"
+                                               << "";
+    QTest::newRow("ø v příjmení") << "Jan"
+                                  << "Sørensen"
+                                  << ""
+                                  << "24.12."
+                                  << "jan@x.cz"
+                                  << "Pole Příjmení obsahuje znak, který nelze uložit."
+                                  << "prijmeniedit"
+                                  << "ø";
+}
+
+void TestPersonDialog::okButtonChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, lastName);
+    QFETCH(QString, date);
+    QFETCH(QString, nameDay);
+    QFETCH(QString, email);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    QFETCH(QString, oznaceno);
+
+    PersonDetails details;
+    details.firstName = name;
+    details.lastName = lastName;
+    details.birthDate = date;
+    details.nameDay = nameDay;
+    details.email = email;
+    details.street = QStringLiteral("Dlouhá 5");
+    details.remindNameDay = true;
+    open(details);
+    // Move the focus away, so that the check is seen to put it back.
+    m_dialog->mobileEdit->setFocus();
+
+    MessageBoxAnswer answer;
+    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+    QVERIFY(answer.ran());
+    QCOMPARE(answer.text(), message);
+    QCOMPARE(answer.title(), QStringLiteral("rodokal"));
+    QCOMPARE(answer.icon(), QMessageBox::NoIcon);
+
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_dialog->focusWidget()->objectName(), field);
+    QCOMPARE(m_dialog->details(), details);
+    if (!oznaceno.isEmpty())
+        QCOMPARE(m_dialog->findChild<QLineEdit*>(field)->selectedText(), oznaceno);
+
+    m_dialog->reject();
+}
+
+void TestPersonDialog::nextPressChecksAgain()
+{
+    PersonDetails details;
+    details.email = QStringLiteral("x");
+    open(details);
+    {
+        MessageBoxAnswer answer;
+        QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+        QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
+    }
+    QTest::keyClicks(m_dialog->firstNameEdit, QStringLiteral("Jan"));
+    {
+        MessageBoxAnswer answer;
+        QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+        QCOMPARE(answer.text(), QStringLiteral("Chybná e-mailová adresa."));
+    }
+    QCOMPARE(m_dialog->focusWidget(), m_dialog->emailEdit);
+    QTest::keyClicks(m_dialog->emailEdit, QStringLiteral("@y.cz"));
+    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_dialog->details().email, QStringLiteral("x@y.cz"));
+}
+
+void TestPersonDialog::validDataCloses()
+{
+    PersonDetails details;
+    details.firstName = QStringLiteral("Łukasz");
+    details.lastName = QStringLiteral("Kőrösi");
+    details.birthDate = QStringLiteral("14.12.2026");
+    details.nameDay = QStringLiteral("24.12");
+    details.email = QStringLiteral("@.");
+    open(details);
+    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_dialog->details(), details);
+}
+
+void TestPersonDialog::enterPressesOk()
+{
+    open({});
+    MessageBoxAnswer answer;
+    QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Return);
+    QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
+    QVERIFY(m_dialog->isVisible());
+    m_dialog->firstNameEdit->setText(QStringLiteral("Jan"));
+    QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Enter);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void TestPersonDialog::cancelChecksNothing_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Zrušit") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestPersonDialog::cancelChecksNothing()
+{
+    QFETCH(bool, esc);
+    PersonDetails invalid;
+    invalid.email = QStringLiteral("x");
+    open(invalid);
+    MessageBoxAnswer noMessage;
+    if (esc)
+        QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Escape);
+    else
+        QTest::mouseClick(m_dialog->cancelButton, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    // A message would have blocked the click until answered.
+    QVERIFY(!noMessage.ran());
+}
+
+QTEST_MAIN(TestPersonDialog)
+#include "tst_persondialog.moc"

@@ -1,0 +1,344 @@
+#include "calendar/date.h"
+#include "editing/gui/persondialog.h"
+#include "store/database.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+#include "support/failingfilesystem.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+const QString nameNotFound = QStringLiteral(
+    "jméno Xaver nebylo nalezeno v databázi. Pokud chcete připomínat svátek této osoby, musíte datum jejího "
+    "svátku vložit sami (menu Osoba, položka Upravit údaje).");
+
+PersonSpec jana()
+{
+    PersonSpec p;
+    p.firstName = QStringLiteral("Jana");
+    p.lastName = QStringLiteral("Nováková");
+    p.birthDate = QStringLiteral("5.3.1975");
+    p.nameDay = QStringLiteral("24.5.");
+    p.town = QStringLiteral("Brno");
+    p.remindBirthday = true;
+    return p;
+}
+
+QByteArray bytes(const Record& z)
+{
+    return QByteArray(reinterpret_cast<const char*>(&z), sizeof z);
+}
+
+// Fills the person dialog, presses OK and answers the message boxes that
+// follow (the name-day step's) with OK, recording their texts.
+class FillPersonDialog {
+public:
+    explicit FillPersonDialog(std::function<void(PersonDialog&)> fill)
+        : m_dialog([this, fill = std::move(fill)](PersonDialog& dialog) {
+            m_title = dialog.windowTitle();
+            m_original = dialog.details();
+            fill(dialog);
+            m_messages.emplace();
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        })
+    {
+    }
+
+    [[nodiscard]] bool ran() const { return m_dialog.ran() && !m_dialog.closedByForce(); }
+    [[nodiscard]] QString title() const { return m_title; }
+    // What the dialog showed when it opened.
+    [[nodiscard]] const PersonDetails& original() const { return m_original; }
+    // The text of a message box shown after OK, or empty.
+    [[nodiscard]] QString message() const { return m_messages && m_messages->ran() ? m_messages->text() : QString(); }
+
+private:
+    QString m_title;
+    PersonDetails m_original;
+    std::optional<MessageBoxAnswer> m_messages;
+    DialogActionOf<PersonDialog> m_dialog;
+};
+
+} // namespace
+
+class TestPersonEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+
+    void newPersonWithCtrlN();
+    void newPersonGetsNextId();
+    void newPersonWithoutBirthDate();
+    void newPersonTakesSingleNameDay();
+    void newPersonNameDayNotFound();
+    void newPersonHiddenByMarkedView();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void editWithF2();
+    void editWithoutDataFile();
+    void failedSaveRestoresCurrentPerson();
+};
+
+void TestPersonEditing::newPersonWithCtrlN()
+{
+    MainWindowFixture window;
+    QVERIFY(window.start());
+    QCOMPARE(window->newPersonAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+
+    FillPersonDialog dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jana"));
+        d.lastNameEdit->setText(QStringLiteral("Nováková"));
+        d.birthDateEdit->setText(QStringLiteral("5.3.1975"));
+        d.nameDayEdit->setText(QStringLiteral("24.12."));
+        d.townEdit->setText(QStringLiteral("Český Krumlov"));
+        d.emailEdit->setText(QStringLiteral("jana@example.cz"));
+        d.remindBirthdayCheck->setChecked(true);
+        d.remindNameDayCheck->setChecked(true);
+    });
+    QTest::keyClick(window.window().personList, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.title(), QStringLiteral("Nová osoba"));
+    QCOMPARE(dialog.original(), PersonDetails {});
+    QCOMPARE(dialog.message(), QString());
+
+    PersonSpec expectedPerson = jana();
+    expectedPerson.nameDay = QStringLiteral("24.12.");
+    expectedPerson.town = QStringLiteral("Český Krumlov");
+    expectedPerson.email = QStringLiteral("jana@example.cz");
+    expectedPerson.remindNameDay = true;
+    QCOMPARE(fileBytes(dataFileName), bytes(makeRecord(expectedPerson, 1)));
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
+    QCOMPARE(window->currentPerson.record.id, 1);
+    QCOMPARE(window->currentEntry(), 0);
+    QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1975"));
+    QCOMPARE(window->nameDayEdit->text(), QStringLiteral("24.12."));
+}
+
+void TestPersonEditing::newPersonGetsNextId()
+{
+    MainWindowFixture window;
+    writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
+    QVERIFY(window.start());
+
+    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    window->newPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(window.entries(),
+        (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(3));
+    QCOMPARE(records[2].id, 3);
+    QCOMPARE(fieldText(records[2].firstName), QStringLiteral("Eva"));
+    QCOMPARE(window->currentPerson.record.id, 3);
+    QCOMPARE(window->entryId(window->currentEntry()), 3);
+}
+
+void TestPersonEditing::newPersonWithoutBirthDate()
+{
+    MainWindowFixture window;
+    QVERIFY(window.start());
+    FillPersonDialog dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jan"));
+        d.remindBirthdayCheck->setChecked(true);
+    });
+    window->newPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].birthDate, 0.0);
+    QCOMPARE(records[0].remindBirthday, 0);
+}
+
+// Eva has one name day in svatky.txt: it is taken without asking.
+void TestPersonEditing::newPersonTakesSingleNameDay()
+{
+    MainWindowFixture window;
+    window.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(window.start());
+    FillPersonDialog dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Eva"));
+        d.remindNameDayCheck->setChecked(true);
+    });
+    window->newPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.message(), QString());
+
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
+    QCOMPARE(records[0].remindNameDay, 1);
+    QCOMPARE(records[0].nameDayReminded, 0);
+    QVERIFY(window->remindNameDayAction->isChecked());
+}
+
+void TestPersonEditing::newPersonNameDayNotFound()
+{
+    MainWindowFixture window;
+    window.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(window.start());
+    FillPersonDialog dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Xaver"));
+        d.remindNameDayCheck->setChecked(true);
+    });
+    window->newPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.message(), nameNotFound);
+
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].nameDay, 0.0);
+    QCOMPARE(records[0].remindNameDay, 0);
+    QVERIFY(!window->remindNameDayAction->isChecked());
+}
+
+// The "Jen vybrané" view goes on showing the persons it showed, so a new
+// person is stored but not listed; it is the current person all the same.
+void TestPersonEditing::newPersonHiddenByMarkedView()
+{
+    MainWindowFixture window;
+    writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
+    QVERIFY(window.start());
+    window->markEntry(0);
+    window->markedOnlyAction->trigger();
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
+
+    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    window->newPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(readAllRecords().size(), size_t(3));
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
+    QCOMPARE(window->currentPerson.record.id, 3);
+    QCOMPARE(fieldText(window->currentPerson.record.firstName), QStringLiteral("Eva"));
+}
+
+void TestPersonEditing::cancelChangesNothing_data()
+{
+    QTest::addColumn<bool>("uprava");
+    QTest::newRow("nová osoba") << false;
+    QTest::newRow("upravit údaje") << true;
+}
+
+void TestPersonEditing::cancelChangesNothing()
+{
+    QFETCH(bool, uprava);
+    MainWindowFixture window;
+    writePersons({ person("Adam", "Zelený"), jana() });
+    QVERIFY(window.start());
+    window.click(1);
+    const QByteArray file = fileBytes(dataFileName);
+    const Person currentPerson = window->currentPerson;
+    const QStringList entries = window.entries();
+
+    DialogActionOf<PersonDialog> dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jiný"));
+        d.emailEdit->setText(QStringLiteral("chybný"));
+        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
+    });
+    (uprava ? window->editPersonAction : window->newPersonAction)->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(fileBytes(dataFileName), file);
+    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(window.entries(), entries);
+    QCOMPARE(window->currentEntry(), 1);
+}
+
+void TestPersonEditing::editWithF2()
+{
+    MainWindowFixture window;
+    PersonSpec original = jana();
+    original.nameDay = QStringLiteral("24.12.");
+    original.remindNameDay = true;
+    writePersons({ person("Adam", "Zelený"), original, person("Petr", "Černý") });
+    QVERIFY(window.start());
+    QCOMPARE(window->editPersonAction->shortcut(), QKeySequence(Qt::Key_F2));
+    window.click(1);
+    QCOMPARE(window->currentPerson.record.id, 2);
+    // Dismissed reminders have no control; editing keeps them, also when
+    // they were written (by the reminder list) after the person was shown.
+    {
+        auto records = readAllRecords();
+        records[1].birthdayReminded = 1;
+        records[1].nameDayReminded = 1;
+        writeFileBytes(dataFileName,
+            QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record))));
+    }
+    const QByteArray pred = fileBytes(dataFileName);
+
+    FillPersonDialog dialog([](PersonDialog& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
+    QTest::keyClick(window.window().personList, Qt::Key_F2);
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.title(), QStringLiteral("Upravit údaje"));
+    QCOMPARE(dialog.original().firstName, QStringLiteral("Jana"));
+    QCOMPARE(dialog.original().birthDate, QStringLiteral("5.3.1975"));
+    QCOMPARE(dialog.original().nameDay, QStringLiteral("24.12."));
+    QCOMPARE(dialog.original().town, QStringLiteral("Brno"));
+    QVERIFY(dialog.original().remindBirthday);
+    QVERIFY(dialog.original().remindNameDay);
+
+    // Only the surname changed, in place.
+    Record expected;
+    std::memcpy(&expected, pred.constData() + sizeof(Record), sizeof expected);
+    setFieldText(u"Adamová", expected.lastName);
+    QByteArray po = pred;
+    po.replace(sizeof(Record), sizeof(Record), bytes(expected));
+    QCOMPARE(fileBytes(dataFileName), po);
+
+    QCOMPARE(window.entries(),
+        (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
+    QCOMPARE(window->currentPerson.record.id, 2);
+    QCOMPARE(window->entryId(window->currentEntry()), 2);
+}
+
+void TestPersonEditing::editWithoutDataFile()
+{
+    MainWindowFixture window;
+    QVERIFY(window.start());
+    QVERIFY(window->editPersonAction->isEnabled());
+    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
+    window->editPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.original(), PersonDetails {});
+    const auto records = readAllRecords();
+    QCOMPARE(records.size(), size_t(1));
+    QCOMPARE(records[0].id, 1);
+    QCOMPARE(window.entries(), QStringList { QStringLiteral(" Jan") });
+}
+
+// A store that fails shows the error and leaves the file, the list and the
+// current person as they were.
+void TestPersonEditing::failedSaveRestoresCurrentPerson()
+{
+    MainWindowFixture window;
+    window.folder().addDataFile(QStringLiteral("svatky.txt"));
+    writePersons({ jana() });
+    QVERIFY(window.start());
+    const QByteArray file = fileBytes(dataFileName);
+    const Person currentPerson = window->currentPerson;
+
+    FailingFileSystem disk;
+    disk.failAtWrite(1);
+    FillPersonDialog dialog([](PersonDialog& d) {
+        d.firstNameEdit->setText(QStringLiteral("Eva"));
+        d.remindNameDayCheck->setChecked(true);
+    });
+    window->newPersonAction->trigger();
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
+    QCOMPARE(fileBytes(dataFileName).left(file.size()), file);
+    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
+    // The name-day step had checked the menu item for Eva.
+    QVERIFY(!window->remindNameDayAction->isChecked());
+}
+
+QTEST_MAIN(TestPersonEditing)
+#include "tst_personediting.moc"

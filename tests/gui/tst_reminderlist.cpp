@@ -1,0 +1,199 @@
+#include "reminders/gui/reminderlistdialog.h"
+#include "store/database.h"
+#include "store/settings.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// The reminder list: F5, the window "Narozeniny a svátky", the start-up reminder and "/p".
+class TestReminderList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void birthdayInTwoDays();
+    void checkFollowsLine();
+    void nothingToRemind();
+    void afterStart();
+    void switchPList_data();
+    void switchPList();
+};
+
+namespace {
+
+QStringList lines(const ReminderListDialog& f)
+{
+    QStringList texts;
+    for (int i = 0; i < f.reminderList->count(); ++i)
+        texts << f.reminderList->item(i)->text();
+    return texts;
+}
+
+void selection(ReminderListDialog& f, int line)
+{
+    const QRect spot = f.reminderList->visualItemRect(f.reminderList->item(line));
+    QTest::mouseClick(f.reminderList->viewport(), Qt::LeftButton, {}, spot.center());
+}
+
+Record stored(int index)
+{
+    return readAllRecords().at(size_t(index));
+}
+
+} // namespace
+
+void TestReminderList::cleanup()
+{
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestReminderList::birthdayInTwoDays()
+{
+    MainWindowFixture w;
+    writePersons(
+        { person("Jan", "Novák", "1.1.1970", "", true, false), person("Eva", "Malá", "16.12.1983", "", true, false) });
+    QVERIFY(w.start());
+
+    QString title;
+    QStringList texts;
+    bool topLineCurrent = false;
+    bool checked = false;
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& f) {
+        title = f.windowTitle();
+        texts = lines(f);
+        topLineCurrent = f.reminderList->currentRow() == 0 && QApplication::focusWidget() == f.reminderList;
+        checked = f.remindAgainCheck->isChecked();
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton);
+        QTest::keyClick(f.reminderList, Qt::Key_Return);
+    });
+    QTest::keyClick(&w.window(), Qt::Key_F5);
+
+    QVERIFY(listDialog.ran());
+    QVERIFY(!listDialog.closedByForce());
+    QCOMPARE(title, QStringLiteral("Narozeniny a svátky"));
+    QCOMPARE(texts, QStringList { "16. prosince Malá Eva 43 let" });
+    QVERIFY(topLineCurrent);
+    QVERIFY(checked);
+    QCOMPARE(stored(1).birthdayReminded, 1);
+    QCOMPARE(stored(0).birthdayReminded, 0);
+
+    // Dismissed: the next run has nothing to show.
+    const DialogAction noDialog([](QWidget& window) { window.close(); });
+    QTest::keyClick(&w.window(), Qt::Key_F5);
+    QVERIFY(!noDialog.ran());
+}
+
+void TestReminderList::checkFollowsLine()
+{
+    MainWindowFixture w;
+    writePersons({ person("Eva", "Malá", "16.12.1983", "18.12.", true, true),
+        person("Jan", "Novák", "15.12.1970", "", true, false) });
+    QVERIFY(w.start());
+
+    QStringList texts;
+    QList<bool> checkStates;
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& f) {
+        texts = lines(f);
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the top line
+        selection(f, 1);
+        checkStates << f.remindAgainCheck->isChecked();
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // unchecked and checked again: not dismissed
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton);
+        selection(f, 2);
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the name day
+        selection(f, 0);
+        checkStates << f.remindAgainCheck->isChecked();
+        selection(f, 1);
+        checkStates << f.remindAgainCheck->isChecked();
+        QTest::keyClick(f.reminderList, Qt::Key_Escape);
+    });
+    w->remindersAction->trigger();
+
+    QVERIFY(listDialog.ran());
+    QVERIFY(!listDialog.closedByForce());
+    QCOMPARE(texts,
+        (QStringList {
+            "15. prosince Novák Jan 56 let", "16. prosince Malá Eva 43 let", "18. prosince Malá Eva svátek" }));
+    QCOMPARE(checkStates, (QList<bool> { true, false, true }));
+    QCOMPARE(stored(0).birthdayReminded, 0);
+    QCOMPARE(stored(0).nameDayReminded, 1);
+    QCOMPARE(stored(1).birthdayReminded, 1);
+    QCOMPARE(stored(1).nameDayReminded, 0);
+}
+
+void TestReminderList::nothingToRemind()
+{
+    MainWindowFixture w;
+    // Reminders off, or on but outside the window.
+    writePersons({ person("Eva", "Malá", "14.12.1983", "14.12.", false, false),
+        person("Jan", "Novák", "20.12.1970", "25.12.", true, true) });
+    const QByteArray pred = fileBytes(dataFileName);
+    QVERIFY(w.start());
+
+    const DialogAction noDialog([](QWidget& window) { window.close(); });
+    w->remindersAction->trigger();
+    QVERIFY(!noDialog.ran());
+    QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+void TestReminderList::afterStart()
+{
+    MainWindowFixture w;
+    writePersons({ person("Eva", "Malá", "14.12.1983", "", true, false) });
+    Settings settings;
+    settings.remindOnStart = true;
+    writeFileBytes(settingsFileName, settingsToBytes(settings));
+
+    QStringList texts;
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& f) {
+        texts = lines(f);
+        f.okButton->click();
+    });
+    QVERIFY(w.start());
+    QVERIFY(listDialog.ran());
+    QCOMPARE(texts, QStringList { "Dnes Malá Eva 43 let" });
+    QVERIFY(w->isVisible());
+
+    // Once only: the window's activation after the list has closed does not bring it back.
+    const DialogAction again([](QWidget& window) { window.close(); });
+    QApplication::processEvents();
+    QVERIFY(!again.ran());
+}
+
+void TestReminderList::switchPList_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("cosepripomina");
+    QTest::addColumn<bool>("seznamzobrazen");
+    QTest::addColumn<bool>("oknozustava");
+
+    QTest::newRow("/p with nothing: ends at once") << "/p" << false << false << false;
+    QTest::newRow("/p: the list, then the end") << "/p" << true << true << false;
+    QTest::newRow("/P starts normally") << "/P" << true << false << true;
+}
+
+void TestReminderList::switchPList()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, cosepripomina);
+    QFETCH(bool, seznamzobrazen);
+    QFETCH(bool, oknozustava);
+
+    MainWindowFixture w;
+    writePersons({ person("Eva", "Malá", "15.12.1983", "", cosepripomina, false) });
+    DialogAction listDialog([](QWidget& window) { window.close(); });
+    QVERIFY(w.start({ argument }));
+    QCOMPARE(listDialog.ran(), seznamzobrazen);
+    if (seznamzobrazen)
+        QCOMPARE(listDialog.dialogClass(), QStringLiteral("TForm9"));
+    QCOMPARE(w->isVisible(), oknozustava);
+}
+
+QTEST_MAIN(TestReminderList)
+#include "tst_reminderlist.moc"

@@ -1,0 +1,299 @@
+#include "reminders/gui/namedaychoicedialog.h"
+#include "reminders/gui/remindercommands.h"
+#include "store/database.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+#include "support/failingfilesystem.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// The two reminder switches of the menu "osoba" and the choice of a name-day date.
+class TestReminderSwitches : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void birthday_data();
+    void birthday();
+    void nameDayWithDate_data();
+    void nameDayWithDate();
+    void nameDaySingleDate();
+    void nameDayChosenFromTwo();
+    void nameDayChoiceClosed();
+    void nameDayNotFound_data();
+    void nameDayNotFound();
+    void personCommandStep();
+    void failedSave_data();
+    void failedSave();
+};
+
+namespace {
+
+// The first person, with the reminder state a test starts from.
+void writeFirstPerson(const PersonSpec& spec, bool birthdayReminded, bool nameDayReminded)
+{
+    Record z = makeRecord(spec, 1);
+    z.birthdayReminded = birthdayReminded;
+    z.nameDayReminded = nameDayReminded;
+    const Record second = makeRecord(person("Jan", "Novák", "1.1.1970"), 2);
+    QByteArray contents(reinterpret_cast<const char*>(&z), sizeof z);
+    contents.append(reinterpret_cast<const char*>(&second), sizeof second);
+    writeFileBytes(dataFileName, contents);
+}
+
+Record first()
+{
+    return readAllRecords().front();
+}
+
+} // namespace
+
+void TestReminderSwitches::cleanup()
+{
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestReminderSwitches::birthday_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("odmitnuto");
+    QTest::addColumn<int>("odmitnutopak");
+
+    QTest::newRow("on clears a dismissal") << false << true << 0;
+    QTest::newRow("on") << false << false << 0;
+    QTest::newRow("off keeps a dismissal") << true << true << 1;
+}
+
+void TestReminderSwitches::birthday()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, odmitnuto);
+    QFETCH(int, odmitnutopak);
+
+    MainWindowFixture w;
+    writeFirstPerson(person("Eva", "Malá", "17.12.1983", "", enabled, false), odmitnuto, false);
+    QVERIFY(w.start());
+    QCOMPARE(w->remindBirthdayAction->isChecked(), enabled);
+
+    w->remindBirthdayAction->trigger();
+    QCOMPARE(w->remindBirthdayAction->isChecked(), !enabled);
+    QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
+    QCOMPARE(first().birthdayReminded, odmitnutopak);
+    QCOMPARE(w->currentPerson.record.remindBirthday, first().remindBirthday);
+    QCOMPARE(readAllRecords().back().remindBirthday, 0);
+}
+
+void TestReminderSwitches::nameDayWithDate_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("odmitnutopak");
+
+    QTest::newRow("on: no lookup, dismissal cleared") << false << 0;
+    QTest::newRow("off: date and dismissal kept") << true << 1;
+}
+
+void TestReminderSwitches::nameDayWithDate()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, odmitnutopak);
+
+    MainWindowFixture w;
+    // No svatky.txt: a lookup would show a message.
+    writeFirstPerson(person("Xaver", "Malý", "17.12.1983", "24.12.", false, enabled), false, true);
+    QVERIFY(w.start());
+    const DialogAction noDialog([](QWidget& window) { window.close(); });
+
+    w->remindNameDayAction->trigger();
+    QVERIFY(!noDialog.ran());
+    QCOMPARE(w->remindNameDayAction->isChecked(), !enabled);
+    QCOMPARE(first().remindNameDay, enabled ? 0 : 1);
+    QCOMPARE(first().nameDayReminded, odmitnutopak);
+    QCOMPARE(first().nameDay, testDate("24.12."));
+}
+
+void TestReminderSwitches::nameDaySingleDate()
+{
+    MainWindowFixture w;
+    w.folder().addDataFile("svatky.txt");
+    writeFirstPerson(person("Jan P", "Malý", "17.12.1983"), false, true);
+    QVERIFY(w.start());
+    const DialogAction noDialog([](QWidget& window) { window.close(); });
+
+    w->remindNameDayAction->trigger();
+    QVERIFY(!noDialog.ran());
+    QVERIFY(w->remindNameDayAction->isChecked());
+    QCOMPARE(first().nameDay, testDate("24.6."));
+    QCOMPARE(first().remindNameDay, 1);
+    QCOMPARE(first().nameDayReminded, 0);
+}
+
+void TestReminderSwitches::nameDayChosenFromTwo()
+{
+    MainWindowFixture w;
+    w.folder().addDataFile("svatky.txt");
+    writeFirstPerson(person("Jan Pavel", "Malý", "17.12.1983"), false, false);
+    QVERIFY(w.start());
+
+    QString title;
+    QStringList data;
+    QString firstLine;
+    QString secondLine;
+    bool firstSelected = false;
+    DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& f) {
+        title = f.windowTitle();
+        for (int i = 0; i < f.dateList->count(); ++i)
+            data << f.dateList->item(i)->text();
+        firstSelected = f.dateList->currentRow() == 0 && f.dateList->item(0)->isSelected()
+            && QApplication::focusWidget() == f.dateList;
+        firstLine = f.nameDayEdit->text();
+        const QRect spot = f.dateList->visualItemRect(f.dateList->item(1));
+        QTest::mouseClick(f.dateList->viewport(), Qt::LeftButton, {}, spot.center());
+        secondLine = f.nameDayEdit->text();
+        QTest::keyClick(f.dateList, Qt::Key_Return);
+    });
+    w->remindNameDayAction->trigger();
+
+    QVERIFY(choice.ran());
+    QVERIFY(!choice.closedByForce());
+    QCOMPARE(title, QStringLiteral("Které datum připomínat svátek?"));
+    QCOMPARE(data, (QStringList { "24. června", "29. června" }));
+    QVERIFY(firstSelected);
+    QCOMPARE(firstLine, QStringLiteral("Jan"));
+    QCOMPARE(secondLine, QStringLiteral("Petr, Pavel"));
+    QVERIFY(w->remindNameDayAction->isChecked());
+    QCOMPARE(first().nameDay, testDate("29.6."));
+    QCOMPARE(first().remindNameDay, 1);
+}
+
+void TestReminderSwitches::nameDayChoiceClosed()
+{
+    MainWindowFixture w;
+    w.folder().addDataFile("svatky.txt");
+    writeFirstPerson(person("Petr", "Malý", "17.12.1983"), false, false);
+    const QByteArray pred = fileBytes(dataFileName);
+    QVERIFY(w.start());
+
+    bool escKeptOpen = false;
+    DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& f) {
+        QTest::keyClick(f.dateList, Qt::Key_Escape);
+        escKeptOpen = f.isVisible();
+        f.close();
+    });
+    w->remindNameDayAction->trigger();
+
+    QVERIFY(choice.ran());
+    QVERIFY(escKeptOpen);
+    QVERIFY(!w->remindNameDayAction->isChecked());
+    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
+    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
+    QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+void TestReminderSwitches::nameDayNotFound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kalendar");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not in the calendar")
+        << "Xaver" << true
+        << "jméno Xaver nebylo nalezeno v databázi. Pokud chcete připomínat svátek této osoby, musíte datum jejího "
+           "svátku vložit sami (menu Osoba, položka Upravit údaje).";
+    QTest::newRow("case counts") << "jan" << true
+                                 << "jméno jan nebylo nalezeno v databázi. Pokud chcete připomínat svátek této "
+                                    "osoby, musíte datum jejího svátku vložit sami (menu Osoba, položka Upravit "
+                                    "údaje).";
+    QTest::newRow("no calendar file") << "Jan" << false << "Nemohu najít datový soubor se jmény.";
+}
+
+void TestReminderSwitches::nameDayNotFound()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kalendar);
+    QFETCH(QString, message);
+
+    MainWindowFixture w;
+    if (kalendar)
+        w.folder().addDataFile("svatky.txt");
+    writeFirstPerson(person(name, "Malý", "17.12.1983"), false, false);
+    const QByteArray pred = fileBytes(dataFileName);
+    QVERIFY(w.start());
+
+    const MessageBoxAnswer box;
+    w->remindNameDayAction->trigger();
+    QVERIFY(box.ran());
+    QCOMPARE(box.text(), message);
+    QCOMPARE(box.title(), QStringLiteral("rodokal"));
+    QCOMPARE(box.icon(), QMessageBox::NoIcon);
+    QVERIFY(!w->remindNameDayAction->isChecked());
+    QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+void TestReminderSwitches::personCommandStep()
+{
+    // The person commands check the item, call the step and store themselves.
+    MainWindowFixture w;
+    w.folder().addDataFile("svatky.txt");
+    writeFirstPerson(person("Jan", "Malý", "17.12.1983"), false, true);
+    const QByteArray pred = fileBytes(dataFileName);
+    QVERIFY(w.start());
+
+    w->remindNameDayAction->setChecked(true);
+    toggleNameDayReminder(w.window(), false);
+    QVERIFY(w->remindNameDayAction->isChecked());
+    QCOMPARE(w->currentPerson.record.nameDay, testDate("24.6."));
+    QCOMPARE(w->currentPerson.record.remindNameDay, 1);
+    QCOMPARE(w->currentPerson.record.nameDayReminded, 0);
+    QCOMPARE(fileBytes(dataFileName), pred);
+
+    // Two dates and the choice closed without OK: the item ends unchecked, prsvat as it was.
+    setFieldText(QStringLiteral("Petr"), w->currentPerson.record.firstName);
+    w->currentPerson.record.nameDay = 0;
+    w->currentPerson.record.remindNameDay = 0;
+    w->remindNameDayAction->setChecked(true);
+    DialogActionOf<NameDayChoiceDialog> choice([](NameDayChoiceDialog& f) { f.close(); });
+    toggleNameDayReminder(w.window(), false);
+    QVERIFY(choice.ran());
+    QVERIFY(!w->remindNameDayAction->isChecked());
+    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
+    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
+    QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+void TestReminderSwitches::failedSave_data()
+{
+    QTest::addColumn<bool>("birthday");
+    QTest::newRow("birthday") << true;
+    QTest::newRow("name day") << false;
+}
+
+void TestReminderSwitches::failedSave()
+{
+    // A switch whose store failed must not show as switched.
+    QFETCH(bool, birthday);
+    MainWindowFixture w;
+    writeFirstPerson(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
+    QVERIFY(w.start());
+    const Record pred = w->currentPerson.record;
+    QAction* const entry = birthday ? w->remindBirthdayAction : w->remindNameDayAction;
+
+    FailingFileSystem disk;
+    disk.failAtWrite(1);
+    const MessageBoxAnswer error;
+    entry->trigger();
+    QVERIFY(error.ran());
+    QCOMPARE(error.icon(), QMessageBox::Critical);
+    QVERIFY(!entry->isChecked());
+    QCOMPARE(w->currentPerson.record.remindBirthday, pred.remindBirthday);
+    QCOMPARE(w->currentPerson.record.remindNameDay, pred.remindNameDay);
+    QCOMPARE(w->currentPerson.record.birthdayReminded, 1);
+    QCOMPARE(w->currentPerson.record.nameDayReminded, 1);
+}
+
+QTEST_MAIN(TestReminderSwitches)
+#include "tst_reminderswitches.moc"

@@ -1,0 +1,253 @@
+#include "store/gui/settingsdialog.h"
+#include "store/settings.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+const std::vector<PersonSpec> janaAndPetr = {
+    { .firstName = "Jana", .lastName = "Nováková", .birthDate = "5.3.1980" },
+    { .firstName = "Petr", .lastName = "Adam", .birthDate = "1.1.1975" },
+};
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (const int h : values)
+        b.append(char(h));
+    return b;
+}
+
+// Types into a spin field as the user does: select all, type, then a key.
+void typeInto(QSpinBox* spin, const QString& text)
+{
+    auto* field = spin->findChild<QLineEdit*>();
+    spin->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void controls()
+    {
+        SettingsDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Nastavení"));
+        QCOMPARE(dialog.nameOrderGroup->title(), QStringLiteral("&Zobrazovat"));
+        QCOMPARE(dialog.sortOrderGroup->title(), QStringLiteral("Třídit"));
+        QCOMPARE(dialog.firstNameFirstRadio->text(), QStringLiteral("Jméno a příjmení"));
+        QCOMPARE(dialog.lastNameFirstRadio->text(), QStringLiteral("Příjmení a jméno"));
+        QCOMPARE(dialog.oldestFirstRadio->text(), QStringLiteral("Od nejstaršího"));
+        QCOMPARE(dialog.youngestFirstRadio->text(), QStringLiteral("Od nejmladšího"));
+        QCOMPARE(dialog.birthdayDaysAheadLabel->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
+        QCOMPARE(dialog.birthdayDaysAheadLabel->buddy(), dialog.birthdayDaysAheadSpin);
+        QCOMPARE(dialog.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
+        QCOMPARE(dialog.nameDayDaysAheadLabel->buddy(), dialog.nameDayDaysAheadSpin);
+        QCOMPARE(dialog.birthdayDaysAheadSpin->minimum(), 1);
+        QCOMPARE(dialog.birthdayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(dialog.nameDayDaysAheadSpin->minimum(), 2);
+        QCOMPARE(dialog.nameDayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(
+            dialog.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
+        QCOMPARE(dialog.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
+        QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
+        QVERIFY(dialog.okButton->isDefault());
+        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Zrušit"));
+        for (const char* name :
+            { "zobrazenirgroup", "tridenirgroup", "pocetdnunarstatic", "pocetdnunarspin", "pocetdnusvstatic",
+                "pocetdnusvspin", "pospustenipripcheck", "zvukprovybranecheck", "BitBtn1", "BitBtn2" })
+            QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
+    }
+
+    void valuesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("defaults") << bytes({ 0, 5, 5, 0, 1, 0 });
+        QTest::newRow("all the other way") << bytes({ 1, 10, 2, 1, 0, 1 });
+        QTest::newRow("bounds") << bytes({ 0, 1, 10, 1, 1, 1 });
+    }
+
+    void valuesRoundTrip()
+    {
+        QFETCH(QByteArray, file);
+        SettingsDialog dialog;
+        const Settings n = settingsFromBytes(file);
+        dialog.fill(n);
+        QCOMPARE(dialog.values(), n);
+    }
+
+    void okWritesSettings()
+    {
+        MainWindowFixture window;
+        QVERIFY(window.start());
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) { d.okButton->click(); });
+        window->settingsAction->trigger();
+        QVERIFY(ok.ran());
+        QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
+    }
+
+    void cancelKeepsSettings_data()
+    {
+        QTest::addColumn<int>("zpusob");
+        QTest::newRow("Zrušit") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void cancelKeepsSettings()
+    {
+        QFETCH(int, zpusob);
+        MainWindowFixture window;
+        writePersons(janaAndPetr);
+        QVERIFY(window.start());
+        DialogActionOf<SettingsDialog> cancel([zpusob](SettingsDialog& d) {
+            d.firstNameFirstRadio->setChecked(true);
+            d.birthdayDaysAheadSpin->setValue(9);
+            if (zpusob == 0)
+                d.cancelButton->click();
+            else if (zpusob == 1)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                d.close();
+        });
+        window->settingsAction->trigger();
+        QVERIFY(cancel.ran());
+        QVERIFY(!cancel.closedByForce());
+        QVERIFY(!QFile::exists(settingsFileName));
+        QCOMPARE(window->settings, Settings {});
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
+    }
+
+    void nameOrderRebuildsList()
+    {
+        MainWindowFixture window;
+        writePersons(janaAndPetr);
+        QVERIFY(window.start());
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
+            d.firstNameFirstRadio->setChecked(true);
+            d.okButton->click();
+        });
+        window->settingsAction->trigger();
+        QVERIFY(ok.ran());
+        QVERIFY(window->settings.firstNameFirst);
+        QCOMPARE(window.entries(), (QStringList { "Jana Nováková", "Petr Adam" }));
+        QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 1 }));
+    }
+
+    // The sort order alone does not re-order a list that is sorted by age.
+    void sortOrderKeepsAgeList()
+    {
+        MainWindowFixture window;
+        writePersons(janaAndPetr);
+        QVERIFY(window.start());
+        window->ageOrderAction->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
+        window->markEntry(1);
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
+            d.youngestFirstRadio->setChecked(true);
+            d.okButton->click();
+        });
+        window->settingsAction->trigger();
+        QVERIFY(ok.ran());
+        QVERIFY(!window->settings.oldestFirst);
+        QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
+        QCOMPARE(window.marked(), QList<int> { 1 });
+        window->rebuildPersonList();
+        QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Adam Petr" }));
+    }
+
+    void showsLoadedSettings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("younger");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("byte 0 = 7 is from the youngest") << bytes({ 7, 5, 5, 0, 1, 0 }) << true << true;
+        QTest::newRow("byte 4 = 2 is no sound") << bytes({ 0, 5, 5, 0, 2, 0 }) << false << false;
+    }
+
+    void showsLoadedSettings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, younger);
+        QFETCH(bool, sound);
+        MainWindowFixture window;
+        writeFileBytes(settingsFileName, file);
+        QVERIFY(window.start());
+        bool shownInDialog = false;
+        DialogActionOf<SettingsDialog> read([&](SettingsDialog& d) {
+            shownInDialog = d.youngestFirstRadio->isChecked() == younger && d.soundForMarkedCheck->isChecked() == sound
+                && d.lastNameFirstRadio->isChecked() && d.lastNameFirstRadio->hasFocus();
+            d.cancelButton->click();
+        });
+        window->settingsAction->trigger();
+        QVERIFY(read.ran());
+        QVERIFY(shownInDialog);
+        QCOMPARE(fileBytes(settingsFileName), file);
+    }
+
+    void reminderDays_data()
+    {
+        QTest::addColumn<QString>("nar");
+        QTest::addColumn<QString>("sv");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("emptied, OK clicked") << ""
+                                             << "" << false << bytes({ 0, 1, 2, 0, 1, 0 });
+        QTest::newRow("emptied, Enter") << ""
+                                        << "" << true << bytes({ 0, 1, 2, 0, 1, 0 });
+        QTest::newRow("too big, Enter") << "15"
+                                        << "99" << true << bytes({ 0, 10, 10, 0, 1, 0 });
+        QTest::newRow("too small, OK clicked") << "0"
+                                               << "1" << false << bytes({ 0, 1, 2, 0, 1, 0 });
+        QTest::newRow("not a number, Enter") << "x"
+                                             << "a1" << true << bytes({ 0, 1, 2, 0, 1, 0 });
+        QTest::newRow("in range, Enter") << "7"
+                                         << "3" << true << bytes({ 0, 7, 3, 0, 1, 0 });
+    }
+
+    void reminderDays()
+    {
+        QFETCH(QString, nar);
+        QFETCH(QString, sv);
+        QFETCH(bool, enter);
+        QFETCH(QByteArray, file);
+        MainWindowFixture window;
+        QVERIFY(window.start());
+        DialogActionOf<SettingsDialog> typing([&](SettingsDialog& d) {
+            typeInto(d.birthdayDaysAheadSpin, nar);
+            typeInto(d.nameDayDaysAheadSpin, sv);
+            if (enter)
+                QTest::keyClick(d.nameDayDaysAheadSpin, Qt::Key_Return);
+            else
+                d.okButton->click();
+        });
+        window->settingsAction->trigger();
+        QVERIFY(typing.ran());
+        QVERIFY(!typing.closedByForce());
+        QCOMPARE(fileBytes(settingsFileName), file);
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"

@@ -1,0 +1,293 @@
+#include "calendar/date.h"
+#include "reminders/reminders.h"
+#include "store/database.h"
+#include "support/workingdirectory.h"
+
+#include <QTest>
+
+#include <cstring>
+
+Q_DECLARE_METATYPE(ReminderKind)
+
+namespace {
+
+struct ReminderFields {
+    QDate birthDate;
+    QDate nameDay;
+    bool remindBirthday = true;
+    bool remindNameDay = true;
+    bool birthdayReminded = false;
+    bool nameDayReminded = false;
+};
+
+Record record(const QString& name, const QString& lastName, const ReminderFields& o, std::int32_t id = 1)
+{
+    Record z;
+    setFieldText(name, z.firstName);
+    setFieldText(lastName, z.lastName);
+    z.birthDate = o.birthDate.isValid() ? fromQDate(o.birthDate) : 0;
+    z.nameDay = o.nameDay.isValid() ? fromQDate(o.nameDay) : 0;
+    z.id = id;
+    z.remindBirthday = o.remindBirthday;
+    z.remindNameDay = o.remindNameDay;
+    z.birthdayReminded = o.birthdayReminded;
+    z.nameDayReminded = o.nameDayReminded;
+    return z;
+}
+
+Settings reminderLimits(int birthday, int nameDays)
+{
+    Settings n;
+    n.birthdayReminderDays = static_cast<std::uint8_t>(birthday);
+    n.nameDayReminderDays = static_cast<std::uint8_t>(nameDays);
+    return n;
+}
+
+QStringList texts(const std::vector<ReminderLine>& lines)
+{
+    QStringList t;
+    for (const auto& r : lines)
+        t << r.text;
+    return t;
+}
+
+QByteArray bytes(const std::vector<Record>& records)
+{
+    return QByteArray(
+        reinterpret_cast<const char*>(records.data()), static_cast<qsizetype>(records.size() * sizeof(Record)));
+}
+
+void writeRecords(const std::vector<Record>& records)
+{
+    writeFileBytes(dataFileName, bytes(records));
+}
+
+Record stored(int index)
+{
+    return readAllRecords().at(static_cast<size_t>(index));
+}
+
+} // namespace
+
+class TestReminders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void personLines_data();
+    void personLines();
+    void textOrder();
+    void firstNameFirst();
+    void endsAtFirstWithoutName();
+    void flagCycle_data();
+    void flagCycle();
+    void kindFromTagNotText();
+    void nothingDismissedWritesNothing();
+    void withoutDataFile();
+};
+
+void TestReminders::personLines_data()
+{
+    QTest::addColumn<QDate>("birthDate");
+    QTest::addColumn<QDate>("nameDay");
+    QTest::addColumn<bool>("remindBirthday");
+    QTest::addColumn<bool>("remindNameDay");
+    QTest::addColumn<bool>("odmitnuto");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("birthdayReminderDays");
+    QTest::addColumn<int>("nameDayReminderDays");
+    QTest::addColumn<QStringList>("lines");
+
+    const QDate eva(1983, 12, 17);
+    const QDate evaNameDay(1900, 12, 24);
+    const QDate today(2026, 12, 14);
+    QTest::newRow("both occasions ahead")
+        << eva << evaNameDay << true << true << false << today << 5 << 10
+        << QStringList { "17. prosince Malá Eva 43 let", "24. prosince Malá Eva svátek" };
+    QTest::newRow("birthday today stands below the day numbers")
+        << eva << evaNameDay << true << true << false << QDate(2026, 12, 17) << 5 << 10
+        << QStringList { "24. prosince Malá Eva svátek", "Dnes Malá Eva 43 let" };
+    QTest::newRow("name day today") << eva << QDate(1900, 12, 14) << false << true << false << today << 5 << 5
+                                    << QStringList { "Dnes Malá Eva svátek" };
+    QTest::newRow("birthday at the limit") << QDate(1983, 12, 19) << QDate() << true << false << false << today << 5 << 5
+                                           << QStringList { "19. prosince Malá Eva 43 let" };
+    QTest::newRow("birthday a day past the limit")
+        << QDate(1983, 12, 20) << QDate() << true << false << false << today << 5 << 5 << QStringList {};
+    QTest::newRow("name day past its own limit") << eva << evaNameDay << true << true << false << today << 5 << 9
+                                                 << QStringList { "17. prosince Malá Eva 43 let" };
+    QTest::newRow("over new year: the age of the next year")
+        << QDate(1990, 1, 2) << QDate() << true << false << false << QDate(2026, 12, 30) << 5 << 5
+        << QStringList { "2. ledna Malá Eva 37 let" };
+    QTest::newRow("one year") << QDate(2025, 12, 16) << QDate() << true << false << false << today << 5 << 5
+                              << QStringList { "16. prosince Malá Eva 1 rok" };
+    QTest::newRow("two years") << QDate(2024, 12, 16) << QDate() << true << false << false << today << 5 << 5
+                               << QStringList { "16. prosince Malá Eva 2 roky" };
+    QTest::newRow("29.2. counts on 28.2. of a common year")
+        << QDate(2000, 2, 29) << QDate() << true << false << false << QDate(2027, 2, 26) << 2 << 5
+        << QStringList { "29. února Malá Eva 27 let" };
+    QTest::newRow("29.2. today in a common year")
+        << QDate(2000, 2, 29) << QDate() << true << false << false << QDate(2027, 2, 28) << 0 << 5
+        << QStringList { "Dnes Malá Eva 27 let" };
+    QTest::newRow("working date before the birth: no birthday yet")
+        << QDate(2027, 12, 17) << evaNameDay << true << true << false << today << 5 << 10
+        << QStringList { "24. prosince Malá Eva svátek" };
+    QTest::newRow("the day of birth itself is no birthday")
+        << QDate(2026, 12, 17) << QDate() << true << false << false << today << 5 << 5 << QStringList {};
+    QTest::newRow("reminders off") << eva << evaNameDay << false << false << false << today << 5 << 10 << QStringList {};
+    QTest::newRow("reminder on without a birth date")
+        << QDate() << evaNameDay << true << false << false << QDate(2026, 12, 28) << 5 << 10 << QStringList {};
+    QTest::newRow("reminder on without a name day")
+        << eva << QDate() << false << true << false << QDate(2026, 12, 28) << 5 << 10 << QStringList {};
+    QTest::newRow("dismissed inside the window")
+        << eva << evaNameDay << true << true << true << today << 5 << 10 << QStringList {};
+    QTest::newRow("limit 0 lists today only") << eva << evaNameDay << true << true << false << QDate(2026, 12, 17) << 0
+                                              << 0 << QStringList { "Dnes Malá Eva 43 let" };
+    QTest::newRow("limit 255") << QDate(1983, 8, 1) << QDate(1900, 8, 2) << true << true << false << QDate(2026, 1, 1)
+                               << 255 << 255 << QStringList { "1. srpna Malá Eva 43 let", "2. srpna Malá Eva svátek" };
+}
+
+void TestReminders::personLines()
+{
+    QFETCH(QDate, birthDate);
+    QFETCH(QDate, nameDay);
+    QFETCH(bool, remindBirthday);
+    QFETCH(bool, remindNameDay);
+    QFETCH(bool, odmitnuto);
+    QFETCH(QDate, today);
+    QFETCH(int, birthdayReminderDays);
+    QFETCH(int, nameDayReminderDays);
+    QFETCH(QStringList, lines);
+
+    const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, odmitnuto, odmitnuto }, 7);
+    const Reminders p = buildReminders({ eva }, fromQDate(today), reminderLimits(birthdayReminderDays, nameDayReminderDays));
+    QCOMPARE(texts(p.lines), lines);
+    for (const auto& r : p.lines) {
+        QCOMPARE(r.tag.person.id, 7);
+        QCOMPARE(r.tag.person.reminded, 0);
+        QCOMPARE(r.tag.kind, r.text.endsWith("svátek") ? ReminderKind::nameDay : ReminderKind::birthday);
+    }
+    QVERIFY(p.released.empty());
+}
+
+void TestReminders::textOrder()
+{
+    const QDate today(2026, 12, 30);
+    const std::vector<Record> records {
+        record("Jan", "Zeman", { QDate(1980, 1, 3), {}, true, false }, 1),
+        record("Eva", "Bílá", { QDate(1980, 12, 30), {}, true, false }, 2),
+        record("Petr", "Adam", { {}, QDate(1900, 12, 31), false, true }, 3),
+        record("Ota", "bílý", { QDate(1980, 12, 31), {}, true, false }, 4),
+        record("Ida", "Cyril", { QDate(1980, 12, 31), {}, true, false }, 5),
+    };
+    // Day numbers before "Dnes", by text not by date, and case does not count.
+    const Reminders p = buildReminders(records, fromQDate(today), reminderLimits(10, 10));
+    QCOMPARE(texts(p.lines),
+        (QStringList { "3. ledna Zeman Jan 47 let", "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let",
+            "31. prosince Cyril Ida 46 let", "Dnes Bílá Eva 46 let" }));
+}
+
+void TestReminders::firstNameFirst()
+{
+    Settings n = reminderLimits(5, 10);
+    n.firstNameFirst = true;
+    const Record eva = record("Eva", "Malá", { QDate(1983, 12, 17), QDate(1900, 12, 24) });
+    QCOMPARE(texts(buildReminders({ eva }, fromQDate(QDate(2026, 12, 14)), n).lines),
+        (QStringList { "17. prosince Eva Malá 43 let", "24. prosince Eva Malá svátek" }));
+}
+
+void TestReminders::endsAtFirstWithoutName()
+{
+    // A walk through the ids ends at the first record without a first name.
+    const ReminderFields o { QDate(1980, 12, 15), {}, true, false };
+    const std::vector<Record> records { record("Jan", "A", o, 1), record("", "B", o, 2), record("Eva", "C", o, 3) };
+    const Reminders p = buildReminders(records, fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    QCOMPARE(texts(p.lines), QStringList { "15. prosince A Jan 46 let" });
+}
+
+void TestReminders::flagCycle_data()
+{
+    QTest::addColumn<ReminderKind>("kind");
+    QTest::newRow("birthday") << ReminderKind::birthday;
+    QTest::newRow("name day") << ReminderKind::nameDay;
+}
+
+void TestReminders::flagCycle()
+{
+    QFETCH(ReminderKind, kind);
+    const WorkingDirectory folder;
+    const bool birthday = kind == ReminderKind::birthday;
+    // The occasion on 17 December, the other reminder on but far away.
+    const ReminderFields o { birthday ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
+        birthday ? QDate(1900, 6, 1) : QDate(1900, 12, 17), true, true };
+    const std::vector<Record> original { record("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
+        record("Eva", "Malá", o, 2) };
+    writeRecords(original);
+    const QByteArray cleanFile = fileBytes(dataFileName);
+    const auto to = [](int d) { return fromQDate(QDate(2026, 12, d)); };
+    const Settings n = reminderLimits(5, 5);
+
+    // Inside the window: listed at every run, nothing written.
+    std::vector<ReminderLine> lines = loadReminders(to(14), n);
+    QCOMPARE(lines.size(), size_t(1));
+    QCOMPARE(lines[0].tag.kind, kind);
+    QCOMPARE(lines[0].tag.person.id, 2);
+    QCOMPARE(fileBytes(dataFileName), cleanFile);
+    QCOMPARE(loadReminders(to(14), n).size(), size_t(1));
+
+    // Dismissed: the flag is stored and nothing else changes.
+    lines[0].tag.person.reminded = 1;
+    saveDismissals(lines);
+    std::vector<Record> ocekavane = original;
+    (birthday ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
+    QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
+
+    // Not listed while the occasion stays inside its window.
+    QVERIFY(loadReminders(to(15), n).empty());
+    QVERIFY(loadReminders(to(17), n).empty());
+    QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
+
+    // Out of the window: the flag is cleared, so the next occasion is listed.
+    QVERIFY(loadReminders(to(18), n).empty());
+    QCOMPARE(fileBytes(dataFileName), cleanFile);
+    QCOMPARE(loadReminders(fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
+}
+
+void TestReminders::kindFromTagNotText()
+{
+    const WorkingDirectory folder;
+    // The birthday line of Nesvátek holds the word "svátek"; the tag decides.
+    writeRecords({ record("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
+        record("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
+    std::vector<ReminderLine> lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    QCOMPARE(texts(lines),
+        (QStringList {
+            "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
+    for (auto& r : lines)
+        r.tag.person.reminded = 1;
+    saveDismissals(lines);
+
+    QCOMPARE(stored(0).birthdayReminded, 1);
+    QCOMPARE(stored(0).nameDayReminded, 0);
+    QCOMPARE(stored(1).birthdayReminded, 1);
+    QCOMPARE(stored(1).nameDayReminded, 1);
+}
+
+void TestReminders::nothingDismissedWritesNothing()
+{
+    const WorkingDirectory folder;
+    writeRecords({ record("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
+    const QByteArray pred = fileBytes(dataFileName);
+    const auto lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    QCOMPARE(lines.size(), size_t(1));
+    saveDismissals(lines);
+    QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+void TestReminders::withoutDataFile()
+{
+    const WorkingDirectory folder;
+    QVERIFY(loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
+    QVERIFY(!dataFileExists());
+}
+
+QTEST_GUILESS_MAIN(TestReminders)
+#include "tst_reminders.moc"

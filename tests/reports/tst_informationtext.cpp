@@ -1,0 +1,244 @@
+#include "calendar/date.h"
+#include "reports/informationtext.h"
+#include "store/person.h"
+#include "support/examples.h"
+#include "support/workingdirectory.h"
+
+#include <QTest>
+
+namespace {
+
+Person person(const QString& name, const QString& lastName, double birthDate)
+{
+    Person o;
+    setFieldText(name, o.record.firstName);
+    setFieldText(lastName, o.record.lastName);
+    o.record.birthDate = birthDate;
+    return o;
+}
+
+double d(int day, int month, int year)
+{
+    return makeDate(year, month, day);
+}
+
+} // namespace
+
+class TestInformationText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<WorkingDirectory>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void lines_data();
+    void lines();
+    void titleAndComputedFields();
+    void withoutBirthDate();
+    void missingCalendar();
+
+private:
+    std::unique_ptr<WorkingDirectory> m_folder;
+};
+
+void TestInformationText::lines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("birthDate");
+    QTest::addColumn<double>("today");
+    QTest::addColumn<QStringList>("ocekavane");
+
+    QTest::newRow("the worked example") << "Jan" << d(12, 3, 1980) << d(14, 12, 2026)
+                                        << novakExample;
+    QTest::newRow("born today") << "Jana" << d(14, 12, 2026) << d(14, 12, 2026)
+                                << QStringList {
+                                       "Dnes jsi se narodila.",
+                                       "Celkem jsi už na světě 0 dnů.",
+                                       "Nezažila jsi ani jeden přestupný rok.",
+                                       "Dnes máš narozeniny, všechno nejlepší.",
+                                       "Narodila jsi se v pondělí.",
+                                       "V tento den jsi oslavila narozeniny jednou, naposledy letos.",
+                                       "V den tvých narozenin má svátek Lýdie.",
+                                       "Tvé znamení je Střelec.",
+                                   };
+    QTest::newRow("birthday today, whole years, born on a Thursday")
+        << "Petr" << d(14, 12, 2000) << d(14, 12, 2026)
+        << QStringList {
+               "V pondělí 14. prosince 2026 je ti 26 let.",
+               "Celkem jsi už na světě 9496 dnů.",
+               "Zažil jsi 7 přestupných let.",
+               "Dnes máš narozeniny, všechno nejlepší.",
+               "Narodil jsi se ve čtvrtek.",
+               "V tento den jsi oslavil narozeniny 4krát, naposledy v roce 2023.",
+               "V den tvých narozenin má svátek Lýdie.",
+               "Tvé znamení je Střelec.",
+           };
+    QTest::newRow("working date on a Wednesday, one leap year, only the day of birth")
+        << "Petr" << d(1, 4, 2021) << d(16, 12, 2026)
+        << QStringList {
+               "Ve středu 16. prosince 2026 je ti 5 let, 8 měsíců a 15 dnů.",
+               "Celkem jsi už na světě 2085 dnů.",
+               "Zažil jsi 1 přestupný rok.",
+               "Narozeniny budeš mít za 3 měsíce a 16 dnů.",
+               "Narodil jsi se ve čtvrtek.",
+               "V tento den jsi oslavil narozeniny jednou, naposledy v roce 2021.",
+               "V den tvých narozenin má svátek Hugo.",
+               "Tvé znamení je Beran.",
+           };
+    QTest::newRow("working date on a Thursday, years and months, female")
+        << "Eva" << d(17, 5, 1983) << d(17, 12, 2026)
+        << QStringList {
+               "Ve čtvrtek 17. prosince 2026 je ti 43 let a 7 měsíců.",
+               "Celkem jsi už na světě 15920 dnů.",
+               "Zažila jsi 11 přestupných let.",
+               "Narozeniny budeš mít za 5 měsíců.",
+               "Narodila jsi se v úterý.",
+               "V tento den jsi oslavila narozeniny 7krát, naposledy v roce 2022.",
+               "V den tvých narozenin má svátek Aneta.",
+               "Tvé znamení je Býk.",
+           };
+    QTest::newRow("three days") << "Petr" << d(11, 12, 2026) << d(14, 12, 2026)
+                                << QStringList {
+                                       "V pondělí 14. prosince 2026 jsou ti 3 dny.",
+                                       "Celkem jsi už na světě 3 dny.",
+                                       "Nezažil jsi ani jeden přestupný rok.",
+                                       "Narozeniny budeš mít za 11 měsíců a 27 dnů.",
+                                       "Narodil jsi se v pátek.",
+                                       "V tento den jsi oslavil narozeniny jednou, naposledy letos.",
+                                       "V den tvých narozenin má svátek Dana.",
+                                       "Tvé znamení je Střelec.",
+                                   };
+    QTest::newRow("one day") << "Petr" << d(13, 12, 2026) << d(14, 12, 2026)
+                             << QStringList {
+                                    "V pondělí 14. prosince 2026 je ti 1 den.",
+                                    "Celkem jsi už na světě 1 den.",
+                                    "Nezažil jsi ani jeden přestupný rok.",
+                                    "Narozeniny budeš mít za 11 měsíců a 29 dnů.",
+                                    "Narodil jsi se v neděli.",
+                                    "V tento den jsi oslavil narozeniny jednou, naposledy letos.",
+                                    "V den tvých narozenin má svátek Lucie.",
+                                    "Tvé znamení je Střelec.",
+                                };
+    QTest::newRow("two months") << "Petr" << d(14, 10, 2026) << d(14, 12, 2026)
+                                << QStringList {
+                                       "V pondělí 14. prosince 2026 jsou ti 2 měsíce.",
+                                       "Celkem jsi už na světě 61 dnů.",
+                                       "Nezažil jsi ani jeden přestupný rok.",
+                                       "Narozeniny budeš mít za 10 měsíců.",
+                                       "Narodil jsi se ve středu.",
+                                       "V tento den jsi oslavil narozeniny jednou, naposledy letos.",
+                                       "V den tvých narozenin má svátek Agáta.",
+                                       "Tvé znamení jsou Váhy.",
+                                   };
+    QTest::newRow("one year and days, none of them in a leap year")
+        << "Petr" << d(9, 12, 2025) << d(14, 12, 2026)
+        << QStringList {
+               "V pondělí 14. prosince 2026 je ti 1 rok a 5 dnů.",
+               "Celkem jsi už na světě 370 dnů.",
+               "Nezažil jsi ani jeden přestupný rok.",
+               "Narozeniny budeš mít za 11 měsíců a 25 dnů.",
+               "Narodil jsi se v úterý.",
+               "V tento den jsi oslavil narozeniny jednou, naposledy v roce 2025.",
+               "V den tvých narozenin má svátek Vratislav.",
+               "Tvé znamení je Střelec.",
+           };
+    QTest::newRow("three leap years, plural sign, female")
+        << "Eva" << d(1, 6, 2016) << d(14, 12, 2026)
+        << QStringList {
+               "V pondělí 14. prosince 2026 je ti 10 let, 6 měsíců a 13 dnů.",
+               "Celkem jsi už na světě 3848 dnů.",
+               "Zažila jsi 3 přestupné roky.",
+               "Narozeniny budeš mít za 5 měsíců a 18 dnů.",
+               "Narodila jsi se ve středu.",
+               "V tento den jsi oslavila narozeniny 2krát, naposledy v roce 2022.",
+               "V den tvých narozenin má svátek Laura.",
+               "Tvé znamení jsou Blíženci.",
+           };
+    // The walk of the birthdays goes on from 28 February in every later
+    // year; 29 February of a leap year would give other weekdays.
+    QTest::newRow("born on 29 February") << "Petr" << d(29, 2, 2000) << d(14, 12, 2026)
+                                         << QStringList {
+                                                "V pondělí 14. prosince 2026 je ti 26 let, 9 měsíců a 15 dnů.",
+                                                "Celkem jsi už na světě 9785 dnů.",
+                                                "Zažil jsi 7 přestupných let.",
+                                                "Narozeniny budeš mít za 2 měsíce a 14 dnů.",
+                                                "Narodil jsi se v úterý.",
+                                                "V tento den jsi oslavil narozeniny 5krát, naposledy v roce 2023.",
+                                                "V den tvých narozenin má svátek Bohužel máš narozeniny jen jednou "
+                                                "za 4 roky, tak to vždycky pořádně oslav.",
+                                                "Tvé znamení jsou Ryby.",
+                                            };
+    QTest::newRow("more than 65535 days") << "Petr" << d(1, 1, 1800) << d(14, 12, 2026)
+                                          << QStringList {
+                                                 "V pondělí 14. prosince 2026 je ti 226 let, 11 měsíců a 13 dnů.",
+                                                 "Celkem jsi už na světě 82892 dnů.",
+                                                 "Zažil jsi 55 přestupných let.",
+                                                 "Narozeniny budeš mít za 18 dnů.",
+                                                 "Narodil jsi se ve středu.",
+                                                 "V tento den jsi oslavil narozeniny 34krát, naposledy v roce 2025.",
+                                                 "V den tvých narozenin má svátek Nový rok.",
+                                                 "Tvé znamení je Kozoroh.",
+                                             };
+    QTest::newRow("not born yet") << "Eva" << d(17, 5, 1983) << d(12, 3, 1980)
+                                  << QStringList {
+                                         "Ve středu 12. března 1980 ještě nejsi na světě.",
+                                         "Narodíš se v úterý za 3 roky, 2 měsíce a 5 dnů.",
+                                         "To je za 1161 dnů.",
+                                         "V den tvých narozenin má svátek Aneta.",
+                                         "Tvé znamení je Býk.",
+                                     };
+    QTest::newRow("not born yet, less than a month") << "Petr" << d(20, 12, 2026) << d(14, 12, 2026)
+                                                     << QStringList {
+                                                            "V pondělí 14. prosince 2026 ještě nejsi na světě.",
+                                                            "Narodíš se v neděli za 6 dnů.",
+                                                            "V den tvých narozenin má svátek Dagmar.",
+                                                            "Tvé znamení je Střelec.",
+                                                        };
+}
+
+void TestInformationText::lines()
+{
+    QFETCH(QString, name);
+    QFETCH(double, birthDate);
+    QFETCH(double, today);
+    QFETCH(QStringList, ocekavane);
+    m_folder->addDataFile(QStringLiteral("svatky.txt"));
+
+    Person o = person(name, QStringLiteral("Novák"), birthDate);
+    const auto result = informationText(o, today, QStringLiteral("Novák ") + name);
+    QVERIFY(result);
+    QCOMPARE(result->lines, ocekavane);
+    QVERIFY(result->messages.isEmpty());
+}
+
+void TestInformationText::titleAndComputedFields()
+{
+    m_folder->addDataFile(QStringLiteral("svatky.txt"));
+    Person o = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
+    const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
+    QVERIFY(result);
+    QCOMPARE(result->title, QStringLiteral("Jana Nováková (5.3.2001)"));
+    // The person keeps the sex and the age the text was built from.
+    QCOMPARE(o.sex, 2);
+    QCOMPARE(o.years, 25);
+    QCOMPARE(o.months, 9);
+    QCOMPARE(o.days, 9);
+}
+
+void TestInformationText::withoutBirthDate()
+{
+    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
+    QVERIFY(!informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan")));
+}
+
+void TestInformationText::missingCalendar()
+{
+    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), d(12, 3, 1980));
+    const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
+    QVERIFY(result);
+    QCOMPARE(
+        result->lines.at(6), QStringLiteral("V den tvých narozenin má svátek Nemohu najít datový soubor se jmény."));
+}
+
+QTEST_GUILESS_MAIN(TestInformationText)
+#include "tst_informationtext.moc"

@@ -1,0 +1,234 @@
+#include "store/fileerror.h"
+#include "store/database.h"
+#include "support/workingdirectory.h"
+#include "support/failingfilesystem.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+Person person(const QString& name, const QString& lastName, double date = 0)
+{
+    Person o;
+    setFieldText(name, o.record.firstName);
+    setFieldText(lastName, o.record.lastName);
+    o.record.birthDate = date;
+    return o;
+}
+
+// Stores `pocet` persons named P1, P2, … and gives back the file's bytes.
+QByteArray storeNumbered(int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        Person o = person(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i);
+        savePerson(o);
+    }
+    return fileBytes(dataFileName);
+}
+
+QString message(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const FileError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<int>("nul"); // zero bytes at the end of the field
+        QTest::newRow("empty") << QString() << QString() << 50;
+        QTest::newRow("49 characters") << QString(49, u'x') << QString(49, u'x') << 1;
+        QTest::newRow("50 characters, no terminator") << QString(50, u'ž') << QString(50, u'ž') << 0;
+        QTest::newRow("longer text is cut at 50") << QString(60, u'y') << QString(50, u'y') << 0;
+    }
+    void textFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, back);
+        QFETCH(int, nul);
+        TextField field;
+        std::memset(field, 0x55, fieldLength);
+        setFieldText(text, field);
+        QCOMPARE(fieldText(field), back);
+        int nalezeno = 0;
+        for (int i = fieldLength - 1; i >= 0 && field[i] == 0; --i)
+            ++nalezeno;
+        QCOMPARE(nalezeno, nul);
+    }
+
+    void textThatCannotBeStoredIsRefused()
+    {
+        TextField field{};
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, setFieldText(QStringLiteral("Bjørn"), field));
+    }
+
+    void recordLayout()
+    {
+        WorkingDirectory folder;
+        Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 29292);
+        setFieldText(QStringLiteral("Praha"), o.record.town);
+        o.record.remindBirthday = 1;
+        o.record.nameDayReminded = 1;
+        o.record.nameDay = 176; // 24.6.1900
+        savePerson(o);
+        const QByteArray b = fileBytes(dataFileName);
+        QCOMPARE(b.size(), 424);
+        QCOMPARE(b.mid(0, 4), QByteArray("Jan\0", 4));
+        QCOMPARE(b.mid(50, 6), QByteArray("Nov\xE1k\0", 6));
+        QCOMPARE(b.mid(150, 5), QByteArray("Praha"));
+        double date;
+        std::memcpy(&date, b.constData() + 400, 8);
+        QCOMPARE(date, 29292.0);
+        QCOMPARE(b.mid(408, 4), QByteArray("\x01\0\0\0", 4));
+        QCOMPARE(b.mid(412, 4), QByteArray("\x01\0\0\x01", 4));
+        double nameDay;
+        std::memcpy(&nameDay, b.constData() + 416, 8);
+        QCOMPARE(nameDay, 176.0);
+    }
+
+    void newPersonsGetTheNextId()
+    {
+        WorkingDirectory folder;
+        const QByteArray b = storeNumbered(3);
+        QCOMPARE(b.size(), 3 * 424);
+        Person o;
+        for (int id = 1; id <= 3; ++id) {
+            loadPerson(o, id);
+            QCOMPARE(o.record.id, id);
+            QCOMPARE(fieldText(o.record.firstName), QStringLiteral("P%1").arg(id));
+        }
+    }
+
+    void personIntoEmptyFileBecomesIdOne()
+    {
+        WorkingDirectory folder;
+        writeFileBytes(dataFileName, {});
+        Person o = person(QStringLiteral("Eva"), QStringLiteral("Malá"));
+        o.record.id = 7;
+        savePerson(o);
+        QCOMPARE(o.record.id, 1);
+        QCOMPARE(fileBytes(dataFileName).size(), 424);
+    }
+
+    void storedPersonIsOverwrittenInPlace()
+    {
+        WorkingDirectory folder;
+        const QByteArray pred = storeNumbered(3);
+        Person o;
+        loadPerson(o, 2);
+        setFieldText(QStringLiteral("Zmena"), o.record.firstName);
+        savePerson(o);
+        const QByteArray po = fileBytes(dataFileName);
+        QCOMPARE(po.size(), pred.size());
+        QCOMPARE(po.left(424), pred.left(424));
+        QCOMPARE(po.mid(848), pred.mid(848));
+        QCOMPARE(po.mid(424, 5), QByteArray("Zmena"));
+    }
+
+    void unknownIdIsNotWritten()
+    {
+        WorkingDirectory folder;
+        const QByteArray pred = storeNumbered(2);
+        Person o = person(QStringLiteral("X"), QStringLiteral("Y"));
+        o.record.id = 9;
+        QVERIFY(!message([&] { savePerson(o); }).isEmpty());
+        QCOMPARE(fileBytes(dataFileName), pred);
+    }
+
+    void missingIdLeavesLastRecordWithoutName()
+    {
+        WorkingDirectory folder;
+        storeNumbered(3);
+        Person o;
+        loadPerson(o, 42);
+        QVERIFY(fieldText(o.record.firstName).isEmpty());
+        QVERIFY(fieldText(o.record.lastName).isEmpty());
+        QCOMPARE(o.record.id, 3);
+        QCOMPARE(o.record.birthDate, 30003.0);
+        QCOMPARE(recordIndexOf(42), -1);
+        QCOMPARE(recordIndexOf(3), 2);
+    }
+
+    void readingAll()
+    {
+        WorkingDirectory folder;
+        storeNumbered(4);
+        Person buffer;
+        QList<int> ids;
+        forEachRecord(buffer, [&] { ids << buffer.record.id; });
+        QCOMPARE(ids, QList<int>({1, 2, 3, 4}));
+        QCOMPARE(readAllRecords().size(), size_t(4));
+    }
+
+    void emptyFileHasNoRecords()
+    {
+        WorkingDirectory folder;
+        writeFileBytes(dataFileName, {});
+        Person buffer;
+        int calls = 0;
+        forEachRecord(buffer, [&] { ++calls; });
+        QCOMPARE(calls, 0);
+        QVERIFY(readAllRecords().empty());
+    }
+
+    void cutShortFileYieldsWholeRecordsThenError()
+    {
+        WorkingDirectory folder;
+        const QByteArray b = storeNumbered(2);
+        writeFileBytes(dataFileName, b + QByteArray(100, 'x'));
+        Person buffer;
+        int calls = 0;
+        QCOMPARE(message([&] { forEachRecord(buffer, [&] { ++calls; }); }), QStringLiteral("Read beyond end of file"));
+        QCOMPARE(calls, 2);
+        Person newPerson = person(QStringLiteral("Nový"), QString());
+        QCOMPARE(message([&] { savePerson(newPerson); }), QStringLiteral("Read beyond end of file"));
+        QCOMPARE(fileBytes(dataFileName).size(), 2 * 424 + 100);
+    }
+
+    void failedAppendLeavesTheFileAsItWas()
+    {
+        WorkingDirectory folder;
+        const QByteArray pred = storeNumbered(2);
+        FailingFileSystem disk;
+        disk.failAtWrite(1);
+        Person newPerson = person(QStringLiteral("Nový"), QString());
+        QCOMPARE(message([&] { savePerson(newPerson); }), QStringLiteral("Disk full"));
+        QCOMPARE(fileBytes(dataFileName), pred);
+    }
+
+    void missingFileIsReported()
+    {
+        WorkingDirectory folder;
+        Person o;
+        QVERIFY(!dataFileExists());
+        QCOMPARE(message([&] { loadPerson(o, 1); }), QStringLiteral("File not found"));
+        QCOMPARE(message([&] { (void)readAllRecords(); }), QStringLiteral("File not found"));
+    }
+
+    void unreadableFileIsAccessDenied()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads any file");
+        WorkingDirectory folder;
+        storeNumbered(1);
+        QFile::setPermissions(dataFileName, QFileDevice::WriteOwner);
+        QCOMPARE(message([&] { (void)readAllRecords(); }), QStringLiteral("File access denied"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,202 @@
+#include "store/listorder.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+Record person(const QString& name, const QString& lastName)
+{
+    Record z;
+    setFieldText(name, z.firstName);
+    setFieldText(lastName, z.lastName);
+    return z;
+}
+
+// The list's selection sort as it is written: for each place, the first
+// smallest (or greatest) date of the rest, then an exchange.
+std::vector<int> selectionSort(const std::vector<double>& data, bool oldestFirst)
+{
+    std::vector<int> table(data.size());
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = int(i);
+    const auto key = [&](int i) { return std::isnan(data[size_t(i)]) ? 0.0 : data[size_t(i)]; };
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
+        size_t m = i;
+        for (size_t j = i + 1; j < table.size(); ++j)
+            if (oldestFirst ? key(table[j]) < key(table[m]) : key(table[j]) > key(table[m]))
+                m = j;
+        std::swap(table[i], table[m]);
+    }
+    return table;
+}
+
+std::vector<double> randomDates(int count, int ruznych, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    std::vector<double> data(size_t(count), 0);
+    for (double& d : data)
+        d = rng.bounded(ruznych) == 0 ? 0.0 : 20000.0 + rng.bounded(ruznych);
+    return data;
+}
+
+} // namespace
+
+class TestListOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entryText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<bool>("firstNameFirst");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("surname first") << "Jana"
+                                       << "Nováková" << false << "Nováková Jana";
+        QTest::newRow("first name first") << "Jana"
+                                          << "Nováková" << true << "Jana Nováková";
+        QTest::newRow("no surname, surname first") << "Jana"
+                                                   << "" << false << " Jana";
+        QTest::newRow("no surname, first name first") << "Jana"
+                                                      << "" << true << "Jana ";
+        QTest::newRow("nothing") << ""
+                                 << "" << false << " ";
+    }
+
+    void entryText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, lastName);
+        QFETCH(bool, firstNameFirst);
+        QFETCH(QString, text);
+        QCOMPARE(::entryText(person(name, lastName), firstNameFirst), text);
+    }
+
+    void collationLocale_data()
+    {
+        QTest::addColumn<QLocale>("userLocale");
+        QTest::addColumn<QLocale::Language>("locale");
+        QTest::newRow("C becomes Czech") << QLocale::c() << QLocale::Czech;
+        QTest::newRow("Czech stays") << QLocale(QLocale::Czech) << QLocale::Czech;
+        QTest::newRow("German stays") << QLocale(QLocale::German) << QLocale::German;
+    }
+
+    void collationLocale()
+    {
+        QFETCH(QLocale, userLocale);
+        QFETCH(QLocale::Language, locale);
+        QCOMPARE(::collationLocale(userLocale).language(), locale);
+    }
+
+    void alphabetical_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("two persons") << QStringList { "Nováková Jana", "Adam Petr" }
+                                     << QStringList { "Adam Petr", "Nováková Jana" };
+        QTest::newRow("ch after h") << QStringList { "Chalupa Jan", "Hora Jan", "Cibulka Jan" }
+                                    << QStringList { "Cibulka Jan", "Hora Jan", "Chalupa Jan" };
+        QTest::newRow("č after c") << QStringList { "Čermák Jan", "Dvořák Jan", "Cyril Jan" }
+                                   << QStringList { "Cyril Jan", "Čermák Jan", "Dvořák Jan" };
+        QTest::newRow("case ignored") << QStringList { "beneš Jan", "Adam Petr", "Cibulka Jan" }
+                                      << QStringList { "Adam Petr", "beneš Jan", "Cibulka Jan" };
+        QTest::newRow("equal texts keep their order") << QStringList { "NOVÁK Jan", "Adam Petr", "Novák Jan" }
+                                                      << QStringList { "Adam Petr", "NOVÁK Jan", "Novák Jan" };
+        QTest::newRow("empty") << QStringList {} << QStringList {};
+    }
+
+    void alphabetical()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, sorted);
+        const std::vector<QString> input(texts.begin(), texts.end());
+        QStringList result;
+        for (const int i : alphabeticalOrder(input, QLocale(QLocale::Czech, QLocale::Czechia)))
+            result << texts[i];
+        QCOMPARE(result, sorted);
+    }
+
+    void byAge_data()
+    {
+        QTest::addColumn<QList<double>>("data");
+        QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<QList<int>>("order");
+        const double d1980 = 29221; // 1.1.1980
+        const double d1970 = 25693; // 5.5.1970
+        QTest::newRow("from the oldest, one without a date")
+            << QList<double> { d1980, d1970, 0 } << true << QList<int> { 2, 1, 0 };
+        QTest::newRow("from the youngest, one without a date")
+            << QList<double> { d1980, d1970, 0 } << false << QList<int> { 0, 1, 2 };
+        QTest::newRow("equal dates follow the swaps: X, Y, Z give Z, Y, X")
+            << QList<double> { d1980, d1980, d1970 } << true << QList<int> { 2, 1, 0 };
+        QTest::newRow("equal dates from the youngest")
+            << QList<double> { d1970, d1980, d1980 } << false << QList<int> { 1, 2, 0 };
+        QTest::newRow("a date that is not a number counts as none")
+            << QList<double> { d1970, std::numeric_limits<double>::quiet_NaN(), 0 } << true << QList<int> { 1, 2, 0 };
+        QTest::newRow("one") << QList<double> { d1970 } << true << QList<int> { 0 };
+        QTest::newRow("none") << QList<double> {} << true << QList<int> {};
+    }
+
+    void byAge()
+    {
+        QFETCH(QList<double>, data);
+        QFETCH(bool, oldestFirst);
+        QFETCH(QList<int>, order);
+        const std::vector<int> result = orderByAge(std::vector<double>(data.begin(), data.end()), oldestFirst);
+        QCOMPARE(QList<int>(result.begin(), result.end()), order);
+    }
+
+    // Many equal dates make the swaps visible in the result; the tournament
+    // must leave exactly what the selection sort leaves.
+    void byAgeAsSelectionSort_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("ruznych");
+        QTest::addColumn<bool>("oldestFirst");
+        for (const int count : { 2, 3, 7, 64, 65, 500 })
+            for (const int ruznych : { 2, 5, 1000 })
+                for (const bool oldestFirst : { true, false })
+                    QTest::addRow("%d persons, %d dates, %s", count, ruznych, oldestFirst ? "oldest" : "youngest")
+                        << count << ruznych << oldestFirst;
+    }
+
+    void byAgeAsSelectionSort()
+    {
+        QFETCH(int, count);
+        QFETCH(int, ruznych);
+        QFETCH(bool, oldestFirst);
+        const std::vector<double> data = randomDates(count, ruznych, quint32(count * 31 + ruznych));
+        QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
+    }
+
+    // A quadratic sort needs several seconds here; the tournament a few milliseconds.
+    void hundredThousandRecords()
+    {
+        const std::vector<double> data = randomDates(100000, 30000, 7);
+        QElapsedTimer timer;
+        timer.start();
+        const std::vector<int> order = orderByAge(data, true);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        for (size_t i = 1; i < order.size(); ++i)
+            QVERIFY(data[size_t(order[i - 1])] <= data[size_t(order[i])]);
+
+        std::vector<QString> texts;
+        texts.reserve(data.size());
+        QRandomGenerator rng(11);
+        for (size_t i = 0; i < data.size(); ++i)
+            texts.push_back(QStringLiteral("Příjmení%1 Jméno").arg(rng.bounded(1000000)));
+        timer.restart();
+        const std::vector<int> alphabetical = alphabeticalOrder(texts, QLocale(QLocale::Czech, QLocale::Czechia));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QCOMPARE(alphabetical.size(), texts.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListOrder)
+#include "tst_listorder.moc"

@@ -1,0 +1,129 @@
+#include "calendar/date.h"
+#include "calendar/clock.h"
+#include "tools/weekday.h"
+
+#include <QTest>
+
+class TestDayOfWeek : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        setSystemDateSource([] { return QDate(2030, 6, 1); });
+    }
+    void cleanup() { setSystemDateSource({}); }
+
+    void answer_data();
+    void answer();
+    void invalidDate();
+};
+
+void TestDayOfWeek::answer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("workingDate");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
+
+    const double monday = makeDate(2026, 12, 14);
+    QTest::newRow("a past Monday") << "24.12.2001" << monday << ""
+                                   << "24. prosince 2001 bylo pondělí.";
+    QTest::newRow("a coming Thursday") << "24.12.2026" << monday << ""
+                                       << "24. prosince 2026 bude čtvrtek.";
+    QTest::newRow("a past Thursday") << "10.12.2026" << monday << ""
+                                     << "10. prosince 2026 byl čtvrtek.";
+    QTest::newRow("a past Friday") << "24.12.1999" << monday << ""
+                                   << "24. prosince 1999 byl pátek.";
+    QTest::newRow("empty: the working date") << "" << monday << ""
+                                             << "14. prosince 2026 je pondělí.";
+    QTest::newRow("no year: the system clock's year") << "24.12" << monday << ""
+                                                      << "24. prosince 2030 bude úterý.";
+    QTest::newRow("the verb follows the working date") << "24.12.2026" << makeDate(2026, 12, 24) << ""
+                                                       << "24. prosince 2026 je čtvrtek.";
+    QTest::newRow("a past Wednesday") << "16.12.2026" << makeDate(2026, 12, 24) << ""
+                                      << "16. prosince 2026 byla středa.";
+    QTest::newRow("a past Sunday") << "20.12.2026" << makeDate(2026, 12, 24) << ""
+                                   << "20. prosince 2026 byla neděle.";
+    QTest::newRow("a past Saturday") << "19.12.2026" << makeDate(2026, 12, 24) << ""
+                                     << "19. prosince 2026 byla sobota.";
+    QTest::newRow("a past Tuesday") << "15.12.2026" << makeDate(2026, 12, 24) << ""
+                                    << "15. prosince 2026 bylo úterý.";
+
+    QTest::newRow("po: not the working date itself") << "po" << monday << ""
+                                                     << "pondělí bude 21. prosince.";
+    QTest::newRow("-po") << "-po" << monday << ""
+                         << "pondělí bylo 7. prosince.";
+    QTest::newRow("st") << "st" << monday << ""
+                        << "středa bude 16. prosince.";
+    QTest::newRow("st t") << "st t" << monday << ""
+                          << "středa bude 23. prosince.";
+    QTest::newRow("st tt") << "st tt" << monday << ""
+                           << "středa bude 30. prosince.";
+    QTest::newRow("any text after the blank") << "st květen" << monday << ""
+                                              << "středa bude 23. prosince.";
+    QTest::newRow("a blank at the end") << "st " << monday << ""
+                                        << "středa bude 16. prosince.";
+    QTest::newRow("-st") << "-st" << monday << ""
+                         << "středa byla 9. prosince.";
+    QTest::newRow("-st t") << "-st t" << monday << ""
+                           << "středa byla 2. prosince.";
+    QTest::newRow("pátek") << "pátek" << monday << ""
+                           << "pátek bude 18. prosince.";
+    QTest::newRow("út: its t does not count") << "út" << monday << ""
+                                              << "úterý bude 15. prosince.";
+    QTest::newRow("út t") << "út t" << monday << ""
+                          << "úterý bude 22. prosince.";
+    QTest::newRow("pozítří") << "pozítří" << monday << ""
+                             << "pondělí bude 21. prosince.";
+    QTest::newRow("nevím") << "nevím" << monday << ""
+                           << "neděle bude 20. prosince.";
+    QTest::newRow("-út") << "-út" << monday << ""
+                         << "úterý bylo 8. prosince.";
+    QTest::newRow("-čt") << "-čt" << monday << ""
+                         << "čtvrtek byl 10. prosince.";
+    QTest::newRow("-pá") << "-pá" << monday << ""
+                         << "pátek byl 11. prosince.";
+    QTest::newRow("-so") << "-so" << monday << ""
+                         << "sobota byla 12. prosince.";
+    QTest::newRow("-ne") << "-ne" << monday << ""
+                         << "neděle byla 13. prosince.";
+    QTest::newRow("into the next year") << "čt tt" << makeDate(2026, 12, 24) << ""
+                                        << "čtvrtek bude 14. ledna.";
+
+    for (const char* invalid : { "Po", "PO", "xy", "-", "p", "--po", "-Po" })
+        QTest::newRow(invalid) << invalid << monday << QString(invalid) + " není jméno dne v týdnu!"
+                              << "";
+}
+
+void TestDayOfWeek::answer()
+{
+    QFETCH(QString, text);
+    QFETCH(double, workingDate);
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+
+    const Answer answer = weekday(text, workingDate);
+    if (message.isEmpty()) {
+        QVERIFY(answer.messages.isEmpty());
+        QCOMPARE(answer.title, QStringLiteral("Den v týdnu"));
+        QCOMPARE(answer.lines, QStringList { line });
+    } else {
+        QCOMPARE(answer.messages, QStringList { message });
+        QVERIFY(answer.lines.isEmpty());
+    }
+}
+
+void TestDayOfWeek::invalidDate()
+{
+    // The input dialog lets «24.12.» through as a day of 1900; read as typed it is no date.
+    try {
+        (void)weekday(QStringLiteral("24.12."), makeDate(2026, 12, 14));
+        QFAIL("no error for a text that is not a date");
+    } catch (const InvalidDateError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'24.12.' není platné datum."));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDayOfWeek)
+#include "tst_dayofweek.moc"
