@@ -11,7 +11,7 @@ namespace {
 
 // A zero character would end the stored text early and silently drop the
 // rest, so it counts as one that cannot be stored.
-qsizetype firstUnstorable(QStringView text)
+qsizetype firstUnstorableOrZero(QStringView text)
 {
     const qsizetype zero = text.indexOf(QChar(0));
     const qsizetype unencodable = firstUnstorable(text);
@@ -58,7 +58,7 @@ std::optional<FieldError> checkCharacters(const PersonDetails& u)
         { PersonField::email, &u.email },
     } };
     for (const auto& [field, text] : texts) {
-        const qsizetype position = firstUnstorable(*text);
+        const qsizetype position = firstUnstorableOrZero(*text);
         if (position >= 0)
             return FieldError { field, unstorableCharacterMessage(field), position };
     }

@@ -9,9 +9,9 @@
 // What the person dialog holds: its ten texts and two check boxes, exactly as
 // typed. The dialog and the commands move a person through this value.
 struct PersonDetails {
-    QString name;
+    QString firstName;
     QString lastName;
-    QString date;
+    QString birthDate;
     QString nameDay;
     QString street;
     QString town;

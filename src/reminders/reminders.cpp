@@ -68,12 +68,12 @@ Reminders buildReminders(const std::vector<Record>& records, double workingDate,
         };
         bool anyReleased = false;
         for (const Occasion& p : occasions) {
-            if (p.enabled == 0 || p.birthDate == 0)
+            if (p.enabled == 0 || p.date == 0)
                 continue;
-            const int days = daysToAnniversary(p.birthDate, workingDate);
+            const int days = daysToAnniversary(p.date, workingDate);
             // With the working date set back before a birth, the coming
             // "birthday" is not one yet: no line with a negative or zero age.
-            if (p.kind == ReminderKind::birthday && ageReached(p.birthDate, days, workingDate) < 1)
+            if (p.kind == ReminderKind::birthday && ageReached(p.date, days, workingDate) < 1)
                 continue;
             if (p.reminded == 0 && days <= p.limit) {
                 const QString name = entryText(record, settings.firstNameFirst);

@@ -12,7 +12,7 @@ bool hasBirthDate(const ComparedPerson& person)
 
 QString noBirthDate(const ComparedPerson& person)
 {
-    return person.firstName + QStringLiteral(" nemá zadané datum narození.");
+    return person.name + QStringLiteral(" nemá zadané datum narození.");
 }
 
 QStringList difference(const ComparedPerson& older, const ComparedPerson& younger, bool oldestFirst)
@@ -27,7 +27,7 @@ QStringList difference(const ComparedPerson& older, const ComparedPerson& younge
     const ComparedPerson& other = oldestFirst ? younger : older;
 
     QStringList lines;
-    lines << subject.firstName + QStringLiteral(" je ") + comparison + QStringLiteral(" než ") + other.firstName
+    lines << subject.name + QStringLiteral(" je ") + comparison + QStringLiteral(" než ") + other.name
             + QStringLiteral(" o ") + period;
     // Under a month the days are all the first line has to say.
     if (years > 0 || months > 0)
@@ -51,7 +51,7 @@ Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool old
         return answer;
     }
     if (wholeDays(a.birthDate) == wholeDays(b.birthDate)) {
-        answer.lines << a.firstName + QStringLiteral(" a ") + b.firstName + QStringLiteral(" jsou stejně staří.");
+        answer.lines << a.name + QStringLiteral(" a ") + b.name + QStringLiteral(" jsou stejně staří.");
         return answer;
     }
     const bool aIsOlder = wholeDays(a.birthDate) < wholeDays(b.birthDate);

@@ -8,7 +8,7 @@
 // date of birth (0 = not given).
 struct ComparedPerson {
     QString name;
-    double date = 0;
+    double birthDate = 0;
 };
 
 inline const QString selectTwoMessage = QStringLiteral("Musíte vybrat DVĚ osoby!");

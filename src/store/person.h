@@ -16,7 +16,7 @@ using TextField = char[fieldLength];
 // One stored person: exactly the 424 bytes of a record in database.dat.
 // Dates count days since 30.12.1899 (0 = not given).
 struct Record {
-    TextField name{};
+    TextField firstName{};
     TextField lastName{};
     TextField street{};
     TextField town{};
@@ -24,7 +24,7 @@ struct Record {
     TextField phone{};
     TextField mobile{};
     TextField email{};
-    double date = 0;
+    double birthDate = 0;
     std::int32_t id = 0;
     std::uint8_t remindBirthday = 0;
     std::uint8_t remindNameDay = 0;
@@ -42,7 +42,7 @@ static_assert(offsetof(Record, postCode) == 200);
 static_assert(offsetof(Record, phone) == 250);
 static_assert(offsetof(Record, mobile) == 300);
 static_assert(offsetof(Record, email) == 350);
-static_assert(offsetof(Record, date) == 400);
+static_assert(offsetof(Record, birthDate) == 400);
 static_assert(offsetof(Record, id) == 408);
 static_assert(offsetof(Record, remindBirthday) == 412);
 static_assert(offsetof(Record, remindNameDay) == 413);

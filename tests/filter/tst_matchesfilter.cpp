@@ -19,9 +19,9 @@ double dmy(int day, int month, int year)
 }
 
 struct RecordSpec {
-    QString name = QStringLiteral("Petr");
+    QString firstName = QStringLiteral("Petr");
     QString lastName = QStringLiteral("Novák");
-    double date = 0;
+    double birthDate = 0;
     QString street {};
     QString town {};
     QString postCode {};

@@ -23,7 +23,7 @@ private slots:
     void init()
     {
         m_opened.clear();
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "otevri");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
     }
 
     void cleanup()

@@ -191,7 +191,7 @@ void TestReminderList::switchPList()
     QVERIFY(w.start({ argument }));
     QCOMPARE(listDialog.ran(), seznamzobrazen);
     if (seznamzobrazen)
-        QCOMPARE(listDialog.dialogClass(), QStringLiteral("TForm9"));
+        QCOMPARE(listDialog.dialogClass(), QStringLiteral("ReminderListDialog"));
     QCOMPARE(w->isVisible(), oknozustava);
 }
 

@@ -14,7 +14,7 @@
 // A person for a test, in the words a test writes: dates as «5.3.1980» and
 // name days as «24.12.» (stored in the year 1900); an empty text is no date.
 struct PersonSpec {
-    QString name {};
+    QString firstName {};
     QString lastName {};
     QString birthDate {};
     QString nameDay {};
