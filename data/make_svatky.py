@@ -175,7 +175,7 @@ Viola
 Filip
 Valdemar
 Vilém
-Maxmilián
+Maxmilián, Maxim
 Ferdinand
 Kamila
 """,
@@ -311,7 +311,7 @@ Jeroným
 """,
     10: """
 Igor
-Olivie, Oliver
+Olívie, Oliver
 Bohumil
 František
 Eliška
