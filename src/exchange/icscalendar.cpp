@@ -1,0 +1,90 @@
+#include "exchange/icscalendar.h"
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+
+namespace {
+icaltimetype dateOf(QDate date)
+{
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    return time;
+}
+
+icalcomponent* alarm(int daysBefore, const QString& description)
+{
+    icaldurationtype before = icaldurationtype_null_duration();
+    before.is_neg = daysBefore > 0 ? 1 : 0;
+    before.days = static_cast<unsigned int>(std::abs(daysBefore));
+    icaltriggertype trigger {};
+    trigger.time = icaltime_null_time();
+    trigger.duration = before;
+
+    icalcomponent* component = icalcomponent_new_valarm();
+    icalcomponent_add_property(component, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icalcomponent_add_property(component, icalproperty_new_description(description.toUtf8().constData()));
+    icalcomponent_add_property(component, icalproperty_new_trigger(trigger));
+    return component;
+}
+} // namespace
+
+void IcsCalendar::Free::operator()(icalcomponent_impl* component) const
+{
+    icalcomponent_free(component);
+}
+
+IcsCalendar::IcsCalendar(const QDateTime& stamp)
+    : m_calendar(icalcomponent_new_vcalendar())
+    , m_stamp(stamp.toUTC())
+{
+    icalcomponent_add_property(m_calendar.get(), icalproperty_new_prodid("-//Rodokal//Rodokal 1.0//CS"));
+    icalcomponent_add_property(m_calendar.get(), icalproperty_new_version("2.0"));
+}
+
+IcsCalendar::~IcsCalendar() = default;
+
+bool IcsCalendar::addYearlyEvent(const IcsYearlyEvent& event)
+{
+    if (!event.firstDate.isValid())
+        return false;
+    icalerror_clear_errno();
+    const icalrecurrencetype rule = icalrecurrencetype_from_string(event.rule.toUtf8().constData());
+    if (rule.freq == ICAL_NO_RECURRENCE || icalerrno != ICAL_NO_ERROR) {
+        icalerror_clear_errno();
+        return false;
+    }
+
+    icalcomponent* vevent = icalcomponent_new_vevent();
+    icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.toUtf8().constData()));
+    icalcomponent_add_property(vevent,
+        icalproperty_new_dtstamp(
+            icaltime_from_timet_with_zone(m_stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(vevent, icalproperty_new_summary(event.summary.toUtf8().constData()));
+    icalcomponent_add_property(vevent, icalproperty_new_dtstart(dateOf(event.firstDate)));
+    icalcomponent_add_property(vevent, icalproperty_new_dtend(dateOf(event.firstDate.addDays(1))));
+    icalcomponent_add_property(vevent, icalproperty_new_rrule(rule));
+    // A birthday does not make anyone busy.
+    icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    if (event.alarmDaysBefore)
+        icalcomponent_add_component(vevent, alarm(*event.alarmDaysBefore, event.alarmDescription));
+    icalcomponent_add_component(m_calendar.get(), vevent);
+    return true;
+}
+
+QByteArray IcsCalendar::toIcs() const
+{
+    char* text = icalcomponent_as_ical_string_r(m_calendar.get());
+    QByteArray result(text);
+    free(text);
+    return result;
+}
+
+QString IcsCalendar::yearlyRule(int month, int day)
+{
+    if (month == 2 && day == 29)
+        return QStringLiteral("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1");
+    return QStringLiteral("FREQ=YEARLY");
+}

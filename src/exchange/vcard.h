@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One content line of a vCard, decoded: escapes resolved, quoted-printable and
+// the charset undone, so the value is plain text whatever version wrote it.
+struct VCardProperty {
+    QString group; // "item1" of "item1.TEL", empty when there is none
+    QString name; // upper case
+    // Parameter names in upper case; bare vCard 2.1 parameters (TEL;CELL;PREF)
+    // are filed as TYPE values, bare encodings (QUOTED-PRINTABLE) as ENCODING.
+    QMap<QString, QStringList> params;
+    QString value;
+    // The parts of a structured value (N, ADR, ORG, GENDER) split at unescaped
+    // semicolons; empty for other properties.
+    QStringList components;
+    // Inline binary data (ENCODING=b or BASE64); value stays empty then.
+    QByteArray binary;
+
+    [[nodiscard]] QStringList param(const QString& upperCaseName) const { return params.value(upperCaseName); }
+    // Case-insensitive, as writers differ (TYPE=cell, type=CELL).
+    [[nodiscard]] bool hasType(QStringView type) const;
+    // An absent component reads as empty: writers drop trailing semicolons.
+    [[nodiscard]] QString component(qsizetype index) const { return components.value(index); }
+
+    friend bool operator==(const VCardProperty&, const VCardProperty&) = default;
+};
+
+// Whether a property's value is split into components.
+[[nodiscard]] bool isStructuredProperty(QStringView upperCaseName);
+
+struct VCard {
+    QList<VCardProperty> properties;
+
+    // The first property of that name, or nullptr.
+    [[nodiscard]] const VCardProperty* find(QStringView upperCaseName) const;
+    [[nodiscard]] QList<VCardProperty> all(QStringView upperCaseName) const;
+    // "2.1", "3.0", "4.0" as written; empty when the card has no VERSION.
+    [[nodiscard]] QString version() const;
+
+    friend bool operator==(const VCard&, const VCard&) = default;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "exchange/vcard.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+// Reads vCard 2.1, 3.0 and 4.0 as phones, mail programs and address books
+// really write them: any line ending, a BOM, folded lines, quoted-printable
+// with soft line breaks, old 8-bit charsets, text around the cards and a last
+// card that never ends. What cannot be understood is skipped, never fatal; the
+// work and the memory grow linearly with the input.
+class VCardReader {
+public:
+    // Far above any real address book; a hostile file stops here instead of
+    // exhausting memory.
+    static constexpr qsizetype defaultMaxProperties = 200'000;
+    static constexpr qsizetype maxPropertiesPerCard = 1'000;
+    // Components of one value, parameters of one property, values of one
+    // parameter: more are folded into the last one or dropped.
+    static constexpr qsizetype maxListItems = 64;
+
+    // Text that names no charset and is not UTF-8 was written by a Czech
+    // Windows program.
+    void setFallbackCharset(const QByteArray& name) { m_fallbackCharset = name; }
+    void setMaxProperties(qsizetype count) { m_maxProperties = count; }
+
+    [[nodiscard]] QList<VCard> read(QByteArrayView bytes);
+
+    // What the last read() left out: lines outside cards or not understood.
+    [[nodiscard]] qsizetype ignoredLines() const { return m_ignoredLines; }
+    // Whether the last read() stopped at a limit, so cards may be missing.
+    [[nodiscard]] bool truncated() const { return m_truncated; }
+
+private:
+    QByteArray m_fallbackCharset = "windows-1250";
+    qsizetype m_maxProperties = defaultMaxProperties;
+    qsizetype m_ignoredLines = 0;
+    bool m_truncated = false;
+};

@@ -1,0 +1,87 @@
+// Writes a calendar and address books with our writers into the folder given,
+// for check_exported.py to read with readers written by other people.
+#include "exchange/icscalendar.h"
+#include "exchange/vcardwriter.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+bool save(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+VCardProperty text(const char* name, const char* value, const QMap<QString, QStringList>& params = {})
+{
+    VCardProperty property;
+    property.name = QString::fromLatin1(name);
+    property.value = QString::fromUtf8(value);
+    property.params = params;
+    return property;
+}
+
+VCardProperty structured(const char* name, const QStringList& components)
+{
+    VCardProperty property;
+    property.name = QString::fromLatin1(name);
+    property.components = components;
+    return property;
+}
+
+QByteArray calendar()
+{
+    IcsCalendar calendar(QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC));
+    const bool added
+        = calendar.addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"),
+              QStringLiteral("Narozeniny: Leona Přestupná"), QDate(1984, 2, 29), IcsCalendar::yearlyRule(2, 29), 3,
+              QStringLiteral("Leona Přestupná má za 3 dny narozeniny") })
+        && calendar.addYearlyEvent({ QStringLiteral("rodokal-2-svatek"), QStringLiteral("Svátek: Tomáš"),
+            QDate(2024, 3, 7), IcsCalendar::yearlyRule(3, 7), 0, QStringLiteral("Dnes má svátek Tomáš") })
+        && calendar.addYearlyEvent({ QStringLiteral("rodokal-3-narozeniny"),
+            QStringLiteral("Narozeniny: Květoslava Šťastná z Ústí nad Labem, která si přeje dlouhý řádek; opravdu"),
+            QDate(1972, 12, 31), IcsCalendar::yearlyRule(12, 31), std::nullopt, {} });
+    return added ? calendar.toIcs() : QByteArray();
+}
+
+VCard card()
+{
+    VCard card;
+    card.properties = {
+        text("FN", "Jiří Dvořák"),
+        structured("N", { "Dvořák; ml.", "Jiří", "Jan, Pavel", "Ing.", "" }),
+        structured("ADR", { "", "", "Náměstí Míru 12, 2. patro", "Žďár nad Sázavou", "", "591 01", "Česká republika" }),
+        text("TEL", "+420 603 123 456", { { "TYPE", { "cell", "voice" } } }),
+        text("BDAY", "--1224"),
+        text("NOTE",
+            "Poznámka: první řádek\nDruhý řádek se středníkem; čárkou, zpětným lomítkem \\ a dost dlouhý na "
+            "zalomení uprostřed vícebajtových znaků ěščřžýáíé"),
+    };
+    card.properties.append(text("EMAIL", "jiri@example.cz"));
+    card.properties.last().group = QStringLiteral("item1");
+    return card;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: exchangesample FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QByteArray ics = calendar();
+    const bool saved = !ics.isEmpty() && save(folder.filePath(QStringLiteral("sample.ics")), ics)
+        && save(folder.filePath(QStringLiteral("sample-40.vcf")),
+            VCardWriter(VCardWriter::Version::Version40).write(card()))
+        && save(folder.filePath(QStringLiteral("sample-30.vcf")),
+            VCardWriter(VCardWriter::Version::Version30).write(card()));
+    if (!saved) {
+        std::fprintf(stderr, "exchangesample: could not write the samples\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,126 @@
+#include "exchange/icscalendar.h"
+
+#include <QTest>
+
+namespace {
+const QDateTime stamp(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
+
+QByteArray emptyCalendar()
+{
+    return QByteArray("BEGIN:VCALENDAR\r\n"
+                      "PRODID:-//Rodokal//Rodokal 1.0//CS\r\n"
+                      "VERSION:2.0\r\n"
+                      "END:VCALENDAR\r\n");
+}
+} // namespace
+
+class tst_IcsCalendar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void empty();
+    void events();
+    void stampInUtc();
+    void yearlyRule_data();
+    void yearlyRule();
+    void rejected_data();
+    void rejected();
+};
+
+void tst_IcsCalendar::empty()
+{
+    QCOMPARE(IcsCalendar(stamp).toIcs(), emptyCalendar());
+}
+
+void tst_IcsCalendar::events()
+{
+    IcsCalendar calendar(stamp);
+    QVERIFY(
+        calendar.addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"), QStringLiteral("Narozeniny: Leona Přestupná"),
+            QDate(1984, 2, 29), IcsCalendar::yearlyRule(2, 29), 3, QStringLiteral("Leona má za 3 dny narozeniny") }));
+    QVERIFY(calendar.addYearlyEvent({ QStringLiteral("rodokal-2-svatek"), QStringLiteral("Svátek; Tomáš, Tomáš"),
+        QDate(2023, 12, 31), QStringLiteral("FREQ=YEARLY"), std::nullopt, {} }));
+
+    QCOMPARE(calendar.toIcs(),
+        QByteArray("BEGIN:VCALENDAR\r\n"
+                   "PRODID:-//Rodokal//Rodokal 1.0//CS\r\n"
+                   "VERSION:2.0\r\n"
+                   "BEGIN:VEVENT\r\n"
+                   "UID:rodokal-1-narozeniny\r\n"
+                   "DTSTAMP:20240501T080000Z\r\n"
+                   "SUMMARY:Narozeniny: Leona Přestupná\r\n"
+                   "DTSTART;VALUE=DATE:19840229\r\n"
+                   "DTEND;VALUE=DATE:19840301\r\n"
+                   "RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2\r\n"
+                   "TRANSP:TRANSPARENT\r\n"
+                   "BEGIN:VALARM\r\n"
+                   "ACTION:DISPLAY\r\n"
+                   "DESCRIPTION:Leona má za 3 dny narozeniny\r\n"
+                   "TRIGGER:-P3D\r\n"
+                   "END:VALARM\r\n"
+                   "END:VEVENT\r\n"
+                   "BEGIN:VEVENT\r\n"
+                   "UID:rodokal-2-svatek\r\n"
+                   "DTSTAMP:20240501T080000Z\r\n"
+                   "SUMMARY:Svátek\\; Tomáš\\, Tomáš\r\n"
+                   "DTSTART;VALUE=DATE:20231231\r\n"
+                   "DTEND;VALUE=DATE:20240101\r\n"
+                   "RRULE:FREQ=YEARLY\r\n"
+                   "TRANSP:TRANSPARENT\r\n"
+                   "END:VEVENT\r\n"
+                   "END:VCALENDAR\r\n"));
+}
+
+void tst_IcsCalendar::stampInUtc()
+{
+    // 10:00 in Prague summer time is 08:00 UTC.
+    IcsCalendar calendar(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 2 * 3600));
+    QVERIFY(calendar.addYearlyEvent(
+        { .uid = QStringLiteral("u"), .summary = QStringLiteral("s"), .firstDate = QDate(2024, 1, 1) }));
+    QVERIFY(calendar.toIcs().contains("\r\nDTSTAMP:20240501T080000Z\r\n"));
+}
+
+void tst_IcsCalendar::yearlyRule_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("rule");
+
+    QTest::newRow("29 February") << 2 << 29 << "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1";
+    QTest::newRow("28 February") << 2 << 28 << "FREQ=YEARLY";
+    QTest::newRow("1 March") << 3 << 1 << "FREQ=YEARLY";
+    QTest::newRow("24 December") << 12 << 24 << "FREQ=YEARLY";
+    QTest::newRow("29 January") << 1 << 29 << "FREQ=YEARLY";
+}
+
+void tst_IcsCalendar::yearlyRule()
+{
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QTEST(IcsCalendar::yearlyRule(month, day), "rule");
+}
+
+void tst_IcsCalendar::rejected_data()
+{
+    QTest::addColumn<QDate>("firstDate");
+    QTest::addColumn<QString>("rule");
+
+    QTest::newRow("no date") << QDate() << "FREQ=YEARLY";
+    QTest::newRow("empty rule") << QDate(2024, 1, 1) << "";
+    QTest::newRow("unknown frequency") << QDate(2024, 1, 1) << "FREQ=SOMETIMES";
+    QTest::newRow("not a rule") << QDate(2024, 1, 1) << "Narozeniny";
+}
+
+// Nothing half-built reaches the calendar.
+void tst_IcsCalendar::rejected()
+{
+    QFETCH(QDate, firstDate);
+    QFETCH(QString, rule);
+
+    IcsCalendar calendar(stamp);
+    QVERIFY(!calendar.addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), firstDate, rule, 1, {} }));
+    QCOMPARE(calendar.toIcs(), emptyCalendar());
+}
+
+QTEST_APPLESS_MAIN(tst_IcsCalendar)
+#include "tst_icscalendar.moc"
