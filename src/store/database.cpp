@@ -128,3 +128,12 @@ void savePerson(Person& person)
         file->close();
     }
 }
+
+void saveStoredRecords(const std::vector<Record>& records)
+{
+    for (const Record& record : records) {
+        Person person;
+        person.record = record;
+        savePerson(person);
+    }
+}

@@ -32,3 +32,8 @@ void loadPerson(Person& person, std::int32_t id);
 // Appends a person with id 0 under a new id (last id + 1, or 1 into a missing
 // or empty file) and writes the id back; overwrites a stored id in place.
 void savePerson(Person& person);
+
+// Overwrites several stored persons (ids already in the file), each at its
+// own place, as one change: the reminder list releases and dismisses flags
+// of many persons at once.
+void saveStoredRecords(const std::vector<Record>& records);
