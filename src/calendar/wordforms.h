@@ -23,6 +23,13 @@
 // Weekday of a date in the accusative ("neděli", "pondělí", …, "sobotu").
 [[nodiscard]] QString dayName(double date);
 
+// The text with its first letter in upper case, to begin a sentence:
+// «Pondělí bude 21. prosince.»
+[[nodiscard]] QString withCapital(const QString& text);
+
+// The text with its first letter in lower case, to stand inside a sentence.
+[[nodiscard]] QString withSmallLetter(const QString& text);
+
 // The male form when `pohlavi` is exactly 1, otherwise the female form.
 [[nodiscard]] QString bySex(const QString& male, const QString& female, std::uint8_t sex);
 
