@@ -29,8 +29,8 @@ struct ReminderLine {
     int daysAhead = 0; // 0 today, 1 tomorrow, …: the line's place in the list
 };
 
-// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `dny` is the
-// distance to the occasion (dnydovyroci).
+// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `days` is the
+// distance to the occasion (daysToAnniversary).
 [[nodiscard]] QString reminderText(
     ReminderKind kind, const Record& record, const QString& name, int days, double workingDate);
 
