@@ -9,7 +9,7 @@
 // "Kozoroh", "Vodnář", … by day and month.
 [[nodiscard]] QString zodiacSign(double date);
 
-// Sets `pohlavi`: 2 for a first name ending in "a" or "e" or on the list of
+// Sets `sex`: 2 for a first name ending in "a" or "e" or on the list of
 // female exceptions, else 1.
 void determineSex(Person& person);
 

@@ -42,6 +42,22 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+// Lower case without diacritics: «Šárka» becomes «sarka».
+QString folded(QStringView text)
+{
+    QString result = text.toString().normalized(QString::NormalizationForm_D);
+    result.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return result.toCaseFolded();
+}
+
+bool isHolidayLine(QStringView line)
+{
+    for (const QStringView entry : line.tokenize(u','))
+        if (entry.trimmed().contains(u' '))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<QStringList> readNameDays()
@@ -58,26 +74,30 @@ std::optional<QStringList> readNameDays()
     return splitLines(fromCp1250(contents));
 }
 
-QString nameDayOf(double date)
+DayNames nameDayOf(double date)
 {
     const std::optional<QStringList> lines = readNameDays();
     if (!lines)
-        return nameDayFileMissingText;
+        return { DayNames::Kind::NoCalendar, {} };
     const DateParts d = splitDate(date);
     if (d.month == 2 && d.day == 29)
-        return QStringLiteral("Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav.");
+        return { DayNames::Kind::LeapDay, {} };
     // Every month has a block of 31 lines, whatever its length; a file that is
     // too short reads as empty lines.
     const qsizetype line = qsizetype(d.month - 1) * linesPerMonth + d.day - 1;
-    return line < lines->size() ? lines->at(line) : QString();
+    const QString text = line < lines->size() ? lines->at(line) : QString();
+    if (text.trimmed().isEmpty())
+        return { DayNames::Kind::Nobody, {} };
+    return { isHolidayLine(text) ? DayNames::Kind::Holiday : DayNames::Kind::Names, text };
 }
 
-std::vector<DayWithName> daysWithName(const QStringList& lines, QStringView name)
+std::vector<DayWithName> daysWithName(const QStringList& lines, QStringView name, NameMatch match)
 {
+    const auto found = match == NameMatch::Exact ? nameInLine : nameAmongEntries;
     std::vector<DayWithName> days;
     const qsizetype count = std::min<qsizetype>(lines.size(), calendarLineCount);
     for (qsizetype i = 0; i < count; ++i)
-        if (nameInLine(name, lines.at(i)))
+        if (found(name, lines.at(i)))
             days.push_back({ int(i % linesPerMonth) + 1, int(i / linesPerMonth) + 1, lines.at(i) });
     return days;
 }
@@ -88,7 +108,7 @@ std::optional<QStringList> nameDaysOfName(const QString& name)
     if (!lines)
         return std::nullopt;
     QStringList found;
-    for (const DayWithName& d : daysWithName(*lines, name))
+    for (const DayWithName& d : daysWithName(*lines, name, NameMatch::Forgiving))
         found.append(dayAndMonth(d.day, d.month) + QLatin1Char(' ') + d.line);
     return found;
 }
@@ -106,5 +126,16 @@ bool nameInLine(QStringView name, QStringView line)
         if (rest.size() == n || rest.at(n) == QLatin1Char(',') || rest.at(n) == QLatin1Char(' '))
             return true;
     }
+    return false;
+}
+
+bool nameAmongEntries(QStringView name, QStringView line)
+{
+    const QString wanted = folded(name.trimmed());
+    if (wanted.isEmpty())
+        return false;
+    for (const QStringView entry : line.tokenize(u','))
+        if (folded(entry.trimmed()) == wanted)
+            return true;
     return false;
 }

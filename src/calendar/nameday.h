@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,20 +11,36 @@
 // Windows-1250 text, 31 per month; line (m-1)*31+d belongs to day d of month m.
 
 inline const QString nameDayFileName = QStringLiteral("svatky.txt");
+// The message box of a lookup that found no calendar; the sentences that
+// tell the same in a text are built where the text is.
 inline const QString nameDayFileMissingText = QStringLiteral("Nemohu najít datový soubor se jmény.");
 
 // The lines of the file, decoded, without line ends (CR LF, also a bare CR or
 // LF); a Ctrl-Z ends the file. nullopt when the file cannot be read.
 [[nodiscard]] std::optional<QStringList> readNameDays();
 
-// The names of a date's day and month, the 29 February sentence, an empty
-// text beyond a short file, or chybisvatky when the file cannot be read (also
-// on 29 February: a missing calendar is not hidden behind the sentence).
-[[nodiscard]] QString nameDayOf(double date);
+// What the calendar says of one day. Every name in the calendar is one
+// word; an entry of several words names a holiday that stands in the place
+// of names («Nový rok», «Tři králové»).
+struct DayNames {
+    enum class Kind : std::uint8_t {
+        Names, // `text` is the calendar line, as the calendar writes it
+        Holiday, // `text` is the calendar line, which holds no person's name
+        LeapDay, // 29 February, which the calendar leaves without names
+        Nobody, // an empty line, also beyond the end of a short file
+        NoCalendar, // svatky.txt cannot be read
+    };
+    Kind kind = Kind::Nobody;
+    QString text;
+};
 
-// One line per day (in calendar order) on which `jmeno` has its name day:
-// «24. června Jan». Lines after the 372nd are not looked at. nullopt when the
-// file is missing (the caller shows chybisvatky and reports nothing found).
+// The calendar's entry for the day and month of `date`. A missing calendar
+// is told also on 29 February, so that it is not hidden.
+[[nodiscard]] DayNames nameDayOf(double date);
+
+// One line per day (in calendar order) on which `name` has its name day:
+// «24. června Jan». The name is found forgivingly (see NameMatch). Lines
+// after the 372nd are not looked at. nullopt when the file is missing.
 [[nodiscard]] std::optional<QStringList> nameDaysOfName(const QString& name);
 
 // A day of the calendar's layout whose line holds a name. The layout gives
@@ -34,10 +51,26 @@ struct DayWithName {
     QString line;
 };
 
-// The days, in calendar order, on whose line `jmeno` stands (jmenovradku);
-// lines after the 372nd are not looked at.
-[[nodiscard]] std::vector<DayWithName> daysWithName(const QStringList& lines, QStringView name);
+// How a name is looked for in a calendar line.
+enum class NameMatch : std::uint8_t {
+    // nameInLine: the name as typed, anywhere in the line.
+    Exact,
+    // nameAmongEntries: a whole entry, case and diacritics aside.
+    Forgiving,
+};
 
-// Whether `jmeno` stands in `radek` as a name: followed by ",", " " or the end
+// The days, in calendar order, on whose line `name` stands; lines after the
+// 372nd are not looked at.
+[[nodiscard]] std::vector<DayWithName> daysWithName(
+    const QStringList& lines, QStringView name, NameMatch match = NameMatch::Exact);
+
+// Whether `name` stands in `line` as a name: followed by ",", " " or the end
 // of the line; case and diacritics count; at most 30 characters compared.
 [[nodiscard]] bool nameInLine(QStringView name, QStringView line);
+
+// Whether `name` is one of the comma-separated entries of `line`, blanks
+// around either aside, ignoring case and diacritics: «sarka» and «ŠÁRKA» are
+// «Šárka». Whole entries only, so «hana» is not «Johana», and «Jana» is not
+// found in «Den upálení mistra Jana Husa». No two entries of the delivered
+// calendar become equal this way.
+[[nodiscard]] bool nameAmongEntries(QStringView name, QStringView line);

@@ -50,6 +50,16 @@ QString dayName(double date)
     return names[static_cast<size_t>(dayOfWeek(date) - 1)];
 }
 
+QString withCapital(const QString& text)
+{
+    return text.isEmpty() ? text : text.front().toUpper() + text.sliced(1);
+}
+
+QString withSmallLetter(const QString& text)
+{
+    return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
+}
+
 QString bySex(const QString& male, const QString& female, std::uint8_t sex)
 {
     // A sex never worked out (0) reads as female, as every value but 1 does.

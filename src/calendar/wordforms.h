@@ -10,7 +10,10 @@
 // Counts are never cut to 16 bits: 70000 prints as «70000» with its form.
 
 // «1 rok», «3 roky», «0 let»; only the exact counts 2–4 take the middle form.
-// With `bezcisla` only the form is returned.
+// Counts from 21 up ending in 1–4 take the form of 5 («21 let», «22 let»):
+// standard Czech after a number in digits, and one form for all of them where
+// «22 roky» would also pass.
+// With `formOnly` only the form is returned.
 [[nodiscard]] QString pluralForm(std::int64_t count, const QString& one, const QString& few,
                                 const QString& other, bool formOnly = false);
 
@@ -23,13 +26,20 @@
 // Weekday of a date in the accusative ("neděli", "pondělí", …, "sobotu").
 [[nodiscard]] QString dayName(double date);
 
-// The male form when `pohlavi` is exactly 1, otherwise the female form.
+// The text with its first letter in upper case, to begin a sentence:
+// «Pondělí bude 21. prosince.»
+[[nodiscard]] QString withCapital(const QString& text);
+
+// The text with its first letter in lower case, to stand inside a sentence.
+[[nodiscard]] QString withSmallLetter(const QString& text);
+
+// The male form when `sex` is exactly 1, otherwise the female form.
 [[nodiscard]] QString bySex(const QString& male, const QString& female, std::uint8_t sex);
 
 // Difference in whole years, months beyond them and days beyond those.
 void dateDifference(double earlier, double later, int& years, int& months, int& days);
 
-// The age of `osoba` on the working date into roky, mesice, dny.
+// The age of `person` on the working date into its years, months, days.
 void computeAge(Person& person, double workingDate);
 
 // «30 let, 2 měsíce a 5 dnů.»; empty for 0, 0, 0.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -19,16 +21,24 @@ struct Occasion {
     int limit;
 };
 
-void sortByText(std::vector<ReminderLine>& lines)
+// The order comes from the days kept with each line, never from its text,
+// where «2. ledna» would stand before «16. prosince».
+void sortByDate(std::vector<ReminderLine>& lines, const std::vector<QString>& names)
 {
-    std::vector<QString> texts;
-    texts.reserve(lines.size());
-    for (const ReminderLine& line : lines)
-        texts.push_back(line.text);
+    // Equal names keep their order, so a person's birthday stays before the name day.
+    std::vector<size_t> rankByName(lines.size());
+    size_t rank = 0;
+    for (const int i : alphabeticalOrder(names))
+        rankByName[size_t(i)] = rank++;
+    std::vector<size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::tie(lines[a].daysAhead, rankByName[a]) < std::tie(lines[b].daysAhead, rankByName[b]);
+    });
     std::vector<ReminderLine> sorted;
     sorted.reserve(lines.size());
-    for (const int i : alphabeticalOrder(texts))
-        sorted.push_back(std::move(lines[size_t(i)]));
+    for (const size_t i : order)
+        sorted.push_back(std::move(lines[i]));
     lines = std::move(sorted);
 }
 
@@ -57,6 +67,7 @@ QString reminderText(ReminderKind kind, const Record& record, const QString& nam
 Reminders buildReminders(const std::vector<Record>& records, double workingDate, const Settings& settings)
 {
     Reminders result;
+    std::vector<QString> names;
     // A copy of each record, since a released flag is cleared in it.
     for (Record record : records) {
         if (record.firstName[0] == '\0')
@@ -78,7 +89,8 @@ Reminders buildReminders(const std::vector<Record>& records, double workingDate,
             if (p.reminded == 0 && days <= p.limit) {
                 const QString name = entryText(record, settings.firstNameFirst);
                 result.lines.push_back(
-                    { reminderText(p.kind, record, name, days, workingDate), { { record.id, 0 }, p.kind } });
+                    { reminderText(p.kind, record, name, days, workingDate), { { record.id, 0 }, p.kind }, days });
+                names.push_back(name);
             } else if (p.reminded != 0 && days > p.limit) {
                 p.reminded = 0;
                 anyReleased = true;
@@ -87,7 +99,7 @@ Reminders buildReminders(const std::vector<Record>& records, double workingDate,
         if (anyReleased)
             result.released.push_back(record);
     }
-    sortByText(result.lines);
+    sortByDate(result.lines, names);
     return result;
 }
 

@@ -26,15 +26,16 @@ struct ReminderTag {
 struct ReminderLine {
     QString text;
     ReminderTag tag;
+    int daysAhead = 0; // 0 today, 1 tomorrow, …: the line's place in the list
 };
 
-// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `dny` is the
-// distance to the occasion (dnydovyroci).
+// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `days` is the
+// distance to the occasion (daysToAnniversary).
 [[nodiscard]] QString reminderText(
     ReminderKind kind, const Record& record, const QString& name, int days, double workingDate);
 
 struct Reminders {
-    std::vector<ReminderLine> lines; // in text order
+    std::vector<ReminderLine> lines; // in date order
     // Records whose dismissed occasion has left its window, with the flag
     // already cleared: to be stored, so that the next occasion is listed.
     std::vector<Record> released;
@@ -42,9 +43,10 @@ struct Reminders {
 
 // Works on the records in file order and stops at the first one without a
 // first name, as a walk through the ids 1, 2, … would. The name part of a
-// line is the person list's entry text; the lines stand in the list's
-// alphabetical order. An occasion whose reminder is on but whose date is
-// missing gives no line and keeps its flag.
+// line is the person list's entry text. The lines stand in date order, today
+// first; the occasions of one day in the list's alphabetical order of the
+// names, a person's birthday before the name day. An occasion whose reminder
+// is on but whose date is missing gives no line and keeps its flag.
 [[nodiscard]] Reminders buildReminders(
     const std::vector<Record>& records, double workingDate, const Settings& settings);
 

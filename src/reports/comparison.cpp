@@ -1,6 +1,7 @@
 #include "reports/comparison.h"
 
 #include "calendar/date.h"
+#include "calendar/facts.h"
 #include "calendar/wordforms.h"
 
 namespace {
@@ -40,6 +41,14 @@ QStringList difference(const ComparedPerson& older, const ComparedPerson& younge
 
 } // namespace
 
+ComparedPerson comparedPerson(const Record& record, const QString& name)
+{
+    Person person;
+    person.record = record;
+    determineSex(person);
+    return { name, record.birthDate, person.sex };
+}
+
 Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool oldestFirst)
 {
     Answer answer;
@@ -51,7 +60,9 @@ Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool old
         return answer;
     }
     if (wholeDays(a.birthDate) == wholeDays(b.birthDate)) {
-        answer.lines << a.name + QStringLiteral(" a ") + b.name + QStringLiteral(" jsou stejně staří.");
+        const bool twoWomen = a.sex == 2 && b.sex == 2;
+        answer.lines << a.name + QStringLiteral(" a ") + b.name + QStringLiteral(" jsou stejně ")
+                + (twoWomen ? QStringLiteral("staré.") : QStringLiteral("staří."));
         return answer;
     }
     const bool aIsOlder = wholeDays(a.birthDate) < wholeDays(b.birthDate);

@@ -80,7 +80,7 @@ QString birthdaysOnBirthWeekday(const Person& person, double today)
 
 QString nameDay(double birthDate)
 {
-    return QStringLiteral("V den tvých narozenin má svátek ") + withPeriod(nameDayOf(birthDate));
+    return nameDaySentence(QStringLiteral("V den tvých narozenin"), nameDayOf(birthDate));
 }
 
 QString zodiacSignText(double birthDate)

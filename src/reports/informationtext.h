@@ -14,7 +14,7 @@
 // zodiac sign. A person born after the working date is told that and in how
 // long, and the lines that only make sense after birth are left out.
 //
-// `jmeno` is the person's name as the list writes it. Sets the person's
-// `pohlavi`, and its `roky`, `mesice`, `dny` unless born on the working date.
+// `name` is the person's name as the list writes it. Sets the person's
+// `sex`, and its `years`, `months`, `days` unless born on the working date.
 // Nothing for a person without a date of birth.
 [[nodiscard]] std::optional<Answer> informationText(Person& person, double workingDate, const QString& name);

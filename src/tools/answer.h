@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // What a report or a calendar tool has to tell the user: first the message
-// boxes in `zpravy`, one after another, then the text window with `titulek`
-// and `radky` when there are any lines.
+// boxes in `messages`, one after another, then the text window with `title`
+// and `lines` when there are any.
 struct Answer {
     QStringList messages;
     QString title;

@@ -12,7 +12,7 @@ inline const QString nameDayPrompt = QStringLiteral("Vlož datum nebo jméno");
 inline const QString weekdayPrompt = QStringLiteral("Vlož datum nebo název dne");
 
 // Whether the input dialog may close with OK on `text` under the prompt
-// `titulek`. "Zadej…" wants a date; "Vlož…" wants a date only from a text that
+// `title`. "Zadej…" wants a date; "Vlož…" wants a date only from a text that
 // begins with a digit, and tries a text ending in "." with the year 1900;
 // anything else passes for the caller to interpret.
 [[nodiscard]] bool isValidInput(QStringView title, QStringView text);

@@ -2,20 +2,26 @@
 
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
-#include "calendar/nameday.h"
 #include "tools/input.h"
 
 namespace {
 
 const QString title = QStringLiteral("Svátky");
 
+QString calendarMissing(const QString& question)
+{
+    return QStringLiteral("Nemohu najít datový soubor se jmény, a proto nevím, ") + question + u'.';
+}
+
 Answer nameDaysByName(const QString& name)
 {
     Answer answer;
     const auto lines = ::nameDaysOfName(name);
-    if (!lines)
-        answer.messages << nameDayFileMissingText;
-    if (!lines || lines->isEmpty()) {
+    if (!lines) {
+        answer.messages << calendarMissing(QStringLiteral("kdy má %1 svátek").arg(name));
+        return answer;
+    }
+    if (lines->isEmpty()) {
         answer.messages << QStringLiteral("Jméno %1 nebylo nalezeno!").arg(name);
         return answer;
     }
@@ -27,14 +33,41 @@ Answer nameDaysByName(const QString& name)
 Answer nameDaysByDate(double date)
 {
     const DateParts c = splitDate(date);
+    const QString day = dayAndMonth(c.day, c.month);
+    const DayNames names = ::nameDayOf(date);
     Answer answer;
+    if (names.kind == DayNames::Kind::NoCalendar) {
+        answer.messages << nameDaySentence(day, names);
+        return answer;
+    }
     answer.title = title;
-    answer.lines << dayAndMonth(c.day, c.month) + QStringLiteral(" má svátek");
-    answer.lines << withPeriod(::nameDayOf(date));
+    if (names.kind == DayNames::Kind::Names)
+        answer.lines << day + QStringLiteral(" má svátek") << withPeriod(names.text);
+    else
+        answer.lines << nameDaySentence(day, names);
     return answer;
 }
 
 } // namespace
+
+QString nameDaySentence(const QString& when, const DayNames& names)
+{
+    const QString nobody = when + QStringLiteral(" nemá nikdo svátek");
+    switch (names.kind) {
+    case DayNames::Kind::Names:
+        return when + QStringLiteral(" má svátek ") + withPeriod(names.text);
+    case DayNames::Kind::Holiday:
+        // «stojí» agrees with «Nový rok» and «Tři králové» alike.
+        return nobody + QStringLiteral(", v kalendáři stojí ") + withPeriod(names.text);
+    case DayNames::Kind::LeapDay:
+        return nobody + QStringLiteral(", protože 29. únor bývá jen jednou za čtyři roky.");
+    case DayNames::Kind::Nobody:
+        return nobody + u'.';
+    case DayNames::Kind::NoCalendar:
+        break;
+    }
+    return calendarMissing(QStringLiteral("kdo má ") + withSmallLetter(when) + QStringLiteral(" svátek"));
+}
 
 QString withPeriod(const QString& text)
 {

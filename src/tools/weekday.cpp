@@ -88,7 +88,7 @@ Answer answerForDayName(const QString& text, double workingDate)
     const QString day = weekdayNominative(date);
     return { {}, title,
         { QStringLiteral("%1 %2 %3. %4.")
-                .arg(day, verb(date, workingDate, day))
+                .arg(withCapital(day), verb(date, workingDate, day))
                 .arg(c.day)
                 .arg(monthName(c.month)) } };
 }

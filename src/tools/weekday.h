@@ -14,14 +14,14 @@ public:
 };
 
 // The weekday name in the nominative («středa»), from the accusative that
-// nazevdne gives («středu»).
+// dayName gives («středu»).
 [[nodiscard]] QString weekdayNominative(double date);
 
 // The answer of the day-of-week tool to the text typed under "Vlož datum nebo
 // název dne", against the working date. An empty text asks for the working
 // date. A text that begins with a digit is a date («24. prosince 2001 bylo
-// pondělí.»); it is read as written and throws tchybnedatum when that fails.
+// pondělí.»); it is read as written and throws InvalidDateError when that fails.
 // Any other text names a weekday by its first two letters, ahead or, after a
 // "-", back in time, each "t" after the first blank one week further
-// («pondělí bude 21. prosince.»).
+// («Pondělí bude 21. prosince.»).
 [[nodiscard]] Answer weekday(const QString& text, double workingDate);

@@ -76,10 +76,11 @@ private:
     bool m_failOpen;
 };
 
-const QString leapDaySentence =
-    QStringLiteral("Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav.");
+using Kind = DayNames::Kind;
 
 } // namespace
+
+Q_DECLARE_METATYPE(DayNames::Kind)
 
 class TestNameDayCalendar : public QObject
 {
@@ -105,6 +106,9 @@ private slots:
     void nameDaysOfName();
     void nameInLine_data();
     void nameInLine();
+    void nameAmongEntries_data();
+    void nameAmongEntries();
+    void deliveredEntriesStayApart();
 };
 
 void TestNameDayCalendar::deliveredFile()
@@ -141,23 +145,31 @@ void TestNameDayCalendar::deliveredFile()
 void TestNameDayCalendar::deliveredNameDayOf_data()
 {
     QTest::addColumn<double>("day");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("names");
-    QTest::newRow("1.1.") << date(2023, 1, 1) << "Nový rok";
-    QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << "Bedřich";
-    QTest::newRow("1.3. přestupný rok") << date(2024, 3, 1) << "Bedřich";
-    QTest::newRow("24.6.") << date(2024, 6, 24) << "Jan";
-    QTest::newRow("24.12.") << date(2024, 12, 24) << "Adam, Eva";
-    QTest::newRow("31.12.") << date(2024, 12, 31) << "Silvestr";
-    QTest::newRow("29.2.") << date(2024, 2, 29) << leapDaySentence;
+    QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << Kind::Names << "Bedřich";
+    QTest::newRow("1.3. přestupný rok") << date(2024, 3, 1) << Kind::Names << "Bedřich";
+    QTest::newRow("24.6.") << date(2024, 6, 24) << Kind::Names << "Jan";
+    QTest::newRow("24.12.") << date(2024, 12, 24) << Kind::Names << "Adam, Eva";
+    QTest::newRow("31.12.") << date(2024, 12, 31) << Kind::Names << "Silvestr";
+    QTest::newRow("29.2.") << date(2024, 2, 29) << Kind::LeapDay << "";
+    // Days that the civil calendar gives to a holiday instead of a name.
+    QTest::newRow("1.1.") << date(2023, 1, 1) << Kind::Holiday << "Nový rok";
+    QTest::newRow("6.1.") << date(2023, 1, 6) << Kind::Holiday << "Tři králové";
+    QTest::newRow("6.7.") << date(2023, 7, 6) << Kind::Holiday << "Den upálení mistra Jana Husa";
+    QTest::newRow("25.12.") << date(2023, 12, 25) << Kind::Holiday << "1. svátek vánoční";
 }
 
 void TestNameDayCalendar::deliveredNameDayOf()
 {
     QFETCH(double, day);
+    QFETCH(Kind, kind);
     QFETCH(QString, names);
     const WorkingDirectory folder;
     folder.addDataFile(nameDayFileName);
-    QCOMPARE(::nameDayOf(day), names);
+    const DayNames result = ::nameDayOf(day);
+    QCOMPARE(result.kind, kind);
+    QCOMPARE(result.text, names);
 }
 
 void TestNameDayCalendar::deliveredNameDaysOfName_data()
@@ -167,7 +179,18 @@ void TestNameDayCalendar::deliveredNameDaysOfName_data()
     QTest::newRow("Jan") << "Jan" << QStringList{"24. června Jan"};
     QTest::newRow("Eva") << "Eva" << QStringList{"24. prosince Adam, Eva"};
     QTest::newRow("Bedřich") << "Bedřich" << QStringList{"1. března Bedřich"};
-    QTest::newRow("bez diakritiky") << "Bedrich" << QStringList{};
+    QTest::newRow("bez diakritiky") << "Bedrich" << QStringList{"1. března Bedřich"};
+    QTest::newRow("petr") << "petr" << QStringList{"22. února Petr", "29. června Petr, Pavel"};
+    QTest::newRow("PETR") << "PETR" << QStringList{"22. února Petr", "29. června Petr, Pavel"};
+    QTest::newRow("Sarka") << "Sarka" << QStringList{"30. června Šárka"};
+    QTest::newRow("zdenek") << "zdenek" << QStringList{"23. ledna Zdeněk"};
+    QTest::newRow("olivie") << "olivie" << QStringList{"2. října Olívie, Oliver"};
+    // Whole entries: not Johana's day for Hana, nor Jan Hus's day for Jana.
+    QTest::newRow("hana") << "hana" << QStringList{"15. srpna Hana"};
+    QTest::newRow("Jana") << "Jana" << QStringList{"24. května Jana"};
+    QTest::newRow("aneta") << "aneta" << QStringList{"17. května Aneta"};
+    QTest::newRow("svátek bez jmen") << "tři krále" << QStringList{};
+    QTest::newRow("svátek celý") << "tři králové" << QStringList{"6. ledna Tři králové"};
 }
 
 void TestNameDayCalendar::deliveredNameDaysOfName()
@@ -225,7 +248,6 @@ void TestNameDayCalendar::nameDayOf_data()
     QTest::newRow("24.6.") << date(2023, 6, 24) << "r179";
     QTest::newRow("31.12.") << date(2023, 12, 31) << "r372";
     QTest::newRow("rok nehraje roli") << date(1901, 12, 31) << "r372";
-    QTest::newRow("29.2. bez ohledu na řádek") << date(2024, 2, 29) << leapDaySentence;
 }
 
 void TestNameDayCalendar::nameDayOf()
@@ -234,20 +256,25 @@ void TestNameDayCalendar::nameDayOf()
     QFETCH(QString, line);
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar());
-    QCOMPARE(::nameDayOf(day), line);
+    const DayNames result = ::nameDayOf(day);
+    QCOMPARE(result.kind, Kind::Names);
+    QCOMPARE(result.text, line);
+
+    // 29 February has no names, whatever its line holds.
+    QCOMPARE(::nameDayOf(date(2024, 2, 29)).kind, Kind::LeapDay);
 }
 
 void TestNameDayCalendar::shortFile()
 {
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar(40));
-    QCOMPARE(::nameDayOf(date(2023, 2, 9)), QStringLiteral("r40"));
-    QCOMPARE(::nameDayOf(date(2023, 2, 10)), QString());
-    QCOMPARE(::nameDayOf(date(2023, 12, 31)), QString());
+    QCOMPARE(::nameDayOf(date(2023, 2, 9)).text, QStringLiteral("r40"));
+    QCOMPARE(::nameDayOf(date(2023, 2, 10)).kind, Kind::Nobody);
+    QCOMPARE(::nameDayOf(date(2023, 12, 31)).kind, Kind::Nobody);
     QCOMPARE(::nameDaysOfName(QStringLiteral("r40")), std::optional<QStringList>(QStringList{"9. února r40"}));
 
     writeFileBytes(nameDayFileName, QByteArray());
-    QCOMPARE(::nameDayOf(date(2023, 1, 1)), QString());
+    QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::Nobody);
     QCOMPARE(::nameDaysOfName(QStringLiteral("Jan")), std::optional<QStringList>(QStringList{}));
 }
 
@@ -255,9 +282,9 @@ void TestNameDayCalendar::missingFile()
 {
     const WorkingDirectory folder;
     QVERIFY(!::readNameDays());
-    QCOMPARE(::nameDayOf(date(2023, 1, 1)), nameDayFileMissingText);
+    QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::NoCalendar);
     // A missing calendar is reported even on 29 February, not hidden behind its sentence.
-    QCOMPARE(::nameDayOf(date(2024, 2, 29)), nameDayFileMissingText);
+    QCOMPARE(::nameDayOf(date(2024, 2, 29)).kind, Kind::NoCalendar);
     QVERIFY(!::nameDaysOfName(QStringLiteral("Jan")));
 }
 
@@ -275,7 +302,7 @@ void TestNameDayCalendar::unreadableFile()
     writeFileBytes(nameDayFileName, numberedCalendar());
     const UnreadableFileSystem disk(selzeotevreni);
     QVERIFY(!::readNameDays());
-    QCOMPARE(::nameDayOf(date(2023, 1, 1)), nameDayFileMissingText);
+    QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::NoCalendar);
     QVERIFY(!::nameDaysOfName(QStringLiteral("r1")));
 }
 
@@ -286,7 +313,7 @@ void TestNameDayCalendar::nameDaysOfName_data()
 
     QTest::newRow("dva dny v pořadí kalendáře") << "Jan" << QStringList{"5. ledna Jan, Jana", "24. června Jan"};
     QTest::newRow("jméno na konci řádku") << "Jana" << QStringList{"1. ledna Jana", "5. ledna Jan, Jana"};
-    QTest::newRow("velikost písmen") << "jan" << QStringList{};
+    QTest::newRow("malá písmena") << "jan" << QStringList{"5. ledna Jan, Jana", "24. června Jan"};
     QTest::newRow("nikde") << "Zbyněk" << QStringList{};
     QTest::newRow("31. den měsíce") << "Marika" << QStringList{"31. ledna Marika"};
     // The placeholder lines are read like any other; only the file keeps them empty.
@@ -345,6 +372,62 @@ void TestNameDayCalendar::nameInLine()
     QFETCH(QString, line);
     QFETCH(bool, nalezeno);
     QCOMPARE(::nameInLine(name, line), nalezeno);
+}
+
+void TestNameDayCalendar::nameAmongEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("as written") << "Petr" << "Petr" << true;
+    QTest::newRow("lower case") << "petr" << "Petr" << true;
+    QTest::newRow("upper case") << "PETR" << "Petr" << true;
+    QTest::newRow("mixed case") << "pEtR" << "Petr, Pavel" << true;
+    QTest::newRow("second entry") << "pavel" << "Petr, Pavel" << true;
+    QTest::newRow("no diacritics") << "Sarka" << "Šárka" << true;
+    QTest::newRow("lower case, no diacritics") << "sarka" << "Šárka" << true;
+    QTest::newRow("upper case with diacritics") << "ŠÁRKA" << "Šárka" << true;
+    QTest::newRow("diacritics of the first letter only") << "Čestmir" << "Čestmír" << true;
+    QTest::newRow("diacritics where the calendar has none") << "Pétr" << "Petr" << true;
+    QTest::newRow("combining accents typed") << QStringLiteral("S\u030Carka") << "Šárka" << true;
+    QTest::newRow("blanks around the name") << " petr " << "Petr" << true;
+    QTest::newRow("without the comma's blank") << "Eva" << "Adam,Eva" << true;
+    QTest::newRow("a holiday as a whole") << "nový rok" << "Nový rok" << true;
+    QTest::newRow("prefix of a name") << "Jan" << "Jana" << false;
+    QTest::newRow("end of a name") << "hana" << "Johana" << false;
+    QTest::newRow("end of a name with diacritics") << "aneta" << "Žaneta" << false;
+    QTest::newRow("a word inside a holiday") << "Jana" << "Den upálení mistra Jana Husa" << false;
+    QTest::newRow("a longer name") << "Janička" << "Jana" << false;
+    QTest::newRow("another letter") << "Petra" << "Petr" << false;
+    QTest::newRow("empty name") << "" << "Petr" << false;
+    QTest::newRow("only blanks") << "  " << "" << false;
+    QTest::newRow("empty line") << "Petr" << "" << false;
+}
+
+void TestNameDayCalendar::nameAmongEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QFETCH(bool, found);
+    QCOMPARE(::nameAmongEntries(name, line), found);
+}
+
+void TestNameDayCalendar::deliveredEntriesStayApart()
+{
+    // Looked up forgivingly, every entry of the delivered calendar finds its
+    // own days and no other entry's: case and diacritics make no two equal.
+    const WorkingDirectory folder;
+    folder.addDataFile(nameDayFileName);
+    const std::optional<QStringList> lines = ::readNameDays();
+    QVERIFY(lines);
+    for (const QString& line : *lines) {
+        for (const QString& entry : line.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            for (const DayWithName& day : ::daysWithName(*lines, entry, NameMatch::Forgiving))
+                QVERIFY2(day.line.split(QStringLiteral(", ")).contains(entry),
+                         qPrintable(entry + QStringLiteral(" found in ") + day.line));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNameDayCalendar)

@@ -75,7 +75,7 @@ class TestReminders : public QObject {
 private slots:
     void personLines_data();
     void personLines();
-    void textOrder();
+    void dateOrder();
     void firstNameFirst();
     void endsAtFirstWithoutName();
     void flagCycle_data();
@@ -103,9 +103,9 @@ void TestReminders::personLines_data()
     QTest::newRow("both occasions ahead")
         << eva << evaNameDay << true << true << false << today << 5 << 10
         << QStringList { "17. prosince Malá Eva 43 let", "24. prosince Malá Eva svátek" };
-    QTest::newRow("birthday today stands below the day numbers")
+    QTest::newRow("birthday today stands first")
         << eva << evaNameDay << true << true << false << QDate(2026, 12, 17) << 5 << 10
-        << QStringList { "24. prosince Malá Eva svátek", "Dnes Malá Eva 43 let" };
+        << QStringList { "Dnes Malá Eva 43 let", "24. prosince Malá Eva svátek" };
     QTest::newRow("name day today") << eva << QDate(1900, 12, 14) << false << true << false << today << 5 << 5
                                     << QStringList { "Dnes Malá Eva svátek" };
     QTest::newRow("birthday at the limit") << QDate(1983, 12, 19) << QDate() << true << false << false << today << 5 << 5
@@ -168,21 +168,33 @@ void TestReminders::personLines()
     QVERIFY(p.released.empty());
 }
 
-void TestReminders::textOrder()
+void TestReminders::dateOrder()
 {
     const QDate today(2026, 12, 30);
     const std::vector<Record> records {
         record("Jan", "Zeman", { QDate(1980, 1, 3), {}, true, false }, 1),
-        record("Eva", "Bílá", { QDate(1980, 12, 30), {}, true, false }, 2),
-        record("Petr", "Adam", { {}, QDate(1900, 12, 31), false, true }, 3),
-        record("Ota", "bílý", { QDate(1980, 12, 31), {}, true, false }, 4),
-        record("Ida", "Cyril", { QDate(1980, 12, 31), {}, true, false }, 5),
+        record("Ivo", "Hora", { QDate(1980, 12, 31), {}, true, false }, 2),
+        record("Hugo", "Chládek", { QDate(1980, 12, 31), {}, true, false }, 3),
+        record("Eva", "Bílá", { QDate(1980, 12, 30), {}, true, false }, 4),
+        record("Petr", "Adam", { QDate(1980, 12, 31), QDate(1900, 12, 31), true, true }, 5),
+        record("Aleš", "Čermák", { QDate(1980, 12, 31), {}, true, false }, 6),
+        record("Ota", "bílý", { QDate(1980, 12, 31), {}, true, false }, 7),
+        record("Ida", "Cyril", { QDate(1980, 12, 31), {}, true, false }, 8),
+        record("Ema", "Adam", { {}, QDate(1900, 12, 30), false, true }, 9),
+        record("Lev", "Dub", { QDate(1980, 1, 2), {}, true, false }, 10),
     };
-    // Day numbers before "Dnes", by text not by date, and case does not count.
+    // Today first, then by the days ahead; the occasions of one day by name as
+    // the person list sorts them: case does not count, Č after C, Ch after H.
     const Reminders p = buildReminders(records, fromQDate(today), reminderLimits(10, 10));
     QCOMPARE(texts(p.lines),
-        (QStringList { "3. ledna Zeman Jan 47 let", "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let",
-            "31. prosince Cyril Ida 46 let", "Dnes Bílá Eva 46 let" }));
+        (QStringList { "Dnes Adam Ema svátek", "Dnes Bílá Eva 46 let", "31. prosince Adam Petr 46 let",
+            "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let", "31. prosince Cyril Ida 46 let",
+            "31. prosince Čermák Aleš 46 let", "31. prosince Hora Ivo 46 let", "31. prosince Chládek Hugo 46 let",
+            "2. ledna Dub Lev 47 let", "3. ledna Zeman Jan 47 let" }));
+    std::vector<int> days;
+    for (const ReminderLine& line : p.lines)
+        days.push_back(line.daysAhead);
+    QCOMPARE(days, (std::vector<int> { 0, 0, 1, 1, 1, 1, 1, 1, 1, 3, 4 }));
 }
 
 void TestReminders::firstNameFirst()

@@ -16,6 +16,10 @@ class TestComparison : public QObject {
 private slots:
     void lines_data();
     void lines();
+    void sameAge_data();
+    void sameAge();
+    void sexFromFirstName_data();
+    void sexFromFirstName();
 };
 
 void TestComparison::lines_data()
@@ -74,6 +78,60 @@ void TestComparison::lines()
     QCOMPARE(answer.title, QStringLiteral("Porovnání osob"));
     QCOMPARE(answer.lines, ocekavane);
     QVERIFY(answer.messages.isEmpty());
+}
+
+void TestComparison::sameAge_data()
+{
+    QTest::addColumn<QString>("nameA");
+    QTest::addColumn<int>("sexA");
+    QTest::addColumn<QString>("nameB");
+    QTest::addColumn<int>("sexB");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("two men") << "Novák Jan" << 1 << "Malý Petr" << 1 << "Novák Jan a Malý Petr jsou stejně staří.";
+    QTest::newRow("two women") << "Nováková Jana" << 2 << "Malá Eva" << 2
+                               << "Nováková Jana a Malá Eva jsou stejně staré.";
+    QTest::newRow("a man and a woman") << "Novák Jan" << 1 << "Malá Eva" << 2
+                                       << "Novák Jan a Malá Eva jsou stejně staří.";
+    QTest::newRow("a woman and a man") << "Malá Eva" << 2 << "Novák Jan" << 1
+                                       << "Malá Eva a Novák Jan jsou stejně staří.";
+    QTest::newRow("sex not known") << "Malá Eva" << 0 << "Nováková Jana" << 2
+                                   << "Malá Eva a Nováková Jana jsou stejně staří.";
+}
+
+void TestComparison::sameAge()
+{
+    QFETCH(QString, nameA);
+    QFETCH(int, sexA);
+    QFETCH(QString, nameB);
+    QFETCH(int, sexB);
+    QFETCH(QString, line);
+    const double date = d(12, 3, 1980);
+    const Answer answer
+        = comparePersons({ nameA, date, std::uint8_t(sexA) }, { nameB, date, std::uint8_t(sexB) }, true);
+    QCOMPARE(answer.lines, QStringList { line });
+}
+
+void TestComparison::sexFromFirstName_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<int>("sex");
+    QTest::newRow("Jan") << "Jan" << 1;
+    QTest::newRow("Jana") << "Jana" << 2;
+    QTest::newRow("Dagmar") << "Dagmar" << 2;
+}
+
+void TestComparison::sexFromFirstName()
+{
+    QFETCH(QString, firstName);
+    QFETCH(int, sex);
+    Record record;
+    setFieldText(firstName, record.firstName);
+    record.birthDate = d(12, 3, 1980);
+    const ComparedPerson person = comparedPerson(record, QStringLiteral("Nováková ") + firstName);
+    QCOMPARE(person.name, QStringLiteral("Nováková ") + firstName);
+    QCOMPARE(person.birthDate, record.birthDate);
+    QCOMPARE(int(person.sex), sex);
 }
 
 QTEST_GUILESS_MAIN(TestComparison)

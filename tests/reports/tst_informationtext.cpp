@@ -35,7 +35,8 @@ private slots:
     void lines();
     void titleAndComputedFields();
     void withoutBirthDate();
-    void missingCalendar();
+    void nameDayLine_data();
+    void nameDayLine();
 
 private:
     std::unique_ptr<WorkingDirectory> m_folder;
@@ -164,8 +165,8 @@ void TestInformationText::lines_data()
                                                 "Narozeniny budeš mít za 2 měsíce a 14 dnů.",
                                                 "Narodil jsi se v úterý.",
                                                 "V tento den jsi oslavil narozeniny 5krát, naposledy v roce 2023.",
-                                                "V den tvých narozenin má svátek Bohužel máš narozeniny jen jednou "
-                                                "za 4 roky, tak to vždycky pořádně oslav.",
+                                                "V den tvých narozenin nemá nikdo svátek, protože 29. únor bývá "
+                                                "jen jednou za čtyři roky.",
                                                 "Tvé znamení jsou Ryby.",
                                             };
     QTest::newRow("more than 65535 days") << "Petr" << d(1, 1, 1800) << d(14, 12, 2026)
@@ -176,7 +177,8 @@ void TestInformationText::lines_data()
                                                  "Narozeniny budeš mít za 18 dnů.",
                                                  "Narodil jsi se ve středu.",
                                                  "V tento den jsi oslavil narozeniny 34krát, naposledy v roce 2025.",
-                                                 "V den tvých narozenin má svátek Nový rok.",
+                                                 "V den tvých narozenin nemá nikdo svátek, v kalendáři stojí Nový "
+                                                 "rok.",
                                                  "Tvé znamení je Kozoroh.",
                                              };
     QTest::newRow("not born yet") << "Eva" << d(17, 5, 1983) << d(12, 3, 1980)
@@ -231,13 +233,45 @@ void TestInformationText::withoutBirthDate()
     QVERIFY(!informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan")));
 }
 
-void TestInformationText::missingCalendar()
+void TestInformationText::nameDayLine_data()
 {
-    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), d(12, 3, 1980));
+    QTest::addColumn<QString>("calendar"); // "delivered", "short" or "none"
+    QTest::addColumn<double>("birthDate");
+    QTest::addColumn<QString>("line");
+
+    const QString missing = QStringLiteral(
+        "Nemohu najít datový soubor se jmény, a proto nevím, kdo má v den tvých narozenin svátek.");
+    QTest::newRow("one name") << "delivered" << d(12, 3, 1980) << "V den tvých narozenin má svátek Řehoř.";
+    QTest::newRow("two names") << "delivered" << d(24, 12, 1980) << "V den tvých narozenin má svátek Adam, Eva.";
+    QTest::newRow("a holiday of plural name")
+        << "delivered" << d(6, 1, 1980) << "V den tvých narozenin nemá nikdo svátek, v kalendáři stojí Tři králové.";
+    QTest::newRow("a holiday of several words")
+        << "delivered" << d(28, 10, 1980)
+        << "V den tvých narozenin nemá nikdo svátek, v kalendáři stojí Den vzniku samostatného československého "
+           "státu.";
+    QTest::newRow("29 February") << "delivered" << d(29, 2, 1980)
+                                 << "V den tvých narozenin nemá nikdo svátek, protože 29. únor bývá jen jednou za "
+                                    "čtyři roky.";
+    QTest::newRow("beyond a short calendar") << "short" << d(12, 3, 1980) << "V den tvých narozenin nemá nikdo svátek.";
+    QTest::newRow("no calendar") << "none" << d(12, 3, 1980) << missing;
+    // The missing file is told also where the calendar would have no names.
+    QTest::newRow("no calendar, 29 February") << "none" << d(29, 2, 1980) << missing;
+}
+
+void TestInformationText::nameDayLine()
+{
+    QFETCH(QString, calendar);
+    QFETCH(double, birthDate);
+    QFETCH(QString, line);
+    if (calendar == u"delivered")
+        m_folder->addDataFile(QStringLiteral("svatky.txt"));
+    else if (calendar == u"short")
+        writeFileBytes(QStringLiteral("svatky.txt"), QByteArray("Karina\r\nRadmila\r\n"));
+
+    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), birthDate);
     const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
     QVERIFY(result);
-    QCOMPARE(
-        result->lines.at(6), QStringLiteral("V den tvých narozenin má svátek Nemohu najít datový soubor se jmény."));
+    QCOMPARE(result->lines.at(6), line);
 }
 
 QTEST_GUILESS_MAIN(TestInformationText)

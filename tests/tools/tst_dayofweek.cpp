@@ -51,45 +51,45 @@ void TestDayOfWeek::answer_data()
                                     << "15. prosince 2026 bylo úterý.";
 
     QTest::newRow("po: not the working date itself") << "po" << monday << ""
-                                                     << "pondělí bude 21. prosince.";
+                                                     << "Pondělí bude 21. prosince.";
     QTest::newRow("-po") << "-po" << monday << ""
-                         << "pondělí bylo 7. prosince.";
+                         << "Pondělí bylo 7. prosince.";
     QTest::newRow("st") << "st" << monday << ""
-                        << "středa bude 16. prosince.";
+                        << "Středa bude 16. prosince.";
     QTest::newRow("st t") << "st t" << monday << ""
-                          << "středa bude 23. prosince.";
+                          << "Středa bude 23. prosince.";
     QTest::newRow("st tt") << "st tt" << monday << ""
-                           << "středa bude 30. prosince.";
+                           << "Středa bude 30. prosince.";
     QTest::newRow("any text after the blank") << "st květen" << monday << ""
-                                              << "středa bude 23. prosince.";
+                                              << "Středa bude 23. prosince.";
     QTest::newRow("a blank at the end") << "st " << monday << ""
-                                        << "středa bude 16. prosince.";
+                                        << "Středa bude 16. prosince.";
     QTest::newRow("-st") << "-st" << monday << ""
-                         << "středa byla 9. prosince.";
+                         << "Středa byla 9. prosince.";
     QTest::newRow("-st t") << "-st t" << monday << ""
-                           << "středa byla 2. prosince.";
+                           << "Středa byla 2. prosince.";
     QTest::newRow("pátek") << "pátek" << monday << ""
-                           << "pátek bude 18. prosince.";
+                           << "Pátek bude 18. prosince.";
     QTest::newRow("út: its t does not count") << "út" << monday << ""
-                                              << "úterý bude 15. prosince.";
+                                              << "Úterý bude 15. prosince.";
     QTest::newRow("út t") << "út t" << monday << ""
-                          << "úterý bude 22. prosince.";
+                          << "Úterý bude 22. prosince.";
     QTest::newRow("pozítří") << "pozítří" << monday << ""
-                             << "pondělí bude 21. prosince.";
+                             << "Pondělí bude 21. prosince.";
     QTest::newRow("nevím") << "nevím" << monday << ""
-                           << "neděle bude 20. prosince.";
+                           << "Neděle bude 20. prosince.";
     QTest::newRow("-út") << "-út" << monday << ""
-                         << "úterý bylo 8. prosince.";
+                         << "Úterý bylo 8. prosince.";
     QTest::newRow("-čt") << "-čt" << monday << ""
-                         << "čtvrtek byl 10. prosince.";
+                         << "Čtvrtek byl 10. prosince.";
     QTest::newRow("-pá") << "-pá" << monday << ""
-                         << "pátek byl 11. prosince.";
+                         << "Pátek byl 11. prosince.";
     QTest::newRow("-so") << "-so" << monday << ""
-                         << "sobota byla 12. prosince.";
+                         << "Sobota byla 12. prosince.";
     QTest::newRow("-ne") << "-ne" << monday << ""
-                         << "neděle byla 13. prosince.";
+                         << "Neděle byla 13. prosince.";
     QTest::newRow("into the next year") << "čt tt" << makeDate(2026, 12, 24) << ""
-                                        << "čtvrtek bude 14. ledna.";
+                                        << "Čtvrtek bude 14. ledna.";
 
     for (const char* invalid : { "Po", "PO", "xy", "-", "p", "--po", "-Po" })
         QTest::newRow(invalid) << invalid << monday << QString(invalid) + " není jméno dne v týdnu!"

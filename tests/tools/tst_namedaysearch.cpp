@@ -26,6 +26,7 @@ private slots:
     void answer();
     void nameOnSeveralDays();
     void missingCalendar();
+    void dayWithoutNames();
 
 private:
     std::unique_ptr<WorkingDirectory> m_folder;
@@ -43,14 +44,26 @@ void TestNameDaySearch::answer_data()
     QTest::newRow("day and month") << "24.12" << QStringList() << christmasEve;
     QTest::newRow("a full date") << "24.12.2001" << QStringList() << christmasEve;
     QTest::newRow("a full date with a period after the year") << "24.12.2001." << QStringList() << christmasEve;
-    QTest::newRow("29 February: one period after the sentence")
+    QTest::newRow("29 February: nobody")
         << "29.2.2000" << QStringList()
-        << QStringList { "29. února má svátek",
-               "Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav." };
+        << QStringList { "29. února nemá nikdo svátek, protože 29. únor bývá jen jednou za čtyři roky." };
+    QTest::newRow("a holiday instead of names")
+        << "6.1." << QStringList() << QStringList { "6. ledna nemá nikdo svátek, v kalendáři stojí Tři králové." };
+    QTest::newRow("a holiday with a number") << "25.12." << QStringList()
+                                             << QStringList { "25. prosince nemá nikdo svátek, v kalendáři stojí "
+                                                              "1. svátek vánoční." };
     QTest::newRow("a name") << "Řehoř" << QStringList() << QStringList { "12. března Řehoř" };
-    QTest::newRow("a name in lower case") << "jan" << QStringList { "Jméno jan nebylo nalezeno!" } << QStringList();
-    QTest::newRow("a name without its diacritics")
-        << "Rehor" << QStringList { "Jméno Rehor nebylo nalezeno!" } << QStringList();
+    QTest::newRow("a name as the calendar writes it") << "Petr" << QStringList()
+                                                      << QStringList { "22. února Petr", "29. června Petr, Pavel" };
+    QTest::newRow("a name in lower case") << "petr" << QStringList()
+                                          << QStringList { "22. února Petr", "29. června Petr, Pavel" };
+    QTest::newRow("a name in upper case") << "PETR" << QStringList()
+                                          << QStringList { "22. února Petr", "29. června Petr, Pavel" };
+    QTest::newRow("a name without its diacritics") << "Rehor" << QStringList() << QStringList { "12. března Řehoř" };
+    QTest::newRow("without the first letter's diacritics") << "Sarka" << QStringList()
+                                                           << QStringList { "30. června Šárka" };
+    QTest::newRow("an unknown name") << "petrr" << QStringList { "Jméno petrr nebylo nalezeno!" } << QStringList();
+    QTest::newRow("part of a name") << "hana" << QStringList() << QStringList { "15. srpna Hana" };
     QTest::newRow("a leading blank makes a name")
         << " 24.12." << QStringList { "Jméno  24.12. nebylo nalezeno!" } << QStringList();
 }
@@ -87,12 +100,25 @@ void TestNameDaySearch::nameOnSeveralDays()
 void TestNameDaySearch::missingCalendar()
 {
     const Answer name = lookUpNameDay(QStringLiteral("Jan"), makeDate(2026, 12, 14));
-    QCOMPARE(name.messages, (QStringList { nameDayFileMissingText, "Jméno Jan nebylo nalezeno!" }));
+    QCOMPARE(name.messages,
+        QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdy má Jan svátek." });
     QVERIFY(name.lines.isEmpty());
 
+    // One sentence in a message box, not a window with «má svátek» and no names.
     const Answer date = lookUpNameDay(QString(), makeDate(2026, 12, 14));
-    QVERIFY(date.messages.isEmpty());
-    QCOMPARE(date.lines, (QStringList { "14. prosince má svátek", nameDayFileMissingText }));
+    QCOMPARE(date.messages,
+        QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdo má 14. prosince svátek." });
+    QVERIFY(date.lines.isEmpty());
+}
+
+void TestNameDaySearch::dayWithoutNames()
+{
+    // A calendar too short for December: the day is there, its names are not.
+    writeFileBytes(nameDayFileName, *toCp1250(QStringList(40, QStringLiteral("Jan")).join(QStringLiteral("\r\n"))));
+    const Answer answer = lookUpNameDay(QStringLiteral("24.12."), makeDate(2026, 12, 14));
+    QVERIFY(answer.messages.isEmpty());
+    QCOMPARE(answer.title, QStringLiteral("Svátky"));
+    QCOMPARE(answer.lines, QStringList { "24. prosince nemá nikdo svátek." });
 }
 
 QTEST_GUILESS_MAIN(TestNameDaySearch)
