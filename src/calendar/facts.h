@@ -9,13 +9,17 @@
 // "Kozoroh", "Vodnář", … by day and month.
 [[nodiscard]] QString zodiacSign(double date);
 
-// Sets `pohlavi`: 2 for a first name ending in "a" or "e" or on the list of
+// Sets `sex`: 2 for a first name ending in "a" or "e" or on the list of
 // female exceptions, else 1.
 void determineSex(Person& person);
+
+// The same from the stored bytes of the first name, without building a text.
+[[nodiscard]] std::uint8_t sexOfFirstName(const TextField& firstName);
 
 // Leap years among the year of birth … the year of the working date, both
 // included; 0 when the working date's year is earlier.
 [[nodiscard]] int leapYearsSinceBirth(const Person& person, double workingDate);
+[[nodiscard]] int leapYearsBetween(int fromYear, int toYear);
 
 // Days from the date of birth to the working date; negative before birth.
 [[nodiscard]] int daysLived(const Person& person, double workingDate);

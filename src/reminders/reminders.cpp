@@ -4,6 +4,7 @@
 #include "calendar/wordforms.h"
 #include "reminders/anniversary.h"
 #include "store/database.h"
+#include "store/filesystem.h"
 #include "store/listorder.h"
 
 #include <algorithm>
@@ -30,6 +31,44 @@ void sortByText(std::vector<ReminderLine>& lines)
     for (const int i : alphabeticalOrder(texts))
         sorted.push_back(std::move(lines[size_t(i)]));
     lines = std::move(sorted);
+}
+
+// The stored records of `ids` (ascending, each once). A record is looked for
+// where its id puts it, at position id - 1, and the file is walked only for
+// the ids a damaged file holds elsewhere; an id the file lacks is left out.
+std::vector<Record> storedRecords(const std::vector<std::int32_t>& ids)
+{
+    std::vector<Record> found;
+    found.reserve(ids.size());
+    std::vector<std::int32_t> elsewhere;
+    {
+        auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
+        const qint64 count = file->size() / recordSize;
+        Record record;
+        for (const std::int32_t id : ids) {
+            if (id >= 1 && id <= count) {
+                file->read(qint64(id - 1) * recordSize, reinterpret_cast<char*>(&record), recordSize);
+                if (record.id == id) {
+                    found.push_back(record);
+                    continue;
+                }
+            }
+            elsewhere.push_back(id);
+        }
+        file->close();
+    }
+    if (elsewhere.empty())
+        return found;
+    Person buffer;
+    forEachRecord(buffer, [&] {
+        // The first record with an id is the one a look-up by id finds.
+        const auto it = std::lower_bound(elsewhere.begin(), elsewhere.end(), buffer.record.id);
+        if (it != elsewhere.end() && *it == buffer.record.id) {
+            found.push_back(buffer.record);
+            elsewhere.erase(it);
+        }
+    });
+    return found;
 }
 
 // The age reached on the coming birthday, which may lie in the next year.
@@ -96,17 +135,14 @@ std::vector<ReminderLine> loadReminders(double workingDate, const Settings& sett
     if (!dataFileExists())
         return {};
     Reminders reminders = buildReminders(readAllRecords(), workingDate, settings);
-    Person person;
-    for (const Record& record : reminders.released) {
-        person.record = record;
-        savePerson(person);
-    }
+    if (!reminders.released.empty())
+        saveStoredRecords(reminders.released);
     return std::move(reminders.lines);
 }
 
 void saveDismissals(const std::vector<ReminderLine>& lines)
 {
-    // Both lines of one person are written in one store.
+    // Both lines of one person go into one record.
     std::map<std::int32_t, std::pair<bool, bool>> dismissed;
     for (const ReminderLine& line : lines) {
         if (line.tag.person.reminded == 0)
@@ -116,18 +152,21 @@ void saveDismissals(const std::vector<ReminderLine>& lines)
     }
     if (dismissed.empty())
         return;
-    Person person;
-    for (const Record& record : readAllRecords()) {
-        const auto it = dismissed.find(record.id);
-        if (it == dismissed.end())
+    std::vector<std::int32_t> ids;
+    ids.reserve(dismissed.size());
+    for (const auto& entry : dismissed)
+        ids.push_back(entry.first);
+    std::vector<Record> changed;
+    for (Record& record : storedRecords(ids)) {
+        const auto [birthday, nameDay] = dismissed[record.id];
+        if ((!birthday || record.birthdayReminded == 1) && (!nameDay || record.nameDayReminded == 1))
             continue;
-        person.record = record;
-        if (it->second.first)
-            person.record.birthdayReminded = 1;
-        if (it->second.second)
-            person.record.nameDayReminded = 1;
-        savePerson(person);
-        // A second record with the same id would only overwrite the first one.
-        dismissed.erase(it);
+        if (birthday)
+            record.birthdayReminded = 1;
+        if (nameDay)
+            record.nameDayReminded = 1;
+        changed.push_back(record);
     }
+    if (!changed.empty())
+        saveStoredRecords(changed);
 }

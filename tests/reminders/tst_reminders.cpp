@@ -82,6 +82,8 @@ private slots:
     void flagCycle();
     void kindFromTagNotText();
     void nothingDismissedWritesNothing();
+    void dismissalsFindThePerson_data();
+    void dismissalsFindThePerson();
     void withoutDataFile();
 };
 
@@ -280,6 +282,46 @@ void TestReminders::nothingDismissedWritesNothing()
     QCOMPARE(lines.size(), size_t(1));
     saveDismissals(lines);
     QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+Q_DECLARE_METATYPE(std::vector<Record>)
+
+void TestReminders::dismissalsFindThePerson_data()
+{
+    QTest::addColumn<std::vector<Record>>("records");
+    QTest::addColumn<QList<int>>("dismissedIds");
+    QTest::addColumn<std::vector<Record>>("expected");
+
+    const ReminderFields fields { QDate(1983, 12, 17), QDate(1900, 12, 18) };
+    const Record jan = record("Jan", "Novák", fields, 1);
+    const Record eva = record("Eva", "Malá", fields, 2);
+    const auto dismissed = [](Record r) {
+        r.birthdayReminded = 1;
+        return r;
+    };
+    QTest::newRow("each where its id puts it")
+        << std::vector<Record> { jan, eva } << QList<int> { 2, 1 } << std::vector<Record> { dismissed(jan), dismissed(eva) };
+    // A damaged file holds the ids out of order; the person is still the one with the id.
+    QTest::newRow("ids out of order") << std::vector<Record> { eva, jan } << QList<int> { 1 }
+                                      << std::vector<Record> { eva, dismissed(jan) };
+    QTest::newRow("a person no longer in the file")
+        << std::vector<Record> { jan, eva } << QList<int> { 3 } << std::vector<Record> { jan, eva };
+    QTest::newRow("already dismissed") << std::vector<Record> { dismissed(jan) } << QList<int> { 1 }
+                                       << std::vector<Record> { dismissed(jan) };
+}
+
+void TestReminders::dismissalsFindThePerson()
+{
+    QFETCH(std::vector<Record>, records);
+    QFETCH(QList<int>, dismissedIds);
+    QFETCH(std::vector<Record>, expected);
+    const WorkingDirectory folder;
+    writeRecords(records);
+    std::vector<ReminderLine> lines;
+    for (const int id : dismissedIds)
+        lines.push_back({ QStringLiteral("17. prosince"), { { id, 1 }, ReminderKind::birthday } });
+    saveDismissals(lines);
+    QCOMPARE(fileBytes(dataFileName), bytes(expected));
 }
 
 void TestReminders::withoutDataFile()
