@@ -175,6 +175,56 @@ private slots:
         QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
     }
 
+    // The entries move whole: each keeps its own text, date and id.
+    void entriesSortedAsTheirOrders_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("oldestFirst");
+        for (const int count : { 0, 1, 2, 9, 300 })
+            for (const bool oldestFirst : { true, false })
+                QTest::addRow("%d persons, %s", count, oldestFirst ? "oldest" : "youngest") << count << oldestFirst;
+    }
+
+    void entriesSortedAsTheirOrders()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, oldestFirst);
+        const std::vector<double> dates = randomDates(count, 7, quint32(count));
+        QRandomGenerator rng(quint32(count) + 1);
+        std::vector<PersonEntry> entries;
+        std::vector<QString> texts;
+        for (int i = 0; i < count; ++i) {
+            Record z = person(QStringLiteral("Jméno%1").arg(rng.bounded(5)), QStringLiteral("Čermák%1").arg(rng.bounded(5)));
+            z.birthDate = dates[size_t(i)];
+            z.id = i + 1;
+            entries.push_back(personEntry(z, false));
+            texts.push_back(::entryText(z, false));
+        }
+        const QLocale czech(QLocale::Czech, QLocale::Czechia);
+        const auto ids = [](const std::vector<PersonEntry>& sorted) {
+            QList<int> id;
+            for (const PersonEntry& entry : sorted)
+                id << entry.id;
+            return id;
+        };
+        const auto positions = [](const std::vector<int>& order) {
+            QList<int> id;
+            for (const int i : order)
+                id << i + 1;
+            return id;
+        };
+        std::vector<PersonEntry> byAge = entries;
+        sortByAge(byAge, oldestFirst);
+        QCOMPARE(ids(byAge), positions(orderByAge(dates, oldestFirst)));
+        for (const PersonEntry& entry : byAge)
+            QCOMPARE(entry.birthDate, dates[size_t(entry.id - 1)]);
+        std::vector<PersonEntry> alphabetical = entries;
+        sortAlphabetically(alphabetical, czech);
+        QCOMPARE(ids(alphabetical), positions(alphabeticalOrder(texts, czech)));
+        for (const PersonEntry& entry : alphabetical)
+            QCOMPARE(entry.text, texts[size_t(entry.id - 1)]);
+    }
+
     // A quadratic sort needs several seconds here; the tournament a few milliseconds.
     void hundredThousandRecords()
     {
