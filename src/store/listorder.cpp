@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -34,101 +36,27 @@ std::vector<int> alphabeticalOrderOf(size_t count, TextAt textAt, const QLocale&
     return order;
 }
 
-// Puts items[order[i]] at place i, moving each item once and without a
-// second vector of them; `order` is used up.
-template <typename T>
-void arrange(std::vector<T>& items, std::vector<int>& order)
+// The bytes of entryText(), joined into `out` (2 * fieldLength + 1 bytes); gives their count.
+size_t joinedNames(const Record& record, bool firstNameFirst, char* out)
 {
-    for (size_t start = 0; start < items.size(); ++start) {
-        if (order[start] < 0 || size_t(order[start]) == start)
-            continue;
-        T held = std::move(items[start]);
-        size_t at = start;
-        for (;;) {
-            const auto from = size_t(order[at]);
-            order[at] = -1;
-            if (from == start) {
-                items[at] = std::move(held);
-                break;
-            }
-            items[at] = std::move(items[from]);
-            at = from;
-        }
-    }
+    const TextField& first = firstNameFirst ? record.firstName : record.lastName;
+    const TextField& second = firstNameFirst ? record.lastName : record.firstName;
+    const size_t firstLength = textLength(first);
+    const size_t secondLength = textLength(second);
+    std::memcpy(out, first, firstLength);
+    out[firstLength] = ' ';
+    std::memcpy(out + firstLength + 1, second, secondLength);
+    return firstLength + 1 + secondLength;
 }
-
-// A tournament over the places of the list: each inner node holds the key
-// and place that win its range, a smaller key winning and a tie going to the
-// lower place, which is what the selection sort's strict comparison does.
-// Places already sorted leave the tournament, so the root is always the
-// next place's winner.
-class Tournament
-{
-public:
-    explicit Tournament(const std::vector<double>& keys)
-    {
-        while (m_leafCount < keys.size())
-            m_leafCount *= 2;
-        m_tree.assign(2 * m_leafCount, none);
-        for (size_t i = 0; i < keys.size(); ++i)
-            m_tree[m_leafCount + i] = { keys[i], std::uint32_t(i) };
-        for (size_t node = m_leafCount - 1; node >= 1; --node)
-            m_tree[node] = winner(m_tree[2 * node], m_tree[2 * node + 1]);
-    }
-
-    [[nodiscard]] size_t winner() const { return m_tree[1].place; }
-
-    // The winner is swapped into `sorted`, the first place still in the
-    // tournament, which leaves it; the key it held moves to the winner's place.
-    void swapIntoPlace(size_t sorted)
-    {
-        const size_t won = m_tree[1].place;
-        if (won != sorted) {
-            m_tree[m_leafCount + won].key = m_tree[m_leafCount + sorted].key;
-            updatePath(won);
-        }
-        m_tree[m_leafCount + sorted] = none;
-        updatePath(sorted);
-    }
-
-private:
-    struct Node {
-        double key;
-        std::uint32_t place;
-    };
-    static constexpr Node none { std::numeric_limits<double>::infinity(), std::numeric_limits<std::uint32_t>::max() };
-
-    [[nodiscard]] static Node winner(const Node& a, const Node& b)
-    {
-        if (b.key < a.key || (b.key == a.key && b.place < a.place))
-            return b;
-        return a;
-    }
-
-    void updatePath(size_t place)
-    {
-        for (size_t node = (place + m_leafCount) / 2; node >= 1; node /= 2)
-            m_tree[node] = winner(m_tree[2 * node], m_tree[2 * node + 1]);
-    }
-
-    size_t m_leafCount = 1;
-    std::vector<Node> m_tree;
-};
 
 } // namespace
 
 QString entryText(const Record& record, bool firstNameFirst)
 {
-    const TextField& first = firstNameFirst ? record.firstName : record.lastName;
-    const TextField& second = firstNameFirst ? record.lastName : record.firstName;
     // Joined as bytes, so the text is decoded and allocated once.
     char joined[2 * fieldLength + 1];
-    const size_t firstLength = textLength(first);
-    const size_t secondLength = textLength(second);
-    std::memcpy(joined, first, firstLength);
-    joined[firstLength] = ' ';
-    std::memcpy(joined + firstLength + 1, second, secondLength);
-    return fromCp1250(QByteArrayView(joined, qsizetype(firstLength + 1 + secondLength)));
+    const size_t length = joinedNames(record, firstNameFirst, joined);
+    return fromCp1250(QByteArrayView(joined, qsizetype(length)));
 }
 
 QLocale collationLocale(const QLocale& userLocale)
@@ -146,45 +74,102 @@ std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLoc
 std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
 {
     const size_t n = dates.size();
-    std::vector<int> table(n);
-    std::iota(table.begin(), table.end(), 0);
+    // at[place]: the date now at a place; place[i]: where date i now is.
+    std::vector<int> at(n);
+    std::iota(at.begin(), at.end(), 0);
     if (n < 2)
-        return table;
-    std::vector<double> keys(n);
+        return at;
+    std::vector<int> place = at;
+
+    // The dates in ascending order of their keys, equal keys together.
+    std::vector<std::pair<double, int>> byKey(n);
     for (size_t i = 0; i < n; ++i) {
         const double date = std::isnan(dates[i]) ? 0.0 : dates[i];
-        // From the youngest the greatest date wins: negate, so one tree serves both.
-        keys[i] = oldestFirst ? date : -date;
+        // From the youngest the greatest date comes first: negate, so one order serves both.
+        byKey[i] = { oldestFirst ? date : -date, int(i) };
     }
-    Tournament tournament(keys);
-    keys = {};
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t m = tournament.winner();
-        tournament.swapIntoPlace(i);
-        std::swap(table[i], table[m]);
+    std::sort(byKey.begin(), byKey.end());
+
+    // The selection sort takes the dates of the smallest key remaining one by
+    // one, each time the first of them at or after the place it fills, and
+    // swaps it there. Those dates only move when taken and the dates swapped
+    // away from the front land behind the place being filled, so the k-th
+    // date taken is the one that stood at the k-th of their places when the
+    // first was taken.
+    std::vector<int> places;
+    size_t filled = 0;
+    for (size_t first = 0; first < n;) {
+        size_t end = first + 1;
+        while (end < n && byKey[end].first == byKey[first].first)
+            ++end;
+        places.clear();
+        for (size_t k = first; k < end; ++k)
+            places.push_back(place[size_t(byKey[k].second)]);
+        std::sort(places.begin(), places.end());
+        for (const int from : places) {
+            if (size_t(from) != filled) {
+                std::swap(at[filled], at[size_t(from)]);
+                place[size_t(at[filled])] = int(filled);
+                place[size_t(at[size_t(from)])] = from;
+            }
+            ++filled;
+        }
+        first = end;
     }
-    return table;
+    return at;
 }
 
-PersonEntry personEntry(const Record& record, bool firstNameFirst)
+void PersonEntries::reserve(size_t count)
 {
-    return { entryText(record, firstNameFirst), record.birthDate, record.id };
+    m_entries.reserve(count);
+    // A surname and a first name take some twenty bytes.
+    m_texts.reserve(count * 24);
 }
 
-void sortAlphabetically(std::vector<PersonEntry>& entries, const QLocale& locale)
+void PersonEntries::append(const Record& record, bool firstNameFirst)
 {
-    std::vector<int> order
-        = alphabeticalOrderOf(entries.size(), [&](size_t i) -> const QString& { return entries[i].text; }, locale);
-    arrange(entries, order);
+    char joined[2 * fieldLength + 1];
+    const size_t length = joinedNames(record, firstNameFirst, joined);
+    if (m_texts.size() + 1 + length > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many persons for the list");
+    m_entries.push_back({ record.birthDate, record.id, std::uint32_t(m_texts.size()) });
+    m_texts.push_back(char(length));
+    m_texts.insert(m_texts.end(), joined, joined + length);
 }
 
-void sortByAge(std::vector<PersonEntry>& entries, bool oldestFirst)
+QByteArrayView PersonEntries::textBytes(size_t row) const
+{
+    const char* start = m_texts.data() + m_entries[row].text;
+    return QByteArrayView(start + 1, qsizetype(static_cast<unsigned char>(*start)));
+}
+
+QString PersonEntries::text(size_t row) const
+{
+    return fromCp1250(textBytes(row));
+}
+
+void PersonEntries::sortAlphabetically(const QLocale& locale)
+{
+    std::vector<int> order = alphabeticalOrderOf(size(), [&](size_t row) { return text(row); }, locale);
+    arrange(order);
+}
+
+void PersonEntries::sortByAge(bool oldestFirst)
 {
     std::vector<double> dates;
-    dates.reserve(entries.size());
-    for (const PersonEntry& entry : entries)
+    dates.reserve(size());
+    for (const Entry& entry : m_entries)
         dates.push_back(entry.birthDate);
     std::vector<int> order = orderByAge(dates, oldestFirst);
     dates = {};
-    arrange(entries, order);
+    arrange(order);
+}
+
+void PersonEntries::arrange(std::vector<int>& order)
+{
+    std::vector<Entry> arranged;
+    arranged.reserve(m_entries.size());
+    for (const int row : order)
+        arranged.push_back(m_entries[size_t(row)]);
+    m_entries = std::move(arranged);
 }

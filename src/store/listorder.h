@@ -28,23 +28,44 @@
 // smallest date of the unsorted rest (the first greatest when not
 // `oldestFirst`) is swapped into place i. The swaps make equal dates come
 // out in an order that depends on the whole list (X 1980, Y 1980, Z 1970 give
-// Z, Y, X), so the swaps are replayed, with a tournament tree finding each
-// first minimum in O(log n). A date that is not a number counts as 0.
+// Z, Y, X), so they are replayed: in O(n log n), since the places the swaps
+// take the dates of one value from are known before they start. A date that
+// is not a number counts as 0.
 [[nodiscard]] std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst);
 
-// One entry of the person list: what it shows and what it is sorted by, and
-// nothing else of the person.
-struct PersonEntry {
-    QString text;
-    double birthDate = 0;
-    std::int32_t id = 0;
+// The entries of the person list: per person its id, its date of birth and
+// the text the list shows, and nothing else. The texts stay in Windows-1250
+// in one block, so a million entries take some 40 MB and are built without
+// an allocation per person.
+class PersonEntries
+{
+public:
+    [[nodiscard]] size_t size() const { return m_entries.size(); }
+    [[nodiscard]] bool empty() const { return m_entries.empty(); }
+
+    void reserve(size_t count);
+    void append(const Record& record, bool firstNameFirst);
+
+    [[nodiscard]] std::int32_t id(size_t row) const { return m_entries[row].id; }
+    [[nodiscard]] double birthDate(size_t row) const { return m_entries[row].birthDate; }
+    // The entryText() of the person.
+    [[nodiscard]] QString text(size_t row) const;
+
+    // In the order of alphabeticalOrder() of the texts.
+    void sortAlphabetically(const QLocale& locale = collationLocale());
+    // In the order of orderByAge() of the dates.
+    void sortByAge(bool oldestFirst);
+
+private:
+    struct Entry {
+        double birthDate;
+        std::int32_t id;
+        std::uint32_t text; // where its length byte and its bytes start in m_texts
+    };
+
+    [[nodiscard]] QByteArrayView textBytes(size_t row) const;
+    void arrange(std::vector<int>& order);
+
+    std::vector<Entry> m_entries;
+    std::vector<char> m_texts;
 };
-
-// The entry of a record, its text formatted once.
-[[nodiscard]] PersonEntry personEntry(const Record& record, bool firstNameFirst);
-
-// Sorts by the texts in the order of alphabeticalOrder().
-void sortAlphabetically(std::vector<PersonEntry>& entries, const QLocale& locale = collationLocale());
-
-// Sorts by the dates of birth in the order of orderByAge().
-void sortByAge(std::vector<PersonEntry>& entries, bool oldestFirst);

@@ -180,49 +180,55 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<bool>("firstNameFirst");
         for (const int count : { 0, 1, 2, 9, 300 })
             for (const bool oldestFirst : { true, false })
-                QTest::addRow("%d persons, %s", count, oldestFirst ? "oldest" : "youngest") << count << oldestFirst;
+                QTest::addRow("%d persons, %s", count, oldestFirst ? "oldest, surname first" : "youngest, first name first")
+                    << count << oldestFirst << !oldestFirst;
     }
 
     void entriesSortedAsTheirOrders()
     {
         QFETCH(int, count);
         QFETCH(bool, oldestFirst);
+        QFETCH(bool, firstNameFirst);
         const std::vector<double> dates = randomDates(count, 7, quint32(count));
         QRandomGenerator rng(quint32(count) + 1);
-        std::vector<PersonEntry> entries;
+        PersonEntries entries;
         std::vector<QString> texts;
         for (int i = 0; i < count; ++i) {
-            Record z = person(QStringLiteral("Jméno%1").arg(rng.bounded(5)), QStringLiteral("Čermák%1").arg(rng.bounded(5)));
+            // Names of every length up to the whole field.
+            Record z = person(QStringLiteral("Jméno%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'x'),
+                QStringLiteral("Čermák%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'ž'));
             z.birthDate = dates[size_t(i)];
             z.id = i + 1;
-            entries.push_back(personEntry(z, false));
-            texts.push_back(::entryText(z, false));
+            entries.append(z, firstNameFirst);
+            texts.push_back(::entryText(z, firstNameFirst));
         }
-        const QLocale czech(QLocale::Czech, QLocale::Czechia);
-        const auto ids = [](const std::vector<PersonEntry>& sorted) {
-            QList<int> id;
-            for (const PersonEntry& entry : sorted)
-                id << entry.id;
-            return id;
+        const auto shown = [&](const PersonEntries& sorted) {
+            QList<int> ids;
+            for (size_t row = 0; row < sorted.size(); ++row) {
+                const std::int32_t id = sorted.id(row);
+                ids << id;
+                if (sorted.text(row) != texts[size_t(id - 1)] || sorted.birthDate(row) != dates[size_t(id - 1)])
+                    ids << -1; // an entry that lost its own text or date
+            }
+            return ids;
         };
         const auto positions = [](const std::vector<int>& order) {
-            QList<int> id;
+            QList<int> ids;
             for (const int i : order)
-                id << i + 1;
-            return id;
+                ids << i + 1;
+            return ids;
         };
-        std::vector<PersonEntry> byAge = entries;
-        sortByAge(byAge, oldestFirst);
-        QCOMPARE(ids(byAge), positions(orderByAge(dates, oldestFirst)));
-        for (const PersonEntry& entry : byAge)
-            QCOMPARE(entry.birthDate, dates[size_t(entry.id - 1)]);
-        std::vector<PersonEntry> alphabetical = entries;
-        sortAlphabetically(alphabetical, czech);
-        QCOMPARE(ids(alphabetical), positions(alphabeticalOrder(texts, czech)));
-        for (const PersonEntry& entry : alphabetical)
-            QCOMPARE(entry.text, texts[size_t(entry.id - 1)]);
+        QCOMPARE(entries.size(), size_t(count));
+        PersonEntries byAge = entries;
+        byAge.sortByAge(oldestFirst);
+        QCOMPARE(shown(byAge), positions(orderByAge(dates, oldestFirst)));
+        const QLocale czech(QLocale::Czech, QLocale::Czechia);
+        PersonEntries alphabetical = entries;
+        alphabetical.sortAlphabetically(czech);
+        QCOMPARE(shown(alphabetical), positions(alphabeticalOrder(texts, czech)));
     }
 
     // A quadratic sort needs several seconds here; the tournament a few milliseconds.
