@@ -1,10 +1,12 @@
 // Every command that works through the whole file or the whole list, at
 // 10,000 and 100,000 generated persons, and at 1,000,000 with
-// RODOKAL_BENCH_1M=1. Each time is the median of three runs and stands
-// beside its floor, the least any program must spend on the same work,
-// measured in the same run on the same file: one streamed read, the
-// collation sort of the names, std::sort by date, one positioned write with
-// fsync, one durable rewrite. bench/run.sh turns the output into a table.
+// RODOKAL_BENCH_1M=1. Each command stands beside its floor, the least any
+// program must spend on the same work, measured on the same file in the same
+// run: one streamed read, the collation sort of the names, std::sort by date,
+// one positioned write with fsync, one durable rewrite. The floor is measured
+// right before each run of the command, so that a machine shared with other
+// work slows both alike; the medians of three runs are reported.
+// bench/run.sh turns the output into a table.
 
 #include "generated.h"
 
@@ -26,10 +28,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -38,53 +38,62 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The median of three runs, `prepare` untimed before each. A run that takes
-// longer than a minute is not repeated: the command is far from its floor
-// anyway, and the table still shows by how much.
-struct Timing {
-    double seconds = 0;
-    int runs = 0;
-};
-
-Timing medianOfThree(const std::function<void()>& work, const std::function<void()>& prepare = {})
-{
-    std::vector<double> times;
-    for (int run = 0; run < 3; ++run) {
-        if (prepare)
-            prepare();
-        times.push_back(secondsOf(work));
-        if (times.back() > 60)
-            break;
-    }
-    std::sort(times.begin(), times.end());
-    return { times[times.size() / 2], int(times.size()) };
-}
-
 void check(bool done, const char* what)
 {
     if (!done)
         throw std::runtime_error(what);
 }
 
-// The floors, each the median of three, measured on the file of one size.
-struct Floors {
-    double read = 0;
-    double collationSort = 0;
-    double dateSort = 0;
-    double positionedWrite = 0;
-    double durableRewrite = 0;
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What the floors work on, prepared once for the file of one size.
+struct Stage {
+    std::unique_ptr<GeneratedDataFile> file;
+    std::vector<QString> texts;
+    std::vector<double> dates;
+    Record middle;
+    std::vector<ReminderLine> dismissed; // 100 lines of the reminder list, dismissed
 };
 
-std::int64_t streamedRead()
+Stage& stageFor(std::int64_t count)
+{
+    static Stage stage;
+    if (stage.file && stage.file->count() == count)
+        return stage;
+    stage = {};
+    stage.file = std::make_unique<GeneratedDataFile>(count);
+    std::vector<Record> records = readAllRecords();
+    stage.texts.reserve(records.size());
+    stage.dates.reserve(records.size());
+    for (const Record& z : records) {
+        stage.texts.push_back(entryText(z, false));
+        stage.dates.push_back(z.birthDate);
+    }
+    stage.middle = records[records.size() / 2];
+    Settings settings;
+    settings.birthdayReminderDays = benchReminderDays;
+    settings.nameDayReminderDays = benchReminderDays;
+    stage.dismissed = buildReminders(records, benchWorkingDate(), settings).lines;
+    stage.dismissed.resize(std::min<size_t>(stage.dismissed.size(), 100));
+    for (ReminderLine& line : stage.dismissed)
+        line.tag.person.reminded = 1;
+    return stage;
+}
+
+// The floors.
+
+void streamedRead()
 {
     const int fd = ::open("database.dat", O_RDONLY);
     check(fd >= 0, "cannot open database.dat");
@@ -99,26 +108,47 @@ std::int64_t streamedRead()
             sum += batch[i].id;
     }
     ::close(fd);
-    return sum;
+    benchmark::DoNotOptimize(sum);
 }
 
-void positionedWrite(const Record& record, std::int64_t index)
+void collationSort(const std::vector<QString>& texts)
+{
+    QCollator collator(collationLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::sort(keys.begin(), keys.end(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    benchmark::DoNotOptimize(keys.data());
+}
+
+double dateSort(const std::vector<double>& dates)
+{
+    std::vector<double> sorted = dates;
+    return secondsOf([&] { std::sort(sorted.begin(), sorted.end()); });
+}
+
+void positionedWrite(const Record& record)
 {
     const int fd = ::open("database.dat", O_WRONLY);
     check(fd >= 0, "cannot open database.dat");
-    check(::pwrite(fd, &record, sizeof record, off_t(index) * recordSize) == ssize_t(sizeof record), "cannot write");
+    check(::pwrite(fd, &record, sizeof record, off_t(record.id - 1) * recordSize) == ssize_t(sizeof record), "cannot write");
     check(::fsync(fd) == 0, "cannot sync");
     ::close(fd);
 }
 
-void durableRewrite(const std::vector<char>& contents)
+// Writes as many bytes as the file holds to a new file, syncs it, renames it
+// into place and syncs the folder.
+void durableRewrite(std::int64_t count)
 {
+    static const std::vector<char> block(4 << 20, 'x');
     const int fd = ::open("rewrite.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     check(fd >= 0, "cannot create rewrite.tmp");
-    for (size_t done = 0; done < contents.size();) {
-        const ssize_t wrote = ::write(fd, contents.data() + done, contents.size() - done);
+    for (std::int64_t left = count * recordSize; left > 0;) {
+        const ssize_t wrote = ::write(fd, block.data(), size_t(std::min<std::int64_t>(left, std::int64_t(block.size()))));
         check(wrote > 0, "cannot write rewrite.tmp");
-        done += size_t(wrote);
+        left -= wrote;
     }
     check(::fsync(fd) == 0, "cannot sync");
     ::close(fd);
@@ -126,63 +156,39 @@ void durableRewrite(const std::vector<char>& contents)
     const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
     check(folder >= 0 && ::fsync(folder) == 0, "cannot sync the folder");
     ::close(folder);
-}
-
-Floors measureFloors(std::int64_t count)
-{
-    Floors f;
-    f.read = medianOfThree([] { benchmark::DoNotOptimize(streamedRead()); }).seconds;
-
-    const std::vector<Record> records = readAllRecords();
-    std::vector<QString> texts;
-    std::vector<double> dates;
-    texts.reserve(records.size());
-    dates.reserve(records.size());
-    for (const Record& z : records) {
-        texts.push_back(entryText(z, false));
-        dates.push_back(z.birthDate);
-    }
-    f.collationSort = medianOfThree([&] {
-        QCollator collator(collationLocale());
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(texts.size());
-        for (const QString& text : texts)
-            keys.push_back(collator.sortKey(text));
-        std::sort(keys.begin(), keys.end(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
-            return a.compare(b) < 0;
-        });
-        benchmark::DoNotOptimize(keys.data());
-    }).seconds;
-    std::vector<double> unsorted = dates;
-    f.dateSort = medianOfThree([&] { std::sort(dates.begin(), dates.end()); }, [&] { dates = unsorted; }).seconds;
-
-    const std::int64_t middle = count / 2;
-    f.positionedWrite = medianOfThree([&] { positionedWrite(records[size_t(middle)], middle); }).seconds;
-
-    std::vector<char> contents(records.size() * sizeof(Record));
-    std::memcpy(contents.data(), records.data(), contents.size());
-    f.durableRewrite = medianOfThree([&] { durableRewrite(contents); }).seconds;
     ::unlink("rewrite.dat");
-    return f;
 }
 
-// The file and floors of the size being measured; a new size replaces them.
-struct Stage {
-    std::unique_ptr<GeneratedDataFile> file;
-    Floors floors;
-};
+enum Floor { Read = 1, CollationSort = 2, DateSort = 4, PositionedWrite = 8, DurableRewrite = 16 };
 
-Stage& stageFor(std::int64_t count)
+std::string floorName(int floors)
 {
-    static Stage stage;
-    if (!stage.file || stage.file->count() != count) {
-        stage.file.reset();
-        stage.file = std::make_unique<GeneratedDataFile>(count);
-        stage.floors = measureFloors(count);
-    }
-    return stage;
+    std::string name;
+    for (const auto& [part, text] : { std::pair { Read, "read" }, std::pair { CollationSort, "collation sort" },
+             std::pair { DateSort, "date sort" }, std::pair { PositionedWrite, "positioned write+fsync" },
+             std::pair { DurableRewrite, "durable rewrite" } })
+        if (floors & part)
+            name += (name.empty() ? "" : " + ") + std::string(text);
+    return name;
 }
+
+double measureFloor(int floors, Stage& s)
+{
+    double seconds = 0;
+    if (floors & Read)
+        seconds += secondsOf(streamedRead);
+    if (floors & CollationSort)
+        seconds += secondsOf([&] { collationSort(s.texts); });
+    if (floors & DateSort)
+        seconds += dateSort(s.dates);
+    if (floors & PositionedWrite)
+        seconds += secondsOf([&] { positionedWrite(s.middle); });
+    if (floors & DurableRewrite)
+        seconds += secondsOf([&] { durableRewrite(s.file->count()); });
+    return seconds;
+}
+
+// The commands.
 
 Settings benchSettings()
 {
@@ -213,116 +219,76 @@ FilterCriteria everyCriterion()
     return k;
 }
 
-std::vector<PersonEntry> readEntries(std::int64_t count)
+// The list's entries read from the file, as a rebuild of the list reads them.
+PersonEntries readEntries(std::int64_t count)
 {
-    std::vector<PersonEntry> entries;
+    PersonEntries entries;
     entries.reserve(size_t(count));
     Person buffer;
-    forEachRecord(buffer, [&] { entries.push_back(personEntry(buffer.record, false)); });
+    forEachRecord(buffer, [&] { entries.append(buffer.record, false); });
     return entries;
 }
 
 struct Command {
     const char* name;
-    const char* floorName;
-    std::function<double(const Floors&)> floor;
-    // Times the command on the stage's file and gives the timing.
-    std::function<Timing(Stage&)> run;
+    int floors;
+    std::function<void(Stage&)> work;
+    // Untimed, before each run: puts back what an earlier run changed.
+    bool restoresFile = false;
 };
 
 std::vector<Command> commands()
 {
     return {
-        { "reminder list, first run after a pause (flags released)", "read + rewrite",
-            [](const Floors& f) { return f.read + f.durableRewrite; },
-            [](Stage& s) {
-                return medianOfThree(
-                    [] { benchmark::DoNotOptimize(loadReminders(benchWorkingDate(), benchSettings())); },
-                    [&] { s.file->restore(); });
-            } },
-        { "closing the reminder window with 100 lines dismissed", "positioned write",
-            [](const Floors& f) { return f.positionedWrite; },
-            [](Stage& s) {
-                s.file->restore();
-                std::vector<ReminderLine> lines = loadReminders(benchWorkingDate(), benchSettings());
-                lines.resize(std::min<size_t>(lines.size(), 100));
-                for (ReminderLine& line : lines)
-                    line.tag.person.reminded = 1;
-                const Timing t = medianOfThree([&] { saveDismissals(lines); },
-                    [&] {
-                        s.file->restore();
-                        (void)loadReminders(benchWorkingDate(), benchSettings());
-                    });
-                s.file->restore();
-                return t;
-            } },
-        { "filter, every criterion on", "read", [](const Floors& f) { return f.read; },
+        { "reminder list, first run after a pause (flags released)", Read | DurableRewrite,
+            [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate(), benchSettings())); }, true },
+        { "closing the reminder window with 100 lines dismissed", PositionedWrite,
+            [](Stage& s) { saveDismissals(s.dismissed); }, true },
+        { "filter, every criterion on", Read,
             [](Stage& s) {
                 IdList ids(size_t(s.file->count()));
                 std::iota(ids.begin(), ids.end(), 1);
-                return medianOfThree([&] {
-                    FilterCriteria k = everyCriterion();
-                    benchmark::DoNotOptimize(filterPersons(ids, k, benchWorkingDate()));
-                });
+                FilterCriteria k = everyCriterion();
+                benchmark::DoNotOptimize(filterPersons(ids, k, benchWorkingDate()));
             } },
-        { "age order (menu)", "read + date sort", [](const Floors& f) { return f.read + f.dateSort; },
+        { "age order (menu)", Read | DateSort,
             [](Stage& s) {
-                return medianOfThree([&] {
-                    std::vector<PersonEntry> entries = readEntries(s.file->count());
-                    sortByAge(entries, true);
-                    benchmark::DoNotOptimize(entries.data());
-                });
+                PersonEntries entries = readEntries(s.file->count());
+                entries.sortByAge(true);
+                benchmark::DoNotOptimize(entries.size());
             } },
-        // Start-up to a filled window and every full rebuild of the list do
-        // this first; the window's own part is timed in its phase (see run.sh).
-        { "alphabetical order (list rebuild, core)", "read + collation sort",
-            [](const Floors& f) { return f.read + f.collationSort; },
+        // The core of start-up to a filled window and of every full rebuild
+        // of the list; the window's own part is timed in its phase (run.sh).
+        { "alphabetical order (list rebuild, core)", Read | CollationSort,
             [](Stage& s) {
-                return medianOfThree([&] {
-                    std::vector<PersonEntry> entries = readEntries(s.file->count());
-                    sortAlphabetically(entries);
-                    benchmark::DoNotOptimize(entries.data());
-                });
+                PersonEntries entries = readEntries(s.file->count());
+                entries.sortAlphabetically();
+                benchmark::DoNotOptimize(entries.size());
             } },
-        { "saving one existing person (savePerson)", "positioned write",
-            [](const Floors& f) { return f.positionedWrite; },
+        { "saving one existing person (savePerson)", PositionedWrite,
             [](Stage& s) {
                 Person person;
-                person.record = generatedPerson(std::int32_t(s.file->count() / 2));
-                return medianOfThree([&] { savePerson(person); });
+                person.record = s.middle;
+                savePerson(person);
             } },
         // Edit, append and delete as the store does them now; the list's
-        // update of its rows in place is timed in the window phase.
-        { "edit one (store: load, save)", "positioned write", [](const Floors& f) { return f.positionedWrite; },
+        // update of its rows in place is timed in the window phase (run.sh).
+        { "edit one (store: load, save)", PositionedWrite,
             [](Stage& s) {
-                const auto id = std::int32_t(s.file->count() / 2);
-                return medianOfThree([&] {
-                    Person person;
-                    loadPerson(person, id);
-                    savePerson(person);
-                });
+                Person person;
+                loadPerson(person, s.middle.id);
+                savePerson(person);
             } },
-        { "append one (store)", "positioned write", [](const Floors& f) { return f.positionedWrite; },
+        { "append one (store)", PositionedWrite,
             [](Stage& s) {
-                const Timing t = medianOfThree(
-                    [] {
-                        Person person;
-                        person.record = generatedPerson(1);
-                        person.record.id = 0;
-                        savePerson(person);
-                    },
-                    [&] { s.file->restore(); });
-                s.file->restore();
-                return t;
-            } },
-        { "delete one (store)", "rewrite", [](const Floors& f) { return f.durableRewrite; },
-            [](Stage& s) {
-                const auto id = std::int32_t(s.file->count() / 2);
-                const Timing t = medianOfThree(
-                    [&] { benchmark::DoNotOptimize(deletePersons({ id })); }, [&] { s.file->restore(); });
-                s.file->restore();
-                return t;
-            } },
+                Person person;
+                person.record = s.middle;
+                person.record.id = 0;
+                savePerson(person);
+            },
+            true },
+        { "delete one (store)", DurableRewrite,
+            [](Stage& s) { benchmark::DoNotOptimize(deletePersons({ s.middle.id })); }, true },
     };
 }
 
@@ -336,17 +302,26 @@ void registerAll()
             const std::string name = std::string(command.name) + "/" + std::to_string(count);
             benchmark::RegisterBenchmark(name.c_str(), [command, count](benchmark::State& state) {
                 Stage& stage = stageFor(count);
-                const double floor = command.floor(stage.floors);
-                Timing timing;
+                std::vector<double> floors;
+                std::vector<double> times;
                 for (auto _ : state) {
-                    timing = command.run(stage);
-                    state.SetIterationTime(timing.seconds);
+                    for (int run = 0; run < 3; ++run) {
+                        floors.push_back(measureFloor(command.floors, stage));
+                        if (command.restoresFile)
+                            stage.file->restore();
+                        times.push_back(secondsOf([&] { command.work(stage); }));
+                        // A command a minute long is far from its floor; once shows by how much.
+                        if (times.back() > 60)
+                            break;
+                    }
+                    state.SetIterationTime(median(times));
                 }
-                state.counters["floor_s"] = floor;
-                state.counters["ratio"] = timing.seconds / floor;
-                state.counters["runs"] = timing.runs;
-                state.counters["persons"] = double(count);
-                state.SetLabel(command.floorName);
+                if (command.restoresFile)
+                    stage.file->restore();
+                state.counters["floor_s"] = median(floors);
+                state.counters["ratio"] = median(times) / median(floors);
+                state.counters["runs"] = double(times.size());
+                state.SetLabel(floorName(command.floors));
             })
                 ->Iterations(1)
                 ->UseManualTime()

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstring>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -74,7 +73,14 @@ Record generatedPerson(std::int32_t id)
     static const double born = makeDate(1920, 1, 1);
     static const double nameDays = makeDate(1900, 1, 1);
     const Pools& p = pools();
-    std::mt19937 rng(std::uint32_t(id) * 2654435761u);
+    // splitmix64 of the id: the same person for every size, and cheap.
+    std::uint64_t state = std::uint64_t(id) * 0x9E3779B97F4A7C15ull;
+    const auto rng = [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
     Record z;
     z.id = id;
     std::memcpy(z.firstName, p.firstNameFields[rng() % p.firstNameFields.size()].firstName, fieldLength);

@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -33,11 +32,11 @@ int main(int argc, char** argv)
     const GeneratedDataFile file(count);
     const double before = peakMegabytes();
 
-    std::vector<PersonEntry> entries;
+    PersonEntries entries;
     entries.reserve(size_t(count));
     Person buffer;
-    forEachRecord(buffer, [&] { entries.push_back(personEntry(buffer.record, false)); });
-    sortAlphabetically(entries);
+    forEachRecord(buffer, [&] { entries.append(buffer.record, false); });
+    entries.sortAlphabetically();
 
     const double peak = peakMegabytes();
     std::printf("peak RSS with %lld persons in the list: %.0f MB (%.0f MB before loading, %.0f bytes a person)\n",

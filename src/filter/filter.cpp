@@ -107,32 +107,6 @@ template <size_t N>
     return text.isEmpty() ? std::optional<QByteArray>(QByteArray()) : toCp1250(text);
 }
 
-// dayOfWeek()'s numbering (1 = Sunday) of a whole day count: day 0, 30.12.1899, was a Saturday.
-[[nodiscard]] int weekdayOf(int days)
-{
-    const int fromSunday = int((std::int64_t(days) + 6) % 7);
-    return (fromSunday < 0 ? fromSunday + 7 : fromSunday) + 1;
-}
-
-// The parts of a whole day count by integer arithmetic (days from the civil
-// calendar), numbered as QDate numbers them: the year before 1 is -1.
-[[nodiscard]] DateParts civilDate(int days)
-{
-    // Counted from 1.3.0000, the start of an era of 400 years: 30.12.1899 is day 693,899.
-    const std::int64_t z = std::int64_t(days) + 693899;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 = March
-    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    if (year <= 0)
-        --year;
-    return { year, month, day };
-}
-
 // The item of znamenicombo (1..12) for each day of the year, [month - 1][day - 1],
 // taken once from zodiacSign().
 [[nodiscard]] int zodiacItemOf(const DateParts& parts)
@@ -198,12 +172,25 @@ bool PersonFilter::matches(Person& person) const
 
 bool PersonFilter::passes(const Record& record) const
 {
+    // Every criterion must pass, so the order does not change the verdict:
+    // the cheap and selective ones come first.
     const FilterCriteria& k = m_criteria;
+    if (!matchesReminders(record))
+        return false;
+    if (m_wantedWeekday != 0 && dayOfWeek(record.birthDate) != m_wantedWeekday)
+        return false;
     if (k.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(k.sex))
         return false;
-    const int days = wholeDays(record.birthDate);
+    if (k.totalDaysComparison != Comparison::Any
+        && !satisfies(k.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), k.totalDays)))
+        return false;
     if (m_needsParts) {
-        const DateParts birth = civilDate(days);
+        const DateParts birth = splitDate(record.birthDate);
+        if (k.zodiacSign > 0
+            && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != k.zodiacSign))
+            return false;
+        if (!matchesDateParts(birth))
+            return false;
         if (k.ageComparison != Comparison::Any) {
             int years = 0;
             int months = 0;
@@ -215,18 +202,8 @@ bool PersonFilter::passes(const Record& record) const
         if (k.leapYearsComparison != Comparison::Any
             && !satisfies(k.leapYearsComparison, comparePersons(leapYearsBetween(birth.year, m_workingParts[0]), k.leapYears)))
             return false;
-        if (!matchesDateParts(birth))
-            return false;
-        if (k.zodiacSign > 0
-            && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != k.zodiacSign))
-            return false;
     }
-    if (k.totalDaysComparison != Comparison::Any
-        && !satisfies(k.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), k.totalDays)))
-        return false;
-    if (m_wantedWeekday != 0 && weekdayOf(days) != m_wantedWeekday)
-        return false;
-    return matchesTexts(record) && matchesReminders(record);
+    return matchesTexts(record);
 }
 
 bool PersonFilter::matchesAge(int years, int months, int days) const

@@ -22,8 +22,8 @@ public:
     [[nodiscard]] bool matches(Person& person) const;
 
     // The same verdict straight from the stored record, for a run over a
-    // whole file: the sex from the first name's bytes, the date's parts by
-    // integer arithmetic, and only what an active criterion needs.
+    // whole file: the sex from the first name's bytes, the sign from a table,
+    // and only what an active criterion needs.
     [[nodiscard]] bool passes(const Record& record) const;
 
 private:

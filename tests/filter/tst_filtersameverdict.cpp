@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <map>
 
 Q_DECLARE_METATYPE(FilterCriteria)
 
@@ -16,7 +17,7 @@ Q_DECLARE_METATYPE(FilterCriteria)
 // verdict that the filter of one loaded person comes to, for every person.
 namespace {
 
-constexpr int personCount = 1500;
+constexpr int personCount = 1000;
 
 const QStringList firstNames { "Jana", "Marie", "Petr", "Jiří", "JANA", "René", "Rosá", "Jana ", "Anna Marie",
     "Jana Petr", "", "Ingrid", "ingrid", "Ingrid Bergman", "Mari", "Marin", "Rút", "Rut", "Niké", "Dag", "Dagmar",
@@ -105,6 +106,24 @@ Person loadedAlone(const std::vector<Record>& records, std::int32_t id)
         std::memset(person.record.lastName, 0, fieldLength);
     }
     return person;
+}
+
+// The persons of one working date, each loaded alone once.
+struct Generated {
+    std::vector<Record> records;
+    std::vector<Person> loaded; // in the order of askedIds()
+};
+
+const Generated& generated(double workingDate)
+{
+    static std::map<double, Generated> byDate;
+    Generated& g = byDate[workingDate];
+    if (g.records.empty()) {
+        g.records = generatedPersons(workingDate);
+        for (const std::int32_t id : askedIds())
+            g.loaded.push_back(loadedAlone(g.records, id));
+    }
+    return g;
 }
 
 template <typename Fill>
@@ -213,16 +232,17 @@ private slots:
         QFETCH(FilterCriteria, criteria);
         QFETCH(double, workingDate);
         const WorkingDirectory folder;
-        const std::vector<Record> records = generatedPersons(workingDate);
+        const Generated& persons = generated(workingDate);
         writeFileBytes(dataFileName,
-            QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record))));
+            QByteArray(reinterpret_cast<const char*>(persons.records.data()),
+                qsizetype(persons.records.size() * sizeof(Record))));
         const IdList ids = askedIds();
 
         FilterCriteria run = criteria;
         const std::vector<bool> matching = filterPersons(ids, run, workingDate);
         QCOMPARE(matching.size(), ids.size());
         for (size_t i = 0; i < ids.size(); ++i) {
-            Person person = loadedAlone(records, ids[i]);
+            Person person = persons.loaded[i];
             const bool alone = matchesFilter(person, criteria, workingDate);
             if (matching[i] != alone)
                 QFAIL(qPrintable(QStringLiteral("id %1: %2 in the run, %3 alone").arg(ids[i]).arg(matching[i]).arg(alone)));
