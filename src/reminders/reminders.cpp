@@ -93,48 +93,94 @@ QString reminderText(ReminderKind kind, const Record& record, const QString& nam
         + pluralForm(ageReached(date, days, workingDate), QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
 }
 
+namespace {
+
+// Collects the lines and the released records of one walk through the
+// records in file order, one record at a time.
+class ReminderBuilder
+{
+public:
+    ReminderBuilder(double workingDate, const Settings& settings);
+    // False at a record without a first name, where the walk ends.
+    bool add(Record record);
+    [[nodiscard]] Reminders finish();
+
+private:
+    double m_workingDate;
+    const Settings& m_settings;
+    Reminders m_result;
+};
+
+ReminderBuilder::ReminderBuilder(double workingDate, const Settings& settings)
+    : m_workingDate(workingDate)
+    , m_settings(settings)
+{
+}
+
+bool ReminderBuilder::add(Record record)
+{
+    // The record is a copy, since a released flag is cleared in it.
+    if (record.firstName[0] == '\0')
+        return false;
+    const Occasion occasions[] = {
+        { ReminderKind::birthday, record.remindBirthday, record.birthDate, record.birthdayReminded,
+            m_settings.birthdayReminderDays },
+        { ReminderKind::nameDay, record.remindNameDay, record.nameDay, record.nameDayReminded, m_settings.nameDayReminderDays },
+    };
+    bool anyReleased = false;
+    for (const Occasion& p : occasions) {
+        if (p.enabled == 0 || p.date == 0)
+            continue;
+        const int days = daysToAnniversary(p.date, m_workingDate);
+        // With the working date set back before a birth, the coming
+        // "birthday" is not one yet: no line with a negative or zero age.
+        if (p.kind == ReminderKind::birthday && ageReached(p.date, days, m_workingDate) < 1)
+            continue;
+        if (p.reminded == 0 && days <= p.limit) {
+            const QString name = entryText(record, m_settings.firstNameFirst);
+            m_result.lines.push_back(
+                { reminderText(p.kind, record, name, days, m_workingDate), { { record.id, 0 }, p.kind } });
+        } else if (p.reminded != 0 && days > p.limit) {
+            p.reminded = 0;
+            anyReleased = true;
+        }
+    }
+    if (anyReleased)
+        m_result.released.push_back(record);
+    return true;
+}
+
+Reminders ReminderBuilder::finish()
+{
+    sortByText(m_result.lines);
+    return std::move(m_result);
+}
+
+} // namespace
+
 Reminders buildReminders(const std::vector<Record>& records, double workingDate, const Settings& settings)
 {
-    Reminders result;
-    // A copy of each record, since a released flag is cleared in it.
-    for (Record record : records) {
-        if (record.firstName[0] == '\0')
+    ReminderBuilder builder(workingDate, settings);
+    for (const Record& record : records)
+        if (!builder.add(record))
             break;
-        const Occasion occasions[] = {
-            { ReminderKind::birthday, record.remindBirthday, record.birthDate, record.birthdayReminded,
-                settings.birthdayReminderDays },
-            { ReminderKind::nameDay, record.remindNameDay, record.nameDay, record.nameDayReminded, settings.nameDayReminderDays },
-        };
-        bool anyReleased = false;
-        for (const Occasion& p : occasions) {
-            if (p.enabled == 0 || p.date == 0)
-                continue;
-            const int days = daysToAnniversary(p.date, workingDate);
-            // With the working date set back before a birth, the coming
-            // "birthday" is not one yet: no line with a negative or zero age.
-            if (p.kind == ReminderKind::birthday && ageReached(p.date, days, workingDate) < 1)
-                continue;
-            if (p.reminded == 0 && days <= p.limit) {
-                const QString name = entryText(record, settings.firstNameFirst);
-                result.lines.push_back(
-                    { reminderText(p.kind, record, name, days, workingDate), { { record.id, 0 }, p.kind } });
-            } else if (p.reminded != 0 && days > p.limit) {
-                p.reminded = 0;
-                anyReleased = true;
-            }
-        }
-        if (anyReleased)
-            result.released.push_back(record);
-    }
-    sortByText(result.lines);
-    return result;
+    return builder.finish();
 }
 
 std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings)
 {
     if (!dataFileExists())
         return {};
-    Reminders reminders = buildReminders(readAllRecords(), workingDate, settings);
+    // The records stream through one buffer: a million of them held at once
+    // would take 424 MB.
+    ReminderBuilder builder(workingDate, settings);
+    bool walking = true;
+    Person buffer;
+    forEachRecord(buffer, [&] {
+        if (walking)
+            walking = builder.add(buffer.record);
+    });
+    Reminders reminders = builder.finish();
     if (!reminders.released.empty())
         saveStoredRecords(reminders.released);
     return std::move(reminders.lines);

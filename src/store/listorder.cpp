@@ -20,19 +20,26 @@ namespace {
     return end ? size_t(end - field) : size_t(fieldLength);
 }
 
+template <typename T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+// alphabeticalOrder() of the texts textAt(0) … textAt(count - 1).
 template <typename TextAt>
-std::vector<int> alphabeticalOrderOf(size_t count, TextAt textAt, const QLocale& locale)
+LargeVector<int> alphabeticalOrderOf(size_t count, TextAt textAt, const QLocale& locale)
 {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
+    LargeVector<QCollatorSortKey> keys;
     keys.reserve(count);
     for (size_t i = 0; i < count; ++i)
         keys.push_back(collator.sortKey(textAt(i)));
-    std::vector<int> order(count);
+    LargeVector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(
-        order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    // Equal texts by their positions: stable without a stable sort's buffer.
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int comparison = keys[size_t(a)].compare(keys[size_t(b)]);
+        return comparison < 0 || (comparison == 0 && a < b);
+    });
     return order;
 }
 
@@ -68,25 +75,31 @@ QLocale collationLocale(const QLocale& userLocale)
 
 std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale)
 {
-    return alphabeticalOrderOf(texts.size(), [&](size_t i) -> const QString& { return texts[i]; }, locale);
+    const LargeVector<int> order
+        = alphabeticalOrderOf(texts.size(), [&](size_t i) -> const QString& { return texts[i]; }, locale);
+    return std::vector<int>(order.begin(), order.end());
 }
 
-std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
+namespace {
+
+// orderByAge() of the dates dateAt(0) … dateAt(n - 1).
+template <typename DateAt>
+LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
 {
-    const size_t n = dates.size();
     // at[place]: the date now at a place; place[i]: where date i now is.
-    std::vector<int> at(n);
+    LargeVector<int> at(n);
     std::iota(at.begin(), at.end(), 0);
     if (n < 2)
         return at;
-    std::vector<int> place = at;
+    LargeVector<int> place(at);
 
     // The dates in ascending order of their keys, equal keys together.
-    std::vector<std::pair<double, int>> byKey(n);
+    LargeVector<std::pair<double, int>> byKey(n);
     for (size_t i = 0; i < n; ++i) {
-        const double date = std::isnan(dates[i]) ? 0.0 : dates[i];
+        const double date = dateAt(i);
+        const double key = std::isnan(date) ? 0.0 : date;
         // From the youngest the greatest date comes first: negate, so one order serves both.
-        byKey[i] = { oldestFirst ? date : -date, int(i) };
+        byKey[i] = { oldestFirst ? key : -key, int(i) };
     }
     std::sort(byKey.begin(), byKey.end());
 
@@ -117,6 +130,14 @@ std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
         first = end;
     }
     return at;
+}
+
+} // namespace
+
+std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
+{
+    const LargeVector<int> order = ageOrderOf(dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
+    return std::vector<int>(order.begin(), order.end());
 }
 
 void PersonEntries::reserve(size_t count)
@@ -150,26 +171,35 @@ QString PersonEntries::text(size_t row) const
 
 void PersonEntries::sortAlphabetically(const QLocale& locale)
 {
-    std::vector<int> order = alphabeticalOrderOf(size(), [&](size_t row) { return text(row); }, locale);
+    LargeVector<int> order = alphabeticalOrderOf(size(), [&](size_t row) { return text(row); }, locale);
     arrange(order);
 }
 
 void PersonEntries::sortByAge(bool oldestFirst)
 {
-    std::vector<double> dates;
-    dates.reserve(size());
-    for (const Entry& entry : m_entries)
-        dates.push_back(entry.birthDate);
-    std::vector<int> order = orderByAge(dates, oldestFirst);
-    dates = {};
+    LargeVector<int> order = ageOrderOf(size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst);
     arrange(order);
 }
 
-void PersonEntries::arrange(std::vector<int>& order)
+// Puts the entry of row order[i] at row i, each moved once and in place; the
+// order is used up.
+template <typename Order>
+void PersonEntries::arrange(Order& order)
 {
-    std::vector<Entry> arranged;
-    arranged.reserve(m_entries.size());
-    for (const int row : order)
-        arranged.push_back(m_entries[size_t(row)]);
-    m_entries = std::move(arranged);
+    for (size_t start = 0; start < m_entries.size(); ++start) {
+        if (order[start] < 0 || size_t(order[start]) == start)
+            continue;
+        const Entry held = m_entries[start];
+        size_t row = start;
+        for (;;) {
+            const auto from = size_t(order[row]);
+            order[row] = -1;
+            if (from == start) {
+                m_entries[row] = held;
+                break;
+            }
+            m_entries[row] = m_entries[from];
+            row = from;
+        }
+    }
 }

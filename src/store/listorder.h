@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/largeallocator.h"
 #include "store/person.h"
 
 #include <QCollator>
@@ -64,8 +65,9 @@ private:
     };
 
     [[nodiscard]] QByteArrayView textBytes(size_t row) const;
-    void arrange(std::vector<int>& order);
+    template <typename Order>
+    void arrange(Order& order);
 
-    std::vector<Entry> m_entries;
-    std::vector<char> m_texts;
+    std::vector<Entry, LargeAllocator<Entry>> m_entries;
+    std::vector<char, LargeAllocator<char>> m_texts;
 };
