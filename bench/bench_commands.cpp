@@ -64,6 +64,8 @@ struct Stage {
     std::vector<double> dates;
     Record middle;
     std::vector<ReminderLine> dismissed; // 100 lines of the reminder list, dismissed
+    PersonEntries alphabetical; // the list as a start-up loads it
+    PersonEntries entries; // a copy to sort
 };
 
 Stage& stageFor(std::int64_t count)
@@ -88,6 +90,9 @@ Stage& stageFor(std::int64_t count)
     stage.dismissed.resize(std::min<size_t>(stage.dismissed.size(), 100));
     for (ReminderLine& line : stage.dismissed)
         line.tag.person.reminded = 1;
+    for (const Record& z : records)
+        stage.alphabetical.append(z, false);
+    stage.alphabetical.sortAlphabetically();
     return stage;
 }
 
@@ -235,6 +240,7 @@ struct Command {
     std::function<void(Stage&)> work;
     // Untimed, before each run: puts back what an earlier run changed.
     bool restoresFile = false;
+    std::function<void(Stage&)> prepare = {};
 };
 
 std::vector<Command> commands()
@@ -242,6 +248,8 @@ std::vector<Command> commands()
     return {
         { "reminder list, first run after a pause (flags released)", Read | DurableRewrite,
             [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate(), benchSettings())); }, true },
+        { "reminder list, a run on the day of the last one (nothing released)", Read,
+            [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate() - 30, benchSettings())); } },
         { "closing the reminder window with 100 lines dismissed", PositionedWrite,
             [](Stage& s) { saveDismissals(s.dismissed); }, true },
         { "filter, every criterion on", Read,
@@ -257,6 +265,14 @@ std::vector<Command> commands()
                 entries.sortByAge(true);
                 benchmark::DoNotOptimize(entries.size());
             } },
+        // The list holds its entries: a view of them in the other order
+        // needs no file read.
+        { "age order of the loaded list", DateSort,
+            [](Stage& s) {
+                s.entries.sortByAge(true);
+                benchmark::DoNotOptimize(s.entries.size());
+            },
+            false, [](Stage& s) { s.entries = s.alphabetical; } },
         // The core of start-up to a filled window and of every full rebuild
         // of the list; the window's own part is timed in its phase (run.sh).
         { "alphabetical order (list rebuild, core)", Read | CollationSort,
@@ -309,6 +325,8 @@ void registerAll()
                         floors.push_back(measureFloor(command.floors, stage));
                         if (command.restoresFile)
                             stage.file->restore();
+                        if (command.prepare)
+                            command.prepare(stage);
                         times.push_back(secondsOf([&] { command.work(stage); }));
                         // A command a minute long is far from its floor; once shows by how much.
                         if (times.back() > 60)

@@ -10,11 +10,25 @@
 #include <QCoreApplication>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// The resident set now, from /proc/self/statm (pages).
+double residentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 double peakMegabytes()
 {
@@ -39,7 +53,8 @@ int main(int argc, char** argv)
     entries.sortAlphabetically();
 
     const double peak = peakMegabytes();
-    std::printf("peak RSS with %lld persons in the list: %.0f MB (%.0f MB before loading, %.0f bytes a person)\n",
-        static_cast<long long>(count), peak, before, (peak - before) * 1024 * 1024 / double(count));
+    std::printf("peak RSS with %lld persons in the list: %.0f MB (%.0f MB before loading, %.0f bytes a person); "
+                "%.0f MB once sorted\n",
+        static_cast<long long>(count), peak, before, (peak - before) * 1024 * 1024 / double(count), residentMegabytes());
     return entries.size() == size_t(count) ? 0 : 1;
 }

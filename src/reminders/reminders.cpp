@@ -8,7 +8,9 @@
 #include "store/listorder.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -16,8 +18,39 @@ struct Occasion {
     ReminderKind kind;
     std::uint8_t enabled;
     double date;
-    std::uint8_t& reminded;
+    std::uint8_t Record::*reminded;
     int limit;
+};
+
+// daysToAnniversary() and the year the anniversary falls in, for every day of
+// the year, worked out once for the working date: both depend on a date only
+// through its day and month, and a run looks them up for every person.
+class AnniversaryTable
+{
+public:
+    struct Anniversary {
+        int daysAhead = 0;
+        int year = 0;
+    };
+
+    explicit AnniversaryTable(double workingDate)
+    {
+        for (int month = 1; month <= 12; ++month) {
+            // A leap year, so that 29 February has its place.
+            for (int day = 1; day <= daysInMonth(2000, month); ++day) {
+                const int days = daysToAnniversary(makeDate(2000, month, day), workingDate);
+                m_table[size_t(month - 1)][size_t(day - 1)] = { days, splitDate(workingDate + days).year };
+            }
+        }
+    }
+
+    [[nodiscard]] const Anniversary& of(const DateParts& date) const
+    {
+        return m_table[size_t(date.month - 1)][size_t(date.day - 1)];
+    }
+
+private:
+    std::array<std::array<Anniversary, 31>, 12> m_table {};
 };
 
 void sortByText(std::vector<ReminderLine>& lines)
@@ -102,51 +135,58 @@ class ReminderBuilder
 public:
     ReminderBuilder(double workingDate, const Settings& settings);
     // False at a record without a first name, where the walk ends.
-    bool add(Record record);
+    bool add(const Record& record);
     [[nodiscard]] Reminders finish();
 
 private:
     double m_workingDate;
     const Settings& m_settings;
+    AnniversaryTable m_anniversaries;
     Reminders m_result;
 };
 
 ReminderBuilder::ReminderBuilder(double workingDate, const Settings& settings)
     : m_workingDate(workingDate)
     , m_settings(settings)
+    , m_anniversaries(workingDate)
 {
 }
 
-bool ReminderBuilder::add(Record record)
+bool ReminderBuilder::add(const Record& record)
 {
-    // The record is a copy, since a released flag is cleared in it.
     if (record.firstName[0] == '\0')
         return false;
     const Occasion occasions[] = {
-        { ReminderKind::birthday, record.remindBirthday, record.birthDate, record.birthdayReminded,
+        { ReminderKind::birthday, record.remindBirthday, record.birthDate, &Record::birthdayReminded,
             m_settings.birthdayReminderDays },
-        { ReminderKind::nameDay, record.remindNameDay, record.nameDay, record.nameDayReminded, m_settings.nameDayReminderDays },
+        { ReminderKind::nameDay, record.remindNameDay, record.nameDay, &Record::nameDayReminded,
+            m_settings.nameDayReminderDays },
     };
-    bool anyReleased = false;
+    // A copy only of a record whose flag is cleared.
+    std::optional<Record> released;
     for (const Occasion& p : occasions) {
         if (p.enabled == 0 || p.date == 0)
             continue;
-        const int days = daysToAnniversary(p.date, m_workingDate);
+        const DateParts date = splitDate(p.date);
+        const AnniversaryTable::Anniversary& anniversary = m_anniversaries.of(date);
+        const int days = anniversary.daysAhead;
         // With the working date set back before a birth, the coming
         // "birthday" is not one yet: no line with a negative or zero age.
-        if (p.kind == ReminderKind::birthday && ageReached(p.date, days, m_workingDate) < 1)
+        if (p.kind == ReminderKind::birthday && anniversary.year - date.year < 1)
             continue;
-        if (p.reminded == 0 && days <= p.limit) {
+        const std::uint8_t reminded = record.*p.reminded;
+        if (reminded == 0 && days <= p.limit) {
             const QString name = entryText(record, m_settings.firstNameFirst);
             m_result.lines.push_back(
                 { reminderText(p.kind, record, name, days, m_workingDate), { { record.id, 0 }, p.kind } });
-        } else if (p.reminded != 0 && days > p.limit) {
-            p.reminded = 0;
-            anyReleased = true;
+        } else if (reminded != 0 && days > p.limit) {
+            if (!released)
+                released = record;
+            (*released).*p.reminded = 0;
         }
     }
-    if (anyReleased)
-        m_result.released.push_back(record);
+    if (released)
+        m_result.released.push_back(*released);
     return true;
 }
 
