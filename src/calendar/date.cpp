@@ -1,10 +1,15 @@
 #include "calendar/date.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // Julian day number of 30.12.1899, the day the stored values count from.
 constexpr qint64 julianDayZero = 2415019;
+// The same day counted from 1.3.0000, the start of an era of 400 years,
+// for the conversions by integer arithmetic.
+constexpr std::int64_t dayZeroFromEraStart = 693899;
 } // namespace
 
 int wholeDays(double date)
@@ -22,20 +27,42 @@ double fromQDate(QDate date)
     return static_cast<double>(date.toJulianDay() - julianDayZero);
 }
 
+// By integer arithmetic, as the filter and the reminders split every date of
+// the file; years as QDate numbers them: the year before 1 is -1.
 DateParts splitDate(double date)
 {
-    const QDate d = toQDate(date);
-    return {d.year(), d.month(), d.day()};
+    const std::int64_t z = std::int64_t(wholeDays(date)) + dayZeroFromEraStart;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 = March
+    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    if (year <= 0)
+        --year;
+    return {year, month, day};
 }
 
 double makeDate(int year, int month, int day)
 {
-    return fromQDate(QDate(year, month, day));
+    // What the calendar does not hold is QDate's to judge.
+    if (!isValidDate(year, month, day))
+        return fromQDate(QDate(year, month, day));
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = y / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return static_cast<double>(std::int64_t(era) * 146097 + dayOfEra - dayZeroFromEraStart);
 }
 
 int dayOfWeek(double date)
 {
-    return toQDate(date).dayOfWeek() % 7 + 1;
+    // 30.12.1899 was a Saturday (7).
+    const int fromSunday = int((std::int64_t(wholeDays(date)) + 6) % 7);
+    return (fromSunday < 0 ? fromSunday + 7 : fromSunday) + 1;
 }
 
 double yearLater(double date)

@@ -1,8 +1,11 @@
 #include "calendar/facts.h"
 
 #include "calendar/date.h"
+#include "store/cp1250.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -57,22 +60,42 @@ QString zodiacSign(double date)
 
 void determineSex(Person& person)
 {
-    const QString name = fieldText(person.record.firstName);
+    person.sex = sexOfFirstName(person.record.firstName);
+}
+
+std::uint8_t sexOfFirstName(const TextField& firstName)
+{
+    const auto* end = static_cast<const char*>(std::memchr(firstName, 0, fieldLength));
+    const size_t length = end ? size_t(end - firstName) : size_t(fieldLength);
     // Only the lower-case endings count: «JANA» and «René» come out male.
-    const bool femaleEnding = name.endsWith(QLatin1Char('a')) || name.endsWith(QLatin1Char('e'));
-    person.sex = femaleEnding ? 2 : 1;
-    for (const char16_t* exceptionName : femaleExceptions) {
-        if (name == QStringView(exceptionName)) {
-            person.sex = 2;
-            break;
+    if (length > 0 && (firstName[length - 1] == 'a' || firstName[length - 1] == 'e'))
+        return 2;
+    // No exception is longer than eight bytes, so each is one number and the
+    // list is searched without building a text from the field.
+    if (length == 0 || length > sizeof(std::uint64_t))
+        return 1;
+    static const auto exceptionKeys = [] {
+        std::array<std::uint64_t, femaleExceptions.size()> keys {};
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const QByteArray bytes = *toCp1250(QStringView(femaleExceptions[i]));
+            Q_ASSERT(size_t(bytes.size()) <= sizeof(std::uint64_t));
+            std::memcpy(&keys[i], bytes.constData(), size_t(bytes.size()));
         }
-    }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }();
+    std::uint64_t key = 0;
+    std::memcpy(&key, firstName, length);
+    return std::binary_search(exceptionKeys.begin(), exceptionKeys.end(), key) ? 2 : 1;
 }
 
 int leapYearsSinceBirth(const Person& person, double workingDate)
 {
-    const int fromYear = splitDate(person.record.birthDate).year;
-    const int toYear = splitDate(workingDate).year;
+    return leapYearsBetween(splitDate(person.record.birthDate).year, splitDate(workingDate).year);
+}
+
+int leapYearsBetween(int fromYear, int toYear)
+{
     if (toYear < fromYear)
         return 0;
     // Whole calendar years count, whether or not their 29 February was lived through.

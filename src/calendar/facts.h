@@ -13,9 +13,13 @@
 // female exceptions, else 1.
 void determineSex(Person& person);
 
+// The same from the stored bytes of the first name, without building a text.
+[[nodiscard]] std::uint8_t sexOfFirstName(const TextField& firstName);
+
 // Leap years among the year of birth … the year of the working date, both
 // included; 0 when the working date's year is earlier.
 [[nodiscard]] int leapYearsSinceBirth(const Person& person, double workingDate);
+[[nodiscard]] int leapYearsBetween(int fromYear, int toYear);
 
 // Days from the date of birth to the working date; negative before birth.
 [[nodiscard]] int daysLived(const Person& person, double workingDate);

@@ -68,9 +68,11 @@ QString bySex(const QString& male, const QString& female, std::uint8_t sex)
 
 void dateDifference(double earlier, double later, int& years, int& months, int& days)
 {
-    const DateParts a = splitDate(earlier);
-    const DateParts b = splitDate(later);
+    dateDifference(splitDate(earlier), splitDate(later), years, months, days);
+}
 
+void dateDifference(const DateParts& a, const DateParts& b, int& years, int& months, int& days)
+{
     years = b.year - a.year;
     if (b.month < a.month) {
         months = b.month - a.month + 12;

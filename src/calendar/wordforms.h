@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/date.h"
 #include "store/person.h"
 
 #include <QString>
@@ -38,6 +39,7 @@
 
 // Difference in whole years, months beyond them and days beyond those.
 void dateDifference(double earlier, double later, int& years, int& months, int& days);
+void dateDifference(const DateParts& earlier, const DateParts& later, int& years, int& months, int& days);
 
 // The age of `person` on the working date into its years, months, days.
 void computeAge(Person& person, double workingDate);

@@ -7,8 +7,10 @@
 #include "store/cp1250.h"
 #include "store/database.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -105,6 +107,24 @@ template <size_t N>
     return text.isEmpty() ? std::optional<QByteArray>(QByteArray()) : toCp1250(text);
 }
 
+// The item of znamenicombo (1..12) for each day of the year, [month - 1][day - 1],
+// taken once from zodiacSign().
+[[nodiscard]] int zodiacItemOf(const DateParts& parts)
+{
+    static const auto items = [] {
+        std::array<std::array<std::uint8_t, 31>, 12> table {};
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= daysInMonth(2000, month); ++day) {
+                const QString sign = zodiacSign(makeDate(2000, month, day));
+                const auto found = std::find(zodiacComboSigns.begin(), zodiacComboSigns.end(), sign);
+                table[size_t(month - 1)][size_t(day - 1)] = std::uint8_t(found - zodiacComboSigns.begin() + 1);
+            }
+        }
+        return table;
+    }();
+    return items[size_t(parts.month - 1)][size_t(parts.day - 1)];
+}
+
 } // namespace
 
 PersonFilter::PersonFilter(const FilterCriteria& criteria, double workingDate)
@@ -113,6 +133,13 @@ PersonFilter::PersonFilter(const FilterCriteria& criteria, double workingDate)
     , m_searchedName(encodeSearched(criteria.searchedName))
     , m_address(encodeSearched(criteria.address))
 {
+    const DateParts working = splitDate(workingDate);
+    m_workingParts = { working.year, working.month, working.day };
+    // Item 1 is Monday … item 7 Sunday; dayOfWeek() counts 1 = Sunday.
+    if (criteria.weekday > 0)
+        m_wantedWeekday = criteria.weekday > weekdayItemCount ? -1 : criteria.weekday % weekdayItemCount + 1;
+    m_needsParts = criteria.ageComparison != Comparison::Any || criteria.leapYearsComparison != Comparison::Any
+        || criteria.birthDateComparison != Comparison::Any || criteria.zodiacSign > 0;
 }
 
 bool PersonFilter::matches(Person& person) const
@@ -120,44 +147,78 @@ bool PersonFilter::matches(Person& person) const
     determineSex(person);
     computeAge(person, m_workingDate);
     const FilterCriteria& k = m_criteria;
+    const double date = person.record.birthDate;
 
     if (k.sex != SexChoice::Any && person.sex != static_cast<int>(k.sex))
         return false;
-    if (!satisfies(k.ageComparison, comparePersons({ person.years, person.months, person.days }, { k.years, k.months, k.days }, [](int bound) {
-            return bound == anyAge;
-        })))
+    if (!matchesAge(person.years, person.months, person.days))
         return false;
     // Signed counts: someone born after the working date has lived fewer
     // than 0 days, not some 65,000.
-    if (k.totalDaysComparison != Comparison::Any
-        && !satisfies(k.totalDaysComparison, comparePersons(daysLived(person, m_workingDate), k.totalDays)))
+    if (!satisfies(k.totalDaysComparison, comparePersons(daysLived(person, m_workingDate), k.totalDays)))
         return false;
-    if (k.leapYearsComparison != Comparison::Any
-        && !satisfies(k.leapYearsComparison, comparePersons(leapYearsSinceBirth(person, m_workingDate), k.leapYears)))
+    if (!satisfies(k.leapYearsComparison, comparePersons(leapYearsSinceBirth(person, m_workingDate), k.leapYears)))
         return false;
-    return matchesDate(person) && matchesTexts(person.record) && satisfies(k.birthdayReminder, person.record.remindBirthday)
-        && satisfies(k.nameDayReminder, person.record.remindNameDay);
-}
-
-bool PersonFilter::matchesDate(const Person& person) const
-{
-    const FilterCriteria& k = m_criteria;
-    const double date = person.record.birthDate;
-    if (k.birthDateComparison != Comparison::Any) {
-        const DateParts c = splitDate(date);
-        if (!satisfies(k.birthDateComparison,
-                comparePersons({ c.year, c.month, c.day }, { k.birthDateYear, k.birthDateMonth, k.birthDateDay },
-                    [](int bound) { return bound < 1; })))
-            return false;
-    }
-    // Item 1 is Monday … item 7 Sunday; dentydne counts 1 = Sunday.
+    if (!matchesDateParts(splitDate(date)))
+        return false;
     if (k.weekday > 0 && (k.weekday > weekdayItemCount || dayOfWeek(date) != k.weekday % weekdayItemCount + 1))
         return false;
     if (k.zodiacSign > 0
         && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size())
             || zodiacSign(date) != zodiacComboSigns[static_cast<size_t>(k.zodiacSign - 1)]))
         return false;
-    return true;
+    return matchesTexts(person.record) && matchesReminders(person.record);
+}
+
+bool PersonFilter::passes(const Record& record) const
+{
+    // Every criterion must pass, so the order does not change the verdict:
+    // the cheap and selective ones come first.
+    const FilterCriteria& k = m_criteria;
+    if (!matchesReminders(record))
+        return false;
+    if (m_wantedWeekday != 0 && dayOfWeek(record.birthDate) != m_wantedWeekday)
+        return false;
+    if (k.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(k.sex))
+        return false;
+    if (k.totalDaysComparison != Comparison::Any
+        && !satisfies(k.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), k.totalDays)))
+        return false;
+    if (m_needsParts) {
+        const DateParts birth = splitDate(record.birthDate);
+        if (k.zodiacSign > 0
+            && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != k.zodiacSign))
+            return false;
+        if (!matchesDateParts(birth))
+            return false;
+        if (k.ageComparison != Comparison::Any) {
+            int years = 0;
+            int months = 0;
+            int ageDays = 0;
+            dateDifference(birth, { m_workingParts[0], m_workingParts[1], m_workingParts[2] }, years, months, ageDays);
+            if (!matchesAge(years, months, ageDays))
+                return false;
+        }
+        if (k.leapYearsComparison != Comparison::Any
+            && !satisfies(k.leapYearsComparison, comparePersons(leapYearsBetween(birth.year, m_workingParts[0]), k.leapYears)))
+            return false;
+    }
+    return matchesTexts(record);
+}
+
+bool PersonFilter::matchesAge(int years, int months, int days) const
+{
+    const FilterCriteria& k = m_criteria;
+    return satisfies(k.ageComparison,
+        comparePersons({ years, months, days }, { k.years, k.months, k.days }, [](int bound) { return bound == anyAge; }));
+}
+
+bool PersonFilter::matchesDateParts(const DateParts& parts) const
+{
+    const FilterCriteria& k = m_criteria;
+    return satisfies(k.birthDateComparison,
+        comparePersons({ parts.year, parts.month, parts.day }, { k.birthDateYear, k.birthDateMonth, k.birthDateDay },
+            [](int bound) { return bound < 1; }));
 }
 
 bool PersonFilter::matchesTexts(const Record& z) const
@@ -169,10 +230,57 @@ bool PersonFilter::matchesTexts(const Record& z) const
     return true;
 }
 
+bool PersonFilter::matchesReminders(const Record& z) const
+{
+    return satisfies(m_criteria.birthdayReminder, z.remindBirthday) && satisfies(m_criteria.nameDayReminder, z.remindNameDay);
+}
+
 bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate)
 {
     return PersonFilter(criteria, workingDate).matches(person);
 }
+
+namespace {
+
+// The verdicts of one run, kept by id: a table indexed by id - 1 for the ids
+// a file normally holds, a map for any id a damaged list carries beyond them.
+class Verdicts
+{
+public:
+    enum Verdict : std::uint8_t { NotAsked, Asked, Passed, Failed };
+
+    explicit Verdicts(const IdList& ids)
+    {
+        std::int32_t highest = 0;
+        for (const std::int32_t id : ids)
+            highest = std::max(highest, id);
+        m_table.assign(size_t(std::min<std::int64_t>(highest, 2 * std::int64_t(ids.size()) + 1024)), NotAsked);
+        for (const std::int32_t id : ids)
+            slot(id) = Asked;
+    }
+
+    // Only an id that was asked for has a place; others get nullptr.
+    [[nodiscard]] Verdict* find(std::int32_t id)
+    {
+        if (id >= 1 && size_t(id) <= m_table.size())
+            return &m_table[size_t(id - 1)];
+        const auto found = m_beyond.find(id);
+        return found == m_beyond.end() ? nullptr : &found->second;
+    }
+
+private:
+    Verdict& slot(std::int32_t id)
+    {
+        if (id >= 1 && size_t(id) <= m_table.size())
+            return m_table[size_t(id - 1)];
+        return m_beyond[id];
+    }
+
+    std::vector<Verdict> m_table;
+    std::unordered_map<std::int32_t, Verdict> m_beyond;
+};
+
+} // namespace
 
 std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, double workingDate)
 {
@@ -180,26 +288,34 @@ std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, dou
     if (ids.empty())
         return matching;
 
-    const std::vector<Record> records = readAllRecords();
-    std::unordered_map<std::int32_t, size_t> position;
-    position.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i)
-        position.try_emplace(records[i].id, i); // the first of equal ids, as nactiosobu finds it
-
     const PersonFilter filter(criteria, workingDate);
-    Person person;
+    Verdicts verdicts(ids);
+    Person buffer;
+    std::int64_t recordCount = 0;
+    forEachRecord(buffer, [&] {
+        ++recordCount;
+        // Only the first record with an id is judged, the one loadPerson finds.
+        Verdicts::Verdict* verdict = verdicts.find(buffer.record.id);
+        if (verdict && *verdict == Verdicts::Asked)
+            *verdict = filter.passes(buffer.record) ? Verdicts::Passed : Verdicts::Failed;
+    });
+
+    // The buffer holds the last record now.
+    std::optional<bool> missingPasses;
     for (size_t i = 0; i < ids.size(); ++i) {
-        const auto found = position.find(ids[i]);
-        if (found != position.end()) {
-            person.record = records[found->second];
-        } else {
-            if (records.empty())
-                throw FileError::readBeyondEnd();
-            person.record = records.back();
-            std::memset(person.record.firstName, 0, fieldLength);
-            std::memset(person.record.lastName, 0, fieldLength);
+        const Verdicts::Verdict verdict = *verdicts.find(ids[i]);
+        if (verdict != Verdicts::Asked) {
+            matching[i] = verdict == Verdicts::Passed;
+            continue;
         }
-        matching[i] = filter.matches(person);
+        if (!missingPasses) {
+            if (recordCount == 0)
+                throw FileError::readBeyondEnd();
+            std::memset(buffer.record.firstName, 0, fieldLength);
+            std::memset(buffer.record.lastName, 0, fieldLength);
+            missingPasses = filter.passes(buffer.record);
+        }
+        matching[i] = *missingPasses;
     }
 
     if (criteria.birthDateComparison != Comparison::Any) {

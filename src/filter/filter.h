@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <optional>
 #include <vector>
+
+struct DateParts;
 
 // The filter's test of one person, with the criteria prepared once for a run
 // (the searched texts encoded as the records store them).
@@ -14,26 +17,39 @@ class PersonFilter {
 public:
     PersonFilter(const FilterCriteria& criteria, double workingDate);
 
-    // Fills the person's pohlavi, roky, mesice and dny first, then applies
+    // Fills the person's sex, years, months and days first, then applies
     // the criteria in the dialog's order; true when every active one passes.
     [[nodiscard]] bool matches(Person& person) const;
 
+    // The same verdict straight from the stored record, for a run over a
+    // whole file: the sex from the first name's bytes, the sign from a table,
+    // and only what an active criterion needs.
+    [[nodiscard]] bool passes(const Record& record) const;
+
 private:
-    [[nodiscard]] bool matchesDate(const Person& person) const;
+    [[nodiscard]] bool matchesAge(int years, int months, int days) const;
+    [[nodiscard]] bool matchesDateParts(const DateParts& parts) const;
     [[nodiscard]] bool matchesTexts(const Record& record) const;
+    [[nodiscard]] bool matchesReminders(const Record& record) const;
 
     FilterCriteria m_criteria;
     double m_workingDate;
     // nullopt: the text holds a character no record can store.
     std::optional<QByteArray> m_searchedName;
     std::optional<QByteArray> m_address;
+    // For passes(): the working date's parts, the weekday wanted in
+    // dayOfWeek()'s numbering (0: any, -1: none) and whether the parts of
+    // the date of birth are needed at all.
+    std::array<int, 3> m_workingParts {};
+    int m_wantedWeekday = 0;
+    bool m_needsParts = false;
 };
 
 [[nodiscard]] bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate);
 
-// Whether each person of `idcka` passes, in the same order. Reads
-// database.dat once (none at all for no ids); an id the file lacks stands for
-// what nactiosobu would load: the last record with its names emptied.
+// Whether each person of `ids` passes, in the same order. Reads database.dat
+// once, in file order (none at all for no ids); an id the file lacks stands
+// for what loadPerson would load: the last record with its names emptied.
 // When the run tests anyone with the date-of-birth criterion on, the date
-// parts below 1 become -1 in `kriteria`, for the dialog to show.
+// parts below 1 become -1 in `criteria`, for the dialog to show.
 [[nodiscard]] std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, double workingDate);

@@ -4,11 +4,14 @@
 #include "calendar/wordforms.h"
 #include "reminders/anniversary.h"
 #include "store/database.h"
+#include "store/filesystem.h"
 #include "store/listorder.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -17,8 +20,39 @@ struct Occasion {
     ReminderKind kind;
     std::uint8_t enabled;
     double date;
-    std::uint8_t& reminded;
+    std::uint8_t Record::*reminded;
     int limit;
+};
+
+// daysToAnniversary() and the year the anniversary falls in, for every day of
+// the year, worked out once for the working date: both depend on a date only
+// through its day and month, and a run looks them up for every person.
+class AnniversaryTable
+{
+public:
+    struct Anniversary {
+        int daysAhead = 0;
+        int year = 0;
+    };
+
+    explicit AnniversaryTable(double workingDate)
+    {
+        for (int month = 1; month <= 12; ++month) {
+            // A leap year, so that 29 February has its place.
+            for (int day = 1; day <= daysInMonth(2000, month); ++day) {
+                const int days = daysToAnniversary(makeDate(2000, month, day), workingDate);
+                m_table[size_t(month - 1)][size_t(day - 1)] = { days, splitDate(workingDate + days).year };
+            }
+        }
+    }
+
+    [[nodiscard]] const Anniversary& of(const DateParts& date) const
+    {
+        return m_table[size_t(date.month - 1)][size_t(date.day - 1)];
+    }
+
+private:
+    std::array<std::array<Anniversary, 31>, 12> m_table {};
 };
 
 // The order comes from the days kept with each line, never from its text,
@@ -40,6 +74,44 @@ void sortByDate(std::vector<ReminderLine>& lines, const std::vector<QString>& na
     for (const size_t i : order)
         sorted.push_back(std::move(lines[i]));
     lines = std::move(sorted);
+}
+
+// The stored records of `ids` (ascending, each once). A record is looked for
+// where its id puts it, at position id - 1, and the file is walked only for
+// the ids a damaged file holds elsewhere; an id the file lacks is left out.
+std::vector<Record> storedRecords(const std::vector<std::int32_t>& ids)
+{
+    std::vector<Record> found;
+    found.reserve(ids.size());
+    std::vector<std::int32_t> elsewhere;
+    {
+        auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
+        const qint64 count = file->size() / recordSize;
+        Record record;
+        for (const std::int32_t id : ids) {
+            if (id >= 1 && id <= count) {
+                file->read(qint64(id - 1) * recordSize, reinterpret_cast<char*>(&record), recordSize);
+                if (record.id == id) {
+                    found.push_back(record);
+                    continue;
+                }
+            }
+            elsewhere.push_back(id);
+        }
+        file->close();
+    }
+    if (elsewhere.empty())
+        return found;
+    Person buffer;
+    forEachRecord(buffer, [&] {
+        // The first record with an id is the one a look-up by id finds.
+        const auto it = std::lower_bound(elsewhere.begin(), elsewhere.end(), buffer.record.id);
+        if (it != elsewhere.end() && *it == buffer.record.id) {
+            found.push_back(buffer.record);
+            elsewhere.erase(it);
+        }
+    });
+    return found;
 }
 
 // The age reached on the coming birthday, which may lie in the next year.
@@ -64,61 +136,111 @@ QString reminderText(ReminderKind kind, const Record& record, const QString& nam
         + pluralForm(ageReached(date, days, workingDate), QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
 }
 
+namespace {
+
+// Collects the lines and the released records of one walk through the
+// records in file order, one record at a time.
+class ReminderBuilder
+{
+public:
+    ReminderBuilder(double workingDate, const Settings& settings);
+    // False at a record without a first name, where the walk ends.
+    bool add(const Record& record);
+    [[nodiscard]] Reminders finish();
+
+private:
+    double m_workingDate;
+    const Settings& m_settings;
+    AnniversaryTable m_anniversaries;
+    Reminders m_result;
+    std::vector<QString> m_names; // the list text of each line's person, for the order
+};
+
+ReminderBuilder::ReminderBuilder(double workingDate, const Settings& settings)
+    : m_workingDate(workingDate)
+    , m_settings(settings)
+    , m_anniversaries(workingDate)
+{
+}
+
+bool ReminderBuilder::add(const Record& record)
+{
+    if (record.firstName[0] == '\0')
+        return false;
+    const Occasion occasions[] = {
+        { ReminderKind::birthday, record.remindBirthday, record.birthDate, &Record::birthdayReminded,
+            m_settings.birthdayReminderDays },
+        { ReminderKind::nameDay, record.remindNameDay, record.nameDay, &Record::nameDayReminded,
+            m_settings.nameDayReminderDays },
+    };
+    // A copy only of a record whose flag is cleared.
+    std::optional<Record> released;
+    for (const Occasion& p : occasions) {
+        if (p.enabled == 0 || p.date == 0)
+            continue;
+        const DateParts date = splitDate(p.date);
+        const AnniversaryTable::Anniversary& anniversary = m_anniversaries.of(date);
+        const int days = anniversary.daysAhead;
+        // With the working date set back before a birth, the coming
+        // "birthday" is not one yet: no line with a negative or zero age.
+        if (p.kind == ReminderKind::birthday && anniversary.year - date.year < 1)
+            continue;
+        const std::uint8_t reminded = record.*p.reminded;
+        if (reminded == 0 && days <= p.limit) {
+            const QString name = entryText(record, m_settings.firstNameFirst);
+            m_result.lines.push_back(
+                { reminderText(p.kind, record, name, days, m_workingDate), { { record.id, 0 }, p.kind }, days });
+            m_names.push_back(name);
+        } else if (reminded != 0 && days > p.limit) {
+            if (!released)
+                released = record;
+            (*released).*p.reminded = 0;
+        }
+    }
+    if (released)
+        m_result.released.push_back(*released);
+    return true;
+}
+
+Reminders ReminderBuilder::finish()
+{
+    sortByDate(m_result.lines, m_names);
+    return std::move(m_result);
+}
+
+} // namespace
+
 Reminders buildReminders(const std::vector<Record>& records, double workingDate, const Settings& settings)
 {
-    Reminders result;
-    std::vector<QString> names;
-    // A copy of each record, since a released flag is cleared in it.
-    for (Record record : records) {
-        if (record.firstName[0] == '\0')
+    ReminderBuilder builder(workingDate, settings);
+    for (const Record& record : records)
+        if (!builder.add(record))
             break;
-        const Occasion occasions[] = {
-            { ReminderKind::birthday, record.remindBirthday, record.birthDate, record.birthdayReminded,
-                settings.birthdayReminderDays },
-            { ReminderKind::nameDay, record.remindNameDay, record.nameDay, record.nameDayReminded, settings.nameDayReminderDays },
-        };
-        bool anyReleased = false;
-        for (const Occasion& p : occasions) {
-            if (p.enabled == 0 || p.date == 0)
-                continue;
-            const int days = daysToAnniversary(p.date, workingDate);
-            // With the working date set back before a birth, the coming
-            // "birthday" is not one yet: no line with a negative or zero age.
-            if (p.kind == ReminderKind::birthday && ageReached(p.date, days, workingDate) < 1)
-                continue;
-            if (p.reminded == 0 && days <= p.limit) {
-                const QString name = entryText(record, settings.firstNameFirst);
-                result.lines.push_back(
-                    { reminderText(p.kind, record, name, days, workingDate), { { record.id, 0 }, p.kind }, days });
-                names.push_back(name);
-            } else if (p.reminded != 0 && days > p.limit) {
-                p.reminded = 0;
-                anyReleased = true;
-            }
-        }
-        if (anyReleased)
-            result.released.push_back(record);
-    }
-    sortByDate(result.lines, names);
-    return result;
+    return builder.finish();
 }
 
 std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings)
 {
     if (!dataFileExists())
         return {};
-    Reminders reminders = buildReminders(readAllRecords(), workingDate, settings);
-    Person person;
-    for (const Record& record : reminders.released) {
-        person.record = record;
-        savePerson(person);
-    }
+    // The records stream through one buffer: a million of them held at once
+    // would take 424 MB.
+    ReminderBuilder builder(workingDate, settings);
+    bool walking = true;
+    Person buffer;
+    forEachRecord(buffer, [&] {
+        if (walking)
+            walking = builder.add(buffer.record);
+    });
+    Reminders reminders = builder.finish();
+    if (!reminders.released.empty())
+        saveStoredRecords(reminders.released);
     return std::move(reminders.lines);
 }
 
 void saveDismissals(const std::vector<ReminderLine>& lines)
 {
-    // Both lines of one person are written in one store.
+    // Both lines of one person go into one record.
     std::map<std::int32_t, std::pair<bool, bool>> dismissed;
     for (const ReminderLine& line : lines) {
         if (line.tag.person.reminded == 0)
@@ -128,18 +250,21 @@ void saveDismissals(const std::vector<ReminderLine>& lines)
     }
     if (dismissed.empty())
         return;
-    Person person;
-    for (const Record& record : readAllRecords()) {
-        const auto it = dismissed.find(record.id);
-        if (it == dismissed.end())
+    std::vector<std::int32_t> ids;
+    ids.reserve(dismissed.size());
+    for (const auto& entry : dismissed)
+        ids.push_back(entry.first);
+    std::vector<Record> changed;
+    for (Record& record : storedRecords(ids)) {
+        const auto [birthday, nameDay] = dismissed[record.id];
+        if ((!birthday || record.birthdayReminded == 1) && (!nameDay || record.nameDayReminded == 1))
             continue;
-        person.record = record;
-        if (it->second.first)
-            person.record.birthdayReminded = 1;
-        if (it->second.second)
-            person.record.nameDayReminded = 1;
-        savePerson(person);
-        // A second record with the same id would only overwrite the first one.
-        dismissed.erase(it);
+        if (birthday)
+            record.birthdayReminded = 1;
+        if (nameDay)
+            record.nameDayReminded = 1;
+        changed.push_back(record);
     }
+    if (!changed.empty())
+        saveStoredRecords(changed);
 }

@@ -50,10 +50,12 @@ struct Reminders {
 [[nodiscard]] Reminders buildReminders(
     const std::vector<Record>& records, double workingDate, const Settings& settings);
 
-// Reads database.dat once, stores the records whose flags were released and
-// gives the lines to show. No data file gives no lines.
+// Reads database.dat once, record by record, stores the records whose flags
+// were released in one change and gives the lines to show. No data file
+// gives no lines.
 [[nodiscard]] std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings);
 
-// Sets the dismissed flag of every line with pripomenuto 1 in the data file,
-// one store per person. Lines of persons no longer in the file are passed over.
+// Sets the dismissed flag of every line with reminded 1 in the data file: the
+// persons are read where their ids put them and stored in one change. Lines
+// of persons no longer in the file are passed over.
 void saveDismissals(const std::vector<ReminderLine>& lines);

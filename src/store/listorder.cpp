@@ -1,16 +1,69 @@
 #include "store/listorder.h"
 
+#include "store/cp1250.h"
+
 #include <QCollatorSortKey>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+[[nodiscard]] size_t textLength(const TextField& field)
+{
+    const auto* end = static_cast<const char*>(std::memchr(field, 0, fieldLength));
+    return end ? size_t(end - field) : size_t(fieldLength);
+}
+
+template <typename T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+// alphabeticalOrder() of the texts textAt(0) … textAt(count - 1).
+template <typename TextAt>
+LargeVector<int> alphabeticalOrderOf(size_t count, TextAt textAt, const QLocale& locale)
+{
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    LargeVector<QCollatorSortKey> keys;
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        keys.push_back(collator.sortKey(textAt(i)));
+    LargeVector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    // Equal texts by their positions: stable without a stable sort's buffer.
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int comparison = keys[size_t(a)].compare(keys[size_t(b)]);
+        return comparison < 0 || (comparison == 0 && a < b);
+    });
+    return order;
+}
+
+// The bytes of entryText(), joined into `out` (2 * fieldLength + 1 bytes); gives their count.
+size_t joinedNames(const Record& record, bool firstNameFirst, char* out)
+{
+    const TextField& first = firstNameFirst ? record.firstName : record.lastName;
+    const TextField& second = firstNameFirst ? record.lastName : record.firstName;
+    const size_t firstLength = textLength(first);
+    const size_t secondLength = textLength(second);
+    std::memcpy(out, first, firstLength);
+    out[firstLength] = ' ';
+    std::memcpy(out + firstLength + 1, second, secondLength);
+    return firstLength + 1 + secondLength;
+}
+
+} // namespace
 
 QString entryText(const Record& record, bool firstNameFirst)
 {
-    const QString name = fieldText(record.firstName);
-    const QString lastName = fieldText(record.lastName);
-    return firstNameFirst ? name + u' ' + lastName : lastName + u' ' + name;
+    // Joined as bytes, so the text is decoded and allocated once.
+    char joined[2 * fieldLength + 1];
+    const size_t length = joinedNames(record, firstNameFirst, joined);
+    return fromCp1250(QByteArrayView(joined, qsizetype(length)));
 }
 
 QLocale collationLocale(const QLocale& userLocale)
@@ -22,108 +75,131 @@ QLocale collationLocale(const QLocale& userLocale)
 
 std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale)
 {
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& text : texts)
-        keys.push_back(collator.sortKey(text));
-    std::vector<int> order(texts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(
-        order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    return order;
+    const LargeVector<int> order
+        = alphabeticalOrderOf(texts.size(), [&](size_t i) -> const QString& { return texts[i]; }, locale);
+    return std::vector<int>(order.begin(), order.end());
 }
 
 namespace {
 
-// A tournament over the positions of the table: each inner node holds the
-// position that wins its range, a smaller key winning and a tie going to the
-// lower position, which is what the selection sort's strict comparison does.
-class Tournament
+// orderByAge() of the dates dateAt(0) … dateAt(n - 1).
+template <typename DateAt>
+LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
 {
-public:
-    explicit Tournament(std::vector<double> keys)
-        : m_keys(std::move(keys))
-    {
-        m_leafCount = 1;
-        while (m_leafCount < m_keys.size())
-            m_leafCount *= 2;
-        m_tree.assign(2 * m_leafCount, none);
-        for (size_t i = 0; i < m_keys.size(); ++i)
-            m_tree[m_leafCount + i] = i;
-        for (size_t node = m_leafCount - 1; node >= 1; --node)
-            m_tree[node] = winner(m_tree[2 * node], m_tree[2 * node + 1]);
-    }
+    // at[place]: the date now at a place; place[i]: where date i now is.
+    LargeVector<int> at(n);
+    std::iota(at.begin(), at.end(), 0);
+    if (n < 2)
+        return at;
+    LargeVector<int> place(at);
 
-    // The winner of the positions from `od` to the end. A win is decided by
-    // (key, position), which does not depend on the order of the pieces.
-    [[nodiscard]] size_t winnerFrom(size_t from) const
-    {
-        size_t best = none;
-        for (size_t l = from + m_leafCount, r = m_keys.size() + m_leafCount; l < r; l /= 2, r /= 2) {
-            if (l & 1)
-                best = winner(best, m_tree[l++]);
-            if (r & 1)
-                best = winner(best, m_tree[--r]);
+    // The dates in ascending order of their keys, equal keys together.
+    LargeVector<std::pair<double, int>> byKey(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double date = dateAt(i);
+        const double key = std::isnan(date) ? 0.0 : date;
+        // From the youngest the greatest date comes first: negate, so one order serves both.
+        byKey[i] = { oldestFirst ? key : -key, int(i) };
+    }
+    std::sort(byKey.begin(), byKey.end());
+
+    // The selection sort takes the dates of the smallest key remaining one by
+    // one, each time the first of them at or after the place it fills, and
+    // swaps it there. Those dates only move when taken and the dates swapped
+    // away from the front land behind the place being filled, so the k-th
+    // date taken is the one that stood at the k-th of their places when the
+    // first was taken.
+    std::vector<int> places;
+    size_t filled = 0;
+    for (size_t first = 0; first < n;) {
+        size_t end = first + 1;
+        while (end < n && byKey[end].first == byKey[first].first)
+            ++end;
+        places.clear();
+        for (size_t k = first; k < end; ++k)
+            places.push_back(place[size_t(byKey[k].second)]);
+        std::sort(places.begin(), places.end());
+        for (const int from : places) {
+            if (size_t(from) != filled) {
+                std::swap(at[filled], at[size_t(from)]);
+                place[size_t(at[filled])] = int(filled);
+                place[size_t(at[size_t(from)])] = from;
+            }
+            ++filled;
         }
-        return best;
+        first = end;
     }
-
-    void swapPositions(size_t a, size_t b)
-    {
-        std::swap(m_keys[a], m_keys[b]);
-        updatePath(a);
-        updatePath(b);
-    }
-
-private:
-    static constexpr size_t none = size_t(-1);
-
-    [[nodiscard]] size_t winner(size_t a, size_t b) const
-    {
-        if (a == none)
-            return b;
-        if (b == none)
-            return a;
-        if (m_keys[b] < m_keys[a] || (m_keys[b] == m_keys[a] && b < a))
-            return b;
-        return a;
-    }
-
-    void updatePath(size_t position)
-    {
-        for (size_t node = (position + m_leafCount) / 2; node >= 1; node /= 2)
-            m_tree[node] = winner(m_tree[2 * node], m_tree[2 * node + 1]);
-    }
-
-    std::vector<double> m_keys;
-    size_t m_leafCount = 1;
-    std::vector<size_t> m_tree;
-};
+    return at;
+}
 
 } // namespace
 
-std::vector<int> orderByAge(const std::vector<double>& data, bool oldestFirst)
+std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
 {
-    const size_t n = data.size();
-    std::vector<double> keys(n);
-    for (size_t i = 0; i < n; ++i) {
-        const double date = std::isnan(data[i]) ? 0.0 : data[i];
-        // From the youngest the greatest date wins: negate, so one tree serves both.
-        keys[i] = oldestFirst ? date : -date;
-    }
-    std::vector<int> table(n);
-    std::iota(table.begin(), table.end(), 0);
-    if (n < 2)
-        return table;
-    Tournament tournament(std::move(keys));
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t m = tournament.winnerFrom(i);
-        if (m != i) {
-            tournament.swapPositions(i, m);
-            std::swap(table[i], table[m]);
+    const LargeVector<int> order = ageOrderOf(dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
+    return std::vector<int>(order.begin(), order.end());
+}
+
+void PersonEntries::reserve(size_t count)
+{
+    m_entries.reserve(count);
+    // A surname and a first name take some twenty bytes.
+    m_texts.reserve(count * 24);
+}
+
+void PersonEntries::append(const Record& record, bool firstNameFirst)
+{
+    char joined[2 * fieldLength + 1];
+    const size_t length = joinedNames(record, firstNameFirst, joined);
+    if (m_texts.size() + 1 + length > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many persons for the list");
+    m_entries.push_back({ record.birthDate, record.id, std::uint32_t(m_texts.size()) });
+    m_texts.push_back(char(length));
+    m_texts.insert(m_texts.end(), joined, joined + length);
+}
+
+QByteArrayView PersonEntries::textBytes(size_t row) const
+{
+    const char* start = m_texts.data() + m_entries[row].text;
+    return QByteArrayView(start + 1, qsizetype(static_cast<unsigned char>(*start)));
+}
+
+QString PersonEntries::text(size_t row) const
+{
+    return fromCp1250(textBytes(row));
+}
+
+void PersonEntries::sortAlphabetically(const QLocale& locale)
+{
+    LargeVector<int> order = alphabeticalOrderOf(size(), [&](size_t row) { return text(row); }, locale);
+    arrange(order);
+}
+
+void PersonEntries::sortByAge(bool oldestFirst)
+{
+    LargeVector<int> order = ageOrderOf(size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst);
+    arrange(order);
+}
+
+// Puts the entry of row order[i] at row i, each moved once and in place; the
+// order is used up.
+template <typename Order>
+void PersonEntries::arrange(Order& order)
+{
+    for (size_t start = 0; start < m_entries.size(); ++start) {
+        if (order[start] < 0 || size_t(order[start]) == start)
+            continue;
+        const Entry held = m_entries[start];
+        size_t row = start;
+        for (;;) {
+            const auto from = size_t(order[row]);
+            order[row] = -1;
+            if (from == start) {
+                m_entries[row] = held;
+                break;
+            }
+            m_entries[row] = m_entries[from];
+            row = from;
         }
     }
-    return table;
 }

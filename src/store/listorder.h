@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/largeallocator.h"
 #include "store/person.h"
 
 #include <QCollator>
@@ -10,24 +11,63 @@
 
 // The two orders of the person list and the text of its entries. Pure
 // functions over records, so that the list logic can be checked (and timed
-// on 100,000 persons) without a window.
+// on a million persons) without a window.
 
-// «Nováková Jana», or with `jmenoprvni` «Jana Nováková»; the blank is always there.
+// «Nováková Jana», or with `firstNameFirst` «Jana Nováková»; the blank is always there.
 [[nodiscard]] QString entryText(const Record& record, bool firstNameFirst);
 
 // The locale whose collation orders the names: the user's, but Czech when
 // the user has none (C or POSIX), since every name in the file is Czech.
 [[nodiscard]] QLocale collationLocale(const QLocale& userLocale = QLocale::system());
 
-// The positions of `texty` in alphabetical order, ignoring case, by the
-// collation of `jazyk`. Equal texts keep their given order.
+// The positions of `texts` in alphabetical order, ignoring case, by the
+// collation of `locale`. Equal texts keep their given order.
 [[nodiscard]] std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale = collationLocale());
 
-// The positions of `data` (dates of birth) in exactly the order the list's
+// The positions of `dates` (of birth) in exactly the order the list's
 // selection sort leaves them: for each place i from the front, the first
 // smallest date of the unsorted rest (the first greatest when not
-// `odnejstarsiho`) is swapped into place i. The swaps make equal dates come
+// `oldestFirst`) is swapped into place i. The swaps make equal dates come
 // out in an order that depends on the whole list (X 1980, Y 1980, Z 1970 give
-// Z, Y, X), so the swaps are replayed, with a tournament tree finding each
-// first minimum in O(log n). A date that is not a number counts as 0.
-[[nodiscard]] std::vector<int> orderByAge(const std::vector<double>& data, bool oldestFirst);
+// Z, Y, X), so they are replayed: in O(n log n), since the places the swaps
+// take the dates of one value from are known before they start. A date that
+// is not a number counts as 0.
+[[nodiscard]] std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst);
+
+// The entries of the person list: per person its id, its date of birth and
+// the text the list shows, and nothing else. The texts stay in Windows-1250
+// in one block, so a million entries take some 40 MB and are built without
+// an allocation per person.
+class PersonEntries
+{
+public:
+    [[nodiscard]] size_t size() const { return m_entries.size(); }
+    [[nodiscard]] bool empty() const { return m_entries.empty(); }
+
+    void reserve(size_t count);
+    void append(const Record& record, bool firstNameFirst);
+
+    [[nodiscard]] std::int32_t id(size_t row) const { return m_entries[row].id; }
+    [[nodiscard]] double birthDate(size_t row) const { return m_entries[row].birthDate; }
+    // The entryText() of the person.
+    [[nodiscard]] QString text(size_t row) const;
+
+    // In the order of alphabeticalOrder() of the texts.
+    void sortAlphabetically(const QLocale& locale = collationLocale());
+    // In the order of orderByAge() of the dates.
+    void sortByAge(bool oldestFirst);
+
+private:
+    struct Entry {
+        double birthDate;
+        std::int32_t id;
+        std::uint32_t text; // where its length byte and its bytes start in m_texts
+    };
+
+    [[nodiscard]] QByteArrayView textBytes(size_t row) const;
+    template <typename Order>
+    void arrange(Order& order);
+
+    std::vector<Entry, LargeAllocator<Entry>> m_entries;
+    std::vector<char, LargeAllocator<char>> m_texts;
+};

@@ -248,7 +248,7 @@ void TestTools::workingDateAppliesEverywhere()
         QTest::keyClick(z->personList, Qt::Key_F6);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
-        QCOMPARE(window.lines, QStringList { "pondělí bude 21. prosince." });
+        QCOMPARE(window.lines, QStringList { "Pondělí bude 21. prosince." });
     }
     QVERIFY(activate());
     {
@@ -273,10 +273,10 @@ void TestTools::nameDay_data()
                                    << QStringList { "24. prosince má svátek", "Adam, Eva." };
     QTest::newRow("29 February of a leap year")
         << "29.2.2000" << QStringList()
-        << QStringList { "29. února má svátek",
-               "Bohužel máš narozeniny jen jednou za 4 roky, tak to vždycky pořádně oslav." };
+        << QStringList { "29. února nemá nikdo svátek, protože 29. únor bývá jen jednou za čtyři roky." };
     QTest::newRow("a name") << "Řehoř" << QStringList() << QStringList { "12. března Řehoř" };
-    QTest::newRow("a name in lower case") << "jan" << QStringList { "Jméno jan nebylo nalezeno!" } << QStringList();
+    QTest::newRow("a name in lower case") << "jan" << QStringList() << QStringList { "24. června Jan" };
+    QTest::newRow("an unknown name") << "janx" << QStringList { "Jméno janx nebylo nalezeno!" } << QStringList();
 }
 
 void TestTools::nameDay()
@@ -316,14 +316,17 @@ void TestTools::nameDayWithoutCalendar()
         MessageCollector boxes;
         z->nameDayAction->trigger();
         QVERIFY(input.dialog.ran());
-        QCOMPARE(boxes.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
+        QCOMPARE(boxes.texts,
+            QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdy má Jan svátek." });
     }
     {
         InputDialogAnswer input { QString() };
-        TextWindowReader window;
+        MessageCollector boxes;
         z->nameDayAction->trigger();
-        QVERIFY(window.dialog.ran());
-        QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
+        QVERIFY(input.dialog.ran());
+        QCOMPARE(boxes.texts,
+            QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdo má 14. prosince svátek." });
+        QVERIFY(!z->textWindow->isVisible());
     }
 }
 
@@ -341,13 +344,13 @@ void TestTools::weekdayTool_data()
     QTest::newRow("a past Thursday") << "10.12.2026"
                                      << "10. prosince 2026 byl čtvrtek.";
     QTest::newRow("po") << "po"
-                        << "pondělí bude 21. prosince.";
+                        << "Pondělí bude 21. prosince.";
     QTest::newRow("-po") << "-po"
-                         << "pondělí bylo 7. prosince.";
+                         << "Pondělí bylo 7. prosince.";
     QTest::newRow("st t") << "st t"
-                          << "středa bude 23. prosince.";
+                          << "Středa bude 23. prosince.";
     QTest::newRow("pátek") << "pátek"
-                           << "pátek bude 18. prosince.";
+                           << "Pátek bude 18. prosince.";
     QTest::newRow("a refused abbreviation") << "Po"
                                             << "";
 }

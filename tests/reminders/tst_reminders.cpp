@@ -1,8 +1,11 @@
 #include "calendar/date.h"
+#include "reminders/anniversary.h"
+#include "store/listorder.h"
 #include "reminders/reminders.h"
 #include "store/database.h"
 #include "support/workingdirectory.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cstring>
@@ -82,6 +85,10 @@ private slots:
     void flagCycle();
     void kindFromTagNotText();
     void nothingDismissedWritesNothing();
+    void dismissalsFindThePerson_data();
+    void dismissalsFindThePerson();
+    void sameAsEachOccasionAlone_data();
+    void sameAsEachOccasionAlone();
     void withoutDataFile();
 };
 
@@ -292,6 +299,112 @@ void TestReminders::nothingDismissedWritesNothing()
     QCOMPARE(lines.size(), size_t(1));
     saveDismissals(lines);
     QCOMPARE(fileBytes(dataFileName), pred);
+}
+
+Q_DECLARE_METATYPE(std::vector<Record>)
+
+void TestReminders::dismissalsFindThePerson_data()
+{
+    QTest::addColumn<std::vector<Record>>("records");
+    QTest::addColumn<QList<int>>("dismissedIds");
+    QTest::addColumn<std::vector<Record>>("expected");
+
+    const ReminderFields fields { QDate(1983, 12, 17), QDate(1900, 12, 18) };
+    const Record jan = record("Jan", "Novák", fields, 1);
+    const Record eva = record("Eva", "Malá", fields, 2);
+    const auto dismissed = [](Record r) {
+        r.birthdayReminded = 1;
+        return r;
+    };
+    QTest::newRow("each where its id puts it")
+        << std::vector<Record> { jan, eva } << QList<int> { 2, 1 } << std::vector<Record> { dismissed(jan), dismissed(eva) };
+    // A damaged file holds the ids out of order; the person is still the one with the id.
+    QTest::newRow("ids out of order") << std::vector<Record> { eva, jan } << QList<int> { 1 }
+                                      << std::vector<Record> { eva, dismissed(jan) };
+    QTest::newRow("a person no longer in the file")
+        << std::vector<Record> { jan, eva } << QList<int> { 3 } << std::vector<Record> { jan, eva };
+    QTest::newRow("already dismissed") << std::vector<Record> { dismissed(jan) } << QList<int> { 1 }
+                                       << std::vector<Record> { dismissed(jan) };
+}
+
+void TestReminders::dismissalsFindThePerson()
+{
+    QFETCH(std::vector<Record>, records);
+    QFETCH(QList<int>, dismissedIds);
+    QFETCH(std::vector<Record>, expected);
+    const WorkingDirectory folder;
+    writeRecords(records);
+    std::vector<ReminderLine> lines;
+    for (const int id : dismissedIds)
+        lines.push_back({ QStringLiteral("17. prosince"), { { id, 1 }, ReminderKind::birthday } });
+    saveDismissals(lines);
+    QCOMPARE(fileBytes(dataFileName), bytes(expected));
+}
+
+void TestReminders::sameAsEachOccasionAlone_data()
+{
+    QTest::addColumn<QDate>("today");
+    for (const QDate today : { QDate(2026, 12, 14), QDate(2026, 12, 31), QDate(2027, 1, 1), QDate(2028, 2, 28),
+             QDate(2028, 2, 29), QDate(2027, 2, 28), QDate(2027, 3, 1), QDate(1990, 6, 15) })
+        QTest::newRow(qPrintable(today.toString(Qt::ISODate))) << today;
+}
+
+// Each occasion judged alone with daysToAnniversary(): a run over many
+// persons lists and releases the same, whatever it works out once per run.
+void TestReminders::sameAsEachOccasionAlone()
+{
+    QFETCH(QDate, today);
+    const double workingDate = fromQDate(today);
+    const Settings limits = reminderLimits(7, 3);
+    QRandomGenerator rng(quint32(today.toJulianDay()));
+    std::vector<Record> records;
+    for (int id = 1; id <= 3000; ++id) {
+        const auto someDay = [&] {
+            switch (rng.bounded(4)) {
+            case 0: // around the working date, births still to come among them
+                return today.addDays(rng.bounded(40) - 20).addYears(-int(rng.bounded(3)));
+            case 1: // 29 February
+                return QDate(1904 + 4 * int(rng.bounded(30)), 2, 29);
+            case 2: // the turn of a year
+                return QDate(1950 + int(rng.bounded(60)), rng.bounded(2) ? 12 : 1, rng.bounded(2) ? 31 : 1);
+            default:
+                return QDate(1900 + int(rng.bounded(130)), 1, 1).addDays(rng.bounded(365));
+            }
+        };
+        records.push_back(record("Eva", QStringLiteral("Malá%1").arg(id),
+            { someDay(), someDay(), rng.bounded(4) != 0, rng.bounded(4) != 0, rng.bounded(3) == 0, rng.bounded(3) == 0 },
+            id));
+    }
+
+    QStringList expectedLines;
+    std::vector<Record> expectedReleased;
+    for (const Record& z : records) {
+        Record released = z;
+        for (const ReminderKind kind : { ReminderKind::birthday, ReminderKind::nameDay }) {
+            const bool birthday = kind == ReminderKind::birthday;
+            const double date = birthday ? z.birthDate : z.nameDay;
+            if ((birthday ? z.remindBirthday : z.remindNameDay) == 0 || date == 0)
+                continue;
+            const int days = daysToAnniversary(date, workingDate);
+            if (birthday && splitDate(workingDate + days).year - splitDate(date).year < 1)
+                continue;
+            const int limit = birthday ? limits.birthdayReminderDays : limits.nameDayReminderDays;
+            const bool reminded = (birthday ? z.birthdayReminded : z.nameDayReminded) != 0;
+            if (!reminded && days <= limit)
+                expectedLines << reminderText(kind, z, entryText(z, false), days, workingDate);
+            if (reminded && days > limit)
+                (birthday ? released.birthdayReminded : released.nameDayReminded) = 0;
+        }
+        if (std::memcmp(&released, &z, sizeof z) != 0)
+            expectedReleased.push_back(released);
+    }
+
+    const Reminders run = buildReminders(records, workingDate, limits);
+    QStringList lines = texts(run.lines);
+    lines.sort();
+    expectedLines.sort();
+    QCOMPARE(lines, expectedLines);
+    QCOMPARE(bytes(run.released), bytes(expectedReleased));
 }
 
 void TestReminders::withoutDataFile()

@@ -175,6 +175,62 @@ private slots:
         QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
     }
 
+    // The entries move whole: each keeps its own text, date and id.
+    void entriesSortedAsTheirOrders_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<bool>("firstNameFirst");
+        for (const int count : { 0, 1, 2, 9, 300 })
+            for (const bool oldestFirst : { true, false })
+                QTest::addRow("%d persons, %s", count, oldestFirst ? "oldest, surname first" : "youngest, first name first")
+                    << count << oldestFirst << !oldestFirst;
+    }
+
+    void entriesSortedAsTheirOrders()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, oldestFirst);
+        QFETCH(bool, firstNameFirst);
+        const std::vector<double> dates = randomDates(count, 7, quint32(count));
+        QRandomGenerator rng(quint32(count) + 1);
+        PersonEntries entries;
+        std::vector<QString> texts;
+        for (int i = 0; i < count; ++i) {
+            // Names of every length up to the whole field.
+            Record z = person(QStringLiteral("Jméno%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'x'),
+                QStringLiteral("Čermák%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'ž'));
+            z.birthDate = dates[size_t(i)];
+            z.id = i + 1;
+            entries.append(z, firstNameFirst);
+            texts.push_back(::entryText(z, firstNameFirst));
+        }
+        const auto shown = [&](const PersonEntries& sorted) {
+            QList<int> ids;
+            for (size_t row = 0; row < sorted.size(); ++row) {
+                const std::int32_t id = sorted.id(row);
+                ids << id;
+                if (sorted.text(row) != texts[size_t(id - 1)] || sorted.birthDate(row) != dates[size_t(id - 1)])
+                    ids << -1; // an entry that lost its own text or date
+            }
+            return ids;
+        };
+        const auto positions = [](const std::vector<int>& order) {
+            QList<int> ids;
+            for (const int i : order)
+                ids << i + 1;
+            return ids;
+        };
+        QCOMPARE(entries.size(), size_t(count));
+        PersonEntries byAge = entries;
+        byAge.sortByAge(oldestFirst);
+        QCOMPARE(shown(byAge), positions(orderByAge(dates, oldestFirst)));
+        const QLocale czech(QLocale::Czech, QLocale::Czechia);
+        PersonEntries alphabetical = entries;
+        alphabetical.sortAlphabetically(czech);
+        QCOMPARE(shown(alphabetical), positions(alphabeticalOrder(texts, czech)));
+    }
+
     // A quadratic sort needs several seconds here; the tournament a few milliseconds.
     void hundredThousandRecords()
     {

@@ -1,0 +1,363 @@
+// Every command that works through the whole file or the whole list, at
+// 10,000 and 100,000 generated persons, and at 1,000,000 with
+// RODOKAL_BENCH_1M=1. Each command stands beside its floor, the least any
+// program must spend on the same work, measured on the same file in the same
+// run: one streamed read, the collation sort of the names, std::sort by date,
+// one positioned write with fsync, one durable rewrite. The floor is measured
+// right before each run of the command, so that a machine shared with other
+// work slows both alike; the medians of three runs are reported.
+// bench/run.sh turns the output into a table.
+
+#include "generated.h"
+
+#include "calendar/date.h"
+#include "editing/deletion.h"
+#include "filter/filter.h"
+#include "reminders/reminders.h"
+#include "store/database.h"
+#include "store/listorder.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+void check(bool done, const char* what)
+{
+    if (!done)
+        throw std::runtime_error(what);
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What the floors work on, prepared once for the file of one size.
+struct Stage {
+    std::unique_ptr<GeneratedDataFile> file;
+    std::vector<QString> texts;
+    std::vector<double> dates;
+    Record middle;
+    std::vector<ReminderLine> dismissed; // 100 lines of the reminder list, dismissed
+    PersonEntries alphabetical; // the list as a start-up loads it
+    PersonEntries entries; // a copy to sort
+};
+
+Stage& stageFor(std::int64_t count)
+{
+    static Stage stage;
+    if (stage.file && stage.file->count() == count)
+        return stage;
+    stage = {};
+    stage.file = std::make_unique<GeneratedDataFile>(count);
+    std::vector<Record> records = readAllRecords();
+    stage.texts.reserve(records.size());
+    stage.dates.reserve(records.size());
+    for (const Record& z : records) {
+        stage.texts.push_back(entryText(z, false));
+        stage.dates.push_back(z.birthDate);
+    }
+    stage.middle = records[records.size() / 2];
+    Settings settings;
+    settings.birthdayReminderDays = benchReminderDays;
+    settings.nameDayReminderDays = benchReminderDays;
+    stage.dismissed = buildReminders(records, benchWorkingDate(), settings).lines;
+    stage.dismissed.resize(std::min<size_t>(stage.dismissed.size(), 100));
+    for (ReminderLine& line : stage.dismissed)
+        line.tag.person.reminded = 1;
+    for (const Record& z : records)
+        stage.alphabetical.append(z, false);
+    stage.alphabetical.sortAlphabetically();
+    return stage;
+}
+
+// The floors.
+
+void streamedRead()
+{
+    const int fd = ::open("database.dat", O_RDONLY);
+    check(fd >= 0, "cannot open database.dat");
+    std::vector<Record> batch(512);
+    std::int64_t sum = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, batch.data(), batch.size() * sizeof(Record));
+        check(got >= 0, "cannot read database.dat");
+        if (got == 0)
+            break;
+        for (size_t i = 0; i < size_t(got) / sizeof(Record); ++i)
+            sum += batch[i].id;
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(sum);
+}
+
+void collationSort(const std::vector<QString>& texts)
+{
+    QCollator collator(collationLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::sort(keys.begin(), keys.end(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    benchmark::DoNotOptimize(keys.data());
+}
+
+double dateSort(const std::vector<double>& dates)
+{
+    std::vector<double> sorted = dates;
+    return secondsOf([&] { std::sort(sorted.begin(), sorted.end()); });
+}
+
+void positionedWrite(const Record& record)
+{
+    const int fd = ::open("database.dat", O_WRONLY);
+    check(fd >= 0, "cannot open database.dat");
+    check(::pwrite(fd, &record, sizeof record, off_t(record.id - 1) * recordSize) == ssize_t(sizeof record), "cannot write");
+    check(::fsync(fd) == 0, "cannot sync");
+    ::close(fd);
+}
+
+// Writes as many bytes as the file holds to a new file, syncs it, renames it
+// into place and syncs the folder.
+void durableRewrite(std::int64_t count)
+{
+    static const std::vector<char> block(4 << 20, 'x');
+    const int fd = ::open("rewrite.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    check(fd >= 0, "cannot create rewrite.tmp");
+    for (std::int64_t left = count * recordSize; left > 0;) {
+        const ssize_t wrote = ::write(fd, block.data(), size_t(std::min<std::int64_t>(left, std::int64_t(block.size()))));
+        check(wrote > 0, "cannot write rewrite.tmp");
+        left -= wrote;
+    }
+    check(::fsync(fd) == 0, "cannot sync");
+    ::close(fd);
+    check(::rename("rewrite.tmp", "rewrite.dat") == 0, "cannot rename");
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+    check(folder >= 0 && ::fsync(folder) == 0, "cannot sync the folder");
+    ::close(folder);
+    ::unlink("rewrite.dat");
+}
+
+enum Floor { Read = 1, CollationSort = 2, DateSort = 4, PositionedWrite = 8, DurableRewrite = 16 };
+
+std::string floorName(int floors)
+{
+    std::string name;
+    for (const auto& [part, text] : { std::pair { Read, "read" }, std::pair { CollationSort, "collation sort" },
+             std::pair { DateSort, "date sort" }, std::pair { PositionedWrite, "positioned write+fsync" },
+             std::pair { DurableRewrite, "durable rewrite" } })
+        if (floors & part)
+            name += (name.empty() ? "" : " + ") + std::string(text);
+    return name;
+}
+
+double measureFloor(int floors, Stage& s)
+{
+    double seconds = 0;
+    if (floors & Read)
+        seconds += secondsOf(streamedRead);
+    if (floors & CollationSort)
+        seconds += secondsOf([&] { collationSort(s.texts); });
+    if (floors & DateSort)
+        seconds += dateSort(s.dates);
+    if (floors & PositionedWrite)
+        seconds += secondsOf([&] { positionedWrite(s.middle); });
+    if (floors & DurableRewrite)
+        seconds += secondsOf([&] { durableRewrite(s.file->count()); });
+    return seconds;
+}
+
+// The commands.
+
+Settings benchSettings()
+{
+    Settings settings;
+    settings.birthdayReminderDays = benchReminderDays;
+    settings.nameDayReminderDays = benchReminderDays;
+    return settings;
+}
+
+// Women born on a Monday in the sign Beran, and so on: every criterion is on.
+FilterCriteria everyCriterion()
+{
+    FilterCriteria k;
+    k.sex = SexChoice::female;
+    k.ageComparison = Comparison::AtLeast;
+    k.years = 18;
+    k.totalDaysComparison = Comparison::AtLeast;
+    k.leapYearsComparison = Comparison::AtLeast;
+    k.leapYears = 1;
+    k.birthDateComparison = Comparison::AtLeast;
+    k.birthDateYear = 1930;
+    k.weekday = 1;
+    k.zodiacSign = 1;
+    k.searchedName = QStringLiteral("ová");
+    k.address = QStringLiteral(" Praha");
+    k.birthdayReminder = ReminderChoice::Remind;
+    k.nameDayReminder = ReminderChoice::DoNotRemind;
+    return k;
+}
+
+// The list's entries read from the file, as a rebuild of the list reads them.
+PersonEntries readEntries(std::int64_t count)
+{
+    PersonEntries entries;
+    entries.reserve(size_t(count));
+    Person buffer;
+    forEachRecord(buffer, [&] { entries.append(buffer.record, false); });
+    return entries;
+}
+
+struct Command {
+    const char* name;
+    int floors;
+    std::function<void(Stage&)> work;
+    // Untimed, before each run: puts back what an earlier run changed.
+    bool restoresFile = false;
+    std::function<void(Stage&)> prepare = {};
+};
+
+std::vector<Command> commands()
+{
+    return {
+        { "reminder list, first run after a pause (flags released)", Read | DurableRewrite,
+            [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate(), benchSettings())); }, true },
+        { "reminder list, a run on the day of the last one (nothing released)", Read,
+            [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate() - 30, benchSettings())); } },
+        { "closing the reminder window with 100 lines dismissed", PositionedWrite,
+            [](Stage& s) { saveDismissals(s.dismissed); }, true },
+        { "filter, every criterion on", Read,
+            [](Stage& s) {
+                IdList ids(size_t(s.file->count()));
+                std::iota(ids.begin(), ids.end(), 1);
+                FilterCriteria k = everyCriterion();
+                benchmark::DoNotOptimize(filterPersons(ids, k, benchWorkingDate()));
+            } },
+        { "age order (menu)", Read | DateSort,
+            [](Stage& s) {
+                PersonEntries entries = readEntries(s.file->count());
+                entries.sortByAge(true);
+                benchmark::DoNotOptimize(entries.size());
+            } },
+        // The list holds its entries: a view of them in the other order
+        // needs no file read.
+        { "age order of the loaded list", DateSort,
+            [](Stage& s) {
+                s.entries.sortByAge(true);
+                benchmark::DoNotOptimize(s.entries.size());
+            },
+            false, [](Stage& s) { s.entries = s.alphabetical; } },
+        // The core of start-up to a filled window and of every full rebuild
+        // of the list; the window's own part is timed in its phase (run.sh).
+        { "alphabetical order (list rebuild, core)", Read | CollationSort,
+            [](Stage& s) {
+                PersonEntries entries = readEntries(s.file->count());
+                entries.sortAlphabetically();
+                benchmark::DoNotOptimize(entries.size());
+            } },
+        { "saving one existing person (savePerson)", PositionedWrite,
+            [](Stage& s) {
+                Person person;
+                person.record = s.middle;
+                savePerson(person);
+            } },
+        // Edit, append and delete as the store does them now; the list's
+        // update of its rows in place is timed in the window phase (run.sh).
+        { "edit one (store: load, save)", PositionedWrite,
+            [](Stage& s) {
+                Person person;
+                loadPerson(person, s.middle.id);
+                savePerson(person);
+            } },
+        { "append one (store)", PositionedWrite,
+            [](Stage& s) {
+                Person person;
+                person.record = s.middle;
+                person.record.id = 0;
+                savePerson(person);
+            },
+            true },
+        { "delete one (store)", DurableRewrite,
+            [](Stage& s) { benchmark::DoNotOptimize(deletePersons({ s.middle.id })); }, true },
+    };
+}
+
+void registerAll()
+{
+    std::vector<std::int64_t> sizes { 10'000, 100'000 };
+    if (const char* big = std::getenv("RODOKAL_BENCH_1M"); big && std::string(big) == "1")
+        sizes.push_back(1'000'000);
+    for (const std::int64_t count : sizes) {
+        for (const Command& command : commands()) {
+            const std::string name = std::string(command.name) + "/" + std::to_string(count);
+            benchmark::RegisterBenchmark(name.c_str(), [command, count](benchmark::State& state) {
+                Stage& stage = stageFor(count);
+                std::vector<double> floors;
+                std::vector<double> times;
+                for (auto _ : state) {
+                    for (int run = 0; run < 3; ++run) {
+                        floors.push_back(measureFloor(command.floors, stage));
+                        if (command.restoresFile)
+                            stage.file->restore();
+                        if (command.prepare)
+                            command.prepare(stage);
+                        times.push_back(secondsOf([&] { command.work(stage); }));
+                        // A command a minute long is far from its floor; once shows by how much.
+                        if (times.back() > 60)
+                            break;
+                    }
+                    state.SetIterationTime(median(times));
+                }
+                if (command.restoresFile)
+                    stage.file->restore();
+                state.counters["floor_s"] = median(floors);
+                state.counters["ratio"] = median(times) / median(floors);
+                state.counters["runs"] = double(times.size());
+                state.SetLabel(floorName(command.floors));
+            })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a release folder (build-rel beside build/, or
+# RODOKAL_BENCH_BUILD_DIR) and prints one row per command and size:
+#   command  persons  time  floor (what it is)  ratio R    with R = time / floor.
+# RODOKAL_BENCH_1M=1 adds 1,000,000 persons (minutes, and some 2 GB of disk);
+# RODOKAL_BENCH_FILTER narrows the commands (a Google Benchmark regex).
+# The peak memory of a loaded list of 1,000,000 persons follows the table.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${RODOKAL_BENCH_BUILD_DIR:-$root/build-rel}"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" -j2 --target bench_commands bench_peakmemory >/dev/null
+
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bench/bench_commands" --benchmark_format=json --benchmark_out="$json" \
+  --benchmark_out_format=json --benchmark_filter="${RODOKAL_BENCH_FILTER:-.}" >/dev/null
+echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+
+python3 - "$json" <<'PY'
+import json, sys
+
+def shown(seconds):
+    if seconds >= 1:
+        return f"{seconds:.2f} s"
+    if seconds >= 1e-3:
+        return f"{seconds * 1e3:.1f} ms"
+    return f"{seconds * 1e6:.0f} µs"
+
+rows = json.load(open(sys.argv[1]))["benchmarks"]
+width = max(len(r["name"].split("/")[0]) for r in rows)
+print(f"{'command':<{width}}  {'persons':>9}  {'time':>9}  {'floor':>9}  floor is")
+for r in rows:
+    command, persons = r["name"].split("/")[:2]
+    time = r["real_time"] / 1e3  # reported in milliseconds
+    runs = int(r.get("runs", 3))
+    note = "" if runs == 3 else f" (1 run)"
+    print(f"{command:<{width}}  {int(persons):>9}  {shown(time):>9}  {shown(r['floor_s']):>9}  "
+          f"{r['label']}{note}  ratio {r['ratio']:.2f}")
+PY
+
+# Not timed yet: the window's own part of start-up and the list's update of
+# its rows in place after an edit, an append or a delete come with the
+# window phase; the rows above time the store and list work they stand on.
+if [ "${RODOKAL_BENCH_1M:-0}" = "1" ]; then
+  "$build/bench/bench_peakmemory" 1000000
+else
+  "$build/bench/bench_peakmemory" 100000
+fi

@@ -1,0 +1,94 @@
+#include "calendar/date.h"
+
+#include <QtTest>
+
+#include <limits>
+
+// The conversions between stored day counts and calendar dates by integer
+// arithmetic, against QDate's own for every day they may meet.
+class TestDates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameAsQDate_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<qint64>("step");
+        const auto days = [](int year, int month, int day) { return qint64(fromQDate(QDate(year, month, day))); };
+        QTest::newRow("every day of the years 1 to 9999") << days(1, 1, 1) << days(9999, 12, 31) << qint64(1);
+        QTest::newRow("around day 0") << qint64(-800) << qint64(800) << qint64(1);
+        QTest::newRow("the years before 1") << days(-3000, 1, 1) << days(1, 1, 10) << qint64(1);
+        QTest::newRow("far ahead, every few days") << days(9999, 1, 1) << qint64(std::numeric_limits<int>::max()) << qint64(997);
+        QTest::newRow("far back, every few days") << qint64(std::numeric_limits<int>::min()) << days(-3000, 1, 1) << qint64(997);
+    }
+
+    void sameAsQDate()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(qint64, step);
+        for (qint64 day = first; day <= last; day += step) {
+            const auto date = double(day);
+            const QDate expected = toQDate(date);
+            const DateParts parts = splitDate(date);
+            if (parts.year != expected.year() || parts.month != expected.month() || parts.day != expected.day())
+                QFAIL(qPrintable(QStringLiteral("day %1: %2-%3-%4, QDate %5")
+                                     .arg(day)
+                                     .arg(parts.year)
+                                     .arg(parts.month)
+                                     .arg(parts.day)
+                                     .arg(expected.toString(Qt::ISODate))));
+            if (dayOfWeek(date) != expected.dayOfWeek() % 7 + 1)
+                QFAIL(qPrintable(QStringLiteral("day %1: weekday %2").arg(day).arg(dayOfWeek(date))));
+            if (isValidDate(parts.year, parts.month, parts.day) && makeDate(parts.year, parts.month, parts.day) != date)
+                QFAIL(qPrintable(QStringLiteral("day %1 made back as %2").arg(day).arg(makeDate(parts.year, parts.month, parts.day))));
+        }
+    }
+
+    // A stored value is rounded to the nearest day; the rest of a day does not count.
+    void partsOfFractions_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("0.49") << 0.49 << QDate(1899, 12, 30);
+        QTest::newRow("0.5") << 0.5 << QDate(1899, 12, 31);
+        QTest::newRow("-0.5") << -0.5 << QDate(1899, 12, 29);
+        QTest::newRow("45000.7") << 45000.7 << QDate(2023, 3, 16);
+    }
+
+    void partsOfFractions()
+    {
+        QFETCH(double, date);
+        QFETCH(QDate, day);
+        const DateParts parts = splitDate(date);
+        QCOMPARE(QDate(parts.year, parts.month, parts.day), day);
+        QCOMPARE(dayOfWeek(date), day.dayOfWeek() % 7 + 1);
+    }
+
+    // Outside the calendar the program keeps, a date is what QDate makes of it.
+    void madeOutsideTheCalendar_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::newRow("30 February") << 2024 << 2 << 30;
+        QTest::newRow("29 February of a common year") << 2023 << 2 << 29;
+        QTest::newRow("month 13") << 2024 << 13 << 1;
+        QTest::newRow("day 0") << 2024 << 1 << 0;
+        QTest::newRow("year 0") << 0 << 1 << 1;
+        QTest::newRow("year -5") << -5 << 3 << 1;
+        QTest::newRow("year 10000") << 10000 << 1 << 1;
+    }
+
+    void madeOutsideTheCalendar()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QCOMPARE(makeDate(year, month, day), fromQDate(QDate(year, month, day)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDates)
+#include "tst_dates.moc"
