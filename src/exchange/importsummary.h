@@ -6,8 +6,8 @@
 
 // A card named in the summary, with what happened to it.
 struct CardNote {
-    QString name;
-    QString text;
+    QString name {};
+    QString text {};
 
     friend bool operator==(const CardNote&, const CardNote&) = default;
 };
@@ -18,12 +18,12 @@ struct ImportSummary {
     qsizetype imported = 0;
     qsizetype duplicates = 0;
     // Why each refused card was refused: the person dialog's message.
-    QList<CardNote> refused;
+    QList<CardNote> refused {};
     // Imported persons whose card could not be taken as written; they are
     // counted among the imported ones.
-    QList<CardNote> changed;
+    QList<CardNote> changed {};
     // A sentence for each file that could not be read or held no card.
-    QStringList fileProblems;
+    QStringList fileProblems {};
 };
 
 // The summary in Czech, one statement a line, the counts in their grammatical
