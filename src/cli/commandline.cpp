@@ -25,12 +25,11 @@ constexpr std::array commandOptions {
 // Qt's options for every window program (QGuiApplication, QApplication);
 // they reach Qt untouched.
 constexpr std::array qtOptionsWithValue { u"platform", u"platformpluginpath", u"platformtheme", u"plugin",
-    u"qwindowgeometry", u"qwindowtitle", u"qwindowicon", u"style", u"stylesheet", u"session", u"display",
-    u"geometry", u"title", u"name" };
+    u"qwindowgeometry", u"qwindowtitle", u"qwindowicon", u"style", u"stylesheet", u"session", u"display", u"geometry",
+    u"title", u"name" };
 constexpr std::array qtSwitches { u"reverse", u"widgetcount", u"nograb", u"dograb", u"sync" };
 
-template<typename Array>
-bool contains(const Array& names, QStringView name)
+template <typename Array> bool contains(const Array& names, QStringView name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -123,8 +122,8 @@ private:
 
     void readCommand(const QString& written, Command command, const std::optional<QString>& attached)
     {
-        const bool takesValue = command == Command::ImportVCard || command == Command::ExportVCard
-            || command == Command::ExportIcs;
+        const bool takesValue
+            = command == Command::ImportVCard || command == Command::ExportVCard || command == Command::ExportIcs;
         if (!takesValue && attached) {
             fail(QStringLiteral("volba %1 nemá hodnotu").arg(quoted(written)));
             return;
@@ -175,7 +174,8 @@ private:
     {
         m_result.workingDate = parseDate(text);
         if (!m_result.workingDate)
-            failValue(QStringLiteral("chybné datum %1, zadejte den, měsíc a rok, například 24.12.2026").arg(quoted(text)));
+            failValue(
+                QStringLiteral("chybné datum %1, zadejte den, měsíc a rok, například 24.12.2026").arg(quoted(text)));
     }
 
     void readVersion(const QString& written, const QString& text)
@@ -234,22 +234,21 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Použití: rodokal [/p] [VOLBY]\n"
-        "Adresář narozenin a jmenin. Bez voleb otevře hlavní okno.\n"
-        "\n"
-        "  /p                       jen připomenutí po přihlášení (jen jako první argument)\n"
-        "  --folder SLOŽKA          pracuje se soubory ve SLOŽCE\n"
-        "  --date D.M.RRRR          počítá s tímto dnem jako s dneškem\n"
-        "  --reminders              vypíše blížící se narozeniny a svátky a skončí\n"
-        "  --import-vcard SOUBOR... přidá osoby ze souborů vCard\n"
-        "  --export-vcard SOUBOR|-  zapíše všechny osoby jako vCard (- je standardní výstup)\n"
-        "  --vcard-version 3.0|4.0  verze vCard pro --export-vcard (obvykle 4.0)\n"
-        "  --export-ics SOUBOR|-    zapíše narozeniny a svátky jako kalendář iCalendar\n"
-        "  --help                   vypíše tento návod a skončí\n"
-        "  --version                vypíše verzi programu a skončí\n"
-        "\n"
-        "Návratová hodnota: 0 bez chyby, 1 při chybě souboru nebo hodnoty, 2 při chybné volbě.\n");
+    return QStringLiteral("Použití: rodokal [/p] [VOLBY]\n"
+                          "Adresář narozenin a jmenin. Bez voleb otevře hlavní okno.\n"
+                          "\n"
+                          "  /p                       jen připomenutí po přihlášení (jen jako první argument)\n"
+                          "  --folder SLOŽKA          pracuje se soubory ve SLOŽCE\n"
+                          "  --date D.M.RRRR          počítá s tímto dnem jako s dneškem\n"
+                          "  --reminders              vypíše blížící se narozeniny a svátky a skončí\n"
+                          "  --import-vcard SOUBOR... přidá osoby ze souborů vCard\n"
+                          "  --export-vcard SOUBOR|-  zapíše všechny osoby jako vCard (- je standardní výstup)\n"
+                          "  --vcard-version 3.0|4.0  verze vCard pro --export-vcard (obvykle 4.0)\n"
+                          "  --export-ics SOUBOR|-    zapíše narozeniny a svátky jako kalendář iCalendar\n"
+                          "  --help                   vypíše tento návod a skončí\n"
+                          "  --version                vypíše verzi programu a skončí\n"
+                          "\n"
+                          "Návratová hodnota: 0 bez chyby, 1 při chybě souboru nebo hodnoty, 2 při chybné volbě.\n");
 }
 
 QString versionText()

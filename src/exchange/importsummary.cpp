@@ -29,8 +29,8 @@ void appendNotes(QString& text, const QList<CardNote>& notes)
 
 QString summaryText(const ImportSummary& summary)
 {
-    QString text = QStringLiteral("%1 %2.\n").arg(participle(summary.imported, QStringLiteral("Importován")),
-        persons(summary.imported));
+    QString text = QStringLiteral("%1 %2.\n")
+                       .arg(participle(summary.imported, QStringLiteral("Importován")), persons(summary.imported));
     if (const qsizetype count = summary.changed.size(); count > 0) {
         text += QStringLiteral("Z toho %1 %2:\n").arg(participle(count, QStringLiteral("upraven")), persons(count));
         appendNotes(text, summary.changed);

@@ -233,8 +233,8 @@ QUuid personUuid(const Record& record, QStringView aspect)
     // A namespace of our own, so that no other program's names meet ours.
     static const QUuid rodokalNamespace = QUuid::createUuidV5(QUuid(), QStringLiteral("rodokal"));
     const DateParts birth = splitDate(record.birthDate);
-    const QString key = aspect.toString() + u'\n' + fieldText(record.firstName) + u'\n' + fieldText(record.lastName) + u'\n'
-        + (record.birthDate == 0 ? QString() : basicDate(birth));
+    const QString key = aspect.toString() + u'\n' + fieldText(record.firstName) + u'\n' + fieldText(record.lastName)
+        + u'\n' + (record.birthDate == 0 ? QString() : basicDate(birth));
     return QUuid::createUuidV5(rodokalNamespace, key);
 }
 
@@ -269,8 +269,8 @@ VCard cardFromRecord(const Record& record)
     addSwitch(card, remindNameDayProperty, record.remindNameDay);
     addSwitch(card, birthdayRemindedProperty, record.birthdayReminded);
     addSwitch(card, nameDayRemindedProperty, record.nameDayReminded);
-    properties.append(textProperty(
-        QStringLiteral("UID"), QStringLiteral("urn:uuid:") + personUuid(record, u"vizitka").toString(QUuid::WithoutBraces)));
+    properties.append(textProperty(QStringLiteral("UID"),
+        QStringLiteral("urn:uuid:") + personUuid(record, u"vizitka").toString(QUuid::WithoutBraces)));
     return card;
 }
 

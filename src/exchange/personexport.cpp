@@ -12,9 +12,8 @@ std::vector<Record> recordsToExport(const IdList& ids)
     std::vector<Record> records = readAllRecords();
     if (ids.empty())
         return records;
-    std::erase_if(records, [&ids](const Record& record) {
-        return std::find(ids.begin(), ids.end(), record.id) == ids.end();
-    });
+    std::erase_if(
+        records, [&ids](const Record& record) { return std::find(ids.begin(), ids.end(), record.id) == ids.end(); });
     return records;
 }
 

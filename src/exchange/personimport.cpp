@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 QByteArray fieldBytes(const TextField& field)
@@ -67,6 +68,8 @@ void PersonImport::addFile(const QString& path)
 
 void PersonImport::addCards(QByteArrayView bytes, const QString& sourceName)
 {
+    // A card of a real address book takes a few hundred bytes.
+    m_records.reserve(m_records.size() + static_cast<std::size_t>(bytes.size() / 200));
     VCardReader reader;
     qsizetype number = 0;
     reader.readEach(bytes, [&](VCard&& card) { addCard(card, sourceName, ++number); });
@@ -84,11 +87,12 @@ void PersonImport::addCard(const VCard& card, const QString& sourceName, qsizety
         return;
     }
     Record& record = *imported.record;
-    if (m_identities.contains(identity(record))) {
+    QByteArray key = identity(record);
+    if (m_identities.contains(key)) {
         ++m_summary.duplicates;
         return;
     }
-    m_identities.insert(identity(record));
+    m_identities.insert(std::move(key));
     record.id = m_nextId++;
     m_records.push_back(record);
     ++m_summary.imported;
@@ -107,8 +111,8 @@ ImportSummary PersonImport::commit()
         try {
             replaceAllRecords(m_records);
         } catch (const FileError& error) {
-            throw FileError(
-                QStringLiteral("Osoby z vizitek nelze uložit (%1), seznam osob zůstal beze změny.").arg(error.message()));
+            throw FileError(QStringLiteral("Osoby z vizitek nelze uložit (%1), seznam osob zůstal beze změny.")
+                                .arg(error.message()));
         }
     }
     return m_summary;

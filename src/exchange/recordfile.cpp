@@ -8,7 +8,8 @@
 
 void replaceAllRecords(const std::vector<Record>& records)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(records.data()),
-        static_cast<qsizetype>(records.size()) * recordSize);
+    // The records' own memory, not a copy of tens of megabytes.
+    const QByteArray bytes = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(records.data()), static_cast<qsizetype>(records.size()) * recordSize);
     saveSafely(dataFileName, temporaryFileName, bytes);
 }

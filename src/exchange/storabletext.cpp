@@ -51,8 +51,8 @@ QString replacedCharacters(const QString& text)
             result.append(character);
             continue;
         }
-        const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                               : character[0].unicode();
+        const char32_t codePoint
+            = length == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
         if (isMark(codePoint))
             continue;
         const QString nearest = nearestStorable(character);

@@ -83,38 +83,45 @@ void tst_CommandLine::parse_data()
     QTest::addColumn<bool>("version30");
 
     const QStringList none;
-    QTest::newRow("nothing") << none << Command::StartWindow << "" << "" << none << "" << false;
-    QTest::newRow("/p") << QStringList { "/p" } << Command::StartWindow << "" << "" << none << "" << false;
+    QTest::newRow("nothing") << none << Command::StartWindow << ""
+                             << "" << none << "" << false;
+    QTest::newRow("/p") << QStringList { "/p" } << Command::StartWindow << ""
+                        << "" << none << "" << false;
     QTest::newRow("/p with folder and date")
         << QStringList { "/p", "--folder", "data", "--date", "24.12.2026" } << Command::StartWindow << "data"
         << "24.12.2026" << none << "" << false;
-    QTest::newRow("/P is a word for the window") << QStringList { "/P" } << Command::StartWindow << "" << "" << none
-                                                 << "" << false;
+    QTest::newRow("/P is a word for the window") << QStringList { "/P" } << Command::StartWindow << ""
+                                                 << "" << none << "" << false;
     QTest::newRow("Qt's own options") << QStringList { "-style", "fusion", "--platform=offscreen", "-reverse" }
-                                      << Command::StartWindow << "" << "" << none << "" << false;
+                                      << Command::StartWindow << ""
+                                      << "" << none << "" << false;
     QTest::newRow("reminders") << QStringList { "--reminders", "--date", "24.12.2026" } << Command::Reminders << ""
                                << "24.12.2026" << none << "" << false;
     QTest::newRow("values after =") << QStringList { "--date=1.2.2026", "--folder=/tmp/a b", "--reminders" }
-                                    << Command::Reminders << "/tmp/a b" << "1.2.2026" << none << "" << false;
-    QTest::newRow("the last value counts") << QStringList { "--date", "1.1.2026", "--reminders", "--date", "2.1.2026" }
-                                           << Command::Reminders << "" << "2.1.2026" << none << "" << false;
+                                    << Command::Reminders << "/tmp/a b"
+                                    << "1.2.2026" << none << "" << false;
+    QTest::newRow("the last value counts")
+        << QStringList { "--date", "1.1.2026", "--reminders", "--date", "2.1.2026" } << Command::Reminders << ""
+        << "2.1.2026" << none << "" << false;
     QTest::newRow("import of several files")
         << QStringList { "--import-vcard", "a.vcf", "b.vcf", "--date", "1.1.2026", "--import-vcard=c.vcf", "d.vcf" }
-        << Command::ImportVCard << "" << "1.1.2026" << QStringList { "a.vcf", "b.vcf", "c.vcf", "d.vcf" } << ""
-        << false;
+        << Command::ImportVCard << ""
+        << "1.1.2026" << QStringList { "a.vcf", "b.vcf", "c.vcf", "d.vcf" } << "" << false;
     QTest::newRow("import after --") << QStringList { "--import-vcard", "a.vcf", "--", "-b.vcf", "--help" }
-                                     << Command::ImportVCard << "" << "" << QStringList { "a.vcf", "-b.vcf", "--help" }
-                                     << "" << false;
+                                     << Command::ImportVCard << ""
+                                     << "" << QStringList { "a.vcf", "-b.vcf", "--help" } << "" << false;
     QTest::newRow("vCard export") << QStringList { "--export-vcard", "osoby.vcf" } << Command::ExportVCard << ""
                                   << "" << none << "osoby.vcf" << false;
     QTest::newRow("vCard 3.0 export to standard output")
-        << QStringList { "--vcard-version", "3.0", "--export-vcard", "-" } << Command::ExportVCard << "" << "" << none
-        << "-" << true;
+        << QStringList { "--vcard-version", "3.0", "--export-vcard", "-" } << Command::ExportVCard << ""
+        << "" << none << "-" << true;
     QTest::newRow("calendar export") << QStringList { "--export-ics", "-", "--folder", "x" } << Command::ExportIcs
-                                     << "x" << "" << none << "-" << false;
-    QTest::newRow("help wins") << QStringList { "--reminders", "--help", "--version" } << Command::Help << "" << ""
-                               << none << "" << false;
-    QTest::newRow("version") << QStringList { "--version" } << Command::Version << "" << "" << none << "" << false;
+                                     << "x"
+                                     << "" << none << "-" << false;
+    QTest::newRow("help wins") << QStringList { "--reminders", "--help", "--version" } << Command::Help << ""
+                               << "" << none << "" << false;
+    QTest::newRow("version") << QStringList { "--version" } << Command::Version << ""
+                             << "" << none << "" << false;
 }
 
 void tst_CommandLine::parse()
@@ -145,27 +152,26 @@ void tst_CommandLine::invalid_data()
 
     QTest::newRow("unknown option") << QStringList { "--bogus" } << "neznámá volba „--bogus“" << 2;
     QTest::newRow("unknown short option") << QStringList { "-x", "--help" } << "neznámá volba „-x“" << 2;
-    QTest::newRow("value missing") << QStringList { "--reminders", "--folder" }
-                                   << "u volby „--folder“ chybí hodnota" << 2;
+    QTest::newRow("value missing") << QStringList { "--reminders", "--folder" } << "u volby „--folder“ chybí hodnota"
+                                   << 2;
     QTest::newRow("file missing") << QStringList { "--import-vcard", "--date", "1.1.2026" }
                                   << "u volby „--import-vcard“ chybí soubor" << 2;
-    QTest::newRow("value where none belongs") << QStringList { "--reminders=ano" }
-                                              << "volba „--reminders“ nemá hodnotu" << 2;
+    QTest::newRow("value where none belongs")
+        << QStringList { "--reminders=ano" } << "volba „--reminders“ nemá hodnotu" << 2;
     QTest::newRow("two commands") << QStringList { "--reminders", "--export-ics", "-" }
                                   << "volby „--reminders“ a „--export-ics“ nelze zadat zároveň" << 2;
     QTest::newRow("a command with /p") << QStringList { "/p", "--reminders" }
                                        << "volby „/p“ a „--reminders“ nelze zadat zároveň" << 2;
-    QTest::newRow("a word after a command") << QStringList { "--reminders", "dnes" }
-                                            << "nečekaný argument „dnes“" << 2;
-    QTest::newRow("a word before a command") << QStringList { "dnes", "--export-ics", "-" }
-                                             << "nečekaný argument „dnes“" << 2;
+    QTest::newRow("a word after a command") << QStringList { "--reminders", "dnes" } << "nečekaný argument „dnes“" << 2;
+    QTest::newRow("a word before a command")
+        << QStringList { "dnes", "--export-ics", "-" } << "nečekaný argument „dnes“" << 2;
     QTest::newRow("version without the export") << QStringList { "--vcard-version", "3.0", "--reminders" }
                                                 << "volba „--vcard-version“ platí jen s volbou „--export-vcard“" << 2;
     QTest::newRow("no date") << QStringList { "--reminders", "--date", "31.2.2026" }
                              << "chybné datum „31.2.2026“, zadejte den, měsíc a rok, například 24.12.2026" << 1;
-    QTest::newRow("a date in the locale's form") << QStringList { "--date", "2026-12-24", "--reminders" }
-                                                 << "chybné datum „2026-12-24“, zadejte den, měsíc a rok, například 24.12.2026"
-                                                 << 1;
+    QTest::newRow("a date in the locale's form")
+        << QStringList { "--date", "2026-12-24", "--reminders" }
+        << "chybné datum „2026-12-24“, zadejte den, měsíc a rok, například 24.12.2026" << 1;
     QTest::newRow("no such vCard version") << QStringList { "--export-vcard", "-", "--vcard-version", "2.1" }
                                            << "neznámá verze vCard „2.1“, zadejte 3.0 nebo 4.0" << 1;
 }
@@ -184,8 +190,8 @@ void tst_CommandLine::invalid()
     const Run result = run(arguments);
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.out, QString());
-    QCOMPARE(result.err,
-        QStringLiteral("rodokal: ") + error + u'\n' + (exitCode == 2 ? u'\n' + usageText() : QString()));
+    QCOMPARE(
+        result.err, QStringLiteral("rodokal: ") + error + u'\n' + (exitCode == 2 ? u'\n' + usageText() : QString()));
 }
 
 void tst_CommandLine::helpAndVersion()
@@ -240,7 +246,8 @@ void tst_CommandLine::importPrintsTheSummary()
 {
     const WorkingDirectory folder;
     const QString file = QStringLiteral(EXCHANGE_FIXTURES_DIR "/groups-30.vcf");
-    const Run result = run({ QStringLiteral("--date"), QStringLiteral("14.12.2026"), QStringLiteral("--import-vcard"), file });
+    const Run result
+        = run({ QStringLiteral("--date"), QStringLiteral("14.12.2026"), QStringLiteral("--import-vcard"), file });
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out,
@@ -282,8 +289,8 @@ void tst_CommandLine::exportToStandardOutput()
     QCOMPARE(vcards.exitCode, 0);
     QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, VCardWriter::Version::Version30));
 
-    const Run calendar = run({ QStringLiteral("--export-ics"), QStringLiteral("-"), QStringLiteral("--date"),
-        QStringLiteral("1.5.2026") });
+    const Run calendar = run(
+        { QStringLiteral("--export-ics"), QStringLiteral("-"), QStringLiteral("--date"), QStringLiteral("1.5.2026") });
     QCOMPARE(calendar.exitCode, 0);
     QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, settings, makeDate(2026, 5, 1)));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P2D"));
@@ -302,7 +309,8 @@ void tst_CommandLine::filesCountFromTheStartingDirectory()
         QStringLiteral("osoby.vcf") });
     QCOMPARE(exported.exitCode, 0);
     QCOMPARE(QDir::currentPath(), QDir(start.path()).filePath(QStringLiteral("data")));
-    QCOMPARE(fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons()));
+    QCOMPARE(
+        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons()));
 
     QVERIFY(QDir::setCurrent(start.path()));
     QVERIFY(QDir().mkdir(QStringLiteral("copy")));

@@ -50,11 +50,12 @@ void tst_RodokalCommands::exitCodes_data()
     QTest::addColumn<QString>("err");
 
     QTest::newRow("help") << QStringList { "--help" } << 0 << usageText() << "";
-    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal 1.0\n" << "";
+    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal 1.0\n"
+                             << "";
     QTest::newRow("unknown option") << QStringList { "--importuj" } << 2 << ""
                                     << "rodokal: neznámá volba „--importuj“\n\n" + usageText();
-    QTest::newRow("option without its value")
-        << QStringList { "--export-ics" } << 2 << "" << "rodokal: u volby „--export-ics“ chybí hodnota\n\n" + usageText();
+    QTest::newRow("option without its value") << QStringList { "--export-ics" } << 2 << ""
+                                              << "rodokal: u volby „--export-ics“ chybí hodnota\n\n" + usageText();
     QTest::newRow("no date") << QStringList { "--reminders", "--date", "29.2.2026" } << 1 << ""
                              << "rodokal: chybné datum „29.2.2026“, zadejte den, měsíc a rok, například 24.12.2026\n";
 }
@@ -84,11 +85,11 @@ void tst_RodokalCommands::remindersAsTheReminderCodeGivesThem()
 
     for (const char* date : { "20.12.2026", "28.6.2026" }) {
         QString expected;
-        for (const ReminderLine& line : buildReminders(christmasPersons(), *parseDate(QString::fromLatin1(date)), Settings {}).lines)
+        for (const ReminderLine& line :
+            buildReminders(christmasPersons(), *parseDate(QString::fromLatin1(date)), Settings {}).lines)
             expected += line.text + u'\n';
-        const Finished finished
-            = rodokal({ QStringLiteral("--date"), QLatin1String(date), QStringLiteral("--folder"), QDir::currentPath(),
-                QStringLiteral("--reminders") });
+        const Finished finished = rodokal({ QStringLiteral("--date"), QLatin1String(date), QStringLiteral("--folder"),
+            QDir::currentPath(), QStringLiteral("--reminders") });
         QCOMPARE(finished.err, QString());
         QCOMPARE(finished.exitCode, 0);
         QVERIFY(!expected.isEmpty());

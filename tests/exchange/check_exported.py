@@ -27,7 +27,9 @@ def occurrences(event, count):
     return [d.date() for d in rrule.rrulestr(rule, dtstart=first)[:count]]
 
 
-class Exported(unittest.TestCase):
+class SampleFolder(unittest.TestCase):
+    """The files the sample program writes, in a fresh folder for each class."""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
@@ -37,6 +39,9 @@ class Exported(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
+
+
+class Exported(SampleFolder):
 
     def calendar(self):
         return icalendar.Calendar.from_ical((self.path / 'sample.ics').read_bytes())
@@ -131,21 +136,11 @@ class Exported(unittest.TestCase):
 UUID = re.compile(r'^[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$')
 
 
-class ExportedPersons(unittest.TestCase):
+class ExportedPersons(SampleFolder):
     """Jan Novák (born 12.3.1980, name day 24.6.), Leona Přestupná (born
     29.2.1984), Babička (name day 24.12.) and Květoslava Šťastná-Nováková
     (born 31.12.1972, a long street); reminders 3 days before a birthday and
     1 day before a name day."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory()
-        subprocess.run([SAMPLE_PROGRAM, cls.folder.name], check=True)
-        cls.path = Path(cls.folder.name)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
 
     def events(self):
         calendar = icalendar.Calendar.from_ical((self.path / 'persons.ics').read_bytes())

@@ -69,23 +69,33 @@ VCard card()
     card.properties.last().group = QStringLiteral("item1");
     return card;
 }
+
 std::vector<Record> persons()
 {
-    Record leona = recordOf({ .firstName = QStringLiteral("Leona"), .lastName = QStringLiteral("Přestupná"),
-                                .birthDate = QStringLiteral("29.2.1984"), .remindBirthday = true },
+    Record leona = recordOf({ .firstName = QStringLiteral("Leona"),
+                                .lastName = QStringLiteral("Přestupná"),
+                                .birthDate = QStringLiteral("29.2.1984"),
+                                .remindBirthday = true },
         2);
     leona.birthdayReminded = 1;
     return {
-        recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák"),
-                     .birthDate = QStringLiteral("12.3.1980"), .nameDay = QStringLiteral("24.6."),
-                     .street = QStringLiteral("Dlouhá 5"), .town = QStringLiteral("Praha 1"),
-                     .postCode = QStringLiteral("110 00"), .phone = QStringLiteral("222 333 444"),
-                     .mobile = QStringLiteral("603 123 456"), .email = QStringLiteral("jan.novak@example.cz"),
-                     .remindBirthday = true, .remindNameDay = true },
+        recordOf({ .firstName = QStringLiteral("Jan"),
+                     .lastName = QStringLiteral("Novák"),
+                     .birthDate = QStringLiteral("12.3.1980"),
+                     .nameDay = QStringLiteral("24.6."),
+                     .street = QStringLiteral("Dlouhá 5"),
+                     .town = QStringLiteral("Praha 1"),
+                     .postCode = QStringLiteral("110 00"),
+                     .phone = QStringLiteral("222 333 444"),
+                     .mobile = QStringLiteral("603 123 456"),
+                     .email = QStringLiteral("jan.novak@example.cz"),
+                     .remindBirthday = true,
+                     .remindNameDay = true },
             1),
         leona,
         recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("24.12.") }, 3),
-        recordOf({ .firstName = QStringLiteral("Květoslava"), .lastName = QStringLiteral("Šťastná-Nováková"),
+        recordOf({ .firstName = QStringLiteral("Květoslava"),
+                     .lastName = QStringLiteral("Šťastná-Nováková"),
                      .birthDate = QStringLiteral("31.12.1972"),
                      .street = QStringLiteral("Nábřeží Kapitána Jaroše 1000/7; vchod B, 3. patro"),
                      .town = QStringLiteral("Ústí nad Labem") },

@@ -2,8 +2,8 @@
 
 #include "calendar/date.h"
 #include "editing/persondetails.h"
-#include "tools/datetext.h"
 #include "store/person.h"
+#include "tools/datetext.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,8 +27,8 @@ struct PersonText {
 
 [[nodiscard]] inline Record recordOf(const PersonText& text, std::int32_t id = 0)
 {
-    const PersonDetails details { text.firstName, text.lastName, text.birthDate, text.nameDay, text.street,
-        text.town, text.postCode, text.phone, text.mobile, text.email, text.remindBirthday, text.remindNameDay };
+    const PersonDetails details { text.firstName, text.lastName, text.birthDate, text.nameDay, text.street, text.town,
+        text.postCode, text.phone, text.mobile, text.email, text.remindBirthday, text.remindNameDay };
     Record record;
     detailsToRecord(details, record);
     record.id = id;

@@ -61,50 +61,49 @@ void tst_PersonCard::recordFromCard_data()
                        << QStringList();
     QTest::newRow("FN cut at its last blank when N is empty")
         << QByteArray("FN: Karel Hynek  Mácha \nN:;;;;\n") << row("Karel Hynek|Mácha|||||||||0000") << QStringList();
-    QTest::newRow("FN of one word is the given name") << QByteArray("FN:Babička\n") << row("Babička||||||||||0000")
-                                                     << QStringList();
+    QTest::newRow("FN of one word is the given name")
+        << QByteArray("FN:Babička\n") << row("Babička||||||||||0000") << QStringList();
     QTest::newRow("given name only") << QByteArray("N:;Ignác;;;\nFN:Praděd Ignác\n") << row("Ignác||||||||||0000")
                                      << QStringList();
 
     // Dates of birth.
     QTest::newRow("BDAY extended") << QByteArray("N:Nová;Eva;;;\nBDAY:1980-03-12\n")
                                    << row("Eva|Nová|12.3.1980||||||||0000") << QStringList();
-    QTest::newRow("BDAY basic") << QByteArray("N:Nová;Eva;;;\nBDAY:19800312\n")
-                                << row("Eva|Nová|12.3.1980||||||||0000") << QStringList();
-    QTest::newRow("BDAY date-time, date as written")
-        << QByteArray("N:Nová;Eva;;;\nBDAY:19800312T235900-0800\n") << row("Eva|Nová|12.3.1980||||||||0000")
-        << QStringList();
+    QTest::newRow("BDAY basic") << QByteArray("N:Nová;Eva;;;\nBDAY:19800312\n") << row("Eva|Nová|12.3.1980||||||||0000")
+                                << QStringList();
+    QTest::newRow("BDAY date-time, date as written") << QByteArray("N:Nová;Eva;;;\nBDAY:19800312T235900-0800\n")
+                                                     << row("Eva|Nová|12.3.1980||||||||0000") << QStringList();
     QTest::newRow("BDAY 29 February") << QByteArray("N:Nová;Eva;;;\nBDAY:1984-02-29\n")
                                       << row("Eva|Nová|29.2.1984||||||||0000") << QStringList();
-    QTest::newRow("BDAY on the working date") << QByteArray("N:Nová;Eva;;;\nBDAY:20261214\n")
-                                              << row("Eva|Nová|14.12.2026||||||||0000") << QStringList();
+    QTest::newRow("BDAY on the working date")
+        << QByteArray("N:Nová;Eva;;;\nBDAY:20261214\n") << row("Eva|Nová|14.12.2026||||||||0000") << QStringList();
     QTest::newRow("BDAY before 1900") << QByteArray("N:Nová;Eva;;;\nBDAY:18850101\n")
                                       << row("Eva|Nová|1.1.1885||||||||0000") << QStringList();
-    QTest::newRow("BDAY without a year") << QByteArray("N:Nová;Eva;;;\nBDAY:--1224\n")
-                                         << row("Eva|Nová|||||||||0000") << QStringList { noYear };
-    QTest::newRow("BDAY without a year, extended") << QByteArray("N:Nová;Eva;;;\nBDAY:--12-24\n")
-                                                   << row("Eva|Nová|||||||||0000") << QStringList { noYear };
-    QTest::newRow("BDAY in 1604, Apple's no year") << QByteArray("N:Nová;Eva;;;\nBDAY:1604-08-15\n")
-                                                   << row("Eva|Nová|||||||||0000") << QStringList { noYear };
+    QTest::newRow("BDAY without a year") << QByteArray("N:Nová;Eva;;;\nBDAY:--1224\n") << row("Eva|Nová|||||||||0000")
+                                         << QStringList { noYear };
+    QTest::newRow("BDAY without a year, extended")
+        << QByteArray("N:Nová;Eva;;;\nBDAY:--12-24\n") << row("Eva|Nová|||||||||0000") << QStringList { noYear };
+    QTest::newRow("BDAY in 1604, Apple's no year")
+        << QByteArray("N:Nová;Eva;;;\nBDAY:1604-08-15\n") << row("Eva|Nová|||||||||0000") << QStringList { noYear };
     QTest::newRow("BDAY as text") << QByteArray("N:Nová;Eva;;;\nBDAY;VALUE=text:jaro 1950\n")
                                   << row("Eva|Nová|||||||||0000") << QStringList { unreadableDate };
-    QTest::newRow("BDAY impossible") << QByteArray("N:Nová;Eva;;;\nBDAY:19723101\n")
-                                     << row("Eva|Nová|||||||||0000") << QStringList { unreadableDate };
+    QTest::newRow("BDAY impossible") << QByteArray("N:Nová;Eva;;;\nBDAY:19723101\n") << row("Eva|Nová|||||||||0000")
+                                     << QStringList { unreadableDate };
 
     // Name days and the switches.
-    QTest::newRow("name day") << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:--1224\n")
-                              << row("Eva|Nová||24.12.|||||||0000") << QStringList();
-    QTest::newRow("name day kept in 1900") << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:19001224\n")
-                                           << row("Eva|Nová||24.12.|||||||0000") << QStringList();
-    QTest::newRow("name day in a leap year") << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:20240229\n")
-                                             << row("Eva|Nová||29.2.2024|||||||0000") << QStringList();
+    QTest::newRow("name day") << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:--1224\n") << row("Eva|Nová||24.12.|||||||0000")
+                              << QStringList();
+    QTest::newRow("name day kept in 1900")
+        << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:19001224\n") << row("Eva|Nová||24.12.|||||||0000") << QStringList();
+    QTest::newRow("name day in a leap year")
+        << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:20240229\n") << row("Eva|Nová||29.2.2024|||||||0000") << QStringList();
     QTest::newRow("name day unreadable") << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:Štědrý den\n")
                                          << row("Eva|Nová|||||||||0000")
                                          << QStringList { QStringLiteral("svátek nelze přečíst, vynechán") };
-    QTest::newRow("switches on")
-        << QByteArray("N:Nová;Eva;;;\nBDAY:19800312\nX-NAMEDAY:--1224\nX-RODOKAL-REMIND-BIRTHDAY:1\n"
-                      "X-RODOKAL-REMIND-NAMEDAY:1\nX-RODOKAL-BIRTHDAY-REMINDED:1\nX-RODOKAL-NAMEDAY-REMINDED:1\n")
-        << row("Eva|Nová|12.3.1980|24.12.|||||||1111") << QStringList();
+    QTest::newRow("switches on") << QByteArray(
+        "N:Nová;Eva;;;\nBDAY:19800312\nX-NAMEDAY:--1224\nX-RODOKAL-REMIND-BIRTHDAY:1\n"
+        "X-RODOKAL-REMIND-NAMEDAY:1\nX-RODOKAL-BIRTHDAY-REMINDED:1\nX-RODOKAL-NAMEDAY-REMINDED:1\n")
+                                 << row("Eva|Nová|12.3.1980|24.12.|||||||1111") << QStringList();
     QTest::newRow("a reminder without its date stays off, as in the dialog")
         << QByteArray("N:Nová;Eva;;;\nX-RODOKAL-REMIND-BIRTHDAY:1\nX-RODOKAL-REMIND-NAMEDAY:1\n")
         << row("Eva|Nová|||||||||0000") << QStringList();
@@ -113,14 +112,14 @@ void tst_PersonCard::recordFromCard_data()
         << row("Eva|Nová|12.3.1980||||||||0000") << QStringList();
 
     // Address, numbers, e-mail.
-    QTest::newRow("first ADR") << QByteArray("N:Nová;Eva;;;\nADR:;;Dlouhá 1;Praha;;110 00;ČR\nADR:;;Krátká 2;Brno;;602 00;\n")
+    QTest::newRow("first ADR") << QByteArray(
+        "N:Nová;Eva;;;\nADR:;;Dlouhá 1;Praha;;110 00;ČR\nADR:;;Krátká 2;Brno;;602 00;\n")
                                << row("Eva|Nová|||Dlouhá 1|Praha|110 00||||0000") << QStringList();
     QTest::newRow("preferred ADR, 3.0 style")
         << QByteArray("N:Nová;Eva;;;\nADR:;;Dlouhá 1;Praha;;110 00;\nADR;TYPE=home,pref:;;Krátká 2;Brno;;602 00;\n")
         << row("Eva|Nová|||Krátká 2|Brno|602 00||||0000") << QStringList();
-    QTest::newRow("address in several lines")
-        << QByteArray("N:Nová;Eva;;;\nADR:;;Dlouhá 1\\nvchod B;Praha;;;\n")
-        << row("Eva|Nová|||Dlouhá 1, vchod B|Praha|||||0000") << QStringList();
+    QTest::newRow("address in several lines") << QByteArray("N:Nová;Eva;;;\nADR:;;Dlouhá 1\\nvchod B;Praha;;;\n")
+                                              << row("Eva|Nová|||Dlouhá 1, vchod B|Praha|||||0000") << QStringList();
     QTest::newRow("most preferred EMAIL, 4.0 style")
         << QByteArray("N:Nová;Eva;;;\nEMAIL:a@example.cz\nEMAIL;PREF=2:b@example.cz\nEMAIL;PREF=1:c@example.cz\n")
         << row("Eva|Nová||||||||c@example.cz|0000") << QStringList();
@@ -129,9 +128,8 @@ void tst_PersonCard::recordFromCard_data()
     QTest::newRow("cell to mobile, first other to phone")
         << QByteArray("N:Nová;Eva;;;\nTEL;TYPE=home:111\nTEL;TYPE=cell:222\nTEL;TYPE=work:333\n")
         << row("Eva|Nová||||||111|222||0000") << QStringList();
-    QTest::newRow("preferred mobile")
-        << QByteArray("N:Nová;Eva;;;\nTEL;TYPE=cell:222\nTEL;TYPE=cell,pref:444\n")
-        << row("Eva|Nová|||||||444||0000") << QStringList();
+    QTest::newRow("preferred mobile") << QByteArray("N:Nová;Eva;;;\nTEL;TYPE=cell:222\nTEL;TYPE=cell,pref:444\n")
+                                      << row("Eva|Nová|||||||444||0000") << QStringList();
     QTest::newRow("fax and pager are no phone")
         << QByteArray("N:Nová;Eva;;;\nTEL;TYPE=fax:111\nTEL;TYPE=pager:222\nTEL;TYPE=voice:333\n")
         << row("Eva|Nová||||||333|||0000") << QStringList();
@@ -146,10 +144,10 @@ void tst_PersonCard::recordFromCard_data()
     QTest::newRow("character replaced by its base letter")
         << QByteArray("N:Ñúñez;José;;;\n") << row("José|Núnez|||||||||0000")
         << QStringList { QStringLiteral("v poli Příjmení nahrazeny znaky, které nelze uložit") };
-    QTest::newRow("long text cut")
-        << QByteArray("N:Nová;Eva;;;\nADR:;;;Velké Losiny u Šumperka\\, část obce Maršíkov\\, u hřiště;;;\n")
-        << row("Eva|Nová||||Velké Losiny u Šumperka, část obce Maršíkov, u hři|||||0000")
-        << QStringList { QStringLiteral("pole Město/obec zkráceno na 50 znaků") };
+    QTest::newRow("long text cut") << QByteArray(
+        "N:Nová;Eva;;;\nADR:;;;Velké Losiny u Šumperka\\, část obce Maršíkov\\, u hřiště;;;\n")
+                                   << row("Eva|Nová||||Velké Losiny u Šumperka, část obce Maršíkov, u hři|||||0000")
+                                   << QStringList { QStringLiteral("pole Město/obec zkráceno na 50 znaků") };
 }
 
 void tst_PersonCard::recordFromCard()
@@ -175,16 +173,16 @@ void tst_PersonCard::refusedCard_data()
     QTest::newRow("no name at all") << QByteArray("TEL:123\n") << "" << emptyNameMessage;
     QTest::newRow("e-mail without @") << QByteArray("N:Nová;Eva;;;\nEMAIL:eva.example.cz\n") << "Eva Nová"
                                       << invalidEmailMessage;
-    QTest::newRow("e-mail without a dot") << QByteArray("N:Nová;Eva;;;\nEMAIL:eva@localhost\n") << "Eva Nová"
-                                          << invalidEmailMessage;
+    QTest::newRow("e-mail without a dot")
+        << QByteArray("N:Nová;Eva;;;\nEMAIL:eva@localhost\n") << "Eva Nová" << invalidEmailMessage;
     QTest::newRow("date of birth after the working date")
         << QByteArray("N:Nová;Eva;;;\nBDAY:20261215\n") << "Eva Nová" << futureBirthDateMessage;
-    QTest::newRow("the day that means no date") << QByteArray("N:Nová;Eva;;;\nBDAY:18991230\n") << "Eva Nová"
-                                                << invalidBirthDateMessage;
+    QTest::newRow("the day that means no date")
+        << QByteArray("N:Nová;Eva;;;\nBDAY:18991230\n") << "Eva Nová" << invalidBirthDateMessage;
     QTest::newRow("name day 29 February without a year")
         << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:--0229\n") << "Eva Nová" << invalidNameDayMessage;
-    QTest::newRow("Cyrillic name") << QByteArray("FN:Пётр Чайковский\nN:Чайковский;Пётр;;;\n")
-                                   << "Пётр Чайковский" << unstorableCharacterMessage(PersonField::name);
+    QTest::newRow("Cyrillic name") << QByteArray("FN:Пётр Чайковский\nN:Чайковский;Пётр;;;\n") << "Пётр Чайковский"
+                                   << unstorableCharacterMessage(PersonField::name);
     QTest::newRow("Greek town") << QByteArray("N:Nová;Eva;;;\nADR:;;;Αθήνα;;;\n") << "Eva Nová"
                                 << unstorableCharacterMessage(PersonField::town);
     QTest::newRow("CJK family name") << QByteArray("N:山田;Eva;;;\n") << "Eva 山田"
@@ -235,7 +233,8 @@ void tst_PersonCard::cardFromRecord_data()
                                                "X-RODOKAL-REMIND-BIRTHDAY:1\r\n"
                                                "X-RODOKAL-REMIND-NAMEDAY:1\r\n"
                                                "END:VCARD\r\n");
-    Record dismissed = recordOf({ .firstName = QStringLiteral("Eva"), .birthDate = QStringLiteral("5.1.0850"),
+    Record dismissed = recordOf({ .firstName = QStringLiteral("Eva"),
+        .birthDate = QStringLiteral("5.1.0850"),
         .nameDay = QStringLiteral("29.2.2024") });
     dismissed.birthdayReminded = 1;
     dismissed.nameDayReminded = 1;
@@ -263,7 +262,8 @@ void tst_PersonCard::cardFromRecord()
 
 void tst_PersonCard::uidFollowsTheIdentity()
 {
-    const Record jan = recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák"),
+    const Record jan = recordOf({ .firstName = QStringLiteral("Jan"),
+                                    .lastName = QStringLiteral("Novák"),
                                     .birthDate = QStringLiteral("12.3.1980") },
         1);
     Record moved = jan;

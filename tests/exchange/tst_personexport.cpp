@@ -194,8 +194,10 @@ void tst_PersonExport::markedPersonsOnly()
 void tst_PersonExport::calendarEvents()
 {
     const std::vector<Record> persons {
-        recordOf({ .firstName = QStringLiteral("Leona"), .lastName = QStringLiteral("Přestupná"),
-                     .birthDate = QStringLiteral("29.2.1984"), .nameDay = QStringLiteral("24.12.") },
+        recordOf({ .firstName = QStringLiteral("Leona"),
+                     .lastName = QStringLiteral("Přestupná"),
+                     .birthDate = QStringLiteral("29.2.1984"),
+                     .nameDay = QStringLiteral("24.12.") },
             1),
         recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("29.2.2024") }, 2),
         recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Bezdatý") }, 3),
@@ -227,11 +229,15 @@ void tst_PersonExport::calendarEvents()
 
 void tst_PersonExport::calendarUidsSurviveRenumbering()
 {
-    const Record jan = recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák"),
-                                    .birthDate = QStringLiteral("12.3.1980"), .nameDay = QStringLiteral("24.6.") },
+    const Record jan = recordOf({ .firstName = QStringLiteral("Jan"),
+                                    .lastName = QStringLiteral("Novák"),
+                                    .birthDate = QStringLiteral("12.3.1980"),
+                                    .nameDay = QStringLiteral("24.6.") },
         1);
-    const Record eva = recordOf({ .firstName = QStringLiteral("Eva"), .lastName = QStringLiteral("Nová"),
-                                    .birthDate = QStringLiteral("1.5.1985"), .nameDay = QStringLiteral("24.12.") },
+    const Record eva = recordOf({ .firstName = QStringLiteral("Eva"),
+                                    .lastName = QStringLiteral("Nová"),
+                                    .birthDate = QStringLiteral("1.5.1985"),
+                                    .nameDay = QStringLiteral("24.12.") },
         2);
     Record janAfterDeletion = jan;
     janAfterDeletion.id = 2;
@@ -243,8 +249,8 @@ void tst_PersonExport::calendarUidsSurviveRenumbering()
 
     const QStringList before = summaries(eventsOf(calendarFromRecords({ jan, eva }, Settings {}, workingDate)));
     QCOMPARE(before.size(), 4);
-    QCOMPARE(summaries(eventsOf(calendarFromRecords({ evaAfterDeletion, janAfterDeletion }, Settings {},
-                 workingDate + 400))),
+    QCOMPARE(summaries(
+                 eventsOf(calendarFromRecords({ evaAfterDeletion, janAfterDeletion }, Settings {}, workingDate + 400))),
         before);
     QCOMPARE(summaries(eventsOf(calendarFromRecords({ janElsewhere, eva }, Settings {}, workingDate))), before);
 

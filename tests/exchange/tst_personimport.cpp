@@ -150,8 +150,10 @@ void tst_PersonImport::newPersonsFollowTheStoredOnes()
 {
     const WorkingDirectory folder;
     const std::vector<Record> stored {
-        recordOf({ .firstName = QStringLiteral("Leona"), .lastName = QStringLiteral("Přestupná"),
-                     .birthDate = QStringLiteral("29.2.1984"), .remindBirthday = true },
+        recordOf({ .firstName = QStringLiteral("Leona"),
+                     .lastName = QStringLiteral("Přestupná"),
+                     .birthDate = QStringLiteral("29.2.1984"),
+                     .remindBirthday = true },
             1),
         recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák") }, 2),
     };
@@ -180,10 +182,10 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole_data()
     QTest::addColumn<int>("failingWrite");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("killed before the rename") << true << 0
-                                              << "Osoby z vizitek nelze uložit (Disk full), seznam osob zůstal beze změny.";
-    QTest::newRow("disk full while writing") << false << 1
-                                             << "Osoby z vizitek nelze uložit (Disk full), seznam osob zůstal beze změny.";
+    QTest::newRow("killed before the rename")
+        << true << 0 << "Osoby z vizitek nelze uložit (Disk full), seznam osob zůstal beze změny.";
+    QTest::newRow("disk full while writing")
+        << false << 1 << "Osoby z vizitek nelze uložit (Disk full), seznam osob zůstal beze změny.";
 }
 
 void tst_PersonImport::failedStoreLeavesTheFileWhole()
@@ -268,18 +270,18 @@ void tst_PersonImport::summaryText_data()
                                    << "Importovány 2 osoby.\nJako duplicitní přeskočena 1 vizitka.\n";
     QTest::newRow("three duplicates") << ImportSummary { 3, 0, 3 }
                                       << "Importováno 0 osob.\nJako duplicitní přeskočeny 3 vizitky.\n";
-    QTest::newRow("a hundred duplicates") << ImportSummary { 100, 0, 100 }
-                                          << "Importováno 0 osob.\nJako duplicitní přeskočeno 100 vizitek.\n";
-    QTest::newRow("refused and changed")
-        << ImportSummary { 4, 2, 0, { { QStringLiteral("Пётр"), QStringLiteral("Pole Jméno obsahuje znak, který nelze uložit.") },
-                                          { QStringLiteral("Eva"), QStringLiteral("Chybná e-mailová adresa.") } },
-               { { QStringLiteral("Jan"), QStringLiteral("narozeniny bez roku, datum narození vynecháno.") } } }
-        << "Importovány 2 osoby.\n"
-           "Z toho upravena 1 osoba:\n"
-           "  Jan: narozeniny bez roku, datum narození vynecháno.\n"
-           "Odmítnuty 2 vizitky:\n"
-           "  Пётр: Pole Jméno obsahuje znak, který nelze uložit.\n"
-           "  Eva: Chybná e-mailová adresa.\n";
+    QTest::newRow("a hundred duplicates")
+        << ImportSummary { 100, 0, 100 } << "Importováno 0 osob.\nJako duplicitní přeskočeno 100 vizitek.\n";
+    QTest::newRow("refused and changed") << ImportSummary { 4, 2, 0,
+        { { QStringLiteral("Пётр"), QStringLiteral("Pole Jméno obsahuje znak, který nelze uložit.") },
+            { QStringLiteral("Eva"), QStringLiteral("Chybná e-mailová adresa.") } },
+        { { QStringLiteral("Jan"), QStringLiteral("narozeniny bez roku, datum narození vynecháno.") } } }
+                                         << "Importovány 2 osoby.\n"
+                                            "Z toho upravena 1 osoba:\n"
+                                            "  Jan: narozeniny bez roku, datum narození vynecháno.\n"
+                                            "Odmítnuty 2 vizitky:\n"
+                                            "  Пётр: Pole Jméno obsahuje znak, který nelze uložit.\n"
+                                            "  Eva: Chybná e-mailová adresa.\n";
     QTest::newRow("a file that cannot be read")
         << ImportSummary { 1, 1, 0, {}, {}, { QStringLiteral("Soubor a.vcf nelze přečíst: File not found.") } }
         << "Importována 1 osoba.\nSoubor a.vcf nelze přečíst: File not found.\n";
