@@ -20,10 +20,21 @@ bool startsWithWord(QByteArrayView line, QByteArrayView word)
 
 QList<VCard> VCardReader::read(QByteArrayView bytes)
 {
+    QList<VCard> cards;
+    scan(bytes, m_maxProperties, [&cards](VCard&& card) { cards.append(std::move(card)); });
+    return cards;
+}
+
+void VCardReader::readEach(QByteArrayView bytes, const std::function<void(VCard&&)>& take)
+{
+    scan(bytes, -1, take);
+}
+
+void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std::function<void(VCard&&)>& take)
+{
     m_ignoredLines = 0;
     m_truncated = false;
 
-    QList<VCard> cards;
     VCard card;
     bool inCard = false;
     qsizetype propertyCount = 0;
@@ -32,7 +43,7 @@ QList<VCard> VCardReader::read(QByteArrayView bytes)
     const auto finishCard = [&] {
         // A card that says nothing gives nothing to import.
         if (!card.properties.isEmpty())
-            cards.append(std::exchange(card, VCard()));
+            take(std::exchange(card, VCard()));
         inCard = false;
     };
 
@@ -60,7 +71,7 @@ QList<VCard> VCardReader::read(QByteArrayView bytes)
             ++m_ignoredLines;
             continue;
         }
-        if (propertyCount == m_maxProperties) {
+        if (propertyCount == maxProperties) {
             m_truncated = true;
             break;
         }
@@ -82,5 +93,4 @@ QList<VCard> VCardReader::read(QByteArrayView bytes)
     if (inCard)
         finishCard();
     m_ignoredLines += scanner.strayLines();
-    return cards;
 }

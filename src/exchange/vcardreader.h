@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <functional>
+
 // Reads vCard 2.1, 3.0 and 4.0 as phones, mail programs and address books
 // really write them: any line ending, a BOM, folded lines, quoted-printable
 // with soft line breaks, old 8-bit charsets, text around the cards and a last
@@ -27,6 +29,10 @@ public:
     void setMaxProperties(qsizetype count) { m_maxProperties = count; }
 
     [[nodiscard]] QList<VCard> read(QByteArrayView bytes);
+    // Hands over each card as soon as it ends, so that only one card is held
+    // at a time; the total limit of properties does not apply, the limit per
+    // card does.
+    void readEach(QByteArrayView bytes, const std::function<void(VCard&&)>& take);
 
     // What the last read() left out: lines outside cards or not understood.
     [[nodiscard]] qsizetype ignoredLines() const { return m_ignoredLines; }
@@ -34,6 +40,9 @@ public:
     [[nodiscard]] bool truncated() const { return m_truncated; }
 
 private:
+    // A limit below zero is none.
+    void scan(QByteArrayView bytes, qsizetype maxProperties, const std::function<void(VCard&&)>& take);
+
     QByteArray m_fallbackCharset = "windows-1250";
     qsizetype m_maxProperties = defaultMaxProperties;
     qsizetype m_ignoredLines = 0;

@@ -1,5 +1,6 @@
 #include "mainwindow/application.h"
 
+#include "cli/runcommandline.h"
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
 
@@ -23,6 +24,8 @@ bool installTranslation()
 
 int runApplication(int argc, char* argv[])
 {
+    if (const int exitCode = runCommandLine(argc, argv); exitCode != startWindow)
+        return exitCode;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("rodokal: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).\n", stderr);

@@ -89,14 +89,17 @@ std::optional<double> parseDate(QStringView text)
     if (!month)
         return std::nullopt;
 
-    const int systemYear = systemDate().year();
-    int year = systemYear;
+    // The clock only when the year needs it: asking it reads the time zone,
+    // which costs more than the rest when thousands of dates are read.
+    int year = 0;
     if (reader.consume(u'.')) {
         const auto typedYear = reader.number();
         if (!typedYear)
             return std::nullopt;
-        year = typedYear->digits <= 2 ? yearInWindow(typedYear->value, systemYear) : typedYear->value;
+        year = typedYear->digits <= 2 ? yearInWindow(typedYear->value, systemDate().year()) : typedYear->value;
         reader.consume(u'.');
+    } else {
+        year = systemDate().year();
     }
     reader.skipBlanks();
     if (!reader.atEnd())

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Reads what our writers export with readers written by other people:
-python3-icalendar (and dateutil for the recurrences) and python3-vobject.
+python3-icalendar (and dateutil for the recurrences) and python3-vobject;
+both the writers' own sample and the export of four persons.
 
 Usage: check_exported.py EXCHANGESAMPLE  (the program that writes the samples)
 """
 import datetime
+import re
 import subprocess
 import sys
 import tempfile
@@ -25,7 +27,9 @@ def occurrences(event, count):
     return [d.date() for d in rrule.rrulestr(rule, dtstart=first)[:count]]
 
 
-class Exported(unittest.TestCase):
+class SampleFolder(unittest.TestCase):
+    """The files the sample program writes, in a fresh folder for each class."""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
@@ -35,6 +39,9 @@ class Exported(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
+
+
+class Exported(SampleFolder):
 
     def calendar(self):
         return icalendar.Calendar.from_ical((self.path / 'sample.ics').read_bytes())
@@ -49,7 +56,8 @@ class Exported(unittest.TestCase):
         self.assertEqual(len(self.events()), 3)
 
     def test_lines_at_most_75_octets(self):
-        for name in ('sample.ics', 'sample-40.vcf', 'sample-30.vcf'):
+        for name in ('sample.ics', 'sample-40.vcf', 'sample-30.vcf', 'persons.ics', 'persons-40.vcf',
+                     'persons-30.vcf'):
             data = (self.path / name).read_bytes()
             self.assertTrue(data.endswith(b'\r\n'), name)
             for line in data[:-2].split(b'\r\n'):
@@ -123,6 +131,104 @@ class Exported(unittest.TestCase):
 
     def test_vcard_40(self):
         self.check_card('sample-40.vcf', '4.0')
+
+
+UUID = re.compile(r'^[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$')
+
+
+class ExportedPersons(SampleFolder):
+    """Jan Novák (born 12.3.1980, name day 24.6.), Leona Přestupná (born
+    29.2.1984), Babička (name day 24.12.) and Květoslava Šťastná-Nováková
+    (born 31.12.1972, a long street); reminders 3 days before a birthday and
+    1 day before a name day."""
+
+    def events(self):
+        calendar = icalendar.Calendar.from_ical((self.path / 'persons.ics').read_bytes())
+        return {str(e['SUMMARY']): e for e in calendar.walk('VEVENT')}
+
+    def test_one_event_per_birthday_and_name_day(self):
+        self.assertEqual(sorted(self.events()), ['Narozeniny: Jan Novák', 'Narozeniny: Květoslava Šťastná-Nováková',
+                                                 'Narozeniny: Leona Přestupná', 'Svátek: Babička',
+                                                 'Svátek: Jan Novák'])
+
+    def test_uids_unique_and_name_based(self):
+        uids = [str(e['UID']) for e in self.events().values()]
+        self.assertEqual(len(set(uids)), len(uids))
+        for uid in uids:
+            self.assertRegex(uid, UUID)
+
+    def test_dates_and_rules(self):
+        cases = {
+            'Narozeniny: Jan Novák': (datetime.date(1980, 3, 12), [datetime.date(1981, 3, 12)]),
+            'Svátek: Jan Novák': (datetime.date(1900, 6, 24), [datetime.date(1901, 6, 24)]),
+            'Svátek: Babička': (datetime.date(1900, 12, 24), [datetime.date(1901, 12, 24)]),
+            'Narozeniny: Květoslava Šťastná-Nováková': (datetime.date(1972, 12, 31), [datetime.date(1973, 12, 31)]),
+            'Narozeniny: Leona Přestupná': (datetime.date(1984, 2, 29), [datetime.date(1985, 2, 28)]),
+        }
+        for summary, (start, following) in cases.items():
+            event = self.events()[summary]
+            self.assertIs(type(event.decoded('DTSTART')), datetime.date, summary)
+            self.assertEqual(event.decoded('DTSTART'), start, summary)
+            self.assertEqual(event.decoded('DTEND'), start + datetime.timedelta(days=1), summary)
+            self.assertEqual(event['RRULE']['FREQ'], ['YEARLY'], summary)
+            self.assertEqual(occurrences(event, 2), [start] + following, summary)
+            self.assertEqual(event['DTSTAMP'].dt, datetime.datetime(2026, 12, 14, tzinfo=datetime.timezone.utc))
+
+    def test_29_february_on_28_february_in_common_years(self):
+        event = self.events()['Narozeniny: Leona Přestupná']
+        self.assertEqual(occurrences(event, 43)[-4:], [datetime.date(2023, 2, 28), datetime.date(2024, 2, 29),
+                                                       datetime.date(2025, 2, 28), datetime.date(2026, 2, 28)])
+
+    def test_alarms_from_the_settings(self):
+        cases = {
+            'Narozeniny: Jan Novák': (3, 'Jan Novák má za 3 dny narozeniny'),
+            'Narozeniny: Leona Přestupná': (3, 'Leona Přestupná má za 3 dny narozeniny'),
+            'Svátek: Jan Novák': (1, 'Jan Novák má za 1 den svátek'),
+            'Svátek: Babička': (1, 'Babička má za 1 den svátek'),
+        }
+        for summary, (before, text) in cases.items():
+            alarms = self.events()[summary].walk('VALARM')
+            self.assertEqual(len(alarms), 1, summary)
+            self.assertEqual(str(alarms[0]['ACTION']), 'DISPLAY')
+            self.assertEqual(alarms[0].decoded('TRIGGER'), datetime.timedelta(days=-before), summary)
+            self.assertEqual(str(alarms[0]['DESCRIPTION']), text)
+
+    def cards(self, name):
+        return list(vobject.readComponents((self.path / name).read_bytes().decode('utf-8')))
+
+    def check_cards(self, name, version):
+        cards = self.cards(name)
+        self.assertEqual([c.fn.value for c in cards],
+                         ['Jan Novák', 'Leona Přestupná', 'Babička', 'Květoslava Šťastná-Nováková'])
+        for card in cards:
+            self.assertEqual(card.version.value, version)
+            self.assertRegex(card.uid.value, '^urn:uuid:')
+            self.assertRegex(card.uid.value[len('urn:uuid:'):], UUID)
+        jan, leona, babicka, kvetoslava = cards
+        self.assertEqual((jan.n.value.family, jan.n.value.given), ('Novák', 'Jan'))
+        self.assertEqual(jan.bday.value, '19800312')
+        self.assertEqual(jan.contents['x-nameday'][0].value, '--0624')
+        self.assertEqual((jan.adr.value.street, jan.adr.value.city, jan.adr.value.code),
+                         ('Dlouhá 5', 'Praha 1', '110 00'))
+        numbers = {t.params['TYPE'][0].lower(): t.value for t in jan.contents['tel']}
+        self.assertEqual(numbers, {'cell': '603 123 456', 'voice': '222 333 444'})
+        self.assertEqual(jan.email.value, 'jan.novak@example.cz')
+        self.assertEqual(jan.contents['x-rodokal-remind-birthday'][0].value, '1')
+        self.assertEqual(jan.contents['x-rodokal-remind-nameday'][0].value, '1')
+        self.assertEqual(leona.bday.value, '19840229')
+        self.assertEqual(leona.contents['x-rodokal-birthday-reminded'][0].value, '1')
+        self.assertNotIn('x-rodokal-remind-nameday', leona.contents)
+        self.assertEqual((babicka.n.value.family, babicka.n.value.given), ('', 'Babička'))
+        self.assertNotIn('bday', babicka.contents)
+        self.assertEqual(babicka.contents['x-nameday'][0].value, '--1224')
+        self.assertEqual(kvetoslava.adr.value.street, 'Nábřeží Kapitána Jaroše 1000/7; vchod B, 3. patro')
+        self.assertEqual(kvetoslava.bday.value, '19721231')
+
+    def test_vcard_40(self):
+        self.check_cards('persons-40.vcf', '4.0')
+
+    def test_vcard_30(self):
+        self.check_cards('persons-30.vcf', '3.0')
 
 
 if __name__ == '__main__':

@@ -1,7 +1,12 @@
 // Writes a calendar and address books with our writers into the folder given,
-// for check_exported.py to read with readers written by other people.
+// for check_exported.py to read with readers written by other people: a
+// sample of the writers themselves, and the export of four persons.
+#include "calendar/date.h"
 #include "exchange/icscalendar.h"
+#include "exchange/personcalendar.h"
+#include "exchange/personexport.h"
 #include "exchange/vcardwriter.h"
+#include "recordtable.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +69,47 @@ VCard card()
     card.properties.last().group = QStringLiteral("item1");
     return card;
 }
+
+std::vector<Record> persons()
+{
+    Record leona = recordOf({ .firstName = QStringLiteral("Leona"),
+                                .lastName = QStringLiteral("Přestupná"),
+                                .birthDate = QStringLiteral("29.2.1984"),
+                                .remindBirthday = true },
+        2);
+    leona.birthdayReminded = 1;
+    return {
+        recordOf({ .firstName = QStringLiteral("Jan"),
+                     .lastName = QStringLiteral("Novák"),
+                     .birthDate = QStringLiteral("12.3.1980"),
+                     .nameDay = QStringLiteral("24.6."),
+                     .street = QStringLiteral("Dlouhá 5"),
+                     .town = QStringLiteral("Praha 1"),
+                     .postCode = QStringLiteral("110 00"),
+                     .phone = QStringLiteral("222 333 444"),
+                     .mobile = QStringLiteral("603 123 456"),
+                     .email = QStringLiteral("jan.novak@example.cz"),
+                     .remindBirthday = true,
+                     .remindNameDay = true },
+            1),
+        leona,
+        recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("24.12.") }, 3),
+        recordOf({ .firstName = QStringLiteral("Květoslava"),
+                     .lastName = QStringLiteral("Šťastná-Nováková"),
+                     .birthDate = QStringLiteral("31.12.1972"),
+                     .street = QStringLiteral("Nábřeží Kapitána Jaroše 1000/7; vchod B, 3. patro"),
+                     .town = QStringLiteral("Ústí nad Labem") },
+            4),
+    };
+}
+
+QByteArray personsCalendar()
+{
+    Settings settings;
+    settings.birthdayReminderDays = 3;
+    settings.nameDayReminderDays = 1;
+    return calendarFromRecords(persons(), settings, makeDate(2026, 12, 14));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,7 +124,12 @@ int main(int argc, char** argv)
         && save(folder.filePath(QStringLiteral("sample-40.vcf")),
             VCardWriter(VCardWriter::Version::Version40).write(card()))
         && save(folder.filePath(QStringLiteral("sample-30.vcf")),
-            VCardWriter(VCardWriter::Version::Version30).write(card()));
+            VCardWriter(VCardWriter::Version::Version30).write(card()))
+        && save(folder.filePath(QStringLiteral("persons.ics")), personsCalendar())
+        && save(folder.filePath(QStringLiteral("persons-40.vcf")),
+            vCardsFromRecords(persons(), VCardWriter::Version::Version40))
+        && save(folder.filePath(QStringLiteral("persons-30.vcf")),
+            vCardsFromRecords(persons(), VCardWriter::Version::Version30));
     if (!saved) {
         std::fprintf(stderr, "exchangesample: could not write the samples\n");
         return 1;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "exchange/vcardwriter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the program is asked to do by its arguments.
+struct CommandLine {
+    enum class Command {
+        // The window, "/p" included, which the window itself looks for.
+        StartWindow,
+        Help,
+        Version,
+        Reminders,
+        ImportVCard,
+        ExportVCard,
+        ExportIcs,
+        // The arguments cannot be followed; see error.
+        Invalid,
+    };
+
+    Command command = Command::StartWindow;
+    // --folder as written; empty when not given.
+    QString folder {};
+    // --date, the working date of the command or the window.
+    std::optional<double> workingDate {};
+    // --import-vcard, as written.
+    QStringList inputFiles {};
+    // --export-vcard, --export-ics: a path as written, or "-" for standard output.
+    QString output {};
+    VCardWriter::Version vcardVersion = VCardWriter::Version::Version40;
+
+    // For Invalid: a Czech message without the program's name, and the exit
+    // code: 2 for options used wrongly (the usage follows the message), 1 for
+    // a value that is no date or version.
+    QString error {};
+    int errorExitCode = 2;
+};
+
+// Reads the arguments after the program's name. "/p" counts only as the very
+// first argument; other words that are no option are left to the window, as
+// are the options of Qt's own (-style, -platform, …). A long option takes its
+// value as the next argument or after "=" (--folder=DIR); --import-vcard
+// takes every following argument up to the next option, and everything after
+// "--". Options may repeat; the last value counts. Two different commands, or
+// a command with "/p", are invalid.
+[[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
+
+// The Czech usage printed by --help, ending in a line break.
+[[nodiscard]] QString usageText();
+// «rodokal 1.0»
+[[nodiscard]] QString versionText();

@@ -1,0 +1,135 @@
+#include "cli/runcommandline.h"
+
+#include "calendar/clock.h"
+#include "calendar/date.h"
+#include "exchange/personcalendar.h"
+#include "exchange/personexport.h"
+#include "exchange/personimport.h"
+#include "reminders/reminders.h"
+#include "store/database.h"
+#include "store/fileerror.h"
+#include "store/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+using Command = CommandLine::Command;
+
+// A command's file names count from the directory the program was started
+// in, not from the data folder it then enters.
+QString absolutePath(const QString& path)
+{
+    return path == u"-" ? path : QFileInfo(path).absoluteFilePath();
+}
+
+void writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
+{
+    if (path == u"-") {
+        out << QString::fromUtf8(bytes);
+        out.flush();
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+}
+
+void printReminders(double workingDate, QTextStream& out)
+{
+    if (!dataFileExists())
+        return;
+    // buildReminders, not loadReminders: the released flags are not stored.
+    const Reminders reminders = buildReminders(readAllRecords(), workingDate, loadSettings());
+    for (const ReminderLine& line : reminders.lines)
+        out << line.text << u'\n';
+}
+
+void runCommand(const CommandLine& commandLine, double workingDate, const QStringList& inputFiles,
+    const QString& output, QTextStream& out)
+{
+    switch (commandLine.command) {
+    case Command::Reminders:
+        printReminders(workingDate, out);
+        break;
+    case Command::ImportVCard:
+        out << summaryText(importVCardFiles(inputFiles, workingDate));
+        break;
+    case Command::ExportVCard:
+        writeOutput(output, vCardsFromRecords(recordsToExport(), commandLine.vcardVersion), out);
+        break;
+    case Command::ExportIcs:
+        writeOutput(output, calendarFromRecords(recordsToExport(), loadSettings(), workingDate), out);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+QString chooseDataFolder(const CommandLine& commandLine)
+{
+    return commandLine.folder.isEmpty() ? QDir::currentPath() : commandLine.folder;
+}
+
+int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err)
+{
+    switch (commandLine.command) {
+    case Command::Invalid:
+        err << QStringLiteral("rodokal: %1\n").arg(commandLine.error);
+        if (commandLine.errorExitCode == 2)
+            err << u'\n' << usageText();
+        return commandLine.errorExitCode;
+    case Command::Help:
+        out << usageText();
+        return 0;
+    case Command::Version:
+        out << versionText() << u'\n';
+        return 0;
+    default:
+        break;
+    }
+
+    QStringList inputFiles;
+    for (const QString& file : commandLine.inputFiles)
+        inputFiles.append(absolutePath(file));
+    const QString output = absolutePath(commandLine.output);
+    const QString folder = chooseDataFolder(commandLine);
+    if (!QDir::setCurrent(folder)) {
+        err << QStringLiteral("rodokal: do složky „%1“ nelze přejít\n").arg(folder);
+        return 1;
+    }
+    if (commandLine.command == Command::StartWindow) {
+        if (const std::optional<double> date = commandLine.workingDate)
+            setSystemDateSource([today = toQDate(*date)] { return today; });
+        return startWindow;
+    }
+    try {
+        runCommand(commandLine, commandLine.workingDate.value_or(fromQDate(systemDate())), inputFiles, output, out);
+        return 0;
+    } catch (const FileError& error) {
+        out.flush();
+        err << QStringLiteral("rodokal: %1\n").arg(error.message());
+        return 1;
+    }
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (commandLine.command == Command::StartWindow)
+        return runCommandLine(commandLine, out, err);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rodokal"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RODOKAL_VERSION));
+    return runCommandLine(commandLine, out, err);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cli/commandline.h"
+
+#include <QString>
+#include <QTextStream>
+
+// What runCommandLine gives when the window is to start.
+inline constexpr int startWindow = -1;
+
+// The folder the program works in: --folder when given, otherwise the
+// current directory.
+[[nodiscard]] QString chooseDataFolder(const CommandLine& commandLine);
+
+// Runs a command that needs no window and gives its exit code: the result on
+// `out`, a Czech error on `err`. For the window it only prepares the process
+// (enters the folder, sets the clock to --date) and gives startWindow.
+// --reminders prints the lines the reminder window would show on the working
+// date, in its order, and, unlike the window, changes no file.
+[[nodiscard]] int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err);
+
+// The same for the process's arguments, before any application object
+// exists: a command runs under a QCoreApplication, so no display is needed.
+[[nodiscard]] int runCommandLine(int argc, char* argv[]);

@@ -1,0 +1,49 @@
+#include "exchange/importsummary.h"
+
+#include "calendar/wordforms.h"
+
+namespace {
+// The participle agrees with the count: «Importována 1 osoba», «Importovány
+// 3 osoby», «Importováno 5 osob».
+QString participle(qsizetype count, const QString& stem)
+{
+    return pluralForm(count, stem + u'a', stem + u'y', stem + u'o', true);
+}
+
+QString persons(qsizetype count)
+{
+    return pluralForm(count, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"));
+}
+
+QString cards(qsizetype count)
+{
+    return pluralForm(count, QStringLiteral("vizitka"), QStringLiteral("vizitky"), QStringLiteral("vizitek"));
+}
+
+void appendNotes(QString& text, const QList<CardNote>& notes)
+{
+    for (const CardNote& note : notes)
+        text += QStringLiteral("  %1: %2\n").arg(note.name, note.text);
+}
+} // namespace
+
+QString summaryText(const ImportSummary& summary)
+{
+    QString text = QStringLiteral("%1 %2.\n")
+                       .arg(participle(summary.imported, QStringLiteral("Importován")), persons(summary.imported));
+    if (const qsizetype count = summary.changed.size(); count > 0) {
+        text += QStringLiteral("Z toho %1 %2:\n").arg(participle(count, QStringLiteral("upraven")), persons(count));
+        appendNotes(text, summary.changed);
+    }
+    if (const qsizetype count = summary.duplicates; count > 0) {
+        text += QStringLiteral("Jako duplicitní %1 %2.\n")
+                    .arg(participle(count, QStringLiteral("přeskočen")), cards(count));
+    }
+    if (const qsizetype count = summary.refused.size(); count > 0) {
+        text += QStringLiteral("%1 %2:\n").arg(participle(count, QStringLiteral("Odmítnut")), cards(count));
+        appendNotes(text, summary.refused);
+    }
+    for (const QString& problem : summary.fileProblems)
+        text += problem + u'\n';
+    return text;
+}

@@ -1,0 +1,27 @@
+#include "exchange/personexport.h"
+
+#include "exchange/personcard.h"
+#include "store/database.h"
+
+#include <algorithm>
+
+std::vector<Record> recordsToExport(const IdList& ids)
+{
+    if (!dataFileExists())
+        return {};
+    std::vector<Record> records = readAllRecords();
+    if (ids.empty())
+        return records;
+    std::erase_if(
+        records, [&ids](const Record& record) { return std::find(ids.begin(), ids.end(), record.id) == ids.end(); });
+    return records;
+}
+
+QByteArray vCardsFromRecords(const std::vector<Record>& records, VCardWriter::Version version)
+{
+    const VCardWriter writer(version);
+    QByteArray bytes;
+    for (const Record& record : records)
+        bytes.append(writer.write(cardFromRecord(record)));
+    return bytes;
+}

@@ -1,0 +1,347 @@
+#include "calendar/clock.h"
+#include "calendar/date.h"
+#include "cli/commandline.h"
+#include "cli/runcommandline.h"
+#include "exchange/personcalendar.h"
+#include "exchange/personexport.h"
+#include "exchange/personimport.h"
+#include "reminderpersons.h"
+#include "reminders/reminders.h"
+#include "tools/datetext.h"
+
+#include <QDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandLine::Command)
+
+namespace {
+using Command = CommandLine::Command;
+
+struct Run {
+    int exitCode = 0;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList& arguments)
+{
+    Run result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.exitCode = runCommandLine(parseCommandLine(arguments), out, err);
+    out.flush();
+    err.flush();
+    return result;
+}
+
+QString lines(const QStringList& texts)
+{
+    QString result;
+    for (const QString& text : texts)
+        result += text + u'\n';
+    return result;
+}
+
+QStringList reminderTexts(const std::vector<Record>& records, double workingDate)
+{
+    QStringList texts;
+    for (const ReminderLine& line : buildReminders(records, workingDate, Settings {}).lines)
+        texts.append(line.text);
+    return texts;
+}
+} // namespace
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setSystemDateSource({}); }
+
+    void parse_data();
+    void parse();
+    void invalid_data();
+    void invalid();
+    void helpAndVersion();
+    void reminders_data();
+    void reminders();
+    void importPrintsTheSummary();
+    void importOfNothingFails();
+    void exportToStandardOutput();
+    void filesCountFromTheStartingDirectory();
+    void missingFolder();
+    void windowIsPrepared();
+};
+
+void tst_CommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QStringList>("inputFiles");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("version30");
+
+    const QStringList none;
+    QTest::newRow("nothing") << none << Command::StartWindow << ""
+                             << "" << none << "" << false;
+    QTest::newRow("/p") << QStringList { "/p" } << Command::StartWindow << ""
+                        << "" << none << "" << false;
+    QTest::newRow("/p with folder and date")
+        << QStringList { "/p", "--folder", "data", "--date", "24.12.2026" } << Command::StartWindow << "data"
+        << "24.12.2026" << none << "" << false;
+    QTest::newRow("/P is a word for the window") << QStringList { "/P" } << Command::StartWindow << ""
+                                                 << "" << none << "" << false;
+    QTest::newRow("Qt's own options") << QStringList { "-style", "fusion", "--platform=offscreen", "-reverse" }
+                                      << Command::StartWindow << ""
+                                      << "" << none << "" << false;
+    QTest::newRow("reminders") << QStringList { "--reminders", "--date", "24.12.2026" } << Command::Reminders << ""
+                               << "24.12.2026" << none << "" << false;
+    QTest::newRow("values after =") << QStringList { "--date=1.2.2026", "--folder=/tmp/a b", "--reminders" }
+                                    << Command::Reminders << "/tmp/a b"
+                                    << "1.2.2026" << none << "" << false;
+    QTest::newRow("the last value counts")
+        << QStringList { "--date", "1.1.2026", "--reminders", "--date", "2.1.2026" } << Command::Reminders << ""
+        << "2.1.2026" << none << "" << false;
+    QTest::newRow("import of several files")
+        << QStringList { "--import-vcard", "a.vcf", "b.vcf", "--date", "1.1.2026", "--import-vcard=c.vcf", "d.vcf" }
+        << Command::ImportVCard << ""
+        << "1.1.2026" << QStringList { "a.vcf", "b.vcf", "c.vcf", "d.vcf" } << "" << false;
+    QTest::newRow("import after --") << QStringList { "--import-vcard", "a.vcf", "--", "-b.vcf", "--help" }
+                                     << Command::ImportVCard << ""
+                                     << "" << QStringList { "a.vcf", "-b.vcf", "--help" } << "" << false;
+    QTest::newRow("vCard export") << QStringList { "--export-vcard", "osoby.vcf" } << Command::ExportVCard << ""
+                                  << "" << none << "osoby.vcf" << false;
+    QTest::newRow("vCard 3.0 export to standard output")
+        << QStringList { "--vcard-version", "3.0", "--export-vcard", "-" } << Command::ExportVCard << ""
+        << "" << none << "-" << true;
+    QTest::newRow("calendar export") << QStringList { "--export-ics", "-", "--folder", "x" } << Command::ExportIcs
+                                     << "x"
+                                     << "" << none << "-" << false;
+    QTest::newRow("help wins") << QStringList { "--reminders", "--help", "--version" } << Command::Help << ""
+                               << "" << none << "" << false;
+    QTest::newRow("version") << QStringList { "--version" } << Command::Version << ""
+                             << "" << none << "" << false;
+}
+
+void tst_CommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Command, command);
+    QFETCH(QString, folder);
+    QFETCH(QString, date);
+    QFETCH(QStringList, inputFiles);
+    QFETCH(QString, output);
+    QFETCH(bool, version30);
+
+    const CommandLine parsed = parseCommandLine(arguments);
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.command, command);
+    QCOMPARE(parsed.folder, folder);
+    QCOMPARE(parsed.workingDate ? dateText(*parsed.workingDate) : QString(), date);
+    QCOMPARE(parsed.inputFiles, inputFiles);
+    QCOMPARE(parsed.output, output);
+    QCOMPARE(parsed.vcardVersion == VCardWriter::Version::Version30, version30);
+}
+
+void tst_CommandLine::invalid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << "neznámá volba „--bogus“" << 2;
+    QTest::newRow("unknown short option") << QStringList { "-x", "--help" } << "neznámá volba „-x“" << 2;
+    QTest::newRow("value missing") << QStringList { "--reminders", "--folder" } << "u volby „--folder“ chybí hodnota"
+                                   << 2;
+    QTest::newRow("file missing") << QStringList { "--import-vcard", "--date", "1.1.2026" }
+                                  << "u volby „--import-vcard“ chybí soubor" << 2;
+    QTest::newRow("value where none belongs")
+        << QStringList { "--reminders=ano" } << "volba „--reminders“ nemá hodnotu" << 2;
+    QTest::newRow("two commands") << QStringList { "--reminders", "--export-ics", "-" }
+                                  << "volby „--reminders“ a „--export-ics“ nelze zadat zároveň" << 2;
+    QTest::newRow("a command with /p") << QStringList { "/p", "--reminders" }
+                                       << "volby „/p“ a „--reminders“ nelze zadat zároveň" << 2;
+    QTest::newRow("a word after a command") << QStringList { "--reminders", "dnes" } << "nečekaný argument „dnes“" << 2;
+    QTest::newRow("a word before a command")
+        << QStringList { "dnes", "--export-ics", "-" } << "nečekaný argument „dnes“" << 2;
+    QTest::newRow("version without the export") << QStringList { "--vcard-version", "3.0", "--reminders" }
+                                                << "volba „--vcard-version“ platí jen s volbou „--export-vcard“" << 2;
+    QTest::newRow("no date") << QStringList { "--reminders", "--date", "31.2.2026" }
+                             << "chybné datum „31.2.2026“, zadejte den, měsíc a rok, například 24.12.2026" << 1;
+    QTest::newRow("a date in the locale's form")
+        << QStringList { "--date", "2026-12-24", "--reminders" }
+        << "chybné datum „2026-12-24“, zadejte den, měsíc a rok, například 24.12.2026" << 1;
+    QTest::newRow("no such vCard version") << QStringList { "--export-vcard", "-", "--vcard-version", "2.1" }
+                                           << "neznámá verze vCard „2.1“, zadejte 3.0 nebo 4.0" << 1;
+}
+
+void tst_CommandLine::invalid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(int, exitCode);
+
+    const CommandLine parsed = parseCommandLine(arguments);
+    QCOMPARE(parsed.command, Command::Invalid);
+    QCOMPARE(parsed.error, error);
+    QCOMPARE(parsed.errorExitCode, exitCode);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(
+        result.err, QStringLiteral("rodokal: ") + error + u'\n' + (exitCode == 2 ? u'\n' + usageText() : QString()));
+}
+
+void tst_CommandLine::helpAndVersion()
+{
+    const Run help = run({ QStringLiteral("--help") });
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.out, usageText());
+    QCOMPARE(help.err, QString());
+    for (const char* option : { "--folder", "--date", "--reminders", "--import-vcard", "--export-vcard",
+             "--vcard-version", "--export-ics", "--help", "--version", "/p" })
+        QVERIFY2(help.out.contains(QLatin1String(option)), option);
+
+    const Run version = run({ QStringLiteral("--version") });
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("rodokal 1.0\n"));
+}
+
+void tst_CommandLine::reminders_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("before Christmas") << "20.12.2026"
+                                      << QStringList { "22. prosince Hrubý Jan 46 let",
+                                             "22. prosince Chalupa Petr 76 let", "24. prosince Cibulka Eva 36 let",
+                                             "24. prosince Čermák Adam svátek", "Dnes Šťastná Ola 26 let" };
+    QTest::newRow("name day") << "28.6.2026" << QStringList { "29. června Chalupa Petr svátek" };
+    QTest::newRow("nothing to remind") << "1.3.2026" << QStringList {};
+}
+
+void tst_CommandLine::reminders()
+{
+    QFETCH(QString, date);
+    QFETCH(QStringList, expected);
+
+    const WorkingDirectory folder;
+    writeRecords(christmasPersons());
+    const QByteArray before = fileBytes(dataFileName);
+
+    const Run result = run({ QStringLiteral("--reminders"), QStringLiteral("--date"), date });
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, lines(expected));
+    QCOMPARE(result.out, lines(reminderTexts(christmasPersons(), *parseDate(date))));
+    // On each of these days the window would store Jan Novák's released flag.
+    QVERIFY(!buildReminders(christmasPersons(), *parseDate(date), Settings {}).released.empty());
+    QCOMPARE(fileBytes(dataFileName), before);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList { dataFileName });
+}
+
+void tst_CommandLine::importPrintsTheSummary()
+{
+    const WorkingDirectory folder;
+    const QString file = QStringLiteral(EXCHANGE_FIXTURES_DIR "/groups-30.vcf");
+    const Run result
+        = run({ QStringLiteral("--date"), QStringLiteral("14.12.2026"), QStringLiteral("--import-vcard"), file });
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out,
+        QStringLiteral("Importovány 3 osoby.\n"
+                       "Z toho upravena 1 osoba:\n"
+                       "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
+                       "Jako duplicitní přeskočena 1 vizitka.\n"
+                       "Odmítnuta 1 vizitka:\n"
+                       "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"));
+    QCOMPARE(readAllRecords().size(), size_t(3));
+}
+
+void tst_CommandLine::importOfNothingFails()
+{
+    const WorkingDirectory folder;
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("kontakty.vcf"));
+    const Run result = run({ QStringLiteral("--import-vcard"), missing });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err,
+        QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
+                       "Soubor %1 nelze přečíst: File not found.\n")
+            .arg(missing));
+    QVERIFY(!dataFileExists());
+}
+
+void tst_CommandLine::exportToStandardOutput()
+{
+    const WorkingDirectory folder;
+    const std::vector<Record> persons = christmasPersons();
+    writeRecords(persons);
+    writeFileBytes(settingsFileName, QByteArray("\0\x02\x07", 3));
+    Settings settings;
+    settings.birthdayReminderDays = 2;
+    settings.nameDayReminderDays = 7;
+
+    const Run vcards = run({ QStringLiteral("--export-vcard"), QStringLiteral("-"), QStringLiteral("--vcard-version"),
+        QStringLiteral("3.0") });
+    QCOMPARE(vcards.exitCode, 0);
+    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, VCardWriter::Version::Version30));
+
+    const Run calendar = run(
+        { QStringLiteral("--export-ics"), QStringLiteral("-"), QStringLiteral("--date"), QStringLiteral("1.5.2026") });
+    QCOMPARE(calendar.exitCode, 0);
+    QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, settings, makeDate(2026, 5, 1)));
+    QVERIFY(calendar.out.contains(u"TRIGGER:-P2D"));
+    QVERIFY(calendar.out.contains(u"TRIGGER:-P7D"));
+}
+
+void tst_CommandLine::filesCountFromTheStartingDirectory()
+{
+    const WorkingDirectory start;
+    QVERIFY(QDir().mkdir(QStringLiteral("data")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("data")));
+    writeRecords(christmasPersons());
+    QVERIFY(QDir::setCurrent(start.path()));
+
+    const Run exported = run({ QStringLiteral("--folder"), QStringLiteral("data"), QStringLiteral("--export-vcard"),
+        QStringLiteral("osoby.vcf") });
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(QDir::currentPath(), QDir(start.path()).filePath(QStringLiteral("data")));
+    QCOMPARE(
+        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons()));
+
+    QVERIFY(QDir::setCurrent(start.path()));
+    QVERIFY(QDir().mkdir(QStringLiteral("copy")));
+    const Run imported = run({ QStringLiteral("--folder"), QStringLiteral("copy"), QStringLiteral("--import-vcard"),
+        QStringLiteral("osoby.vcf") });
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, QStringLiteral("Importováno 7 osob.\n"));
+    QCOMPARE(fileBytes(dataFileName), fileBytes(QDir(start.path()).filePath(QStringLiteral("data/database.dat"))));
+}
+
+void tst_CommandLine::missingFolder()
+{
+    const WorkingDirectory start;
+    const Run result = run({ QStringLiteral("--folder"), QStringLiteral("není"), QStringLiteral("--reminders") });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err, QStringLiteral("rodokal: do složky „není“ nelze přejít\n"));
+    QCOMPARE(QDir::currentPath(), start.path());
+}
+
+void tst_CommandLine::windowIsPrepared()
+{
+    const WorkingDirectory start;
+    QVERIFY(QDir().mkdir(QStringLiteral("data")));
+    const Run result = run({ QStringLiteral("/p"), QStringLiteral("--folder"), QStringLiteral("data"),
+        QStringLiteral("--date"), QStringLiteral("24.12.2030") });
+    QCOMPARE(result.exitCode, startWindow);
+    QCOMPARE(result.out + result.err, QString());
+    QCOMPARE(QDir::currentPath(), QDir(start.path()).filePath(QStringLiteral("data")));
+    QCOMPARE(systemDate(), QDate(2030, 12, 24));
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"

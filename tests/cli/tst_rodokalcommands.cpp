@@ -1,0 +1,135 @@
+#include "cli/commandline.h"
+#include "exchange/personimport.h"
+#include "reminderpersons.h"
+#include "reminders/reminders.h"
+#include "tools/datetext.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The built program without a display: a command must not need one.
+Finished rodokal(const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(RODOKAL_EXECUTABLE), arguments);
+    if (!program.waitForStarted() || !program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+        QString::fromUtf8(program.readAllStandardError()) };
+}
+} // namespace
+
+class tst_RodokalCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exitCodes_data();
+    void exitCodes();
+    void remindersAsTheReminderCodeGivesThem();
+    void importOfAnUnreadableFile();
+    void importPrintsTheSummary();
+};
+
+void tst_RodokalCommands::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("help") << QStringList { "--help" } << 0 << usageText() << "";
+    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal 1.0\n"
+                             << "";
+    QTest::newRow("unknown option") << QStringList { "--importuj" } << 2 << ""
+                                    << "rodokal: neznámá volba „--importuj“\n\n" + usageText();
+    QTest::newRow("option without its value") << QStringList { "--export-ics" } << 2 << ""
+                                              << "rodokal: u volby „--export-ics“ chybí hodnota\n\n" + usageText();
+    QTest::newRow("no date") << QStringList { "--reminders", "--date", "29.2.2026" } << 1 << ""
+                             << "rodokal: chybné datum „29.2.2026“, zadejte den, měsíc a rok, například 24.12.2026\n";
+}
+
+void tst_RodokalCommands::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const WorkingDirectory folder;
+    const Finished finished = rodokal(arguments);
+    QCOMPARE(finished.err, err);
+    QCOMPARE(finished.out, out);
+    QCOMPARE(finished.exitCode, exitCode);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_RodokalCommands::remindersAsTheReminderCodeGivesThem()
+{
+    const WorkingDirectory start;
+    QVERIFY(QDir().mkdir(QStringLiteral("data")));
+    QVERIFY(QDir::setCurrent(QStringLiteral("data")));
+    writeRecords(christmasPersons());
+    const QByteArray before = fileBytes(dataFileName);
+
+    for (const char* date : { "20.12.2026", "28.6.2026" }) {
+        QString expected;
+        for (const ReminderLine& line :
+            buildReminders(christmasPersons(), *parseDate(QString::fromLatin1(date)), Settings {}).lines)
+            expected += line.text + u'\n';
+        const Finished finished = rodokal({ QStringLiteral("--date"), QLatin1String(date), QStringLiteral("--folder"),
+            QDir::currentPath(), QStringLiteral("--reminders") });
+        QCOMPARE(finished.err, QString());
+        QCOMPARE(finished.exitCode, 0);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(finished.out, expected);
+    }
+    QCOMPARE(fileBytes(dataFileName), before);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList { dataFileName });
+}
+
+void tst_RodokalCommands::importOfAnUnreadableFile()
+{
+    const WorkingDirectory folder;
+    writeRecords(christmasPersons());
+    const QByteArray before = fileBytes(dataFileName);
+    QVERIFY(QDir().mkdir(QStringLiteral("adresář.vcf")));
+
+    const Finished finished = rodokal({ QStringLiteral("--import-vcard"), QStringLiteral("adresář.vcf") });
+    QCOMPARE(finished.exitCode, 1);
+    QCOMPARE(finished.out, QString());
+    QCOMPARE(finished.err,
+        QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
+                       "Soubor %1 nelze přečíst: Invalid filename.\n")
+            .arg(QDir(folder.path()).filePath(QStringLiteral("adresář.vcf"))));
+    QCOMPARE(fileBytes(dataFileName), before);
+}
+
+void tst_RodokalCommands::importPrintsTheSummary()
+{
+    const WorkingDirectory folder;
+    const QString file = QStringLiteral(EXCHANGE_FIXTURES_DIR "/bom-folded-40.vcf");
+    const Finished finished = rodokal({ QStringLiteral("--import-vcard"), file });
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(finished.out,
+        QStringLiteral("Importovány 2 osoby.\n"
+                       "Z toho upraveny 2 osoby:\n"
+                       "  Jiří Dvořák: narozeniny bez roku, datum narození vynecháno.\n"
+                       "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"));
+    QCOMPARE(readAllRecords().size(), size_t(2));
+}
+
+QTEST_GUILESS_MAIN(tst_RodokalCommands)
+#include "tst_rodokalcommands.moc"

@@ -1,0 +1,263 @@
+#include "calendar/date.h"
+#include "exchange/personcalendar.h"
+#include "exchange/personexport.h"
+#include "exchange/personimport.h"
+#include "recordtable.h"
+#include "store/cp1250.h"
+#include "store/database.h"
+#include "support/workingdirectory.h"
+
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+const double workingDate = makeDate(2026, 12, 14);
+
+// Every character a field can hold but the control characters, which the
+// person dialog cannot take either.
+const QString storableCharacters = [] {
+    QByteArray bytes;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte != 0x7F)
+            bytes.append(static_cast<char>(byte));
+    }
+    return fromCp1250(bytes);
+}();
+
+class PersonGenerator {
+public:
+    explicit PersonGenerator(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    Record next(std::int32_t id)
+    {
+        Record record;
+        record.id = id;
+        setFieldText(text(1), record.firstName);
+        setFieldText(text(0), record.lastName);
+        setFieldText(text(0), record.street);
+        setFieldText(text(0), record.town);
+        setFieldText(text(0), record.postCode);
+        setFieldText(text(0), record.phone);
+        setFieldText(text(0), record.mobile);
+        setFieldText(email(), record.email);
+        record.birthDate = chance(80) ? birthDate() : 0;
+        record.nameDay = chance(70) ? nameDay() : 0;
+        record.remindBirthday = record.birthDate != 0 && chance(50) ? 1 : 0;
+        record.remindNameDay = record.nameDay != 0 && chance(50) ? 1 : 0;
+        record.birthdayReminded = chance(30) ? 1 : 0;
+        record.nameDayReminded = chance(30) ? 1 : 0;
+        return record;
+    }
+
+private:
+    bool chance(int percent) { return m_random.bounded(100) < percent; }
+
+    // Up to the whole 50 characters, often exactly 50, so that folding and
+    // the field's end are both met.
+    QString text(int minimum)
+    {
+        const int length = chance(20) ? fieldLength : minimum + int(m_random.bounded(fieldLength + 1 - minimum));
+        QString result;
+        for (int i = 0; i < length; ++i)
+            result.append(storableCharacters[m_random.bounded(storableCharacters.size())]);
+        return result;
+    }
+
+    QString email()
+    {
+        if (chance(20))
+            return {};
+        QString address = text(3).left(fieldLength - 2);
+        address.insert(1 + m_random.bounded(address.size() - 1), u'@');
+        address.append(u'.');
+        return address;
+    }
+
+    double birthDate()
+    {
+        // Any day from 1605, after Apple's "no year" 1604, to the working
+        // date, but 30.12.1899, which is stored as "no date".
+        const double first = makeDate(1605, 1, 1);
+        double date = 0;
+        while (date == 0)
+            date = first + double(m_random.bounded(int(workingDate - first) + 1));
+        return date;
+    }
+
+    double nameDay()
+    {
+        if (chance(90))
+            return makeDate(1900, 1, 1) + m_random.bounded(365);
+        // A name day typed without the final dot keeps the year of the day it was typed.
+        return chance(50) ? makeDate(2024, 2, 29) : makeDate(2000 + m_random.bounded(30), 1, 1) + m_random.bounded(365);
+    }
+
+    QRandomGenerator m_random;
+};
+
+std::vector<Record> generatedPersons(int count)
+{
+    PersonGenerator generator(20261214);
+    std::vector<Record> records;
+    for (int id = 1; id <= count; ++id)
+        records.push_back(generator.next(id));
+    return records;
+}
+
+// The content lines of an iCalendar text, unfolded, grouped by event UID.
+QMap<QString, QStringList> eventsOf(const QByteArray& ics)
+{
+    QByteArray unfolded = ics;
+    unfolded.replace("\r\n ", "");
+    QMap<QString, QStringList> events;
+    QStringList current;
+    for (const QByteArray& line : unfolded.split('\n')) {
+        const QString text = QString::fromUtf8(line.trimmed());
+        if (text == u"BEGIN:VEVENT")
+            current.clear();
+        else if (text == u"END:VEVENT")
+            events.insert(current.filter(QRegularExpression(QStringLiteral("^UID:"))).value(0).mid(4), current);
+        else
+            current.append(text);
+    }
+    return events;
+}
+
+QStringList summaries(const QMap<QString, QStringList>& events)
+{
+    QStringList result;
+    for (auto event = events.cbegin(); event != events.cend(); ++event)
+        result.append(event.key() + u' ' + event->filter(QRegularExpression(QStringLiteral("^SUMMARY:"))).value(0));
+    return result;
+}
+} // namespace
+
+class tst_PersonExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTripIsExact_data();
+    void roundTripIsExact();
+    void markedPersonsOnly();
+    void calendarEvents();
+    void calendarUidsSurviveRenumbering();
+};
+
+void tst_PersonExport::roundTripIsExact_data()
+{
+    QTest::addColumn<VCardWriter::Version>("version");
+    QTest::newRow("4.0") << VCardWriter::Version::Version40;
+    QTest::newRow("3.0") << VCardWriter::Version::Version30;
+}
+
+void tst_PersonExport::roundTripIsExact()
+{
+    QFETCH(VCardWriter::Version, version);
+
+    const WorkingDirectory folder;
+    const std::vector<Record> persons = generatedPersons(1000);
+    PersonImport import(workingDate);
+    import.addCards(vCardsFromRecords(persons, version), QStringLiteral("osoby.vcf"));
+    const ImportSummary summary = import.commit();
+    QCOMPARE(summary.refused, QList<CardNote>());
+    QCOMPARE(summary.changed, QList<CardNote>());
+    QCOMPARE(summary.imported, 1000);
+
+    const std::vector<Record> imported = readAllRecords();
+    QCOMPARE(imported.size(), persons.size());
+    for (size_t i = 0; i < persons.size(); ++i) {
+        if (std::memcmp(&imported[i], &persons[i], sizeof(Record)) != 0)
+            QCOMPARE(recordRow(imported[i]), recordRow(persons[i]));
+        QVERIFY2(std::memcmp(&imported[i], &persons[i], sizeof(Record)) == 0, qPrintable(recordRow(persons[i])));
+    }
+}
+
+void tst_PersonExport::markedPersonsOnly()
+{
+    const WorkingDirectory folder;
+    const std::vector<Record> persons = generatedPersons(5);
+    writeFileBytes(dataFileName, QByteArray(reinterpret_cast<const char*>(persons.data()), 5 * recordSize));
+
+    const std::vector<Record> marked = recordsToExport({ 4, 2, 9 });
+    QCOMPARE(marked.size(), size_t(2));
+    QCOMPARE(marked[0].id, 2);
+    QCOMPARE(marked[1].id, 4);
+    QCOMPARE(recordsToExport().size(), size_t(5));
+}
+
+void tst_PersonExport::calendarEvents()
+{
+    const std::vector<Record> persons {
+        recordOf({ .firstName = QStringLiteral("Leona"),
+                     .lastName = QStringLiteral("Přestupná"),
+                     .birthDate = QStringLiteral("29.2.1984"),
+                     .nameDay = QStringLiteral("24.12.") },
+            1),
+        recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("29.2.2024") }, 2),
+        recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Bezdatý") }, 3),
+    };
+    Settings settings;
+    settings.birthdayReminderDays = 3;
+    settings.nameDayReminderDays = 1;
+    const QMap<QString, QStringList> events = eventsOf(calendarFromRecords(persons, settings, workingDate));
+
+    QCOMPARE(events.size(), 3);
+    QMap<QString, QStringList> bySummary;
+    for (const QStringList& event : events)
+        bySummary.insert(event.filter(QRegularExpression(QStringLiteral("^SUMMARY:"))).value(0), event);
+    const auto has = [&](const char* summary, const char* line) {
+        return bySummary.value(QString::fromUtf8(summary)).contains(QString::fromUtf8(line));
+    };
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "DTSTART;VALUE=DATE:19840229"));
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2"));
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "TRIGGER:-P3D"));
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "DESCRIPTION:Leona Přestupná má za 3 dny narozeniny"));
+    QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "DTSTART;VALUE=DATE:19001224"));
+    QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "RRULE:FREQ=YEARLY"));
+    QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "TRIGGER:-P1D"));
+    QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "DESCRIPTION:Leona Přestupná má za 1 den svátek"));
+    QVERIFY(has("SUMMARY:Svátek: Babička", "DTSTART;VALUE=DATE:20240229"));
+    QVERIFY(has("SUMMARY:Svátek: Babička", "RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2"));
+    QVERIFY(has("SUMMARY:Svátek: Babička", "DTSTAMP:20261214T000000Z"));
+}
+
+void tst_PersonExport::calendarUidsSurviveRenumbering()
+{
+    const Record jan = recordOf({ .firstName = QStringLiteral("Jan"),
+                                    .lastName = QStringLiteral("Novák"),
+                                    .birthDate = QStringLiteral("12.3.1980"),
+                                    .nameDay = QStringLiteral("24.6.") },
+        1);
+    const Record eva = recordOf({ .firstName = QStringLiteral("Eva"),
+                                    .lastName = QStringLiteral("Nová"),
+                                    .birthDate = QStringLiteral("1.5.1985"),
+                                    .nameDay = QStringLiteral("24.12.") },
+        2);
+    Record janAfterDeletion = jan;
+    janAfterDeletion.id = 2;
+    Record evaAfterDeletion = eva;
+    evaAfterDeletion.id = 1;
+    Record janElsewhere = jan;
+    setFieldText(u"Jinde 5", janElsewhere.street);
+    janElsewhere.remindBirthday = 1;
+
+    const QStringList before = summaries(eventsOf(calendarFromRecords({ jan, eva }, Settings {}, workingDate)));
+    QCOMPARE(before.size(), 4);
+    QCOMPARE(summaries(
+                 eventsOf(calendarFromRecords({ evaAfterDeletion, janAfterDeletion }, Settings {}, workingDate + 400))),
+        before);
+    QCOMPARE(summaries(eventsOf(calendarFromRecords({ janElsewhere, eva }, Settings {}, workingDate))), before);
+
+    // The same person twice in the file still gives distinct events.
+    const QMap<QString, QStringList> doubled = eventsOf(calendarFromRecords({ jan, jan }, Settings {}, workingDate));
+    QCOMPARE(doubled.size(), 4);
+}
+
+QTEST_GUILESS_MAIN(tst_PersonExport)
+#include "tst_personexport.moc"
