@@ -15,13 +15,14 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QFrame* panel = nullptr;
-    QLabel* iconLabel = nullptr;
-    QLabel* productNameLabel = nullptr;
-    QLabel* versionLabel = nullptr;
-    QPushButton* okButton = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QFrame* m_panel = nullptr;
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_productNameLabel = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
