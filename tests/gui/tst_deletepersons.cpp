@@ -52,7 +52,7 @@ void TestDeletePersons::answeringNoKeepsAll()
     const QStringList entries = window.entries();
 
     MessageBoxAnswer question(QMessageBox::No);
-    QTest::keyClick(window->personList, Qt::Key_Delete);
+    QTest::keyClick(window.list(), Qt::Key_Delete);
     QVERIFY(question.ran());
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
     QCOMPARE(question.title(), QStringLiteral("Rodokal"));
@@ -60,7 +60,7 @@ void TestDeletePersons::answeringNoKeepsAll()
     QCOMPARE(fileBytes(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries(), entries);
-    QCOMPARE(window->currentEntry(), 2);
+    QCOMPARE(window.personList().currentRow(), 2);
 }
 
 void TestDeletePersons::deletesCurrentPerson()
@@ -68,20 +68,20 @@ void TestDeletePersons::deletesCurrentPerson()
     MainWindowFixture window;
     writePersons(fourPersons);
     QVERIFY(window.start());
-    window->settings.firstNameFirst = true;
+    window.session().settings().firstNameFirst = true;
     window.click(0); // Adamová Jana, id 2
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries().size(), 3);
     QVERIFY(!window.entries().contains(QStringLiteral("Jana Adamová")));
     // Every entry still names the person its id stands for.
-    for (int i = 0; i < window->entryCount(); ++i) {
+    for (int i = 0; i < window.personList().count(); ++i) {
         Person o;
-        loadPerson(o, window->entryId(i));
+        loadPerson(o, window.personList().id(i));
         QCOMPARE(window->entryText(o.record), window.entries()[i]);
     }
 }
@@ -91,11 +91,11 @@ void TestDeletePersons::deletesMarkedPersons()
     MainWindowFixture window;
     writePersons(fourPersons);
     QVERIFY(window.start());
-    window->markEntry(1); // Bílý Karel, id 1
-    window->markEntry(3); // Dvořák Jan, id 3
+    window.personList().mark(1); // Bílý Karel, id 1
+    window.personList().mark(3); // Dvořák Jan, id 3
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
     QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
@@ -108,12 +108,12 @@ void TestDeletePersons::deletingOnlyPersonEmptiesList()
     QVERIFY(window.start());
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
-    QCOMPARE(window->entryCount(), 0);
-    QVERIFY(!window->deletePersonAction->isEnabled());
+    QCOMPARE(window.personList().count(), 0);
+    QVERIFY(!window.action("Vymazatosobu1")->isEnabled());
 }
 
 void TestDeletePersons::failureLeavesFileWhole()
@@ -133,7 +133,7 @@ void TestDeletePersons::failureLeavesFileWhole()
         error.emplace();
         box.button(QMessageBox::Yes)->click();
     });
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QVERIFY(question.ran());
     QVERIFY(error && error->ran());
     QCOMPARE(error->text(), QStringLiteral("Disk full."));

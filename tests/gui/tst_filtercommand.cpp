@@ -55,8 +55,8 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
         QCOMPARE(window.entries(), everyone);
-        const std::int32_t current = window->currentPerson.record.id;
-        const QString date = window->birthDateEdit->text();
+        const std::int32_t current = window.currentRecord().id;
+        const QString date = window.field("datumedit")->text();
 
         QList<int> combo;
         bool startsAtSex = false;
@@ -72,13 +72,13 @@ private slots:
         QCOMPARE(combo, (QList<int> { 0, 0 })); // "nothing chosen" becomes item 0 on showing
         QVERIFY(startsAtSex);
         QCOMPARE(window.entries(), women);
-        QVERIFY(window->applyFilterAction->isChecked());
-        QVERIFY(!window->allPersonsAction->isChecked());
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
+        QVERIFY(!window.action("Vechnyosoby1")->isChecked());
         // The current person and the detail fields stay, though filtered out.
-        QCOMPARE(window->currentPerson.record.id, current);
-        QCOMPARE(window->birthDateEdit->text(), date);
+        QCOMPARE(window.currentRecord().id, current);
+        QCOMPARE(window.field("datumedit")->text(), date);
 
-        window->allPersonsAction->trigger();
+        window.action("Vechnyosoby1")->trigger();
         QCOMPARE(window.entries(), everyone);
 
         int sex = -1;
@@ -86,7 +86,7 @@ private slots:
             sex = d.sexGroup->entry();
             d.reject();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(again.ran());
         QCOMPARE(sex, 2);
     }
@@ -103,14 +103,14 @@ private slots:
             click(d.sexGroup, 2);
             QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(cancel.ran());
         QCOMPARE(window.entries(), everyone);
-        QVERIFY(window->allPersonsAction->isChecked());
-        QVERIFY(!window->applyFilterAction->isChecked());
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
+        QVERIFY(!window.action("Poutfiltr1")->isChecked());
         QCOMPARE(window->filterDialog->sexGroup->entry(), 2);
 
-        window->applyFilterAction->trigger();
+        window.action("Poutfiltr1")->trigger();
         QCOMPARE(window.entries(), women);
     }
 
@@ -120,10 +120,10 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
         DialogActionOf<FilterDialog> ok([](FilterDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), everyone);
-        QVERIFY(window->applyFilterAction->isChecked());
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
     }
 
     // A second filter narrows the list the first left; the next rebuild
@@ -138,7 +138,7 @@ private slots:
             click(d.sexGroup, 2);
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(first.ran());
         QCOMPARE(window.entries(), women);
 
@@ -148,11 +148,11 @@ private slots:
             d.yearsSpin->setValue(18);
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(second.ran());
         QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Stará Eva" }));
 
-        window->ageOrderAction->trigger(); // rebuilds the list in the age order
+        window.action("Podlevku1")->trigger(); // rebuilds the list in the age order
         QCOMPARE(sorted(window.entries()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
     }
 
@@ -167,7 +167,7 @@ private slots:
             d.birthDateYearSpin->setValue(1980);
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
         const FilterDialog& d = *window->filterDialog;
@@ -185,7 +185,7 @@ private slots:
             QTest::keyClicks(d.addressEdit, QStringLiteral(" Praha"));
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Novák Jan" }));
     }

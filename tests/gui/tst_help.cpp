@@ -71,7 +71,7 @@ private slots:
             escKeepsOpen = box.isVisible();
             QTest::keyClick(box.okButton, Qt::Key_Return);
         });
-        window->aboutAction->trigger();
+        window.action("Oprogramu1")->trigger();
         QVERIFY(showBox.ran());
         QVERIFY(!showBox.closedByForce());
         QCOMPARE(title, QStringLiteral("O programu"));
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(button, QStringLiteral("OK"));
         QVERIFY(hasIcon);
         QVERIFY(escKeepsOpen);
-        QVERIFY(window->aboutAction->shortcut().isEmpty());
+        QVERIFY(window.action("Oprogramu1")->shortcut().isEmpty());
     }
 
 private:

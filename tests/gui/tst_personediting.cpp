@@ -92,7 +92,7 @@ void TestPersonEditing::newPersonWithCtrlN()
 {
     MainWindowFixture window;
     QVERIFY(window.start());
-    QCOMPARE(window->newPersonAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(window.action("novosoba1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 
     FillPersonDialog dialog([](PersonDialog& d) {
         d.firstNameEdit->setText(QStringLiteral("Jana"));
@@ -104,7 +104,7 @@ void TestPersonEditing::newPersonWithCtrlN()
         d.remindBirthdayCheck->setChecked(true);
         d.remindNameDayCheck->setChecked(true);
     });
-    QTest::keyClick(window.window().personList, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.list(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.title(), QStringLiteral("Nová osoba"));
     QCOMPARE(dialog.original(), PersonDetails {});
@@ -117,10 +117,10 @@ void TestPersonEditing::newPersonWithCtrlN()
     expectedPerson.remindNameDay = true;
     QCOMPARE(fileBytes(dataFileName), bytes(makeRecord(expectedPerson, 1)));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
-    QCOMPARE(window->currentPerson.record.id, 1);
-    QCOMPARE(window->currentEntry(), 0);
-    QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1975"));
-    QCOMPARE(window->nameDayEdit->text(), QStringLiteral("24.12."));
+    QCOMPARE(window.currentRecord().id, 1);
+    QCOMPARE(window.personList().currentRow(), 0);
+    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1975"));
+    QCOMPARE(window.field("svatekedit")->text(), QStringLiteral("24.12."));
 }
 
 void TestPersonEditing::newPersonGetsNextId()
@@ -130,7 +130,7 @@ void TestPersonEditing::newPersonGetsNextId()
     QVERIFY(window.start());
 
     FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
@@ -138,8 +138,8 @@ void TestPersonEditing::newPersonGetsNextId()
     QCOMPARE(records.size(), size_t(3));
     QCOMPARE(records[2].id, 3);
     QCOMPARE(fieldText(records[2].firstName), QStringLiteral("Eva"));
-    QCOMPARE(window->currentPerson.record.id, 3);
-    QCOMPARE(window->entryId(window->currentEntry()), 3);
+    QCOMPARE(window.currentRecord().id, 3);
+    QCOMPARE(window.personList().id(window.personList().currentRow()), 3);
 }
 
 void TestPersonEditing::newPersonWithoutBirthDate()
@@ -150,7 +150,7 @@ void TestPersonEditing::newPersonWithoutBirthDate()
         d.firstNameEdit->setText(QStringLiteral("Jan"));
         d.remindBirthdayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     const auto records = readAllRecords();
     QCOMPARE(records.size(), size_t(1));
@@ -168,7 +168,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QString());
 
@@ -177,7 +177,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
     QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
     QCOMPARE(records[0].remindNameDay, 1);
     QCOMPARE(records[0].nameDayReminded, 0);
-    QVERIFY(window->remindNameDayAction->isChecked());
+    QVERIFY(window.action("prsvatmenu")->isChecked());
 }
 
 void TestPersonEditing::newPersonNameDayNotFound()
@@ -189,7 +189,7 @@ void TestPersonEditing::newPersonNameDayNotFound()
         d.firstNameEdit->setText(QStringLiteral("Xaver"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), nameNotFound);
 
@@ -197,7 +197,7 @@ void TestPersonEditing::newPersonNameDayNotFound()
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].nameDay, 0.0);
     QCOMPARE(records[0].remindNameDay, 0);
-    QVERIFY(!window->remindNameDayAction->isChecked());
+    QVERIFY(!window.action("prsvatmenu")->isChecked());
 }
 
 // The "Jen vybrané" view goes on showing the persons it showed, so a new
@@ -207,17 +207,17 @@ void TestPersonEditing::newPersonHiddenByMarkedView()
     MainWindowFixture window;
     writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(window.start());
-    window->markEntry(0);
-    window->markedOnlyAction->trigger();
+    window.personList().mark(0);
+    window.action("jENVYBRAN1")->trigger();
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
 
     FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(readAllRecords().size(), size_t(3));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
-    QCOMPARE(window->currentPerson.record.id, 3);
-    QCOMPARE(fieldText(window->currentPerson.record.firstName), QStringLiteral("Eva"));
+    QCOMPARE(window.currentRecord().id, 3);
+    QCOMPARE(fieldText(window.currentRecord().firstName), QStringLiteral("Eva"));
 }
 
 void TestPersonEditing::cancelChangesNothing_data()
@@ -235,7 +235,7 @@ void TestPersonEditing::cancelChangesNothing()
     QVERIFY(window.start());
     window.click(1);
     const QByteArray file = fileBytes(dataFileName);
-    const Person currentPerson = window->currentPerson;
+    const Person currentPerson = window.session().currentPerson();
     const QStringList entries = window.entries();
 
     DialogActionOf<PersonDialog> dialog([](PersonDialog& d) {
@@ -243,12 +243,12 @@ void TestPersonEditing::cancelChangesNothing()
         d.emailEdit->setText(QStringLiteral("chybný"));
         QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     });
-    (uprava ? window->editPersonAction : window->newPersonAction)->trigger();
+    (uprava ? window.action("Upravitdaje1") : window.action("novosoba1"))->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(fileBytes(dataFileName), file);
-    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
     QCOMPARE(window.entries(), entries);
-    QCOMPARE(window->currentEntry(), 1);
+    QCOMPARE(window.personList().currentRow(), 1);
 }
 
 void TestPersonEditing::editWithF2()
@@ -259,9 +259,9 @@ void TestPersonEditing::editWithF2()
     original.remindNameDay = true;
     writePersons({ person("Adam", "Zelený"), original, person("Petr", "Černý") });
     QVERIFY(window.start());
-    QCOMPARE(window->editPersonAction->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(window.action("Upravitdaje1")->shortcut(), QKeySequence(Qt::Key_F2));
     window.click(1);
-    QCOMPARE(window->currentPerson.record.id, 2);
+    QCOMPARE(window.currentRecord().id, 2);
     // Dismissed reminders have no control; editing keeps them, also when
     // they were written (by the reminder list) after the person was shown.
     {
@@ -274,7 +274,7 @@ void TestPersonEditing::editWithF2()
     const QByteArray pred = fileBytes(dataFileName);
 
     FillPersonDialog dialog([](PersonDialog& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
-    QTest::keyClick(window.window().personList, Qt::Key_F2);
+    QTest::keyClick(window.list(), Qt::Key_F2);
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.title(), QStringLiteral("Upravit údaje"));
     QCOMPARE(dialog.original().firstName, QStringLiteral("Jana"));
@@ -294,17 +294,17 @@ void TestPersonEditing::editWithF2()
 
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
-    QCOMPARE(window->currentPerson.record.id, 2);
-    QCOMPARE(window->entryId(window->currentEntry()), 2);
+    QCOMPARE(window.currentRecord().id, 2);
+    QCOMPARE(window.personList().id(window.personList().currentRow()), 2);
 }
 
 void TestPersonEditing::editWithoutDataFile()
 {
     MainWindowFixture window;
     QVERIFY(window.start());
-    QVERIFY(window->editPersonAction->isEnabled());
+    QVERIFY(window.action("Upravitdaje1")->isEnabled());
     FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
-    window->editPersonAction->trigger();
+    window.action("Upravitdaje1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.original(), PersonDetails {});
     const auto records = readAllRecords();
@@ -322,7 +322,7 @@ void TestPersonEditing::failedSaveRestoresCurrentPerson()
     writePersons({ jana() });
     QVERIFY(window.start());
     const QByteArray file = fileBytes(dataFileName);
-    const Person currentPerson = window->currentPerson;
+    const Person currentPerson = window.session().currentPerson();
 
     FailingFileSystem disk;
     disk.failAtWrite(1);
@@ -330,14 +330,14 @@ void TestPersonEditing::failedSaveRestoresCurrentPerson()
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
     QCOMPARE(fileBytes(dataFileName).left(file.size()), file);
-    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
     // The name-day step had checked the menu item for Eva.
-    QVERIFY(!window->remindNameDayAction->isChecked());
+    QVERIFY(!window.action("prsvatmenu")->isChecked());
 }
 
 QTEST_MAIN(TestPersonEditing)

@@ -113,7 +113,7 @@ void TestReminderList::checkFollowsLine()
         checkStates << f.remindAgainCheck->isChecked();
         QTest::keyClick(f.reminderList, Qt::Key_Escape);
     });
-    w->remindersAction->trigger();
+    w.action("Pipomenutnarozeninasvtk1")->trigger();
 
     QVERIFY(listDialog.ran());
     QVERIFY(!listDialog.closedByForce());
@@ -137,7 +137,7 @@ void TestReminderList::nothingToRemind()
     QVERIFY(w.start());
 
     const DialogAction noDialog([](QWidget& window) { window.close(); });
-    w->remindersAction->trigger();
+    w.action("Pipomenutnarozeninasvtk1")->trigger();
     QVERIFY(!noDialog.ran());
     QCOMPARE(fileBytes(dataFileName), pred);
 }

@@ -78,13 +78,13 @@ void TestReminderSwitches::birthday()
     MainWindowFixture w;
     writeFirstPerson(person("Eva", "Malá", "17.12.1983", "", enabled, false), odmitnuto, false);
     QVERIFY(w.start());
-    QCOMPARE(w->remindBirthdayAction->isChecked(), enabled);
+    QCOMPARE(w.action("prnarozmenu")->isChecked(), enabled);
 
-    w->remindBirthdayAction->trigger();
-    QCOMPARE(w->remindBirthdayAction->isChecked(), !enabled);
+    w.action("prnarozmenu")->trigger();
+    QCOMPARE(w.action("prnarozmenu")->isChecked(), !enabled);
     QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
     QCOMPARE(first().birthdayReminded, odmitnutopak);
-    QCOMPARE(w->currentPerson.record.remindBirthday, first().remindBirthday);
+    QCOMPARE(w.currentRecord().remindBirthday, first().remindBirthday);
     QCOMPARE(readAllRecords().back().remindBirthday, 0);
 }
 
@@ -108,9 +108,9 @@ void TestReminderSwitches::nameDayWithDate()
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
     QVERIFY(!noDialog.ran());
-    QCOMPARE(w->remindNameDayAction->isChecked(), !enabled);
+    QCOMPARE(w.action("prsvatmenu")->isChecked(), !enabled);
     QCOMPARE(first().remindNameDay, enabled ? 0 : 1);
     QCOMPARE(first().nameDayReminded, odmitnutopak);
     QCOMPARE(first().nameDay, testDate("24.12."));
@@ -124,9 +124,9 @@ void TestReminderSwitches::nameDaySingleDate()
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
     QVERIFY(!noDialog.ran());
-    QVERIFY(w->remindNameDayAction->isChecked());
+    QVERIFY(w.action("prsvatmenu")->isChecked());
     QCOMPARE(first().nameDay, testDate("24.6."));
     QCOMPARE(first().remindNameDay, 1);
     QCOMPARE(first().nameDayReminded, 0);
@@ -156,7 +156,7 @@ void TestReminderSwitches::nameDayChosenFromTwo()
         secondLine = f.nameDayEdit->text();
         QTest::keyClick(f.dateList, Qt::Key_Return);
     });
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
 
     QVERIFY(choice.ran());
     QVERIFY(!choice.closedByForce());
@@ -165,7 +165,7 @@ void TestReminderSwitches::nameDayChosenFromTwo()
     QVERIFY(firstSelected);
     QCOMPARE(firstLine, QStringLiteral("Jan"));
     QCOMPARE(secondLine, QStringLiteral("Petr, Pavel"));
-    QVERIFY(w->remindNameDayAction->isChecked());
+    QVERIFY(w.action("prsvatmenu")->isChecked());
     QCOMPARE(first().nameDay, testDate("29.6."));
     QCOMPARE(first().remindNameDay, 1);
 }
@@ -184,13 +184,13 @@ void TestReminderSwitches::nameDayChoiceClosed()
         escKeptOpen = f.isVisible();
         f.close();
     });
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
 
     QVERIFY(choice.ran());
     QVERIFY(escKeptOpen);
-    QVERIFY(!w->remindNameDayAction->isChecked());
-    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
-    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
+    QVERIFY(!w.action("prsvatmenu")->isChecked());
+    QCOMPARE(w.currentRecord().nameDay, 0.0);
+    QCOMPARE(w.currentRecord().remindNameDay, 0);
     QCOMPARE(fileBytes(dataFileName), pred);
 }
 
@@ -225,12 +225,12 @@ void TestReminderSwitches::nameDayNotFound()
     QVERIFY(w.start());
 
     const MessageBoxAnswer box;
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
     QVERIFY(box.ran());
     QCOMPARE(box.text(), message);
     QCOMPARE(box.title(), QStringLiteral("rodokal"));
     QCOMPARE(box.icon(), QMessageBox::NoIcon);
-    QVERIFY(!w->remindNameDayAction->isChecked());
+    QVERIFY(!w.action("prsvatmenu")->isChecked());
     QCOMPARE(fileBytes(dataFileName), pred);
 }
 
@@ -243,25 +243,25 @@ void TestReminderSwitches::personCommandStep()
     const QByteArray pred = fileBytes(dataFileName);
     QVERIFY(w.start());
 
-    w->remindNameDayAction->setChecked(true);
+    w.action("prsvatmenu")->setChecked(true);
     toggleNameDayReminder(w.window(), false);
-    QVERIFY(w->remindNameDayAction->isChecked());
-    QCOMPARE(w->currentPerson.record.nameDay, testDate("24.6."));
-    QCOMPARE(w->currentPerson.record.remindNameDay, 1);
-    QCOMPARE(w->currentPerson.record.nameDayReminded, 0);
+    QVERIFY(w.action("prsvatmenu")->isChecked());
+    QCOMPARE(w.currentRecord().nameDay, testDate("24.6."));
+    QCOMPARE(w.currentRecord().remindNameDay, 1);
+    QCOMPARE(w.currentRecord().nameDayReminded, 0);
     QCOMPARE(fileBytes(dataFileName), pred);
 
     // Two dates and the choice closed without OK: the item ends unchecked, prsvat as it was.
-    setFieldText(QStringLiteral("Petr"), w->currentPerson.record.firstName);
-    w->currentPerson.record.nameDay = 0;
-    w->currentPerson.record.remindNameDay = 0;
-    w->remindNameDayAction->setChecked(true);
+    setFieldText(QStringLiteral("Petr"), w.currentRecord().firstName);
+    w.currentRecord().nameDay = 0;
+    w.currentRecord().remindNameDay = 0;
+    w.action("prsvatmenu")->setChecked(true);
     DialogActionOf<NameDayChoiceDialog> choice([](NameDayChoiceDialog& f) { f.close(); });
     toggleNameDayReminder(w.window(), false);
     QVERIFY(choice.ran());
-    QVERIFY(!w->remindNameDayAction->isChecked());
-    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
-    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
+    QVERIFY(!w.action("prsvatmenu")->isChecked());
+    QCOMPARE(w.currentRecord().nameDay, 0.0);
+    QCOMPARE(w.currentRecord().remindNameDay, 0);
     QCOMPARE(fileBytes(dataFileName), pred);
 }
 
@@ -279,8 +279,8 @@ void TestReminderSwitches::failedSave()
     MainWindowFixture w;
     writeFirstPerson(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
     QVERIFY(w.start());
-    const Record pred = w->currentPerson.record;
-    QAction* const entry = birthday ? w->remindBirthdayAction : w->remindNameDayAction;
+    const Record pred = w.currentRecord();
+    QAction* const entry = birthday ? w.action("prnarozmenu") : w.action("prsvatmenu");
 
     FailingFileSystem disk;
     disk.failAtWrite(1);
@@ -289,10 +289,10 @@ void TestReminderSwitches::failedSave()
     QVERIFY(error.ran());
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QVERIFY(!entry->isChecked());
-    QCOMPARE(w->currentPerson.record.remindBirthday, pred.remindBirthday);
-    QCOMPARE(w->currentPerson.record.remindNameDay, pred.remindNameDay);
-    QCOMPARE(w->currentPerson.record.birthdayReminded, 1);
-    QCOMPARE(w->currentPerson.record.nameDayReminded, 1);
+    QCOMPARE(w.currentRecord().remindBirthday, pred.remindBirthday);
+    QCOMPARE(w.currentRecord().remindNameDay, pred.remindNameDay);
+    QCOMPARE(w.currentRecord().birthdayReminded, 1);
+    QCOMPARE(w.currentRecord().nameDayReminded, 1);
 }
 
 QTEST_MAIN(TestReminderSwitches)

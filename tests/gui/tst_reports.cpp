@@ -60,7 +60,7 @@ void TestReports::informationWithEnter()
     QCOMPARE(z.entries().at(1), QStringLiteral("Novák Jan"));
 
     TextWindowReader window;
-    QTest::keyClick(z->personList, Qt::Key_Return);
+    QTest::keyClick(z.list(), Qt::Key_Return);
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
     QCOMPARE(window.lines, novakExample);
@@ -76,7 +76,7 @@ void TestReports::informationFirstNameFirst()
     QVERIFY(z.start());
 
     TextWindowReader window;
-    z->informationAction->trigger();
+    z.action("informace1")->trigger();
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Jan Novák (12.3.1980)"));
     QCOMPARE(window.lines.size(), 8);
@@ -90,7 +90,7 @@ void TestReports::doubleClick()
     z.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(z.start());
     QCOMPARE(z.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
-    QListView* list = z->personList;
+    QListView* list = z.list();
     const auto doubleClick = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
         const QPoint spot = list->visualRect(list->model()->index(line, 0)).center();
@@ -106,7 +106,7 @@ void TestReports::doubleClick()
         doubleClick(0);
         QTest::qWait(100);
         QCOMPARE(doubleClicks.count(), 1);
-        QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
+        QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
         QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
     }
 
@@ -154,7 +154,7 @@ void TestReports::textWindowCloses()
             window.close();
         }
     });
-    z->informationAction->trigger();
+    z.action("informace1")->trigger();
     QVERIFY(dialog.ran());
     QVERIFY(!dialog.closedByForce());
     QVERIFY(textHasFocus);
@@ -212,13 +212,13 @@ void TestReports::comparison()
 
     if (message.isEmpty()) {
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_F7);
+        QTest::keyClick(z.list(), Qt::Key_F7);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Porovnání osob"));
         QCOMPARE(window.lines, lines);
     } else {
         MessageBoxAnswer box;
-        QTest::keyClick(z->personList, Qt::Key_F7);
+        QTest::keyClick(z.list(), Qt::Key_F7);
         QVERIFY(box.ran());
         QCOMPARE(box.text(), message);
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
@@ -238,15 +238,15 @@ void TestReports::comparisonKeepsCurrentPerson()
     z.click(0);
     z.click(0);
     QCOMPARE(z.marked(), (QList<int> { 1, 2 }));
-    QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
+    QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
 
     {
         TextWindowReader window;
-        z->compareAction->trigger();
+        z.action("Porovnnosob1")->trigger();
         QVERIFY(window.dialog.ran());
     }
-    QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
-    QCOMPARE(z->birthDateEdit->text(), QString());
+    QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
+    QCOMPARE(z.field("datumedit")->text(), QString());
 }
 
 QTEST_MAIN(TestReports)

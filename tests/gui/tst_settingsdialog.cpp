@@ -102,7 +102,7 @@ private slots:
         MainWindowFixture window;
         QVERIFY(window.start());
         DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) { d.okButton->click(); });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
@@ -131,11 +131,11 @@ private slots:
             else
                 d.close();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(cancel.ran());
         QVERIFY(!cancel.closedByForce());
         QVERIFY(!QFile::exists(settingsFileName));
-        QCOMPARE(window->settings, Settings {});
+        QCOMPARE(window.session().settings(), Settings {});
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
     }
 
@@ -148,9 +148,9 @@ private slots:
             d.firstNameFirstRadio->setChecked(true);
             d.okButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
-        QVERIFY(window->settings.firstNameFirst);
+        QVERIFY(window.session().settings().firstNameFirst);
         QCOMPARE(window.entries(), (QStringList { "Jana Nováková", "Petr Adam" }));
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 1 }));
     }
@@ -161,19 +161,19 @@ private slots:
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        window->ageOrderAction->trigger();
+        window.action("Podlevku1")->trigger();
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
-        window->markEntry(1);
+        window.personList().mark(1);
         DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
             d.youngestFirstRadio->setChecked(true);
             d.okButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
-        QVERIFY(!window->settings.oldestFirst);
+        QVERIFY(!window.session().settings().oldestFirst);
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
         QCOMPARE(window.marked(), QList<int> { 1 });
-        window->rebuildPersonList();
+        window.personList().reload();
         QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Adam Petr" }));
     }
 
@@ -200,7 +200,7 @@ private slots:
                 && d.lastNameFirstRadio->isChecked() && d.lastNameFirstRadio->hasFocus();
             d.cancelButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(read.ran());
         QVERIFY(shownInDialog);
         QCOMPARE(fileBytes(settingsFileName), file);
@@ -242,7 +242,7 @@ private slots:
             else
                 d.okButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(typing.ran());
         QVERIFY(!typing.closedByForce());
         QCOMPARE(fileBytes(settingsFileName), file);

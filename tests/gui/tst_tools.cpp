@@ -132,16 +132,16 @@ void TestTools::workingDate()
     MainWindowFixture z(QDate(2030, 6, 1));
     QVERIFY(start(z));
     if (text.isEmpty())
-        z->workingDate = makeDate(2000, 1, 1);
+        z.session().workingDate() = makeDate(2000, 1, 1);
 
     InputDialogAnswer input(text);
-    QTest::keyClick(z->personList, Qt::Key_F3);
+    QTest::keyClick(z.list(), Qt::Key_F3);
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
     QCOMPARE(input.prompt, QStringLiteral("Zadej nové aktuální datum"));
     QCOMPARE(input.suggestion, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
     QVERIFY(input.hadFocus);
-    QCOMPARE(dateText(z->workingDate), date);
+    QCOMPARE(dateText(z.session().workingDate()), date);
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
 }
 
@@ -177,7 +177,7 @@ void TestTools::workingDateRefused()
         window.textEdit->setText(QStringLiteral("29.2.2000"));
         window.okButton->click();
     });
-    QTest::keyClick(z->personList, Qt::Key_F3);
+    QTest::keyClick(z.list(), Qt::Key_F3);
     QVERIFY(dialog.ran());
     QCOMPARE(messages, QStringList { "Chybně zadané datum." });
     QVERIFY(stayedOpen);
@@ -192,7 +192,7 @@ void TestTools::workingDateCancelled()
     MainWindowFixture z;
     QVERIFY(start(z));
     const QString title = z->windowTitle();
-    const double date = z->workingDate;
+    const double date = z.session().workingDate();
 
     enum CancelMethod { button, esc, enterOnCancel };
     for (const CancelMethod zpusob : { button, esc, enterOnCancel }) {
@@ -208,10 +208,10 @@ void TestTools::workingDateCancelled()
                 window.cancelButton->click();
             }
         });
-        z->changeWorkingDateAction->trigger();
+        z.action("Zmnitaktulndatum1")->trigger();
         QVERIFY(dialog.ran());
         QVERIFY(!dialog.closedByForce());
-        QCOMPARE(z->workingDate, date);
+        QCOMPARE(z.session().workingDate(), date);
         QCOMPARE(z->windowTitle(), title);
     }
 }
@@ -223,7 +223,7 @@ void TestTools::workingDateAppliesEverywhere()
     QVERIFY(start(z));
     {
         InputDialogAnswer input(QStringLiteral("14.12.2026"));
-        QTest::keyClick(z->personList, Qt::Key_F3);
+        QTest::keyClick(z.list(), Qt::Key_F3);
         QVERIFY(input.dialog.ran());
     }
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
@@ -235,7 +235,7 @@ void TestTools::workingDateAppliesEverywhere()
     QVERIFY(activate());
     {
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_Return);
+        QTest::keyClick(z.list(), Qt::Key_Return);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
         QCOMPARE(window.lines,
@@ -245,7 +245,7 @@ void TestTools::workingDateAppliesEverywhere()
     {
         InputDialogAnswer input(QStringLiteral("po"));
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_F6);
+        QTest::keyClick(z.list(), Qt::Key_F6);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, QStringList { "pondělí bude 21. prosince." });
@@ -254,7 +254,7 @@ void TestTools::workingDateAppliesEverywhere()
     {
         InputDialogAnswer input { QString() };
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_F4);
+        QTest::keyClick(z.list(), Qt::Key_F4);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
@@ -293,7 +293,7 @@ void TestTools::nameDay()
     if (!lines.isEmpty())
         window.emplace();
     MessageCollector boxes;
-    QTest::keyClick(z->personList, Qt::Key_F4);
+    QTest::keyClick(z.list(), Qt::Key_F4);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo jméno"));
     QCOMPARE(input.suggestion, QString());
@@ -314,14 +314,14 @@ void TestTools::nameDayWithoutCalendar()
     {
         InputDialogAnswer input(QStringLiteral("Jan"));
         MessageCollector boxes;
-        z->nameDayAction->trigger();
+        z.action("Svtek1")->trigger();
         QVERIFY(input.dialog.ran());
         QCOMPARE(boxes.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
     }
     {
         InputDialogAnswer input { QString() };
         TextWindowReader window;
-        z->nameDayAction->trigger();
+        z.action("Svtek1")->trigger();
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
     }
@@ -364,7 +364,7 @@ void TestTools::weekdayTool()
     if (!answer.isEmpty())
         window.emplace();
     MessageCollector boxes;
-    QTest::keyClick(z->personList, Qt::Key_F6);
+    QTest::keyClick(z.list(), Qt::Key_F6);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo název dne"));
     if (window) {
@@ -387,7 +387,7 @@ void TestTools::weekdayToolInvalidDate()
 
     InputDialogAnswer input(QStringLiteral("24.12."));
     MessageCollector boxes;
-    z->dayOfWeekAction->trigger();
+    z.action("Dnyvtdnu1")->trigger();
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
     QCOMPARE(boxes.texts, QStringList { "'24.12.' není platné datum." });

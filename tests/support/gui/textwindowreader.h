@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/gui/textwindow.h"
 #include "support/gui/dialogs.h"
+#include "widgets/textwindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,7 +12,7 @@ struct TextWindowReader {
     QStringList lines;
     DialogActionOf<TextWindow> dialog { [this](TextWindow& window) {
         title = window.windowTitle();
-        lines = window.textView->toPlainText().split(u'\n');
-        window.okButton->click();
+        lines = window.findChild<QPlainTextEdit*>(QStringLiteral("infotext"))->toPlainText().split(u'\n');
+        window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     } };
 };
