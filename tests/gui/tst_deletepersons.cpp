@@ -1,9 +1,9 @@
 #include "store/database.h"
+#include "store/listorder.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 #include "support/failingfilesystem.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QListView>
 #include <QtTest>
@@ -33,7 +33,7 @@ class TestDeletePersons : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void answeringNoKeepsAll();
     void deletesCurrentPerson();
@@ -68,7 +68,7 @@ void TestDeletePersons::deletesCurrentPerson()
     MainWindowFixture window;
     writePersons(fourPersons);
     QVERIFY(window.start());
-    window.session().settings().firstNameFirst = true;
+    window.session().setSettings({ .firstNameFirst = true });
     window.click(0); // Adamová Jana, id 2
 
     MessageBoxAnswer question(QMessageBox::Yes);
@@ -82,7 +82,7 @@ void TestDeletePersons::deletesCurrentPerson()
     for (int i = 0; i < window.personList().count(); ++i) {
         Person o;
         loadPerson(o, window.personList().id(i));
-        QCOMPARE(window->entryText(o.record), window.entries()[i]);
+        QCOMPARE(entryText(o.record, true), window.entries()[i]);
     }
 }
 
@@ -127,17 +127,13 @@ void TestDeletePersons::failureLeavesFileWhole()
 
     FailingFileSystem disk;
     disk.failRenames(true);
-    // The error box follows the question: arm for it while answering the question.
-    std::optional<MessageBoxAnswer> error;
-    DialogActionOf<QMessageBox> question([&](QMessageBox& box) {
-        error.emplace();
-        box.button(QMessageBox::Yes)->click();
-    });
+    // The error box follows the question.
+    MessageBoxes boxes({ QMessageBox::Yes, QMessageBox::Ok });
     window.action("Vymazatosobu1")->trigger();
-    QVERIFY(question.ran());
-    QVERIFY(error && error->ran());
-    QCOMPARE(error->text(), QStringLiteral("Disk full."));
-    QCOMPARE(error->icon(), QMessageBox::Critical);
+    QCOMPARE(boxes.shown().size(), 2);
+    QCOMPARE(boxes.shown()[0].icon, QMessageBox::Question);
+    QCOMPARE(boxes.shown()[1].text, QStringLiteral("Disk full."));
+    QCOMPARE(boxes.shown()[1].icon, QMessageBox::Critical);
     QCOMPARE(fileBytes(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries(), entries);

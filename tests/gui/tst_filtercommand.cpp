@@ -1,4 +1,6 @@
 #include "filter/gui/filterdialog.h"
+#include "filter/gui/radiogroup.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -47,6 +49,8 @@ class TestFilterCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY(noWindowLeft()); }
+
     // Ctrl+F, "Žena", OK leaves the women; "&Všechny osoby" brings everyone
     // back; the dialog shows "Žena" again when reopened.
     void womenThenEveryoneAgain()
@@ -60,7 +64,8 @@ private slots:
 
         QList<int> combo;
         bool startsAtSex = false;
-        DialogActionOf<FilterDialog> ok([&](FilterDialog& d) {
+        DialogActionOf<FilterDialog> ok([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             combo = { d.weekdayCombo->currentIndex(), d.zodiacCombo->currentIndex() };
             const QWidget* focused = QApplication::focusWidget();
             startsAtSex = focused && focused->parentWidget() == d.sexGroup;
@@ -82,9 +87,10 @@ private slots:
         QCOMPARE(window.entries(), everyone);
 
         int sex = -1;
-        DialogActionOf<FilterDialog> again([&](FilterDialog& d) {
+        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             sex = d.sexGroup->entry();
-            d.reject();
+            dialog.reject();
         });
         window.action("Filtr1")->trigger();
         QVERIFY(again.ran());
@@ -99,7 +105,8 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
 
-        DialogActionOf<FilterDialog> cancel([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> cancel([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.sexGroup, 2);
             QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
@@ -108,7 +115,15 @@ private slots:
         QCOMPARE(window.entries(), everyone);
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QVERIFY(!window.action("Poutfiltr1")->isChecked());
-        QCOMPARE(window->filterDialog->sexGroup->entry(), 2);
+        int sex = -1;
+        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
+            sex = d.sexGroup->entry();
+            dialog.reject();
+        });
+        window.action("Filtr1")->trigger();
+        QVERIFY(again.ran());
+        QCOMPARE(sex, 2);
 
         window.action("Poutfiltr1")->trigger();
         QCOMPARE(window.entries(), women);
@@ -119,7 +134,8 @@ private slots:
         MainWindowFixture window;
         writeFivePersons();
         QVERIFY(window.start());
-        DialogActionOf<FilterDialog> ok([](FilterDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog); QTest::keyClick(&dialog, Qt::Key_Return); });
         window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), everyone);
@@ -134,7 +150,8 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
 
-        DialogActionOf<FilterDialog> first([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> first([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.sexGroup, 2);
             d.okButton->click();
         });
@@ -142,7 +159,8 @@ private slots:
         QVERIFY(first.ran());
         QCOMPARE(window.entries(), women);
 
-        DialogActionOf<FilterDialog> second([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> second([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.sexGroup, 0);
             click(d.ageGroup, 1);
             d.yearsSpin->setValue(18);
@@ -162,7 +180,8 @@ private slots:
         MainWindowFixture window;
         writeFivePersons();
         QVERIFY(window.start());
-        DialogActionOf<FilterDialog> ok([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.birthDateGroup, 1);
             d.birthDateYearSpin->setValue(1980);
             d.okButton->click();
@@ -170,9 +189,15 @@ private slots:
         window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
-        const FilterDialog& d = *window->filterDialog;
-        QCOMPARE((QList<int> { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() }),
-            (QList<int> { -1, -1, 1980 }));
+        QList<int> dateParts;
+        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
+            dateParts = { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() };
+            dialog.reject();
+        });
+        window.action("Filtr1")->trigger();
+        QVERIFY(again.ran());
+        QCOMPARE(dateParts, (QList<int> { -1, -1, 1980 }));
     }
 
     // A town search with a leading blank, through the dialog's edit.
@@ -181,7 +206,8 @@ private slots:
         MainWindowFixture window;
         writeFivePersons();
         QVERIFY(window.start());
-        DialogActionOf<FilterDialog> ok([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             QTest::keyClicks(d.addressEdit, QStringLiteral(" Praha"));
             d.okButton->click();
         });

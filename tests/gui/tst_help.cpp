@@ -1,4 +1,5 @@
 #include "help/aboutdialog.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -29,7 +30,7 @@ private slots:
     void cleanup()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QVERIFY(noWindowLeft());
     }
 
     void helpFromCurrentFolder_data()
@@ -62,14 +63,15 @@ private slots:
         bool hasIcon = false;
         bool escKeepsOpen = false;
         DialogActionOf<AboutDialog> showBox([&](AboutDialog& box) {
+            const AboutDialogControls c(box);
             title = box.windowTitle();
-            nazev = box.productNameLabel->text();
-            version = box.versionLabel->text();
-            button = box.okButton->text();
-            hasIcon = !box.iconLabel->pixmap().isNull();
+            nazev = c.productNameLabel->text();
+            version = c.versionLabel->text();
+            button = c.okButton->text();
+            hasIcon = !c.iconLabel->pixmap().isNull();
             QTest::keyClick(&box, Qt::Key_Escape);
             escKeepsOpen = box.isVisible();
-            QTest::keyClick(box.okButton, Qt::Key_Return);
+            QTest::keyClick(c.okButton, Qt::Key_Return);
         });
         window.action("Oprogramu1")->trigger();
         QVERIFY(showBox.ran());

@@ -1,5 +1,6 @@
 #include "calendar/date.h"
 #include "editing/gui/persondialog.h"
+#include "support/gui/dialogcontrols.h"
 #include "store/database.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
@@ -42,13 +43,14 @@ QByteArray bytes(const Record& z)
 // follow (the name-day step's) with OK, recording their texts.
 class FillPersonDialog {
 public:
-    explicit FillPersonDialog(std::function<void(PersonDialog&)> fill)
+    explicit FillPersonDialog(std::function<void(const PersonDialogControls&)> fill)
         : m_dialog([this, fill = std::move(fill)](PersonDialog& dialog) {
+            const PersonDialogControls controls(dialog);
             m_title = dialog.windowTitle();
             m_original = dialog.details();
-            fill(dialog);
+            fill(controls);
             m_messages.emplace();
-            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+            QTest::mouseClick(controls.okButton, Qt::LeftButton);
         })
     {
     }
@@ -73,7 +75,7 @@ class TestPersonEditing : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void newPersonWithCtrlN();
     void newPersonGetsNextId();
@@ -94,7 +96,7 @@ void TestPersonEditing::newPersonWithCtrlN()
     QVERIFY(window.start());
     QCOMPARE(window.action("novosoba1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Jana"));
         d.lastNameEdit->setText(QStringLiteral("Nováková"));
         d.birthDateEdit->setText(QStringLiteral("5.3.1975"));
@@ -129,7 +131,7 @@ void TestPersonEditing::newPersonGetsNextId()
     writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(window.start());
 
-    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
     window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(window.entries(),
@@ -146,7 +148,7 @@ void TestPersonEditing::newPersonWithoutBirthDate()
 {
     MainWindowFixture window;
     QVERIFY(window.start());
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Jan"));
         d.remindBirthdayCheck->setChecked(true);
     });
@@ -164,7 +166,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
     MainWindowFixture window;
     window.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(window.start());
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
@@ -185,7 +187,7 @@ void TestPersonEditing::newPersonNameDayNotFound()
     MainWindowFixture window;
     window.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(window.start());
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Xaver"));
         d.remindNameDayCheck->setChecked(true);
     });
@@ -211,7 +213,7 @@ void TestPersonEditing::newPersonHiddenByMarkedView()
     window.action("jENVYBRAN1")->trigger();
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
 
-    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
     window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(readAllRecords().size(), size_t(3));
@@ -222,14 +224,14 @@ void TestPersonEditing::newPersonHiddenByMarkedView()
 
 void TestPersonEditing::cancelChangesNothing_data()
 {
-    QTest::addColumn<bool>("uprava");
+    QTest::addColumn<bool>("editing");
     QTest::newRow("nová osoba") << false;
     QTest::newRow("upravit údaje") << true;
 }
 
 void TestPersonEditing::cancelChangesNothing()
 {
-    QFETCH(bool, uprava);
+    QFETCH(bool, editing);
     MainWindowFixture window;
     writePersons({ person("Adam", "Zelený"), jana() });
     QVERIFY(window.start());
@@ -238,12 +240,13 @@ void TestPersonEditing::cancelChangesNothing()
     const Person currentPerson = window.session().currentPerson();
     const QStringList entries = window.entries();
 
-    DialogActionOf<PersonDialog> dialog([](PersonDialog& d) {
+    DialogActionOf<PersonDialog> dialog([](PersonDialog& dialog) {
+        const PersonDialogControls d(dialog);
         d.firstNameEdit->setText(QStringLiteral("Jiný"));
         d.emailEdit->setText(QStringLiteral("chybný"));
         QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     });
-    (uprava ? window.action("Upravitdaje1") : window.action("novosoba1"))->trigger();
+    (editing ? window.action("Upravitdaje1") : window.action("novosoba1"))->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(fileBytes(dataFileName), file);
     QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
@@ -271,9 +274,9 @@ void TestPersonEditing::editWithF2()
         writeFileBytes(dataFileName,
             QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record))));
     }
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
 
-    FillPersonDialog dialog([](PersonDialog& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
     QTest::keyClick(window.list(), Qt::Key_F2);
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.title(), QStringLiteral("Upravit údaje"));
@@ -286,11 +289,11 @@ void TestPersonEditing::editWithF2()
 
     // Only the surname changed, in place.
     Record expected;
-    std::memcpy(&expected, pred.constData() + sizeof(Record), sizeof expected);
+    std::memcpy(&expected, before.constData() + sizeof(Record), sizeof expected);
     setFieldText(u"Adamová", expected.lastName);
-    QByteArray po = pred;
-    po.replace(sizeof(Record), sizeof(Record), bytes(expected));
-    QCOMPARE(fileBytes(dataFileName), po);
+    QByteArray after = before;
+    after.replace(sizeof(Record), sizeof(Record), bytes(expected));
+    QCOMPARE(fileBytes(dataFileName), after);
 
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
@@ -303,7 +306,7 @@ void TestPersonEditing::editWithoutDataFile()
     MainWindowFixture window;
     QVERIFY(window.start());
     QVERIFY(window.action("Upravitdaje1")->isEnabled());
-    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
     window.action("Upravitdaje1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.original(), PersonDetails {});
@@ -326,7 +329,7 @@ void TestPersonEditing::failedSaveRestoresCurrentPerson()
 
     FailingFileSystem disk;
     disk.failAtWrite(1);
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });

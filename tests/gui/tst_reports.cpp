@@ -1,10 +1,10 @@
-#include "tools/gui/textwindow.h"
-#include "mainwindow/mainwindow.h"
 #include "store/settings.h"
 #include "support/examples.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/textwindowreader.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +39,8 @@ class TestReports : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void informationWithEnter();
     void informationFirstNameFirst();
     void doubleClick();
@@ -48,6 +50,11 @@ private slots:
     void comparison();
     void comparisonKeepsCurrentPerson();
 };
+
+void TestReports::cleanup()
+{
+    QVERIFY(noWindowLeft());
+}
 
 void TestReports::informationWithEnter()
 {
@@ -64,7 +71,7 @@ void TestReports::informationWithEnter()
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
     QCOMPARE(window.lines, novakExample);
-    QVERIFY(!z->textWindow->isVisible());
+    QVERIFY(!z.window().findChild<TextWindow*>()->isVisible());
 }
 
 void TestReports::informationFirstNameFirst()
@@ -104,7 +111,6 @@ void TestReports::doubleClick()
         DialogAction anyDialog([](QWidget& w) { w.close(); });
         const QSignalSpy doubleClicks(list, &QAbstractItemView::doubleClicked);
         doubleClick(0);
-        QTest::qWait(100);
         QCOMPARE(doubleClicks.count(), 1);
         QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
         QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
@@ -118,7 +124,7 @@ void TestReports::doubleClick()
 
 void TestReports::textWindowCloses_data()
 {
-    QTest::addColumn<int>("jak");
+    QTest::addColumn<int>("how");
     QTest::newRow("Enter on the text") << 0;
     QTest::newRow("Esc") << 1;
     QTest::newRow("the button") << 2;
@@ -127,28 +133,32 @@ void TestReports::textWindowCloses_data()
 
 void TestReports::textWindowCloses()
 {
-    QFETCH(int, jak);
+    QFETCH(int, how);
     MainWindowFixture z;
     writeSettingsFile(true, false);
     writePersons({ novak });
     z.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(z.start());
-    QPointer<TextWindow> form3 = z->textWindow;
 
     bool textHasFocus = false;
     bool readOnly = false;
+    QStringList lines;
+    QPointer<TextWindow> shown;
     DialogActionOf<TextWindow> dialog([&](TextWindow& window) {
-        textHasFocus = window.textView->hasFocus();
-        readOnly = window.textView->isReadOnly();
-        switch (jak) {
+        const TextWindowControls controls(window);
+        shown = &window;
+        textHasFocus = controls.textView->hasFocus();
+        readOnly = controls.textView->isReadOnly();
+        lines = controls.textView->toPlainText().split(u'\n');
+        switch (how) {
         case 0:
-            QTest::keyClick(window.textView, Qt::Key_Return);
+            QTest::keyClick(controls.textView, Qt::Key_Return);
             break;
         case 1:
-            QTest::keyClick(window.textView, Qt::Key_Escape);
+            QTest::keyClick(controls.textView, Qt::Key_Escape);
             break;
         case 2:
-            QTest::mouseClick(window.okButton, Qt::LeftButton);
+            QTest::mouseClick(controls.okButton, Qt::LeftButton);
             break;
         default:
             window.close();
@@ -159,9 +169,11 @@ void TestReports::textWindowCloses()
     QVERIFY(!dialog.closedByForce());
     QVERIFY(textHasFocus);
     QVERIFY(readOnly);
-    QVERIFY(form3);
-    QVERIFY(!form3->isVisible());
-    QCOMPARE(form3->textView->toPlainText().split(u'\n'), novakExample);
+    // Closed in any way, the window is only hidden, ready for the next answer.
+    QVERIFY(shown);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(lines, novakExample);
+    QCOMPARE(TextWindowControls(*shown).textView->toPlainText().split(u'\n'), novakExample);
 }
 
 void TestReports::comparison_data()

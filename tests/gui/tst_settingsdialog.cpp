@@ -1,4 +1,5 @@
 #include "store/gui/settingsdialog.h"
+#include "support/gui/dialogcontrols.h"
 #include "store/settings.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
@@ -48,32 +49,33 @@ class TestSettingsDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void controls()
     {
         SettingsDialog dialog;
+        const SettingsDialogControls c(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Nastavení"));
-        QCOMPARE(dialog.nameOrderGroup->title(), QStringLiteral("&Zobrazovat"));
-        QCOMPARE(dialog.sortOrderGroup->title(), QStringLiteral("Třídit"));
-        QCOMPARE(dialog.firstNameFirstRadio->text(), QStringLiteral("Jméno a příjmení"));
-        QCOMPARE(dialog.lastNameFirstRadio->text(), QStringLiteral("Příjmení a jméno"));
-        QCOMPARE(dialog.oldestFirstRadio->text(), QStringLiteral("Od nejstaršího"));
-        QCOMPARE(dialog.youngestFirstRadio->text(), QStringLiteral("Od nejmladšího"));
-        QCOMPARE(dialog.birthdayDaysAheadLabel->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
-        QCOMPARE(dialog.birthdayDaysAheadLabel->buddy(), dialog.birthdayDaysAheadSpin);
-        QCOMPARE(dialog.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
-        QCOMPARE(dialog.nameDayDaysAheadLabel->buddy(), dialog.nameDayDaysAheadSpin);
-        QCOMPARE(dialog.birthdayDaysAheadSpin->minimum(), 1);
-        QCOMPARE(dialog.birthdayDaysAheadSpin->maximum(), 10);
-        QCOMPARE(dialog.nameDayDaysAheadSpin->minimum(), 2);
-        QCOMPARE(dialog.nameDayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(c.nameOrderGroup->title(), QStringLiteral("&Zobrazovat"));
+        QCOMPARE(c.sortOrderGroup->title(), QStringLiteral("Třídit"));
+        QCOMPARE(c.firstNameFirstRadio->text(), QStringLiteral("Jméno a příjmení"));
+        QCOMPARE(c.lastNameFirstRadio->text(), QStringLiteral("Příjmení a jméno"));
+        QCOMPARE(c.oldestFirstRadio->text(), QStringLiteral("Od nejstaršího"));
+        QCOMPARE(c.youngestFirstRadio->text(), QStringLiteral("Od nejmladšího"));
+        QCOMPARE(c.birthdayDaysAheadLabel->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
+        QCOMPARE(c.birthdayDaysAheadLabel->buddy(), c.birthdayDaysAheadSpin);
+        QCOMPARE(c.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
+        QCOMPARE(c.nameDayDaysAheadLabel->buddy(), c.nameDayDaysAheadSpin);
+        QCOMPARE(c.birthdayDaysAheadSpin->minimum(), 1);
+        QCOMPARE(c.birthdayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(c.nameDayDaysAheadSpin->minimum(), 2);
+        QCOMPARE(c.nameDayDaysAheadSpin->maximum(), 10);
         QCOMPARE(
-            dialog.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
-        QCOMPARE(dialog.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
-        QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
-        QVERIFY(dialog.okButton->isDefault());
-        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Zrušit"));
+            c.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
+        QCOMPARE(c.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
+        QCOMPARE(c.okButton->text(), QStringLiteral("OK"));
+        QVERIFY(c.okButton->isDefault());
+        QCOMPARE(c.cancelButton->text(), QStringLiteral("Zrušit"));
         for (const char* name :
             { "zobrazenirgroup", "tridenirgroup", "pocetdnunarstatic", "pocetdnunarspin", "pocetdnusvstatic",
                 "pocetdnusvspin", "pospustenipripcheck", "zvukprovybranecheck", "BitBtn1", "BitBtn2" })
@@ -101,7 +103,8 @@ private slots:
     {
         MainWindowFixture window;
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) { d.okButton->click(); });
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog); d.okButton->click(); });
         window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
@@ -109,7 +112,7 @@ private slots:
 
     void cancelKeepsSettings_data()
     {
-        QTest::addColumn<int>("zpusob");
+        QTest::addColumn<int>("way");
         QTest::newRow("Zrušit") << 0;
         QTest::newRow("Esc") << 1;
         QTest::newRow("close box") << 2;
@@ -117,19 +120,20 @@ private slots:
 
     void cancelKeepsSettings()
     {
-        QFETCH(int, zpusob);
+        QFETCH(int, way);
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> cancel([zpusob](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> cancel([way](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             d.firstNameFirstRadio->setChecked(true);
             d.birthdayDaysAheadSpin->setValue(9);
-            if (zpusob == 0)
+            if (way == 0)
                 d.cancelButton->click();
-            else if (zpusob == 1)
-                QTest::keyClick(&d, Qt::Key_Escape);
+            else if (way == 1)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
             else
-                d.close();
+                dialog.close();
         });
         window.action("Nastaven1")->trigger();
         QVERIFY(cancel.ran());
@@ -144,7 +148,8 @@ private slots:
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             d.firstNameFirstRadio->setChecked(true);
             d.okButton->click();
         });
@@ -164,7 +169,8 @@ private slots:
         window.action("Podlevku1")->trigger();
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
         window.personList().mark(1);
-        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             d.youngestFirstRadio->setChecked(true);
             d.okButton->click();
         });
@@ -195,7 +201,8 @@ private slots:
         writeFileBytes(settingsFileName, file);
         QVERIFY(window.start());
         bool shownInDialog = false;
-        DialogActionOf<SettingsDialog> read([&](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> read([&](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             shownInDialog = d.youngestFirstRadio->isChecked() == younger && d.soundForMarkedCheck->isChecked() == sound
                 && d.lastNameFirstRadio->isChecked() && d.lastNameFirstRadio->hasFocus();
             d.cancelButton->click();
@@ -208,8 +215,8 @@ private slots:
 
     void reminderDays_data()
     {
-        QTest::addColumn<QString>("nar");
-        QTest::addColumn<QString>("sv");
+        QTest::addColumn<QString>("birthdayDays");
+        QTest::addColumn<QString>("nameDayDays");
         QTest::addColumn<bool>("enter");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("emptied, OK clicked") << ""
@@ -228,15 +235,16 @@ private slots:
 
     void reminderDays()
     {
-        QFETCH(QString, nar);
-        QFETCH(QString, sv);
+        QFETCH(QString, birthdayDays);
+        QFETCH(QString, nameDayDays);
         QFETCH(bool, enter);
         QFETCH(QByteArray, file);
         MainWindowFixture window;
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> typing([&](SettingsDialog& d) {
-            typeInto(d.birthdayDaysAheadSpin, nar);
-            typeInto(d.nameDayDaysAheadSpin, sv);
+        DialogActionOf<SettingsDialog> typing([&](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
+            typeInto(d.birthdayDaysAheadSpin, birthdayDays);
+            typeInto(d.nameDayDaysAheadSpin, nameDayDays);
             if (enter)
                 QTest::keyClick(d.nameDayDaysAheadSpin, Qt::Key_Return);
             else

@@ -1,12 +1,12 @@
 #include "calendar/date.h"
-#include "tools/gui/textwindow.h"
 #include "tools/gui/inputdialog.h"
-#include "mainwindow/mainwindow.h"
 #include "store/settings.h"
 #include "support/examples.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/textwindowreader.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "widgets/textwindow.h"
 #include "tools/datetext.h"
 
 #include <QAction>
@@ -22,40 +22,17 @@
 
 namespace {
 
-// Answers every message box that opens while it lives, and keeps what they said.
-class MessageCollector {
-public:
-    MessageCollector()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            icons << box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-    QList<QMessageBox::Icon> icons;
-
-private:
-    QTimer m_timer;
-};
-
 // Types `text` into the input dialog and presses OK; what the dialog proposed
 // and asked is kept.
 struct InputDialogAnswer {
     explicit InputDialogAnswer(const QString& text)
         : dialog([this, text](InputDialog& window) {
+            const InputDialogControls controls(window);
             prompt = window.windowTitle();
-            suggestion = window.textEdit->text();
-            hadFocus = window.textEdit->hasFocus();
-            window.textEdit->setText(text);
-            QTest::keyClick(window.textEdit, Qt::Key_Return);
+            suggestion = controls.textEdit->text();
+            hadFocus = controls.textEdit->hasFocus();
+            controls.textEdit->setText(text);
+            QTest::keyClick(controls.textEdit, Qt::Key_Return);
         })
     {
     }
@@ -72,6 +49,13 @@ PersonSpec novak()
     p.lastName = QStringLiteral("Novák");
     p.birthDate = QStringLiteral("12.3.1980");
     return p;
+}
+
+// Whether the answer went to the text window; the window stays hidden once closed.
+bool textWindowShown(MainWindowFixture& z)
+{
+    const auto* window = z.window().findChild<TextWindow*>();
+    return window && window->isVisible();
 }
 
 // The main window with the example person and the delivered calendar.
@@ -92,6 +76,8 @@ class TestTools : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void workingDate_data();
     void workingDate();
     void workingDateRefused_data();
@@ -105,6 +91,11 @@ private slots:
     void weekdayTool();
     void weekdayToolInvalidDate();
 };
+
+void TestTools::cleanup()
+{
+    QVERIFY(noWindowLeft());
+}
 
 void TestTools::workingDate_data()
 {
@@ -132,7 +123,7 @@ void TestTools::workingDate()
     MainWindowFixture z(QDate(2030, 6, 1));
     QVERIFY(start(z));
     if (text.isEmpty())
-        z.session().workingDate() = makeDate(2000, 1, 1);
+        z.session().setWorkingDate(makeDate(2000, 1, 1));
 
     InputDialogAnswer input(text);
     QTest::keyClick(z.list(), Qt::Key_F3);
@@ -165,17 +156,18 @@ void TestTools::workingDateRefused()
     bool stayedOpen = false;
     bool focusInField = false;
     DialogActionOf<InputDialog> dialog([&](InputDialog& window) {
-        window.textEdit->setText(text);
+        const InputDialogControls controls(window);
+        controls.textEdit->setText(text);
         {
-            MessageCollector boxes;
-            window.okButton->click();
-            messages = boxes.texts;
+            MessageBoxes boxes;
+            controls.okButton->click();
+            messages = boxes.texts();
         }
         stayedOpen = window.isVisible();
-        afterRefusal = window.textEdit->text();
-        focusInField = window.focusWidget() == window.textEdit;
-        window.textEdit->setText(QStringLiteral("29.2.2000"));
-        window.okButton->click();
+        afterRefusal = controls.textEdit->text();
+        focusInField = window.focusWidget() == controls.textEdit;
+        controls.textEdit->setText(QStringLiteral("29.2.2000"));
+        controls.okButton->click();
     });
     QTest::keyClick(z.list(), Qt::Key_F3);
     QVERIFY(dialog.ran());
@@ -195,17 +187,18 @@ void TestTools::workingDateCancelled()
     const double date = z.session().workingDate();
 
     enum CancelMethod { button, esc, enterOnCancel };
-    for (const CancelMethod zpusob : { button, esc, enterOnCancel }) {
-        DialogActionOf<InputDialog> dialog([zpusob](InputDialog& window) {
-            window.textEdit->setText(QStringLiteral("1.1.2000"));
-            if (zpusob == esc) {
-                QTest::keyClick(window.textEdit, Qt::Key_Escape);
-            } else if (zpusob == enterOnCancel) {
+    for (const CancelMethod way : { button, esc, enterOnCancel }) {
+        DialogActionOf<InputDialog> dialog([way](InputDialog& window) {
+            const InputDialogControls controls(window);
+            controls.textEdit->setText(QStringLiteral("1.1.2000"));
+            if (way == esc) {
+                QTest::keyClick(controls.textEdit, Qt::Key_Escape);
+            } else if (way == enterOnCancel) {
                 // Enter presses the focused button, not the default one.
-                window.cancelButton->setFocus();
-                QTest::keyClick(window.cancelButton, Qt::Key_Return);
+                controls.cancelButton->setFocus();
+                QTest::keyClick(controls.cancelButton, Qt::Key_Return);
             } else {
-                window.cancelButton->click();
+                controls.cancelButton->click();
             }
         });
         z.action("Zmnitaktulndatum1")->trigger();
@@ -228,20 +221,15 @@ void TestTools::workingDateAppliesEverywhere()
     }
     QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
     // The shortcuts reach the main window once it is active again.
-    const auto activate = [&z] {
-        z->activateWindow();
-        return QTest::qWaitForWindowActive(&z.window());
-    };
-    QVERIFY(activate());
+    QVERIFY(z.activate());
     {
         TextWindowReader window;
         QTest::keyClick(z.list(), Qt::Key_Return);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
-        QCOMPARE(window.lines,
-            novakExample);
+        QCOMPARE(window.lines, novakExample);
     }
-    QVERIFY(activate());
+    QVERIFY(z.activate());
     {
         InputDialogAnswer input(QStringLiteral("po"));
         TextWindowReader window;
@@ -250,7 +238,7 @@ void TestTools::workingDateAppliesEverywhere()
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, QStringList { "pondělí bude 21. prosince." });
     }
-    QVERIFY(activate());
+    QVERIFY(z.activate());
     {
         InputDialogAnswer input { QString() };
         TextWindowReader window;
@@ -292,18 +280,18 @@ void TestTools::nameDay()
     std::optional<TextWindowReader> window;
     if (!lines.isEmpty())
         window.emplace();
-    MessageCollector boxes;
+    MessageBoxes boxes;
     QTest::keyClick(z.list(), Qt::Key_F4);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo jméno"));
     QCOMPARE(input.suggestion, QString());
-    QCOMPARE(boxes.texts, messages);
+    QCOMPARE(boxes.texts(), messages);
     if (window) {
         QVERIFY(window->dialog.ran());
         QCOMPARE(window->title, QStringLiteral("Svátky"));
         QCOMPARE(window->lines, lines);
     } else {
-        QVERIFY(!z->textWindow->isVisible());
+        QVERIFY(!textWindowShown(z));
     }
 }
 
@@ -313,10 +301,10 @@ void TestTools::nameDayWithoutCalendar()
     QVERIFY(start(z, false));
     {
         InputDialogAnswer input(QStringLiteral("Jan"));
-        MessageCollector boxes;
+        MessageBoxes boxes;
         z.action("Svtek1")->trigger();
         QVERIFY(input.dialog.ran());
-        QCOMPARE(boxes.texts, (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
+        QCOMPARE(boxes.texts(), (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
     }
     {
         InputDialogAnswer input { QString() };
@@ -363,19 +351,19 @@ void TestTools::weekdayTool()
     std::optional<TextWindowReader> window;
     if (!answer.isEmpty())
         window.emplace();
-    MessageCollector boxes;
+    MessageBoxes boxes;
     QTest::keyClick(z.list(), Qt::Key_F6);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo název dne"));
     if (window) {
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
         QVERIFY(window->dialog.ran());
         QCOMPARE(window->title, QStringLiteral("Den v týdnu"));
         QCOMPARE(window->lines, QStringList { answer });
     } else {
-        QCOMPARE(boxes.texts, QStringList { text + " není jméno dne v týdnu!" });
-        QCOMPARE(boxes.icons, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
-        QVERIFY(!z->textWindow->isVisible());
+        QCOMPARE(boxes.texts(), QStringList { text + " není jméno dne v týdnu!" });
+        QCOMPARE(boxes.icons(), QList<QMessageBox::Icon> { QMessageBox::NoIcon });
+        QVERIFY(!textWindowShown(z));
     }
 }
 
@@ -386,13 +374,13 @@ void TestTools::weekdayToolInvalidDate()
     QVERIFY(start(z));
 
     InputDialogAnswer input(QStringLiteral("24.12."));
-    MessageCollector boxes;
+    MessageBoxes boxes;
     z.action("Dnyvtdnu1")->trigger();
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
-    QCOMPARE(boxes.texts, QStringList { "'24.12.' není platné datum." });
-    QCOMPARE(boxes.icons, QList<QMessageBox::Icon> { QMessageBox::Critical });
-    QVERIFY(!z->textWindow->isVisible());
+    QCOMPARE(boxes.texts(), QStringList { "'24.12.' není platné datum." });
+    QCOMPARE(boxes.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
+    QVERIFY(!textWindowShown(z));
 }
 
 QTEST_MAIN(TestTools)

@@ -3,6 +3,7 @@
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -125,9 +126,31 @@ void DialogAction::dismiss(const QWidget& dialog)
     m_dismissed << QString::fromLatin1(dialog.metaObject()->className());
 }
 
+namespace {
+
+MessageBoxes* answering = nullptr;
+
+} // namespace
+
 MessageBoxes::MessageBoxes(QList<QMessageBox::StandardButton> answers)
     : m_answers(std::move(answers))
+    , m_previous(answering)
 {
+    answer();
+}
+
+MessageBoxes::~MessageBoxes()
+{
+    answering = m_previous;
+    if (m_previous)
+        m_previous->answer();
+    else
+        MessageBox::setAnswerer({});
+}
+
+void MessageBoxes::answer()
+{
+    answering = this;
     MessageBox::setAnswerer([this](const QMessageBox& box) {
         ShownMessage message;
         message.title = box.windowTitle();
@@ -140,11 +163,6 @@ MessageBoxes::MessageBoxes(QList<QMessageBox::StandardButton> answers)
         m_shown << message;
         return m_answers.isEmpty() ? QMessageBox::Cancel : m_answers.takeFirst();
     });
-}
-
-MessageBoxes::~MessageBoxes()
-{
-    MessageBox::setAnswerer({});
 }
 
 QStringList MessageBoxes::texts() const

@@ -75,7 +75,8 @@ struct ShownMessage {
 
 // Answers the program's message boxes in place of the user while it lives:
 // no box is shown, each takes the next of `answers` (Esc once they have run
-// out), and what each said is kept.
+// out), and what each said is kept. The one made last answers; when it ends,
+// the one before answers again.
 class MessageBoxes
 {
 public:
@@ -89,8 +90,11 @@ public:
     [[nodiscard]] QList<QMessageBox::Icon> icons() const;
 
 private:
+    void answer();
+
     QList<QMessageBox::StandardButton> m_answers;
     QList<ShownMessage> m_shown;
+    MessageBoxes* m_previous;
 };
 
 // Answers the next message box with `answer`, and tells what it said.
@@ -114,3 +118,13 @@ private:
 
 // What every GUI test's cleanup checks: no window of the test is left, open or hidden.
 [[nodiscard]] bool noWindowLeft();
+
+// A control by its object name, as tests, screen readers and the design know
+// it; a missing one ends the test run at once.
+template <typename T = QWidget> [[nodiscard]] T* control(const QObject& parent, const char* objectName)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(objectName));
+    if (!child)
+        qFatal("%s has no %s named %s", qPrintable(parent.objectName()), T::staticMetaObject.className(), objectName);
+    return child;
+}

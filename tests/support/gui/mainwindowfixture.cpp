@@ -1,17 +1,13 @@
 #include "support/gui/mainwindowfixture.h"
 
-#include "calendar/date.h"
 #include "calendar/clock.h"
-#include "store/database.h"
-#include "store/filesystem.h"
+#include "support/gui/dialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
-
-#include <stdexcept>
 
 MainWindowFixture::MainWindowFixture(QDate today)
 {
@@ -38,14 +34,6 @@ namespace {
 // Only a guard against a hang: the waits end as soon as their condition holds.
 constexpr int hangGuardMs = 120000;
 
-template <typename T> T* namedChild(const QObject& parent, const char* objectName)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(objectName));
-    if (!child)
-        qFatal("The main window has no %s named %s", T::staticMetaObject.className(), objectName);
-    return child;
-}
-
 } // namespace
 
 bool MainWindowFixture::start(const QStringList& arguments)
@@ -66,17 +54,17 @@ bool MainWindowFixture::activate()
 
 QAction* MainWindowFixture::action(const char* objectName) const
 {
-    return namedChild<QAction>(*m_window, objectName);
+    return control<QAction>(*m_window, objectName);
 }
 
 QLineEdit* MainWindowFixture::field(const char* objectName) const
 {
-    return namedChild<QLineEdit>(*m_window, objectName);
+    return control<QLineEdit>(*m_window, objectName);
 }
 
 QListView* MainWindowFixture::list() const
 {
-    return namedChild<QListView>(*m_window, "osobylist");
+    return control<QListView>(*m_window, "osobylist");
 }
 
 QStringList MainWindowFixture::entries() const
