@@ -11,7 +11,7 @@ FilterCommands::FilterCommands(Session& session, PersonListModel& personList, QW
     , m_personList(personList)
     , m_parent(parent)
 {
-    m_personList.setFilter([this](const IdList& ids) { return matching(ids); });
+    m_personList.setFilter([this](const IdList& ids) { return personsPassing(ids); });
 }
 
 void FilterCommands::editFilter()
@@ -27,7 +27,7 @@ void FilterCommands::editFilter()
         m_personList.applyFilter();
 }
 
-std::vector<bool> FilterCommands::matching(const IdList& ids)
+std::vector<bool> FilterCommands::personsPassing(const IdList& ids)
 {
     // The run may turn date parts into -1; the dialog shows them so next time.
     return filterPersons(ids, m_criteria, m_session.workingDate());

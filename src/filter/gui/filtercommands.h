@@ -26,7 +26,7 @@ public:
     void editFilter();
 
 private:
-    [[nodiscard]] std::vector<bool> matching(const IdList& ids);
+    [[nodiscard]] std::vector<bool> personsPassing(const IdList& ids);
 
     Session& m_session;
     PersonListModel& m_personList;

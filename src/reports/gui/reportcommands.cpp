@@ -7,7 +7,7 @@
 #include "store/database.h"
 #include "store/listorder.h"
 #include "widgets/messagebox.h"
-#include "widgets/showanswer.h"
+#include "tools/gui/showanswer.h"
 
 ReportCommands::ReportCommands(Session& session, PersonListModel& personList, QWidget* parent)
     : QObject(parent)

@@ -6,7 +6,7 @@
 #include "tools/input.h"
 #include "tools/namedaylookup.h"
 #include "tools/weekday.h"
-#include "widgets/showanswer.h"
+#include "tools/gui/showanswer.h"
 
 ToolCommands::ToolCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
     : QObject(parent)

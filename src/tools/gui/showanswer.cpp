@@ -1,4 +1,4 @@
-#include "widgets/showanswer.h"
+#include "tools/gui/showanswer.h"
 
 #include "widgets/messagebox.h"
 #include "widgets/textwindow.h"
