@@ -1,9 +1,16 @@
 // Building the person list of 100,000 persons in both orders: the entry
-// texts, then the alphabetical or the age order.
+// texts, then the alphabetical or the age order; and the list model reading
+// database.dat and narrowing its view in one step.
 
+#include "session/personlistmodel.h"
+#include "session/session.h"
+#include "store/database.h"
 #include "store/listorder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +67,62 @@ void BM_byAge(benchmark::State& state)
     }
 }
 
+// database.dat with the hundred thousand records, in a folder of its own
+// that is the current directory while it lives.
+class DataFolder
+{
+public:
+    DataFolder()
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(m_folder.path());
+        const std::vector<Record>& records = hundredThousandRecords();
+        QFile file(dataFileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write(reinterpret_cast<const char*>(records.data()), qint64(records.size() * sizeof(Record)));
+    }
+    ~DataFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_folder;
+};
+
+void BM_reloadList(benchmark::State& state)
+{
+    const DataFolder folder;
+    Session session;
+    PersonListModel list(session);
+    if (state.range(0) != 0)
+        list.setOrder(PersonListModel::Order::ByAge);
+    for (auto _ : state)
+        list.reload();
+}
+
+void BM_markAllAndNarrow(benchmark::State& state)
+{
+    const DataFolder folder;
+    Session session;
+    PersonListModel list(session);
+    std::vector<bool> everySecond(hundredThousandRecords().size());
+    for (size_t i = 0; i < everySecond.size(); i += 2)
+        everySecond[i] = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.showAll();
+        list.reload();
+        state.ResumeTiming();
+        list.markAll();
+        list.showMarkedOnly();
+        list.keepRows(everySecond);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_alphabetical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_byAge)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_reloadList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_markAllAndNarrow)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

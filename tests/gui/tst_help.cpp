@@ -35,16 +35,16 @@ private slots:
 
     void helpFromCurrentFolder_data()
     {
-        QTest::addColumn<bool>("souborexistuje");
+        QTest::addColumn<bool>("fileExists");
         QTest::newRow("file there") << true;
         QTest::newRow("file missing, still no message") << false;
     }
 
     void helpFromCurrentFolder()
     {
-        QFETCH(bool, souborexistuje);
+        QFETCH(bool, fileExists);
         MainWindowFixture window;
-        if (souborexistuje)
+        if (fileExists)
             window.folder().addDataFile(QStringLiteral("rodokal.txt"));
         QVERIFY(window.start());
         QVERIFY(window.activate());
@@ -59,13 +59,13 @@ private slots:
     {
         MainWindowFixture window;
         QVERIFY(window.start());
-        QString title, nazev, version, button;
+        QString title, name, version, button;
         bool hasIcon = false;
         bool escKeepsOpen = false;
         DialogActionOf<AboutDialog> showBox([&](AboutDialog& box) {
             const AboutDialogControls c(box);
             title = box.windowTitle();
-            nazev = c.productNameLabel->text();
+            name = c.productNameLabel->text();
             version = c.versionLabel->text();
             button = c.okButton->text();
             hasIcon = !c.iconLabel->pixmap().isNull();
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(showBox.ran());
         QVERIFY(!showBox.closedByForce());
         QCOMPARE(title, QStringLiteral("O programu"));
-        QCOMPARE(nazev, QStringLiteral("Rodokal"));
+        QCOMPARE(name, QStringLiteral("Rodokal"));
         QCOMPARE(version, QStringLiteral("Verze 1.0"));
         QCOMPARE(button, QStringLiteral("OK"));
         QVERIFY(hasIcon);

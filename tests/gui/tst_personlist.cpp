@@ -104,7 +104,7 @@ private slots:
     void comparisonNeedsTwo_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("povoleno");
+        QTest::addColumn<bool>("enabled");
         QTest::newRow("one") << 1 << false;
         QTest::newRow("two") << 2 << true;
     }
@@ -112,11 +112,11 @@ private slots:
     void comparisonNeedsTwo()
     {
         QFETCH(int, count);
-        QFETCH(bool, povoleno);
+        QFETCH(bool, enabled);
         MainWindowFixture window;
         writePersons(std::vector<PersonSpec>(janaAndPetr.begin(), janaAndPetr.begin() + count));
         QVERIFY(window.start());
-        QCOMPARE(window.action("Porovnnosob1")->isEnabled(), povoleno);
+        QCOMPARE(window.action("Porovnnosob1")->isEnabled(), enabled);
         QVERIFY(window.action("Vymazatosobu1")->isEnabled());
     }
 
@@ -226,7 +226,7 @@ private slots:
     void switchP_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("konci");
+        QTest::addColumn<bool>("ends");
         QTest::newRow("/p ends") << QStringList { "/p" } << true;
         QTest::newRow("/p and more ends") << QStringList { "/p", "x" } << true;
         QTest::newRow("/P starts") << QStringList { "/P" } << false;
@@ -236,11 +236,11 @@ private slots:
     void switchP()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, konci);
+        QFETCH(bool, ends);
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start(arguments));
-        QCOMPARE(window->isVisible(), !konci);
+        QCOMPARE(window->isVisible(), !ends);
         QCOMPARE(window.personList().count(), 2);
     }
 
@@ -249,9 +249,9 @@ private slots:
     void remindersAfterStart_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("Remind");
-        QTest::addColumn<bool>("ukaze");
-        QTest::addColumn<bool>("konci");
+        QTest::addColumn<bool>("remindOnStart");
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<bool>("ends");
         QTest::newRow("setting on") << QStringList {} << true << true << false;
         QTest::newRow("setting off") << QStringList {} << false << false << false;
         QTest::newRow("/p") << QStringList { "/p" } << false << true << true;
@@ -260,21 +260,21 @@ private slots:
     void remindersAfterStart()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, Remind);
-        QFETCH(bool, ukaze);
-        QFETCH(bool, konci);
+        QFETCH(bool, remindOnStart);
+        QFETCH(bool, listShown);
+        QFETCH(bool, ends);
         MainWindowFixture window;
         writePersons({ { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
-        writeSettingsFile({ .remindOnStart = Remind });
+        writeSettingsFile({ .remindOnStart = remindOnStart });
         bool shown = false;
         {
             DialogAction reminders([](QWidget& w) { w.close(); });
             QVERIFY(window.start(arguments));
             shown = reminders.ran();
         }
-        QCOMPARE(shown, ukaze);
-        QCOMPARE(window->isVisible(), !konci);
-        if (konci)
+        QCOMPARE(shown, listShown);
+        QCOMPARE(window->isVisible(), !ends);
+        if (ends)
             return;
         // Not again after another dialog has been closed.
         DialogActionOf<AboutDialog> about([](AboutDialog& box) { box.accept(); });

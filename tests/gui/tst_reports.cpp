@@ -58,32 +58,32 @@ void TestReports::cleanup()
 
 void TestReports::informationWithEnter()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ mala, novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
-    z.click(1);
-    QCOMPARE(z.entries().at(1), QStringLiteral("Novák Jan"));
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
+    program.click(1);
+    QCOMPARE(program.entries().at(1), QStringLiteral("Novák Jan"));
 
     TextWindowReader window;
-    QTest::keyClick(z.list(), Qt::Key_Return);
+    QTest::keyClick(program.list(), Qt::Key_Return);
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
     QCOMPARE(window.lines, novakExample);
-    QVERIFY(!z.window().findChild<TextWindow*>()->isVisible());
+    QVERIFY(!program.window().findChild<TextWindow*>()->isVisible());
 }
 
 void TestReports::informationFirstNameFirst()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, true);
     writePersons({ novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
 
     TextWindowReader window;
-    z.action("informace1")->trigger();
+    program.action("informace1")->trigger();
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Jan Novák (12.3.1980)"));
     QCOMPARE(window.lines.size(), 8);
@@ -91,13 +91,13 @@ void TestReports::informationFirstNameFirst()
 
 void TestReports::doubleClick()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ noBirthDate, novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
-    QCOMPARE(z.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
-    QListView* list = z.list();
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
+    QCOMPARE(program.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
+    QListView* list = program.list();
     const auto doubleClick = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
         const QPoint spot = list->visualRect(list->model()->index(line, 0)).center();
@@ -112,7 +112,7 @@ void TestReports::doubleClick()
         const QSignalSpy doubleClicks(list, &QAbstractItemView::doubleClicked);
         doubleClick(0);
         QCOMPARE(doubleClicks.count(), 1);
-        QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
+        QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
         QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
     }
 
@@ -134,11 +134,11 @@ void TestReports::textWindowCloses_data()
 void TestReports::textWindowCloses()
 {
     QFETCH(int, how);
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
 
     bool textHasFocus = false;
     bool readOnly = false;
@@ -164,7 +164,7 @@ void TestReports::textWindowCloses()
             window.close();
         }
     });
-    z.action("informace1")->trigger();
+    program.action("informace1")->trigger();
     QVERIFY(dialog.ran());
     QVERIFY(!dialog.closedByForce());
     QVERIFY(textHasFocus);
@@ -214,23 +214,23 @@ void TestReports::comparison()
     QFETCH(QString, message);
     QFETCH(QStringList, lines);
 
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(oldestFirst, firstNameFirst);
     writePersons(persons);
-    QVERIFY(z.start());
+    QVERIFY(program.start());
     for (const int line : mark)
-        z.click(line);
-    QCOMPARE(z.marked().size(), mark.size());
+        program.click(line);
+    QCOMPARE(program.marked().size(), mark.size());
 
     if (message.isEmpty()) {
         TextWindowReader window;
-        QTest::keyClick(z.list(), Qt::Key_F7);
+        QTest::keyClick(program.list(), Qt::Key_F7);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Porovnání osob"));
         QCOMPARE(window.lines, lines);
     } else {
         MessageBoxAnswer box;
-        QTest::keyClick(z.list(), Qt::Key_F7);
+        QTest::keyClick(program.list(), Qt::Key_F7);
         QVERIFY(box.ran());
         QCOMPARE(box.text(), message);
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
@@ -239,26 +239,26 @@ void TestReports::comparison()
 
 void TestReports::comparisonKeepsCurrentPerson()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ novak, mala, noBirthDate });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
     // Beran Petr, Malá Eva, Novák Jan: mark the last two, then focus the first.
-    z.click(1);
-    z.click(2);
-    z.click(0);
-    z.click(0);
-    QCOMPARE(z.marked(), (QList<int> { 1, 2 }));
-    QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
+    program.click(1);
+    program.click(2);
+    program.click(0);
+    program.click(0);
+    QCOMPARE(program.marked(), (QList<int> { 1, 2 }));
+    QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
 
     {
         TextWindowReader window;
-        z.action("Porovnnosob1")->trigger();
+        program.action("Porovnnosob1")->trigger();
         QVERIFY(window.dialog.ran());
     }
-    QCOMPARE(fieldText(z.currentRecord().lastName), QStringLiteral("Beran"));
-    QCOMPARE(z.field("datumedit")->text(), QString());
+    QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
+    QCOMPARE(program.field("datumedit")->text(), QString());
 }
 
 QTEST_MAIN(TestReports)

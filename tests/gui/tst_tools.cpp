@@ -52,22 +52,22 @@ PersonSpec novak()
 }
 
 // Whether the answer went to the text window; the window stays hidden once closed.
-bool textWindowShown(MainWindowFixture& z)
+bool textWindowShown(MainWindowFixture& program)
 {
-    const auto* window = z.window().findChild<TextWindow*>();
+    const auto* window = program.window().findChild<TextWindow*>();
     return window && window->isVisible();
 }
 
 // The main window with the example person and the delivered calendar.
-bool start(MainWindowFixture& z, bool nameDays = true)
+bool start(MainWindowFixture& program, bool nameDays = true)
 {
     Settings n;
     n.soundForSelected = false;
     writeFileBytes(settingsFileName, settingsToBytes(n));
     writePersons({ novak() });
     if (nameDays)
-        z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    return z.start();
+        program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    return program.start();
 }
 
 } // namespace
@@ -120,20 +120,20 @@ void TestTools::workingDate()
 {
     QFETCH(QString, text);
     QFETCH(QString, date);
-    MainWindowFixture z(QDate(2030, 6, 1));
-    QVERIFY(start(z));
+    MainWindowFixture program(QDate(2030, 6, 1));
+    QVERIFY(start(program));
     if (text.isEmpty())
-        z.session().setWorkingDate(makeDate(2000, 1, 1));
+        program.session().setWorkingDate(makeDate(2000, 1, 1));
 
     InputDialogAnswer input(text);
-    QTest::keyClick(z.list(), Qt::Key_F3);
+    QTest::keyClick(program.list(), Qt::Key_F3);
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
     QCOMPARE(input.prompt, QStringLiteral("Zadej nové aktuální datum"));
     QCOMPARE(input.suggestion, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
     QVERIFY(input.hadFocus);
-    QCOMPARE(dateText(z.session().workingDate()), date);
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
+    QCOMPARE(dateText(program.session().workingDate()), date);
+    QCOMPARE(program->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
 }
 
 void TestTools::workingDateRefused_data()
@@ -148,8 +148,8 @@ void TestTools::workingDateRefused_data()
 void TestTools::workingDateRefused()
 {
     QFETCH(QString, text);
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     QStringList messages;
     QString afterRefusal;
@@ -169,22 +169,22 @@ void TestTools::workingDateRefused()
         controls.textEdit->setText(QStringLiteral("29.2.2000"));
         controls.okButton->click();
     });
-    QTest::keyClick(z.list(), Qt::Key_F3);
+    QTest::keyClick(program.list(), Qt::Key_F3);
     QVERIFY(dialog.ran());
     QCOMPARE(messages, QStringList { "Chybně zadané datum." });
     QVERIFY(stayedOpen);
     QCOMPARE(afterRefusal, text);
     QVERIFY(focusInField);
     QVERIFY(!dialog.closedByForce());
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (29.2.2000)"));
+    QCOMPARE(program->windowTitle(), QStringLiteral("rodokal (29.2.2000)"));
 }
 
 void TestTools::workingDateCancelled()
 {
-    MainWindowFixture z;
-    QVERIFY(start(z));
-    const QString title = z->windowTitle();
-    const double date = z.session().workingDate();
+    MainWindowFixture program;
+    QVERIFY(start(program));
+    const QString title = program->windowTitle();
+    const double date = program.session().workingDate();
 
     enum CancelMethod { button, esc, enterOnCancel };
     for (const CancelMethod way : { button, esc, enterOnCancel }) {
@@ -201,48 +201,48 @@ void TestTools::workingDateCancelled()
                 controls.cancelButton->click();
             }
         });
-        z.action("Zmnitaktulndatum1")->trigger();
+        program.action("Zmnitaktulndatum1")->trigger();
         QVERIFY(dialog.ran());
         QVERIFY(!dialog.closedByForce());
-        QCOMPARE(z.session().workingDate(), date);
-        QCOMPARE(z->windowTitle(), title);
+        QCOMPARE(program.session().workingDate(), date);
+        QCOMPARE(program->windowTitle(), title);
     }
 }
 
 // The working date set through F3 is the "today" of every later command.
 void TestTools::workingDateAppliesEverywhere()
 {
-    MainWindowFixture z(QDate(2030, 6, 1));
-    QVERIFY(start(z));
+    MainWindowFixture program(QDate(2030, 6, 1));
+    QVERIFY(start(program));
     {
         InputDialogAnswer input(QStringLiteral("14.12.2026"));
-        QTest::keyClick(z.list(), Qt::Key_F3);
+        QTest::keyClick(program.list(), Qt::Key_F3);
         QVERIFY(input.dialog.ran());
     }
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
+    QCOMPARE(program->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
     // The shortcuts reach the main window once it is active again.
-    QVERIFY(z.activate());
+    QVERIFY(program.activate());
     {
         TextWindowReader window;
-        QTest::keyClick(z.list(), Qt::Key_Return);
+        QTest::keyClick(program.list(), Qt::Key_Return);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
         QCOMPARE(window.lines, novakExample);
     }
-    QVERIFY(z.activate());
+    QVERIFY(program.activate());
     {
         InputDialogAnswer input(QStringLiteral("po"));
         TextWindowReader window;
-        QTest::keyClick(z.list(), Qt::Key_F6);
+        QTest::keyClick(program.list(), Qt::Key_F6);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, QStringList { "pondělí bude 21. prosince." });
     }
-    QVERIFY(z.activate());
+    QVERIFY(program.activate());
     {
         InputDialogAnswer input { QString() };
         TextWindowReader window;
-        QTest::keyClick(z.list(), Qt::Key_F4);
+        QTest::keyClick(program.list(), Qt::Key_F4);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
@@ -272,8 +272,8 @@ void TestTools::nameDay()
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, lines);
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     // A reader of the text window would close any message box it meets.
     InputDialogAnswer input(text);
@@ -281,7 +281,7 @@ void TestTools::nameDay()
     if (!lines.isEmpty())
         window.emplace();
     MessageBoxes boxes;
-    QTest::keyClick(z.list(), Qt::Key_F4);
+    QTest::keyClick(program.list(), Qt::Key_F4);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo jméno"));
     QCOMPARE(input.suggestion, QString());
@@ -291,25 +291,25 @@ void TestTools::nameDay()
         QCOMPARE(window->title, QStringLiteral("Svátky"));
         QCOMPARE(window->lines, lines);
     } else {
-        QVERIFY(!textWindowShown(z));
+        QVERIFY(!textWindowShown(program));
     }
 }
 
 void TestTools::nameDayWithoutCalendar()
 {
-    MainWindowFixture z;
-    QVERIFY(start(z, false));
+    MainWindowFixture program;
+    QVERIFY(start(program, false));
     {
         InputDialogAnswer input(QStringLiteral("Jan"));
         MessageBoxes boxes;
-        z.action("Svtek1")->trigger();
+        program.action("Svtek1")->trigger();
         QVERIFY(input.dialog.ran());
         QCOMPARE(boxes.texts(), (QStringList { "Nemohu najít datový soubor se jmény.", "Jméno Jan nebylo nalezeno!" }));
     }
     {
         InputDialogAnswer input { QString() };
         TextWindowReader window;
-        z.action("Svtek1")->trigger();
+        program.action("Svtek1")->trigger();
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Nemohu najít datový soubor se jmény." }));
     }
@@ -344,15 +344,15 @@ void TestTools::weekdayTool()
 {
     QFETCH(QString, text);
     QFETCH(QString, answer);
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     InputDialogAnswer input(text);
     std::optional<TextWindowReader> window;
     if (!answer.isEmpty())
         window.emplace();
     MessageBoxes boxes;
-    QTest::keyClick(z.list(), Qt::Key_F6);
+    QTest::keyClick(program.list(), Qt::Key_F6);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo název dne"));
     if (window) {
@@ -363,24 +363,24 @@ void TestTools::weekdayTool()
     } else {
         QCOMPARE(boxes.texts(), QStringList { text + " není jméno dne v týdnu!" });
         QCOMPARE(boxes.icons(), QList<QMessageBox::Icon> { QMessageBox::NoIcon });
-        QVERIFY(!textWindowShown(z));
+        QVERIFY(!textWindowShown(program));
     }
 }
 
 // «24.12.» passes the dialog as a day of 1900, but the tool reads it as typed.
 void TestTools::weekdayToolInvalidDate()
 {
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     InputDialogAnswer input(QStringLiteral("24.12."));
     MessageBoxes boxes;
-    z.action("Dnyvtdnu1")->trigger();
+    program.action("Dnyvtdnu1")->trigger();
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
     QCOMPARE(boxes.texts(), QStringList { "'24.12.' není platné datum." });
     QCOMPARE(boxes.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
-    QVERIFY(!textWindowShown(z));
+    QVERIFY(!textWindowShown(program));
 }
 
 QTEST_MAIN(TestTools)
