@@ -69,8 +69,7 @@ void BM_byAge(benchmark::State& state)
 
 // database.dat with the hundred thousand records, in a folder of its own
 // that is the current directory while it lives.
-class DataFolder
-{
+class DataFolder {
 public:
     DataFolder()
         : m_previous(QDir::currentPath())

@@ -8,8 +8,7 @@ class QPushButton;
 
 // The about box: the program's picture, name and version. It has no cancel
 // button, so Esc leaves it open; Enter, OK or the close box close it.
-class AboutDialog : public QDialog
-{
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:

@@ -16,8 +16,7 @@ void HelpCommands::openHelpText()
 {
     // The result is not looked at: whatever the desktop says about a missing
     // file or viewer is its own business, and the program does not wait.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(helpFileName))));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(helpFileName))));
 }
 
 void HelpCommands::showAboutBox()

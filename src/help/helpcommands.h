@@ -10,8 +10,7 @@ class Session;
 inline constexpr const char* helpFileName = "rodokal.txt";
 
 // The help menu: the help text and the about box.
-class HelpCommands : public QObject
-{
+class HelpCommands : public QObject {
     Q_OBJECT
 
 public:

@@ -158,7 +158,8 @@ MainWindow::MainWindow(QStringList arguments, QWidget* parent)
     connect(d->session, &Session::workingDateChanged, this, &MainWindow::updateWindowTitle);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showView);
-    connect(d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
+    connect(
+        d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
     createCommands();
 }
 
@@ -223,8 +224,8 @@ void MainWindow::createControls()
     mainLayout->addSpacing(24);
     mainLayout->addLayout(details, 1);
 
-    QWidget* order[] = { d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit, d->mobileEdit,
-        d->emailEdit };
+    QWidget* order[]
+        = { d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit, d->mobileEdit, d->emailEdit };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -242,8 +243,7 @@ void MainWindow::createMenus()
     d->newPerson = entry(personMenu, "novosoba1", QStringLiteral("&nová osoba"), { ctrl(Qt::Key_N) });
     d->deletePerson = entry(personMenu, "Vymazatosobu1", QStringLiteral("&Vymazat osobu"), { Qt::Key_Delete });
     d->editPerson = entry(personMenu, "Upravitdaje1", QStringLiteral("&Upravit údaje"), { Qt::Key_F2 });
-    d->information
-        = entry(personMenu, "informace1", QStringLiteral("&informace"), { Qt::Key_Return, Qt::Key_Enter });
+    d->information = entry(personMenu, "informace1", QStringLiteral("&informace"), { Qt::Key_Return, Qt::Key_Enter });
     d->remindBirthday = entry(personMenu, "prnarozmenu", QStringLiteral("Připomínat n&arozeniny"));
     d->remindNameDay = entry(personMenu, "prsvatmenu", QStringLiteral("Připomínat s&vátek"));
     bulletGroup(this, { d->remindBirthday });
@@ -428,9 +428,9 @@ void MainWindow::enableListActions()
     // person has no date of birth or no name day; the next person shown sets
     // them by that person again.
     const int persons = d->personList->storedCount();
-    for (QAction* action : { d->deletePerson, d->remindBirthday, d->remindNameDay, d->information, d->reminders,
-             d->markedOnly, d->applyFilter, d->ageOrder, d->filter, d->markAll, d->unmarkAll, d->invertMarks,
-             d->compare })
+    for (QAction* action :
+        { d->deletePerson, d->remindBirthday, d->remindNameDay, d->information, d->reminders, d->markedOnly,
+            d->applyFilter, d->ageOrder, d->filter, d->markAll, d->unmarkAll, d->invertMarks, d->compare })
         action->setEnabled(persons > 0);
     if (persons == 0) {
         d->remindBirthday->setChecked(false);

@@ -13,8 +13,7 @@ class Session;
 // and the menu. It hosts the commands of the subsystems: it creates them,
 // connects the menu to them and shows the session and the person list as
 // their signals report them.
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@
 // touching the marks. There is no range selection, neither with Shift nor by
 // dragging. `changedByUser` comes after every click or key that moved the
 // focus or changed a mark, never after a change the program makes itself.
-class PersonListView : public QListView
-{
+class PersonListView : public QListView {
     Q_OBJECT
 
 public:

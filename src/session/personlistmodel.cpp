@@ -17,8 +17,7 @@ PersonListModel::PersonListModel(Session& session, QObject* parent)
     , m_marks(new QItemSelectionModel(this, this))
     , m_oldestFirst(session.settings().oldestFirst)
 {
-    connect(&session, &Session::settingsChanged, this,
-        [this] { setOldestFirst(m_session.settings().oldestFirst); });
+    connect(&session, &Session::settingsChanged, this, [this] { setOldestFirst(m_session.settings().oldestFirst); });
 }
 
 int PersonListModel::rowCount(const QModelIndex& parent) const

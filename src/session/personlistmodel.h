@@ -20,8 +20,7 @@ class Session;
 //
 // Reloading makes the first person of the list current in the session, as
 // picking a person in the list does; the window follows the session.
-class PersonListModel : public QAbstractListModel
-{
+class PersonListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool showingAll READ isShowingAll NOTIFY viewChanged)
     Q_PROPERTY(bool filtered READ isFiltered NOTIFY viewChanged)

@@ -10,8 +10,7 @@
 // What the commands of a running program share: the current person, the
 // working date ("today" of every calculation) and the settings. The window
 // shows them and follows their signals; the commands change them.
-class Session : public QObject
-{
+class Session : public QObject {
     Q_OBJECT
 
 public:

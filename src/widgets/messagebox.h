@@ -10,8 +10,7 @@ inline const QString applicationTitle = QStringLiteral("rodokal");
 
 // Every message box of the program goes through here, so that there is one
 // look for each kind, and one seam where tests answer in place of the user.
-class MessageBox
-{
+class MessageBox {
 public:
     // A plain message: the text, one OK button, no icon.
     static void message(QWidget* parent, const QString& text);

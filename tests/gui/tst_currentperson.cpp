@@ -33,8 +33,7 @@ const std::vector<PersonSpec> threePersons = {
 
 } // namespace
 
-class TestCurrentPerson : public QObject
-{
+class TestCurrentPerson : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,7 +92,8 @@ private slots:
         QFETCH(QString, town);
         QFETCH(QString, address);
         MainWindowFixture window;
-        writePersons({ { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
+        writePersons(
+            { { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
         QVERIFY(window.start());
         QCOMPARE(window.field("adresaedit")->text(), address);
     }
@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(window.field("emailedit")->text(), QStringLiteral("jan@adam.cz"));
         QVERIFY(window.action("prnarozmenu")->isChecked());
         QVERIFY(!window.action("prsvatmenu")->isChecked());
-        for (QLineEdit* field : { window.field("datumedit"), window.field("svatekedit"), window.field("adresaedit"), window.field("telefonedit"),
-                 window.field("mobiledit"), window.field("emailedit") })
+        for (QLineEdit* field : { window.field("datumedit"), window.field("svatekedit"), window.field("adresaedit"),
+                 window.field("telefonedit"), window.field("mobiledit"), window.field("emailedit") })
             QVERIFY(field->isReadOnly());
 
         // Beneš has neither a date of birth nor a name day.

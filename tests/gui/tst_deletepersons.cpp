@@ -1,8 +1,8 @@
 #include "store/database.h"
 #include "store/listorder.h"
+#include "support/failingfilesystem.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "support/failingfilesystem.h"
 
 #include <QAction>
 #include <QListView>

@@ -135,7 +135,9 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
         DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
-            const FilterDialogControls d(dialog); QTest::keyClick(&dialog, Qt::Key_Return); });
+            const FilterDialogControls d(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
         window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), everyone);

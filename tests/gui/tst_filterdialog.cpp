@@ -188,8 +188,9 @@ private slots:
 
         // The dialog starts with every criterion off and every number field disabled.
         QCOMPARE(d.criteria(), FilterCriteria {});
-        for (QWidget* w : std::initializer_list<QWidget*> { c.yearsSpin, c.yearsLabel, c.monthsSpin, c.daysSpin,
-                 c.totalDaysSpin, c.totalDaysLabel, c.leapYearsSpin, c.birthDateDaySpin, c.birthDateMonthSpin, c.birthDateYearSpin })
+        for (QWidget* w :
+            std::initializer_list<QWidget*> { c.yearsSpin, c.yearsLabel, c.monthsSpin, c.daysSpin, c.totalDaysSpin,
+                c.totalDaysLabel, c.leapYearsSpin, c.birthDateDaySpin, c.birthDateMonthSpin, c.birthDateYearSpin })
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     }
 

@@ -12,8 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
-class TestHelp : public QObject
-{
+class TestHelp : public QObject {
     Q_OBJECT
 
 public slots:

@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-class TestMessages : public QObject
-{
+class TestMessages : public QObject {
     Q_OBJECT
 
 private slots:

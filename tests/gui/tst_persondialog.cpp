@@ -1,5 +1,5 @@
-#include "calendar/date.h"
 #include "calendar/clock.h"
+#include "calendar/date.h"
 #include "editing/gui/persondialog.h"
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
@@ -100,10 +100,9 @@ void TestPersonDialog::controls()
 
 void TestPersonDialog::tabOrder()
 {
-    const QWidget* expected[]
-        = { ui().firstNameEdit, ui().lastNameEdit, ui().birthDateEdit, ui().nameDayEdit, ui().streetEdit,
-              ui().townEdit, ui().postCodeEdit, ui().phoneEdit, ui().mobileEdit, ui().emailEdit,
-              ui().remindBirthdayCheck, ui().remindNameDayCheck, ui().okButton, ui().cancelButton };
+    const QWidget* expected[] = { ui().firstNameEdit, ui().lastNameEdit, ui().birthDateEdit, ui().nameDayEdit,
+        ui().streetEdit, ui().townEdit, ui().postCodeEdit, ui().phoneEdit, ui().mobileEdit, ui().emailEdit,
+        ui().remindBirthdayCheck, ui().remindNameDayCheck, ui().okButton, ui().cancelButton };
     for (size_t i = 1; i < std::size(expected); ++i) {
         QWidget* next = expected[i - 1]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)

@@ -1,10 +1,10 @@
 #include "calendar/date.h"
 #include "editing/gui/persondialog.h"
-#include "support/gui/dialogcontrols.h"
 #include "store/database.h"
+#include "support/failingfilesystem.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "support/failingfilesystem.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -37,8 +37,7 @@ void writeSettingsFile(const Settings& n)
 
 } // namespace
 
-class TestPersonList : public QObject
-{
+class TestPersonList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,12 +49,15 @@ private slots:
         QVERIFY(window.start());
         QCOMPARE(window->windowTitle(), QStringLiteral("Rodokal(14.12.2026)"));
         QCOMPARE(window.personList().count(), 0);
-        for (QAction* action : { window.action("Vymazatosobu1"), window.action("prnarozmenu"), window.action("prsvatmenu"), window.action("informace1"),
-                 window.action("Pipomenutnarozeninasvtk1"), window.action("jENVYBRAN1"), window.action("Poutfiltr1"), window.action("Podlevku1"), window.action("Filtr1"),
-                 window.action("VYBRATVE1"), window.action("zRUITVBR1"), window.action("oBRTITVBR1"), window.action("Porovnnosob1") })
+        for (QAction* action : { window.action("Vymazatosobu1"), window.action("prnarozmenu"),
+                 window.action("prsvatmenu"), window.action("informace1"), window.action("Pipomenutnarozeninasvtk1"),
+                 window.action("jENVYBRAN1"), window.action("Poutfiltr1"), window.action("Podlevku1"),
+                 window.action("Filtr1"), window.action("VYBRATVE1"), window.action("zRUITVBR1"),
+                 window.action("oBRTITVBR1"), window.action("Porovnnosob1") })
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-        for (QAction* action : { window.action("novosoba1"), window.action("Upravitdaje1"), window.action("Zmnitaktulndatum1"), window.action("Nastaven1"),
-                 window.action("Prradapokyn1"), window.action("Oprogramu1"), window.action("Vechnyosoby1") })
+        for (QAction* action : { window.action("novosoba1"), window.action("Upravitdaje1"),
+                 window.action("Zmnitaktulndatum1"), window.action("Nastaven1"), window.action("Prradapokyn1"),
+                 window.action("Oprogramu1"), window.action("Vechnyosoby1") })
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
         QVERIFY(!window.action("prnarozmenu")->isChecked());
         QVERIFY(!QFile::exists(dataFileName));
@@ -98,7 +100,8 @@ private slots:
         // The first entry is the current person, not the first of the file.
         QCOMPARE(window.currentRecord().id, window.personList().id(0));
         QCOMPARE(window.personList().currentRow(), 0);
-        QCOMPARE(window.field("datumedit")->text(), window.personList().id(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
+        QCOMPARE(window.field("datumedit")->text(),
+            window.personList().id(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
     }
 
     void comparisonNeedsTwo_data()
@@ -264,7 +267,8 @@ private slots:
         QFETCH(bool, listShown);
         QFETCH(bool, ends);
         MainWindowFixture window;
-        writePersons({ { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
+        writePersons(
+            { { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
         writeSettingsFile({ .remindOnStart = remindOnStart });
         bool shown = false;
         {

@@ -1,7 +1,7 @@
 #include "reminders/gui/reminderlistdialog.h"
-#include "support/gui/dialogcontrols.h"
 #include "store/database.h"
 #include "store/settings.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 

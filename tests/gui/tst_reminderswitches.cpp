@@ -1,11 +1,11 @@
 #include "editing/gui/persondialog.h"
 #include "reminders/gui/namedaychoicedialog.h"
 #include "reminders/gui/namedaychooser.h"
-#include "support/gui/dialogcontrols.h"
 #include "store/database.h"
+#include "support/failingfilesystem.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "support/failingfilesystem.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "store/settings.h"
 #include "support/examples.h"
 #include "support/gui/dialogcontrols.h"
-#include "support/gui/textwindowreader.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "support/gui/textwindowreader.h"
 #include "widgets/textwindow.h"
 
 #include <QAction>
@@ -201,8 +201,8 @@ void TestReports::comparison_data()
                                       << false << QString() << QStringList { "Beran Petr nemá zadané datum narození." };
     QTest::newRow("one marked") << pair << QList<int> { 1 } << true << false << "Musíte vybrat DVĚ osoby!"
                                 << QStringList();
-    QTest::newRow("three marked") << std::vector<PersonSpec> { novak, mala, noBirthDate } << QList<int> { 0, 1, 2 } << true
-                                  << false << "Musíte vybrat DVĚ osoby!" << QStringList();
+    QTest::newRow("three marked") << std::vector<PersonSpec> { novak, mala, noBirthDate } << QList<int> { 0, 1, 2 }
+                                  << true << false << "Musíte vybrat DVĚ osoby!" << QStringList();
 }
 
 void TestReports::comparison()

@@ -1,6 +1,6 @@
 #include "store/gui/settingsdialog.h"
-#include "support/gui/dialogcontrols.h"
 #include "store/settings.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -44,8 +44,7 @@ void typeInto(QSpinBox* spin, const QString& text)
 
 } // namespace
 
-class TestSettingsDialog : public QObject
-{
+class TestSettingsDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,8 +69,7 @@ private slots:
         QCOMPARE(c.birthdayDaysAheadSpin->maximum(), 10);
         QCOMPARE(c.nameDayDaysAheadSpin->minimum(), 2);
         QCOMPARE(c.nameDayDaysAheadSpin->maximum(), 10);
-        QCOMPARE(
-            c.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
+        QCOMPARE(c.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
         QCOMPARE(c.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
         QCOMPARE(c.okButton->text(), QStringLiteral("OK"));
         QVERIFY(c.okButton->isDefault());
@@ -104,7 +102,9 @@ private slots:
         MainWindowFixture window;
         QVERIFY(window.start());
         DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
-            const SettingsDialogControls d(dialog); d.okButton->click(); });
+            const SettingsDialogControls d(dialog);
+            d.okButton->click();
+        });
         window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));

@@ -1,13 +1,13 @@
 #include "calendar/date.h"
-#include "tools/gui/inputdialog.h"
 #include "store/settings.h"
 #include "support/examples.h"
 #include "support/gui/dialogcontrols.h"
-#include "support/gui/textwindowreader.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "widgets/textwindow.h"
+#include "support/gui/textwindowreader.h"
 #include "tools/datetext.h"
+#include "tools/gui/inputdialog.h"
+#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>

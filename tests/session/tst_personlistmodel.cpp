@@ -39,8 +39,7 @@ PersonListModel::Filter passing(IdList accepted)
 Q_DECLARE_METATYPE(std::vector<PersonSpec>)
 
 // The person list without a window: its orders, views and marks.
-class TestPersonListModel : public QObject
-{
+class TestPersonListModel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -126,7 +125,8 @@ private slots:
         QTest::addColumn<std::vector<PersonSpec>>("persons");
         QTest::addColumn<QStringList>("entries");
         const std::vector<PersonSpec> three = { { .firstName = "A", .lastName = "Osmdesát", .birthDate = "1.1.1980" },
-            { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" }, { .firstName = "C", .lastName = "Bez" } };
+            { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" },
+            { .firstName = "C", .lastName = "Bez" } };
         QTest::newRow("from the oldest") << true << three << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A" };
         QTest::newRow("from the youngest") << false << three << QStringList { "Osmdesát A", "Sedmdesát B", "Bez C" };
         const std::vector<PersonSpec> xyz = { { .firstName = "X", .lastName = "X", .birthDate = "1.6.1980" },

@@ -10,8 +10,7 @@
 #include <QTest>
 
 // The state the commands share, and what it announces.
-class TestSession : public QObject
-{
+class TestSession : public QObject {
     Q_OBJECT
 
 private slots:

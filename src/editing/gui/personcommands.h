@@ -15,8 +15,7 @@ class Session;
 
 // The person menu's editing: a new person, editing the current one, deleting
 // the current or the marked persons.
-class PersonCommands : public QObject
-{
+class PersonCommands : public QObject {
     Q_OBJECT
 
 public:

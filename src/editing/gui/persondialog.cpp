@@ -86,8 +86,9 @@ PersonDialog::PersonDialog(QWidget* parent)
 
     // The labels take no focus, so Tab walks the edits top to bottom, then
     // the check boxes and the buttons.
-    QWidget* order[] = { m_firstNameEdit, m_lastNameEdit, m_birthDateEdit, m_nameDayEdit, m_streetEdit, m_townEdit, m_postCodeEdit, m_phoneEdit,
-        m_mobileEdit, m_emailEdit, m_remindBirthdayCheck, m_remindNameDayCheck, m_okButton, m_cancelButton };
+    QWidget* order[] = { m_firstNameEdit, m_lastNameEdit, m_birthDateEdit, m_nameDayEdit, m_streetEdit, m_townEdit,
+        m_postCodeEdit, m_phoneEdit, m_mobileEdit, m_emailEdit, m_remindBirthdayCheck, m_remindNameDayCheck, m_okButton,
+        m_cancelButton };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

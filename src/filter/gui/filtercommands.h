@@ -14,8 +14,7 @@ class Session;
 
 // The filter: its criteria, kept for the whole run, the dialog that edits
 // them, and the test the person list applies in its filtered view.
-class FilterCommands : public QObject
-{
+class FilterCommands : public QObject {
     Q_OBJECT
 
 public:

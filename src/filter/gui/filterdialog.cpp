@@ -122,8 +122,8 @@ void FilterDialog::createControls()
         return x;
     };
 
-    m_sexGroup
-        = group("pohlavirgroup", QStringLiteral("Po&hlaví"), { unspecified, QStringLiteral("Muž"), QStringLiteral("Žena") });
+    m_sexGroup = group(
+        "pohlavirgroup", QStringLiteral("Po&hlaví"), { unspecified, QStringLiteral("Muž"), QStringLiteral("Žena") });
     place(m_sexGroup, 26, 24, 100, 105);
     m_ageGroup = group("vekrgroup", QStringLiteral("&věk"), comparison);
     place(m_ageGroup, std::max(146, rightOf({ m_sexGroup }, 20)), 24, 100, 105);
@@ -134,8 +134,8 @@ void FilterDialog::createControls()
     m_yearsLabel = caption("letstatic", QStringLiteral("&Let"), m_yearsSpin, this);
     m_monthsLabel = caption("mesicustatic", QStringLiteral("&Měsíců"), m_monthsSpin, this);
     m_daysLabel = caption("dnustatic", QStringLiteral("&Dnů"), m_daysSpin, this);
-    const int labelWidth
-        = std::max({ m_yearsLabel->sizeHint().width(), m_monthsLabel->sizeHint().width(), m_daysLabel->sizeHint().width() });
+    const int labelWidth = std::max(
+        { m_yearsLabel->sizeHint().width(), m_monthsLabel->sizeHint().width(), m_daysLabel->sizeHint().width() });
     const int ageX = std::max(300, rightOf({ m_ageGroup }, 8) + labelWidth + 6);
     place(m_yearsSpin, ageX, 30, 50, 22);
     place(m_monthsSpin, ageX, 72, 50, 22);
@@ -186,10 +186,10 @@ void FilterDialog::createControls()
 
     m_zodiacCombo = new QComboBox(this);
     m_zodiacCombo->setObjectName(QStringLiteral("znamenicombo"));
-    m_zodiacCombo->addItems(
-        { unspecified, QStringLiteral("Beran"), QStringLiteral("Blíženci"), QStringLiteral("Býk"), QStringLiteral("Kozoroh"),
-            QStringLiteral("Lev"), QStringLiteral("Panna"), QStringLiteral("Rak"), QStringLiteral("Ryby"),
-            QStringLiteral("Střelec°"), QStringLiteral("Štír"), QStringLiteral("Váhy"), QStringLiteral("Vodnář") });
+    m_zodiacCombo->addItems({ unspecified, QStringLiteral("Beran"), QStringLiteral("Blíženci"), QStringLiteral("Býk"),
+        QStringLiteral("Kozoroh"), QStringLiteral("Lev"), QStringLiteral("Panna"), QStringLiteral("Rak"),
+        QStringLiteral("Ryby"), QStringLiteral("Střelec°"), QStringLiteral("Štír"), QStringLiteral("Váhy"),
+        QStringLiteral("Vodnář") });
     place(m_zodiacCombo, 504, 217, 145);
     m_zodiacLabel = caption("znamenistatic", QStringLiteral("&Znamení"), m_zodiacCombo, this);
     place(m_zodiacLabel, 544, 192);
@@ -234,9 +234,9 @@ void FilterDialog::arrangeTabOrder()
         }
     };
     for (QWidget* w : std::initializer_list<QWidget*> { m_sexGroup, m_ageGroup, m_yearsSpin, m_monthsSpin, m_daysSpin,
-             m_totalDaysGroup, m_totalDaysSpin, m_leapYearsGroup, m_leapYearsSpin, m_birthDateGroup, m_birthDateDaySpin, m_birthDateMonthSpin,
-             m_birthDateYearSpin, m_weekdayCombo, m_zodiacCombo, m_nameEdit, m_addressEdit, m_birthdayReminderGroup, m_nameDayReminderGroup, m_okButton,
-             m_cancelButton, m_resetButton })
+             m_totalDaysGroup, m_totalDaysSpin, m_leapYearsGroup, m_leapYearsSpin, m_birthDateGroup, m_birthDateDaySpin,
+             m_birthDateMonthSpin, m_birthDateYearSpin, m_weekdayCombo, m_zodiacCombo, m_nameEdit, m_addressEdit,
+             m_birthdayReminderGroup, m_nameDayReminderGroup, m_okButton, m_cancelButton, m_resetButton })
         add(w);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -305,7 +305,8 @@ void FilterDialog::setCriteria(const FilterCriteria& k)
 
 void FilterDialog::updateAgeFields()
 {
-    enableWidgets(m_ageGroup->entry() > 0, { m_yearsLabel, m_yearsSpin, m_monthsLabel, m_monthsSpin, m_daysLabel, m_daysSpin });
+    enableWidgets(
+        m_ageGroup->entry() > 0, { m_yearsLabel, m_yearsSpin, m_monthsLabel, m_monthsSpin, m_daysLabel, m_daysSpin });
 }
 
 void FilterDialog::updateTotalDaysFields()
@@ -321,7 +322,8 @@ void FilterDialog::updateLeapYearFields()
 void FilterDialog::updateBirthDateFields()
 {
     enableWidgets(m_birthDateGroup->entry() > 0,
-        { m_birthDateDayLabel, m_birthDateDaySpin, m_birthDateMonthLabel, m_birthDateMonthSpin, m_birthDateYearLabel, m_birthDateYearSpin });
+        { m_birthDateDayLabel, m_birthDateDaySpin, m_birthDateMonthLabel, m_birthDateMonthSpin, m_birthDateYearLabel,
+            m_birthDateYearSpin });
 }
 
 void FilterDialog::resetControls()
@@ -333,8 +335,8 @@ void FilterDialog::resetControls()
 void FilterDialog::done(int result)
 {
     // A field still being typed in counts as the filter will read it.
-    for (QSpinBox* field :
-        { m_yearsSpin, m_monthsSpin, m_daysSpin, m_totalDaysSpin, m_leapYearsSpin, m_birthDateDaySpin, m_birthDateMonthSpin, m_birthDateYearSpin })
+    for (QSpinBox* field : { m_yearsSpin, m_monthsSpin, m_daysSpin, m_totalDaysSpin, m_leapYearsSpin,
+             m_birthDateDaySpin, m_birthDateMonthSpin, m_birthDateYearSpin })
         field->interpretText();
     QDialog::done(result);
 }

@@ -9,8 +9,7 @@ class QWidget;
 
 // The name-day step of the reminder switch and of the person commands: finds
 // the name day of a first name when the person has none.
-class NameDayChooser
-{
+class NameDayChooser {
 public:
     // The choice dialog, when one is needed, belongs to `parent`.
     explicit NameDayChooser(QWidget* parent);

@@ -11,8 +11,7 @@ class Session;
 
 // The reminders: the two switches of the current person and the list of
 // coming birthdays and name days.
-class ReminderCommands : public QObject
-{
+class ReminderCommands : public QObject {
     Q_OBJECT
 
 public:

@@ -6,8 +6,8 @@
 #include "session/session.h"
 #include "store/database.h"
 #include "store/listorder.h"
-#include "widgets/messagebox.h"
 #include "tools/gui/showanswer.h"
+#include "widgets/messagebox.h"
 
 ReportCommands::ReportCommands(Session& session, PersonListModel& personList, QWidget* parent)
     : QObject(parent)

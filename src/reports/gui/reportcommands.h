@@ -8,8 +8,7 @@ class Session;
 
 // The reports: the information text of the current person and the
 // comparison of the two marked persons, in the text window.
-class ReportCommands : public QObject
-{
+class ReportCommands : public QObject {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@ class Session;
 class SettingsDialog;
 
 // "Nastavení...": the settings dialog, rodokal.kfg and what a new name order changes.
-class SettingsCommands : public QObject
-{
+class SettingsCommands : public QObject {
     Q_OBJECT
 
 public:

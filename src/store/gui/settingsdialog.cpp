@@ -15,8 +15,7 @@ namespace {
 // A day count: any text may be typed, and when the field is left (or Enter
 // confirms the dialog) an empty or non-numeric text becomes the minimum and
 // a number outside the range its nearest bound.
-class DayCountSpinBox : public QSpinBox
-{
+class DayCountSpinBox : public QSpinBox {
 public:
     DayCountSpinBox(int from, int po, QWidget* parent)
         : QSpinBox(parent)
@@ -30,8 +29,7 @@ public:
         (void)position;
         bool number = false;
         const int value = text.trimmed().toInt(&number);
-        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                                     : QValidator::Intermediate;
+        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
     }
 
     void fixup(QString& text) const override

@@ -13,8 +13,7 @@ class QSpinBox;
 
 // The settings dialog. It only moves the values of Settings in and out of
 // its controls; the command decides what they change.
-class SettingsDialog : public QDialog
-{
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:

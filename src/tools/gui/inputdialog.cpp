@@ -24,7 +24,8 @@ InputDialog::InputDialog(QWidget* parent)
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &InputDialog::acceptIfValid);
 
-    m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Zrušit"), this);
+    m_cancelButton
+        = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Zrušit"), this);
     m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

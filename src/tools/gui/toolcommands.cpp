@@ -3,10 +3,10 @@
 #include "session/session.h"
 #include "tools/datetext.h"
 #include "tools/gui/inputdialog.h"
+#include "tools/gui/showanswer.h"
 #include "tools/input.h"
 #include "tools/namedaylookup.h"
 #include "tools/weekday.h"
-#include "tools/gui/showanswer.h"
 
 ToolCommands::ToolCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
     : QObject(parent)

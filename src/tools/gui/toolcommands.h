@@ -9,8 +9,7 @@ class Session;
 
 // The calendar menu: the working date, the name days of a day or a name, the
 // days of the week. Each asks in the input dialog and answers in the text window.
-class ToolCommands : public QObject
-{
+class ToolCommands : public QObject {
     Q_OBJECT
 
 public:

@@ -3,11 +3,11 @@
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -26,8 +26,7 @@ void close(QWidget& w)
 
 // Watches the application for modal dialogs becoming the active window and
 // offers each to the armed helpers.
-class DialogWatcher : public QObject
-{
+class DialogWatcher : public QObject {
 public:
     static DialogWatcher& instance()
     {

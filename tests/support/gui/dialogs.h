@@ -13,8 +13,7 @@
 // wants it acts on it, once, and records that it did; the test checks ran()
 // afterwards, because a failed QVERIFY inside the action would go unnoticed.
 // Nothing waits for a time: the helpers follow the window activations.
-class DialogAction
-{
+class DialogAction {
 public:
     explicit DialogAction(std::function<void(QWidget&)> action);
     ~DialogAction();
@@ -77,8 +76,7 @@ struct ShownMessage {
 // no box is shown, each takes the next of `answers` (Esc once they have run
 // out), and what each said is kept. The one made last answers; when it ends,
 // the one before answers again.
-class MessageBoxes
-{
+class MessageBoxes {
 public:
     explicit MessageBoxes(QList<QMessageBox::StandardButton> answers = {});
     ~MessageBoxes();
@@ -98,8 +96,7 @@ private:
 };
 
 // Answers the next message box with `answer`, and tells what it said.
-class MessageBoxAnswer
-{
+class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(QMessageBox::StandardButton answer = QMessageBox::Ok);
 

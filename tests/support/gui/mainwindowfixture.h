@@ -24,8 +24,7 @@ class QListView;
 // shows it and waits until its first activation has built the list and it is
 // the active window. The destructor closes and deletes the window with its
 // dialogs and restores the real clock.
-class MainWindowFixture
-{
+class MainWindowFixture {
 public:
     explicit MainWindowFixture(QDate today = QDate(2026, 12, 14));
     ~MainWindowFixture();
