@@ -17,42 +17,42 @@ AboutDialog::AboutDialog(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programu"));
 
-    panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMinimumSize(281, 161);
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel->setMinimumSize(281, 161);
 
-    iconLabel = new QLabel(panel);
-    iconLabel->setObjectName(QStringLiteral("ProgramIcon"));
-    iconLabel->setPixmap(applicationIcon());
-    iconLabel->setScaledContents(true);
-    iconLabel->setFixedSize(65, 57);
+    m_iconLabel = new QLabel(m_panel);
+    m_iconLabel->setObjectName(QStringLiteral("ProgramIcon"));
+    m_iconLabel->setPixmap(applicationIcon());
+    m_iconLabel->setScaledContents(true);
+    m_iconLabel->setFixedSize(65, 57);
 
-    productNameLabel = new QLabel(QStringLiteral("Rodokal"), panel);
-    productNameLabel->setObjectName(QStringLiteral("ProductName"));
-    versionLabel = new QLabel(QStringLiteral("Verze 1.0"), panel);
-    versionLabel->setObjectName(QStringLiteral("Version"));
+    m_productNameLabel = new QLabel(QStringLiteral("Rodokal"), m_panel);
+    m_productNameLabel->setObjectName(QStringLiteral("ProductName"));
+    m_versionLabel = new QLabel(QStringLiteral("Verze 1.0"), m_panel);
+    m_versionLabel->setObjectName(QStringLiteral("Version"));
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(productNameLabel);
+    texts->addWidget(m_productNameLabel);
     texts->addSpacing(8);
-    texts->addWidget(versionLabel);
+    texts->addWidget(m_versionLabel);
     texts->addStretch(1);
 
-    auto* contents = new QHBoxLayout(panel);
-    contents->addWidget(iconLabel, 0, Qt::AlignTop);
+    auto* contents = new QHBoxLayout(m_panel);
+    contents->addWidget(m_iconLabel, 0, Qt::AlignTop);
     contents->addSpacing(15);
     contents->addLayout(texts, 1);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("OKButton"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addSpacing(16);
-    mainLayout->addWidget(panel, 1);
-    mainLayout->addWidget(okButton, 0, Qt::AlignHCenter);
+    mainLayout->addWidget(m_panel, 1);
+    mainLayout->addWidget(m_okButton, 0, Qt::AlignHCenter);
     mainLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -8,20 +8,20 @@ class QPushButton;
 
 // The about box: the program's picture, name and version. It has no cancel
 // button, so Esc leaves it open; Enter, OK or the close box close it.
-class AboutDialog : public QDialog
-{
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QFrame* panel = nullptr;
-    QLabel* iconLabel = nullptr;
-    QLabel* productNameLabel = nullptr;
-    QLabel* versionLabel = nullptr;
-    QPushButton* okButton = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QFrame* m_panel = nullptr;
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_productNameLabel = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    QPushButton* m_okButton = nullptr;
 };

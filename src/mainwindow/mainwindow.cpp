@@ -1,40 +1,83 @@
 #include "mainwindow/mainwindow.h"
 
 #include "calendar/date.h"
-#include "calendar/clock.h"
-#include "editing/gui/editingcommands.h"
+#include "editing/gui/personcommands.h"
 #include "filter/gui/filtercommands.h"
-#include "filter/gui/filterdialog.h"
-#include "tools/gui/textwindow.h"
-#include "reminders/gui/namedaychoicedialog.h"
-#include "editing/gui/persondialog.h"
-#include "tools/gui/inputdialog.h"
-#include "help/aboutdialog.h"
-#include "store/gui/settingsdialog.h"
-#include "reminders/gui/reminderlistdialog.h"
 #include "help/helpcommands.h"
-#include "mainwindow/mainwindowprivate.h"
 #include "mainwindow/personlistview.h"
-#include "mainwindow/personlistmodel.h"
-#include "mainwindow/messages.h"
+#include "mainwindow/sound.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
 #include "store/fileerror.h"
-#include "store/gui/storecommands.h"
+#include "store/gui/settingscommands.h"
 #include "store/settings.h"
 #include "tools/datetext.h"
 #include "tools/gui/toolcommands.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+
+#include <functional>
+
+struct MainWindow::Private {
+    QStringList arguments;
+    Session* session = nullptr;
+    PersonListModel* personList = nullptr;
+
+    PersonListView* listView = nullptr;
+    QLineEdit* birthDateEdit = nullptr;
+    QLineEdit* nameDayEdit = nullptr;
+    QLineEdit* addressEdit = nullptr;
+    QLineEdit* phoneEdit = nullptr;
+    QLineEdit* mobileEdit = nullptr;
+    QLineEdit* emailEdit = nullptr;
+
+    QAction* newPerson = nullptr;
+    QAction* deletePerson = nullptr;
+    QAction* editPerson = nullptr;
+    QAction* information = nullptr;
+    QAction* remindBirthday = nullptr;
+    QAction* remindNameDay = nullptr;
+    QAction* markAll = nullptr;
+    QAction* unmarkAll = nullptr;
+    QAction* invertMarks = nullptr;
+    QAction* allPersons = nullptr;
+    QAction* markedOnly = nullptr;
+    QAction* applyFilter = nullptr;
+    QAction* ageOrder = nullptr;
+    QAction* changeWorkingDate = nullptr;
+    QAction* nameDay = nullptr;
+    QAction* dayOfWeek = nullptr;
+    QAction* compare = nullptr;
+    QAction* reminders = nullptr;
+    QAction* filter = nullptr;
+    QAction* settings = nullptr;
+    QAction* help = nullptr;
+    QAction* about = nullptr;
+
+    PersonCommands* personCommands = nullptr;
+    ReminderCommands* reminderCommands = nullptr;
+    ReportCommands* reportCommands = nullptr;
+    ToolCommands* toolCommands = nullptr;
+    FilterCommands* filterCommands = nullptr;
+    SettingsCommands* settingsCommands = nullptr;
+    HelpCommands* helpCommands = nullptr;
+
+    bool activated = false;
+    bool ready = false;
+};
 
 namespace {
 
@@ -70,17 +113,28 @@ QAction* entry(QMenu* menu, const char* name, const QString& text, const QList<Q
     return action;
 }
 
-// An item shown with a bullet. A single-item group acts as an on/off item;
-// the commands set the check marks themselves, so no group may refuse an uncheck.
-QActionGroup* group(QObject* parent, std::initializer_list<QAction*> entries)
+// Items shown with a bullet. A single-item group acts as an on/off item; the
+// window sets the check marks from the state, so no group may refuse an uncheck.
+void bulletGroup(QObject* parent, std::initializer_list<QAction*> entries)
 {
-    auto* s = new QActionGroup(parent);
-    s->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    auto* group = new QActionGroup(parent);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction* action : entries) {
         action->setCheckable(true);
-        s->addAction(action);
+        group->addAction(action);
     }
-    return s;
+}
+
+// «Hlavní 5, 110 00  Praha»: each part only when given.
+QString address(const Record& record)
+{
+    QString text;
+    if (const QString street = fieldText(record.street); !street.isEmpty())
+        text += street + QStringLiteral(", ");
+    if (const QString postCode = fieldText(record.postCode); !postCode.isEmpty())
+        text += postCode + QStringLiteral("  ");
+    text += fieldText(record.town);
+    return text;
 }
 
 } // namespace
@@ -91,27 +145,35 @@ MainWindow::MainWindow(QStringList arguments, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     d->arguments = std::move(arguments);
+    d->session = new Session(this);
+    d->personList = new PersonListModel(*d->session, this);
     createControls();
     createMenus();
 
-    currentPerson = Person {};
-    workingDate = fromQDate(systemDate());
-    setWindowTitle(QStringLiteral("Rodokal(") + dateText(workingDate) + u')');
-    runCommand([this] { settings = loadSettings(); });
+    setWindowTitle(QStringLiteral("Rodokal(") + dateText(d->session->workingDate()) + u')');
+    runCommand([this] { d->session->setSettings(loadSettings()); });
 
-    textWindow = new TextWindow(this);
-    nameDayChoiceDialog = new NameDayChoiceDialog(this);
-    personDialog = new PersonDialog(this);
-    inputDialog = new InputDialog(this);
-    settingsDialog = new SettingsDialog(this);
-    reminderListDialog = new ReminderListDialog(this);
-    filterDialog = new FilterDialog(this);
-    aboutDialog = new AboutDialog(this);
-
-    connectCommands();
+    connect(d->session, &Session::currentPersonChanged, this, &MainWindow::showCurrentPerson);
+    connect(d->session, &Session::currentRecordChanged, this, &MainWindow::showReminderFlags);
+    connect(d->session, &Session::workingDateChanged, this, &MainWindow::updateWindowTitle);
+    connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
+    connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showView);
+    connect(
+        d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
+    createCommands();
 }
 
 MainWindow::~MainWindow() = default;
+
+Session& MainWindow::session() const
+{
+    return *d->session;
+}
+
+PersonListModel& MainWindow::personList() const
+{
+    return *d->personList;
+}
 
 void MainWindow::createControls()
 {
@@ -119,32 +181,34 @@ void MainWindow::createControls()
     central->setObjectName(QStringLiteral("plocha"));
     setCentralWidget(central);
 
-    d->model = new PersonListModel(this);
-    d->list = new PersonListView(central);
-    d->list->setObjectName(QStringLiteral("osobylist"));
-    d->list->setModel(d->model);
-    d->list->setMinimumSize(121, 193);
-    personList = d->list;
+    d->listView = new PersonListView(central);
+    d->listView->setObjectName(QStringLiteral("osobylist"));
+    d->listView->setModel(d->personList);
+    // The marks and the focus live in the model's selection model.
+    QItemSelectionModel* ownSelection = d->listView->selectionModel();
+    d->listView->setSelectionModel(d->personList->selectionModel());
+    delete ownSelection;
+    d->listView->setMinimumSize(121, 193);
 
-    birthDateEdit = detailField(central, "datumedit");
-    nameDayEdit = detailField(central, "svatekedit");
-    addressEdit = detailField(central, "adresaedit");
-    phoneEdit = detailField(central, "telefonedit");
-    mobileEdit = detailField(central, "mobiledit");
-    emailEdit = detailField(central, "emailedit");
+    d->birthDateEdit = detailField(central, "datumedit");
+    d->nameDayEdit = detailField(central, "svatekedit");
+    d->addressEdit = detailField(central, "adresaedit");
+    d->phoneEdit = detailField(central, "telefonedit");
+    d->mobileEdit = detailField(central, "mobiledit");
+    d->emailEdit = detailField(central, "emailedit");
 
     auto* left = new QVBoxLayout;
-    left->addWidget(caption(central, "jmenastatic", QStringLiteral("&Jména"), personList));
-    left->addWidget(personList, 1);
+    left->addWidget(caption(central, "jmenastatic", QStringLiteral("&Jména"), d->listView));
+    left->addWidget(d->listView, 1);
 
     auto* details = new QGridLayout;
     const std::pair<QLabel*, QLineEdit*> lines[] = {
-        { caption(central, "datumstatic", QStringLiteral("Datum &narození"), birthDateEdit), birthDateEdit },
-        { caption(central, "svatekstatic", QStringLiteral("&Svátek"), nameDayEdit), nameDayEdit },
-        { caption(central, "adresastatic", QStringLiteral("&Adresa"), addressEdit), addressEdit },
-        { caption(central, "telefonstatic", QStringLiteral("&Telefon"), phoneEdit), phoneEdit },
-        { caption(central, "mobilstatic", QStringLiteral("Mo&bil"), mobileEdit), mobileEdit },
-        { caption(central, "emailstatic", QStringLiteral("E-&mail"), emailEdit), emailEdit },
+        { caption(central, "datumstatic", QStringLiteral("Datum &narození"), d->birthDateEdit), d->birthDateEdit },
+        { caption(central, "svatekstatic", QStringLiteral("&Svátek"), d->nameDayEdit), d->nameDayEdit },
+        { caption(central, "adresastatic", QStringLiteral("&Adresa"), d->addressEdit), d->addressEdit },
+        { caption(central, "telefonstatic", QStringLiteral("&Telefon"), d->phoneEdit), d->phoneEdit },
+        { caption(central, "mobilstatic", QStringLiteral("Mo&bil"), d->mobileEdit), d->mobileEdit },
+        { caption(central, "emailstatic", QStringLiteral("E-&mail"), d->emailEdit), d->emailEdit },
     };
     int line = 0;
     for (const auto& [label, field] : lines) {
@@ -160,7 +224,8 @@ void MainWindow::createControls()
     mainLayout->addSpacing(24);
     mainLayout->addLayout(details, 1);
 
-    QWidget* order[] = { personList, birthDateEdit, nameDayEdit, addressEdit, phoneEdit, mobileEdit, emailEdit };
+    QWidget* order[]
+        = { d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit, d->mobileEdit, d->emailEdit };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -175,85 +240,112 @@ void MainWindow::createMenus()
     const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
 
     QMenu* personMenu = topMenu(bar, "osoba1", QStringLiteral("&osoba"));
-    newPersonAction = entry(personMenu, "novosoba1", QStringLiteral("&nová osoba"), { ctrl(Qt::Key_N) });
-    deletePersonAction = entry(personMenu, "Vymazatosobu1", QStringLiteral("&Vymazat osobu"), { Qt::Key_Delete });
-    editPersonAction = entry(personMenu, "Upravitdaje1", QStringLiteral("&Upravit údaje"), { Qt::Key_F2 });
-    informationAction = entry(personMenu, "informace1", QStringLiteral("&informace"), { Qt::Key_Return, Qt::Key_Enter });
-    remindBirthdayAction = entry(personMenu, "prnarozmenu", QStringLiteral("Připomínat n&arozeniny"));
-    remindNameDayAction = entry(personMenu, "prsvatmenu", QStringLiteral("Připomínat s&vátek"));
-    group(this, { remindBirthdayAction });
-    group(this, { remindNameDayAction });
+    d->newPerson = entry(personMenu, "novosoba1", QStringLiteral("&nová osoba"), { ctrl(Qt::Key_N) });
+    d->deletePerson = entry(personMenu, "Vymazatosobu1", QStringLiteral("&Vymazat osobu"), { Qt::Key_Delete });
+    d->editPerson = entry(personMenu, "Upravitdaje1", QStringLiteral("&Upravit údaje"), { Qt::Key_F2 });
+    d->information = entry(personMenu, "informace1", QStringLiteral("&informace"), { Qt::Key_Return, Qt::Key_Enter });
+    d->remindBirthday = entry(personMenu, "prnarozmenu", QStringLiteral("Připomínat n&arozeniny"));
+    d->remindNameDay = entry(personMenu, "prsvatmenu", QStringLiteral("Připomínat s&vátek"));
+    bulletGroup(this, { d->remindBirthday });
+    bulletGroup(this, { d->remindNameDay });
 
     QMenu* editMenu = topMenu(bar, "PRAVY1", QStringLiteral("Úpravy"));
-    markAllAction = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
-    unmarkAllAction = entry(editMenu, "zRUITVBR1", QStringLiteral("&Zrušit výběr"), { ctrl(Qt::Key_Z) });
-    invertMarksAction = entry(editMenu, "oBRTITVBR1", QStringLiteral("Obrátit výběr"));
+    d->markAll = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
+    d->unmarkAll = entry(editMenu, "zRUITVBR1", QStringLiteral("&Zrušit výběr"), { ctrl(Qt::Key_Z) });
+    d->invertMarks = entry(editMenu, "oBRTITVBR1", QStringLiteral("Obrátit výběr"));
 
     QMenu* viewMenu = topMenu(bar, "Zobrazit1", QStringLiteral("&Zobrazit"));
-    allPersonsAction = entry(viewMenu, "Vechnyosoby1", QStringLiteral("&Všechny osoby"), { ctrl(Qt::Key_F1) });
-    markedOnlyAction = entry(viewMenu, "jENVYBRAN1", QStringLiteral("Jen v&ybrané"), { ctrl(Qt::Key_F2) });
-    applyFilterAction = entry(viewMenu, "Poutfiltr1", QStringLiteral("Použít &filtr"), { ctrl(Qt::Key_F3) });
-    ageOrderAction = entry(viewMenu, "Podlevku1", QStringLiteral("Seřadit podle &věku"), { ctrl(Qt::Key_F4) });
-    group(this, { allPersonsAction, applyFilterAction });
-    markedOnlyAction->setCheckable(true);
-    group(this, { ageOrderAction });
-    allPersonsAction->setChecked(true);
+    d->allPersons = entry(viewMenu, "Vechnyosoby1", QStringLiteral("&Všechny osoby"), { ctrl(Qt::Key_F1) });
+    d->markedOnly = entry(viewMenu, "jENVYBRAN1", QStringLiteral("Jen v&ybrané"), { ctrl(Qt::Key_F2) });
+    d->applyFilter = entry(viewMenu, "Poutfiltr1", QStringLiteral("Použít &filtr"), { ctrl(Qt::Key_F3) });
+    d->ageOrder = entry(viewMenu, "Podlevku1", QStringLiteral("Seřadit podle &věku"), { ctrl(Qt::Key_F4) });
+    bulletGroup(this, { d->allPersons, d->applyFilter });
+    d->markedOnly->setCheckable(true);
+    bulletGroup(this, { d->ageOrder });
+    showView();
 
     QMenu* calendarMenu = topMenu(bar, "Kalend1", QStringLiteral("&Kalendář"));
-    changeWorkingDateAction = entry(calendarMenu, "Zmnitaktulndatum1", QStringLiteral("Změnit &aktuální datum"), { Qt::Key_F3 });
-    nameDayAction = entry(calendarMenu, "Svtek1", QStringLiteral("&Svátek"), { Qt::Key_F4 });
-    dayOfWeekAction = entry(calendarMenu, "Dnyvtdnu1", QStringLiteral("Dny v &týdnu"), { Qt::Key_F6 });
+    d->changeWorkingDate
+        = entry(calendarMenu, "Zmnitaktulndatum1", QStringLiteral("Změnit &aktuální datum"), { Qt::Key_F3 });
+    d->nameDay = entry(calendarMenu, "Svtek1", QStringLiteral("&Svátek"), { Qt::Key_F4 });
+    d->dayOfWeek = entry(calendarMenu, "Dnyvtdnu1", QStringLiteral("Dny v &týdnu"), { Qt::Key_F6 });
 
     QMenu* functionsMenu = topMenu(bar, "Funkce1", QStringLiteral("&Funkce"));
-    compareAction = entry(functionsMenu, "Porovnnosob1", QStringLiteral("Po&rovnání osob"), { Qt::Key_F7 });
-    remindersAction = entry(
+    d->compare = entry(functionsMenu, "Porovnnosob1", QStringLiteral("Po&rovnání osob"), { Qt::Key_F7 });
+    d->reminders = entry(
         functionsMenu, "Pipomenutnarozeninasvtk1", QStringLiteral("Připomenutí narozenin a svátků"), { Qt::Key_F5 });
-    filterAction = entry(functionsMenu, "Filtr1", QStringLiteral("&Filtr"), { ctrl(Qt::Key_F) });
-    settingsAction = entry(functionsMenu, "Nastaven1", QStringLiteral("&Nastavení..."), { ctrl(Qt::Key_S) });
+    d->filter = entry(functionsMenu, "Filtr1", QStringLiteral("&Filtr"), { ctrl(Qt::Key_F) });
+    d->settings = entry(functionsMenu, "Nastaven1", QStringLiteral("&Nastavení..."), { ctrl(Qt::Key_S) });
 
     QMenu* helpMenu = topMenu(bar, "Npovda1", QStringLiteral("&Nápověda"));
-    helpAction = entry(helpMenu, "Prradapokyn1", QStringLiteral("Pár rad a pokynů"), { Qt::Key_F1 });
-    aboutAction = entry(helpMenu, "Oprogramu1", QStringLiteral("&O programu"));
+    d->help = entry(helpMenu, "Prradapokyn1", QStringLiteral("Pár rad a pokynů"), { Qt::Key_F1 });
+    d->about = entry(helpMenu, "Oprogramu1", QStringLiteral("&O programu"));
 }
 
-void MainWindow::connectCommands()
+void MainWindow::createCommands()
 {
-    const auto connectCommand = [this](QAction* action, void (*command)(MainWindow&)) {
-        connect(action, &QAction::triggered, this, [this, command] { runCommand([this, command] { command(*this); }); });
-    };
-    // The commands decide the check marks; undo the toggle Qt made before they run.
-    const auto connectSwitch = [this](QAction* action, std::function<void()> command) {
-        connect(action, &QAction::triggered, this, [this, action, command = std::move(command)](bool checked) {
-            action->setChecked(!checked);
-            runCommand(command);
-        });
-    };
+    Session& session = *d->session;
+    PersonListModel* list = d->personList;
 
-    connectCommand(newPersonAction, addPerson);
-    connectCommand(deletePersonAction, deletePersons);
-    connectCommand(editPersonAction, editPerson);
-    connectCommand(informationAction, showInformation);
-    connectSwitch(remindBirthdayAction, [this] { toggleBirthdayReminder(*this); });
-    connectSwitch(remindNameDayAction, [this] { toggleNameDayReminder(*this, true); });
-    connect(markAllAction, &QAction::triggered, this, [this] { runCommand([this] { markAll(); }); });
-    connect(unmarkAllAction, &QAction::triggered, this, [this] { runCommand([this] { unmarkAll(); }); });
-    connect(invertMarksAction, &QAction::triggered, this, [this] { runCommand([this] { invertMarks(); }); });
-    connectSwitch(allPersonsAction, [this] { showAllPersons(); });
-    connectSwitch(markedOnlyAction, [this] { showMarkedOnly(); });
-    connectSwitch(applyFilterAction, [this] { showFiltered(); });
-    connectSwitch(ageOrderAction, [this] { toggleAgeOrder(); });
-    connectCommand(changeWorkingDateAction, changeWorkingDate);
-    connectCommand(nameDayAction, showNameDay);
-    connectCommand(dayOfWeekAction, showDayOfWeek);
-    connectCommand(compareAction, compareMarkedPersons);
-    connectCommand(remindersAction, showReminders);
-    connectCommand(filterAction, editFilter);
-    connectCommand(settingsAction, editSettings);
-    connectCommand(helpAction, openHelpText);
-    connectCommand(aboutAction, showAboutBox);
+    auto* persons = d->personCommands = new PersonCommands(session, *list, this);
+    onTrigger(d->newPerson, std::bind_front(&PersonCommands::addPerson, persons));
+    onTrigger(d->deletePerson, std::bind_front(&PersonCommands::deletePersons, persons));
+    onTrigger(d->editPerson, std::bind_front(&PersonCommands::editPerson, persons));
 
-    connect(d->list, &PersonListView::changedByUser, this, [this] { runCommand([this] { showFocusedPerson(); }); });
-    connect(d->list, &QAbstractItemView::doubleClicked, this, [this] { runCommand([this] { showInformation(*this); }); });
+    auto* reminders = d->reminderCommands = new ReminderCommands(session, *list, this);
+    onSwitch(d->remindBirthday, std::bind_front(&ReminderCommands::toggleBirthdayReminder, reminders),
+        &MainWindow::showReminderFlags);
+    onSwitch(d->remindNameDay, std::bind_front(&ReminderCommands::toggleNameDayReminder, reminders),
+        &MainWindow::showReminderFlags);
+    onTrigger(d->reminders, std::bind_front(&ReminderCommands::showReminders, reminders));
+
+    auto* reports = d->reportCommands = new ReportCommands(session, *list, this);
+    onTrigger(d->information, std::bind_front(&ReportCommands::showInformation, reports));
+    onTrigger(d->compare, std::bind_front(&ReportCommands::compareMarkedPersons, reports));
+    connect(d->listView, &QAbstractItemView::doubleClicked, this,
+        [this, reports] { runCommand([reports] { reports->showInformation(); }); });
+
+    onTrigger(d->markAll, std::bind_front(&PersonListModel::markAll, list));
+    onTrigger(d->unmarkAll, std::bind_front(&PersonListModel::unmarkAll, list));
+    onTrigger(d->invertMarks, std::bind_front(&PersonListModel::invertMarks, list));
+    onSwitch(d->allPersons, std::bind_front(&PersonListModel::showAll, list), &MainWindow::showView);
+    onSwitch(d->markedOnly, std::bind_front(&PersonListModel::showMarkedOnly, list), &MainWindow::showView);
+    onSwitch(d->applyFilter, std::bind_front(&PersonListModel::showFiltered, list), &MainWindow::showView);
+    onSwitch(
+        d->ageOrder,
+        [list] {
+            using Order = PersonListModel::Order;
+            list->setOrder(list->order() == Order::ByAge ? Order::ByName : Order::ByAge);
+        },
+        &MainWindow::showView);
+
+    auto* tools = d->toolCommands = new ToolCommands(session, *list, this);
+    onTrigger(d->changeWorkingDate, std::bind_front(&ToolCommands::changeWorkingDate, tools));
+    onTrigger(d->nameDay, std::bind_front(&ToolCommands::showNameDay, tools));
+    onTrigger(d->dayOfWeek, std::bind_front(&ToolCommands::showDayOfWeek, tools));
+
+    auto* filter = d->filterCommands = new FilterCommands(session, *list, this);
+    onTrigger(d->filter, std::bind_front(&FilterCommands::editFilter, filter));
+
+    auto* settings = d->settingsCommands = new SettingsCommands(session, *list, this);
+    onTrigger(d->settings, std::bind_front(&SettingsCommands::editSettings, settings));
+
+    auto* help = d->helpCommands = new HelpCommands(session, *list, this);
+    onTrigger(d->help, std::bind_front(&HelpCommands::openHelpText, help));
+    onTrigger(d->about, std::bind_front(&HelpCommands::showAboutBox, help));
+}
+
+void MainWindow::onTrigger(QAction* action, std::function<void()> command)
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] { runCommand(command); });
+}
+
+void MainWindow::onSwitch(QAction* action, std::function<void()> command, void (MainWindow::*showState)())
+{
+    connect(action, &QAction::triggered, this, [this, command = std::move(command), showState] {
+        runCommand(command);
+        (this->*showState)();
+    });
 }
 
 bool MainWindow::event(QEvent* event)
@@ -272,15 +364,16 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::afterFirstActivation()
 {
-    runCommand([this] { rebuildPersonList(); });
+    runCommand([this] { d->personList->reload(); });
+    const auto showReminders = [this] { d->reminderCommands->showReminders(); };
     if (!d->arguments.isEmpty() && d->arguments.first() == QStringLiteral("/p")) {
-        runCommand([this] { showReminders(*this); });
+        runCommand(showReminders);
         d->ready = true;
         close();
         return;
     }
-    if (settings.remindOnStart)
-        runCommand([this] { showReminders(*this); });
+    if (d->session->settings().remindOnStart)
+        runCommand(showReminders);
     d->ready = true;
 }
 
@@ -289,9 +382,78 @@ bool MainWindow::isReady() const
     return d->ready;
 }
 
+void MainWindow::showCurrentPerson()
+{
+    const Record& record = d->session->currentPerson().record;
+    const bool birthDate = record.birthDate != 0;
+    d->birthDateEdit->setText(birthDate ? dateText(record.birthDate) : QString());
+    d->information->setEnabled(birthDate);
+    d->remindBirthday->setEnabled(birthDate);
+
+    const bool nameDay = record.nameDay != 0;
+    if (nameDay) {
+        const DateParts day = splitDate(record.nameDay);
+        d->nameDayEdit->setText(QStringLiteral("%1.%2.").arg(day.day).arg(day.month));
+    } else {
+        d->nameDayEdit->clear();
+    }
+    d->remindNameDay->setEnabled(nameDay);
+
+    d->addressEdit->setText(address(record));
+    d->phoneEdit->setText(fieldText(record.phone));
+    d->mobileEdit->setText(fieldText(record.mobile));
+    d->emailEdit->setText(fieldText(record.email));
+    showReminderFlags();
+}
+
+void MainWindow::showReminderFlags()
+{
+    const Record& record = d->session->currentPerson().record;
+    d->remindBirthday->setChecked(record.remindBirthday != 0);
+    d->remindNameDay->setChecked(record.remindNameDay != 0);
+}
+
+void MainWindow::showView()
+{
+    const PersonListModel& list = *d->personList;
+    d->allPersons->setChecked(list.isShowingAll());
+    d->applyFilter->setChecked(list.isFiltered());
+    d->markedOnly->setChecked(list.isMarkedOnly());
+    d->ageOrder->setChecked(list.order() == PersonListModel::Order::ByAge);
+}
+
+void MainWindow::enableListActions()
+{
+    // Right after a reload the person items are enabled even when the first
+    // person has no date of birth or no name day; the next person shown sets
+    // them by that person again.
+    const int persons = d->personList->storedCount();
+    for (QAction* action :
+        { d->deletePerson, d->remindBirthday, d->remindNameDay, d->information, d->reminders, d->markedOnly,
+            d->applyFilter, d->ageOrder, d->filter, d->markAll, d->unmarkAll, d->invertMarks, d->compare })
+        action->setEnabled(persons > 0);
+    if (persons == 0) {
+        d->remindBirthday->setChecked(false);
+        d->remindNameDay->setChecked(false);
+        return;
+    }
+    d->compare->setEnabled(persons >= 2);
+}
+
 void MainWindow::updateWindowTitle()
 {
-    setWindowTitle(applicationTitle + QStringLiteral(" (") + dateText(workingDate) + u')');
+    setWindowTitle(applicationTitle + QStringLiteral(" (") + dateText(d->session->workingDate()) + u')');
+}
+
+void MainWindow::followFocusedEntry()
+{
+    PersonListModel& list = *d->personList;
+    const int row = list.currentRow();
+    if (row < 0)
+        return;
+    list.selectRow(row);
+    if (list.isMarked(row) && d->session->settings().soundForSelected)
+        playSound(soundForSelected);
 }
 
 void MainWindow::runCommand(const std::function<void()>& command)
@@ -299,8 +461,8 @@ void MainWindow::runCommand(const std::function<void()>& command)
     try {
         command();
     } catch (const FileError& error) {
-        showError(this, error.message());
+        MessageBox::error(this, error.message());
     } catch (const std::exception& error) {
-        showError(this, QString::fromLocal8Bit(error.what()));
+        MessageBox::error(this, QString::fromLocal8Bit(error.what()));
     }
 }

@@ -5,10 +5,9 @@
 // The person list: a click toggles the mark of one entry and focuses it,
 // Space toggles the focused entry, the arrow keys move the focus without
 // touching the marks. There is no range selection, neither with Shift nor by
-// dragging. `zmenenouzivatelem` comes after every click or key that moved the
+// dragging. `changedByUser` comes after every click or key that moved the
 // focus or changed a mark, never after a change the program makes itself.
-class PersonListView : public QListView
-{
+class PersonListView : public QListView {
     Q_OBJECT
 
 public:

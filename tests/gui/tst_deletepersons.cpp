@@ -1,9 +1,9 @@
 #include "store/database.h"
+#include "store/listorder.h"
+#include "support/failingfilesystem.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "support/failingfilesystem.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QListView>
 #include <QtTest>
@@ -33,7 +33,7 @@ class TestDeletePersons : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void answeringNoKeepsAll();
     void deletesCurrentPerson();
@@ -52,7 +52,7 @@ void TestDeletePersons::answeringNoKeepsAll()
     const QStringList entries = window.entries();
 
     MessageBoxAnswer question(QMessageBox::No);
-    QTest::keyClick(window->personList, Qt::Key_Delete);
+    QTest::keyClick(window.list(), Qt::Key_Delete);
     QVERIFY(question.ran());
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cibulka Petr?"));
     QCOMPARE(question.title(), QStringLiteral("Rodokal"));
@@ -60,7 +60,7 @@ void TestDeletePersons::answeringNoKeepsAll()
     QCOMPARE(fileBytes(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries(), entries);
-    QCOMPARE(window->currentEntry(), 2);
+    QCOMPARE(window.personList().currentRow(), 2);
 }
 
 void TestDeletePersons::deletesCurrentPerson()
@@ -68,21 +68,21 @@ void TestDeletePersons::deletesCurrentPerson()
     MainWindowFixture window;
     writePersons(fourPersons);
     QVERIFY(window.start());
-    window->settings.firstNameFirst = true;
+    window.session().setSettings({ .firstNameFirst = true });
     window.click(0); // Adamová Jana, id 2
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries().size(), 3);
     QVERIFY(!window.entries().contains(QStringLiteral("Jana Adamová")));
     // Every entry still names the person its id stands for.
-    for (int i = 0; i < window->entryCount(); ++i) {
+    for (int i = 0; i < window.personList().count(); ++i) {
         Person o;
-        loadPerson(o, window->entryId(i));
-        QCOMPARE(window->entryText(o.record), window.entries()[i]);
+        loadPerson(o, window.personList().id(i));
+        QCOMPARE(entryText(o.record, true), window.entries()[i]);
     }
 }
 
@@ -91,11 +91,11 @@ void TestDeletePersons::deletesMarkedPersons()
     MainWindowFixture window;
     writePersons(fourPersons);
     QVERIFY(window.start());
-    window->markEntry(1); // Bílý Karel, id 1
-    window->markEntry(3); // Dvořák Jan, id 3
+    window.personList().mark(1); // Bílý Karel, id 1
+    window.personList().mark(3); // Dvořák Jan, id 3
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
     QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
@@ -108,12 +108,12 @@ void TestDeletePersons::deletingOnlyPersonEmptiesList()
     QVERIFY(window.start());
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window->deletePersonAction->trigger();
+    window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
-    QCOMPARE(window->entryCount(), 0);
-    QVERIFY(!window->deletePersonAction->isEnabled());
+    QCOMPARE(window.personList().count(), 0);
+    QVERIFY(!window.action("Vymazatosobu1")->isEnabled());
 }
 
 void TestDeletePersons::failureLeavesFileWhole()
@@ -127,17 +127,13 @@ void TestDeletePersons::failureLeavesFileWhole()
 
     FailingFileSystem disk;
     disk.failRenames(true);
-    // The error box follows the question: arm for it while answering the question.
-    std::optional<MessageBoxAnswer> error;
-    DialogActionOf<QMessageBox> question([&](QMessageBox& box) {
-        error.emplace();
-        box.button(QMessageBox::Yes)->click();
-    });
-    window->deletePersonAction->trigger();
-    QVERIFY(question.ran());
-    QVERIFY(error && error->ran());
-    QCOMPARE(error->text(), QStringLiteral("Disk full."));
-    QCOMPARE(error->icon(), QMessageBox::Critical);
+    // The error box follows the question.
+    MessageBoxes boxes({ QMessageBox::Yes, QMessageBox::Ok });
+    window.action("Vymazatosobu1")->trigger();
+    QCOMPARE(boxes.shown().size(), 2);
+    QCOMPARE(boxes.shown()[0].icon, QMessageBox::Question);
+    QCOMPARE(boxes.shown()[1].text, QStringLiteral("Disk full."));
+    QCOMPARE(boxes.shown()[1].icon, QMessageBox::Critical);
     QCOMPARE(fileBytes(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries(), entries);

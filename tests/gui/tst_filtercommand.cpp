@@ -1,4 +1,6 @@
 #include "filter/gui/filterdialog.h"
+#include "filter/gui/radiogroup.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -47,6 +49,8 @@ class TestFilterCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY(noWindowLeft()); }
+
     // Ctrl+F, "Žena", OK leaves the women; "&Všechny osoby" brings everyone
     // back; the dialog shows "Žena" again when reopened.
     void womenThenEveryoneAgain()
@@ -55,12 +59,13 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
         QCOMPARE(window.entries(), everyone);
-        const std::int32_t current = window->currentPerson.record.id;
-        const QString date = window->birthDateEdit->text();
+        const std::int32_t current = window.currentRecord().id;
+        const QString date = window.field("datumedit")->text();
 
         QList<int> combo;
         bool startsAtSex = false;
-        DialogActionOf<FilterDialog> ok([&](FilterDialog& d) {
+        DialogActionOf<FilterDialog> ok([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             combo = { d.weekdayCombo->currentIndex(), d.zodiacCombo->currentIndex() };
             const QWidget* focused = QApplication::focusWidget();
             startsAtSex = focused && focused->parentWidget() == d.sexGroup;
@@ -72,21 +77,22 @@ private slots:
         QCOMPARE(combo, (QList<int> { 0, 0 })); // "nothing chosen" becomes item 0 on showing
         QVERIFY(startsAtSex);
         QCOMPARE(window.entries(), women);
-        QVERIFY(window->applyFilterAction->isChecked());
-        QVERIFY(!window->allPersonsAction->isChecked());
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
+        QVERIFY(!window.action("Vechnyosoby1")->isChecked());
         // The current person and the detail fields stay, though filtered out.
-        QCOMPARE(window->currentPerson.record.id, current);
-        QCOMPARE(window->birthDateEdit->text(), date);
+        QCOMPARE(window.currentRecord().id, current);
+        QCOMPARE(window.field("datumedit")->text(), date);
 
-        window->allPersonsAction->trigger();
+        window.action("Vechnyosoby1")->trigger();
         QCOMPARE(window.entries(), everyone);
 
         int sex = -1;
-        DialogActionOf<FilterDialog> again([&](FilterDialog& d) {
+        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             sex = d.sexGroup->entry();
-            d.reject();
+            dialog.reject();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(again.ran());
         QCOMPARE(sex, 2);
     }
@@ -99,18 +105,27 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
 
-        DialogActionOf<FilterDialog> cancel([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> cancel([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.sexGroup, 2);
             QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(cancel.ran());
         QCOMPARE(window.entries(), everyone);
-        QVERIFY(window->allPersonsAction->isChecked());
-        QVERIFY(!window->applyFilterAction->isChecked());
-        QCOMPARE(window->filterDialog->sexGroup->entry(), 2);
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
+        QVERIFY(!window.action("Poutfiltr1")->isChecked());
+        int sex = -1;
+        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
+            sex = d.sexGroup->entry();
+            dialog.reject();
+        });
+        window.action("Filtr1")->trigger();
+        QVERIFY(again.ran());
+        QCOMPARE(sex, 2);
 
-        window->applyFilterAction->trigger();
+        window.action("Poutfiltr1")->trigger();
         QCOMPARE(window.entries(), women);
     }
 
@@ -119,11 +134,14 @@ private slots:
         MainWindowFixture window;
         writeFivePersons();
         QVERIFY(window.start());
-        DialogActionOf<FilterDialog> ok([](FilterDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
-        window->filterAction->trigger();
+        DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), everyone);
-        QVERIFY(window->applyFilterAction->isChecked());
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
     }
 
     // A second filter narrows the list the first left; the next rebuild
@@ -134,25 +152,27 @@ private slots:
         writeFivePersons();
         QVERIFY(window.start());
 
-        DialogActionOf<FilterDialog> first([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> first([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.sexGroup, 2);
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(first.ran());
         QCOMPARE(window.entries(), women);
 
-        DialogActionOf<FilterDialog> second([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> second([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.sexGroup, 0);
             click(d.ageGroup, 1);
             d.yearsSpin->setValue(18);
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(second.ran());
         QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Stará Eva" }));
 
-        window->ageOrderAction->trigger(); // rebuilds the list in the age order
+        window.action("Podlevku1")->trigger(); // rebuilds the list in the age order
         QCOMPARE(sorted(window.entries()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
     }
 
@@ -162,17 +182,24 @@ private slots:
         MainWindowFixture window;
         writeFivePersons();
         QVERIFY(window.start());
-        DialogActionOf<FilterDialog> ok([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             click(d.birthDateGroup, 1);
             d.birthDateYearSpin->setValue(1980);
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
-        const FilterDialog& d = *window->filterDialog;
-        QCOMPARE((QList<int> { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() }),
-            (QList<int> { -1, -1, 1980 }));
+        QList<int> dateParts;
+        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
+            dateParts = { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() };
+            dialog.reject();
+        });
+        window.action("Filtr1")->trigger();
+        QVERIFY(again.ran());
+        QCOMPARE(dateParts, (QList<int> { -1, -1, 1980 }));
     }
 
     // A town search with a leading blank, through the dialog's edit.
@@ -181,11 +208,12 @@ private slots:
         MainWindowFixture window;
         writeFivePersons();
         QVERIFY(window.start());
-        DialogActionOf<FilterDialog> ok([](FilterDialog& d) {
+        DialogActionOf<FilterDialog> ok([](FilterDialog& dialog) {
+            const FilterDialogControls d(dialog);
             QTest::keyClicks(d.addressEdit, QStringLiteral(" Praha"));
             d.okButton->click();
         });
-        window->filterAction->trigger();
+        window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Novák Jan" }));
     }

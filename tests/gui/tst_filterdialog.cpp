@@ -1,4 +1,6 @@
 #include "filter/gui/filterdialog.h"
+#include "filter/gui/radiogroup.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 
 #include <QComboBox>
@@ -71,6 +73,7 @@ private slots:
     {
         m_dialog->close();
         m_dialog.reset();
+        QVERIFY(noWindowLeft());
     }
 
     void captions_data()
@@ -166,26 +169,28 @@ private slots:
     void itemsAndInitialState()
     {
         FilterDialog& d = *m_dialog;
+        const FilterDialogControls c(d);
         QCOMPARE(d.windowTitle(), QStringLiteral("Nastavení filtru"));
         const QStringList comparison { "Bez určení", "Od", "Do", "Přesně" };
-        QCOMPARE(texts(d.sexGroup), (QStringList { "Bez určení", "Muž", "Žena" }));
-        for (RadioGroup* g : { d.ageGroup, d.totalDaysGroup, d.leapYearsGroup, d.birthDateGroup })
+        QCOMPARE(texts(c.sexGroup), (QStringList { "Bez určení", "Muž", "Žena" }));
+        for (RadioGroup* g : { c.ageGroup, c.totalDaysGroup, c.leapYearsGroup, c.birthDateGroup })
             QCOMPARE(texts(g), comparison);
-        for (RadioGroup* g : { d.birthdayReminderGroup, d.nameDayReminderGroup })
+        for (RadioGroup* g : { c.birthdayReminderGroup, c.nameDayReminderGroup })
             QCOMPARE(texts(g), (QStringList { "Bez určení", "Připomínat", "Nepřipomínat" }));
-        QCOMPARE(texts(d.weekdayCombo),
+        QCOMPARE(texts(c.weekdayCombo),
             (QStringList { "bez určení", "Pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota", "neděle" }));
-        QCOMPARE(texts(d.zodiacCombo),
+        QCOMPARE(texts(c.zodiacCombo),
             (QStringList { "Bez určení", "Beran", "Blíženci", "Býk", "Kozoroh", "Lev", "Panna", "Rak", "Ryby",
                 "Střelec°", "Štír", "Váhy", "Vodnář" }));
-        QVERIFY(!d.weekdayCombo->isEditable());
-        QVERIFY(!d.zodiacCombo->isEditable());
-        QVERIFY(d.okButton->isDefault());
+        QVERIFY(!c.weekdayCombo->isEditable());
+        QVERIFY(!c.zodiacCombo->isEditable());
+        QVERIFY(c.okButton->isDefault());
 
         // The dialog starts with every criterion off and every number field disabled.
         QCOMPARE(d.criteria(), FilterCriteria {});
-        for (QWidget* w : std::initializer_list<QWidget*> { d.yearsSpin, d.yearsLabel, d.monthsSpin, d.daysSpin,
-                 d.totalDaysSpin, d.totalDaysLabel, d.leapYearsSpin, d.birthDateDaySpin, d.birthDateMonthSpin, d.birthDateYearSpin })
+        for (QWidget* w :
+            std::initializer_list<QWidget*> { c.yearsSpin, c.yearsLabel, c.monthsSpin, c.daysSpin, c.totalDaysSpin,
+                c.totalDaysLabel, c.leapYearsSpin, c.birthDateDaySpin, c.birthDateMonthSpin, c.birthDateYearSpin })
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     }
 
@@ -260,17 +265,18 @@ private slots:
     void disabledFieldKeepsItsValue()
     {
         FilterDialog& d = *m_dialog;
+        const FilterDialogControls c(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        click(d.ageGroup, 1);
-        QVERIFY(d.yearsSpin->isEnabled());
-        QCOMPARE(d.yearsSpin->value(), -1);
-        QCOMPARE(d.monthsSpin->value(), -1);
-        QCOMPARE(d.daysSpin->value(), -1);
-        d.yearsSpin->setValue(30);
-        click(d.ageGroup, 0);
-        QVERIFY(!d.yearsSpin->isEnabled());
-        QCOMPARE(d.yearsSpin->value(), 30);
+        click(c.ageGroup, 1);
+        QVERIFY(c.yearsSpin->isEnabled());
+        QCOMPARE(c.yearsSpin->value(), -1);
+        QCOMPARE(c.monthsSpin->value(), -1);
+        QCOMPARE(c.daysSpin->value(), -1);
+        c.yearsSpin->setValue(30);
+        click(c.ageGroup, 0);
+        QVERIFY(!c.yearsSpin->isEnabled());
+        QCOMPARE(c.yearsSpin->value(), 30);
         QCOMPARE(d.criteria().years, 30);
         QCOMPARE(d.criteria().ageComparison, Comparison::Any);
     }
@@ -278,33 +284,34 @@ private slots:
     void resetTurnsEverythingOff()
     {
         FilterDialog& d = *m_dialog;
+        const FilterDialogControls c(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        click(d.sexGroup, 2);
-        click(d.ageGroup, 3);
-        d.yearsSpin->setValue(40);
-        d.monthsSpin->setValue(2);
-        d.daysSpin->setValue(3);
-        click(d.totalDaysGroup, 1);
-        d.totalDaysSpin->setValue(10000);
-        click(d.leapYearsGroup, 2);
-        d.leapYearsSpin->setValue(5);
-        click(d.birthDateGroup, 1);
-        d.birthDateDaySpin->setValue(24);
-        d.birthDateMonthSpin->setValue(12);
-        d.birthDateYearSpin->setValue(1980);
-        d.weekdayCombo->setCurrentIndex(3);
-        d.zodiacCombo->setCurrentIndex(9);
-        d.nameEdit->setText(QStringLiteral("Nov"));
-        d.addressEdit->setText(QStringLiteral(" Praha"));
-        click(d.birthdayReminderGroup, 1);
-        click(d.nameDayReminderGroup, 2);
-        d.addressEdit->setFocus();
+        click(c.sexGroup, 2);
+        click(c.ageGroup, 3);
+        c.yearsSpin->setValue(40);
+        c.monthsSpin->setValue(2);
+        c.daysSpin->setValue(3);
+        click(c.totalDaysGroup, 1);
+        c.totalDaysSpin->setValue(10000);
+        click(c.leapYearsGroup, 2);
+        c.leapYearsSpin->setValue(5);
+        click(c.birthDateGroup, 1);
+        c.birthDateDaySpin->setValue(24);
+        c.birthDateMonthSpin->setValue(12);
+        c.birthDateYearSpin->setValue(1980);
+        c.weekdayCombo->setCurrentIndex(3);
+        c.zodiacCombo->setCurrentIndex(9);
+        c.nameEdit->setText(QStringLiteral("Nov"));
+        c.addressEdit->setText(QStringLiteral(" Praha"));
+        click(c.birthdayReminderGroup, 1);
+        click(c.nameDayReminderGroup, 2);
+        c.addressEdit->setFocus();
         QCOMPARE(d.criteria().sex, SexChoice::female);
         QCOMPARE(d.criteria().nameDayReminder, ReminderChoice::DoNotRemind);
-        QVERIFY(d.yearsSpin->isEnabled());
+        QVERIFY(c.yearsSpin->isEnabled());
 
-        QTest::mouseClick(d.resetButton, Qt::LeftButton);
+        QTest::mouseClick(c.resetButton, Qt::LeftButton);
 
         QVERIFY(d.isVisible());
         QCOMPARE(d.criteria(), clearedCriteria());
@@ -313,12 +320,12 @@ private slots:
         QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), (QList<int> { -1, -1, -1 }));
         QCOMPARE(k.totalDays, 0);
         QCOMPARE(k.leapYears, 0);
-        QCOMPARE(d.weekdayCombo->currentIndex(), 0);
-        QCOMPARE(d.zodiacCombo->currentIndex(), 0);
-        QVERIFY(d.nameEdit->text().isEmpty());
-        QVERIFY(d.addressEdit->text().isEmpty());
+        QCOMPARE(c.weekdayCombo->currentIndex(), 0);
+        QCOMPARE(c.zodiacCombo->currentIndex(), 0);
+        QVERIFY(c.nameEdit->text().isEmpty());
+        QVERIFY(c.addressEdit->text().isEmpty());
         for (QWidget* w : std::initializer_list<QWidget*> {
-                 d.yearsSpin, d.totalDaysSpin, d.leapYearsSpin, d.birthDateYearSpin, d.birthDateYearLabel })
+                 c.yearsSpin, c.totalDaysSpin, c.leapYearsSpin, c.birthDateYearSpin, c.birthDateYearLabel })
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(controlOf(QApplication::focusWidget()), QStringLiteral("pohlavirgroup"));
     }
@@ -359,7 +366,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         FilterDialog& d = *m_dialog;
-        for (RadioGroup* g : { d.ageGroup, d.totalDaysGroup, d.leapYearsGroup, d.birthDateGroup })
+        const FilterDialogControls c(d);
+        for (RadioGroup* g : { c.ageGroup, c.totalDaysGroup, c.leapYearsGroup, c.birthDateGroup })
             g->setEntry(1);
         auto* field = d.findChild<QSpinBox*>(name);
         QVERIFY(field);
@@ -389,12 +397,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, result);
         FilterDialog& d = *m_dialog;
-        d.totalDaysGroup->setEntry(1);
+        const FilterDialogControls c(d);
+        c.totalDaysGroup->setEntry(1);
         DialogActionOf<FilterDialog> action([&](FilterDialog& dialog) {
-            typeInto(dialog.totalDaysSpin, QString());
-            QTest::keyClick(dialog.totalDaysSpin, Qt::Key(key));
+            typeInto(FilterDialogControls(dialog).totalDaysSpin, QString());
+            QTest::keyClick(FilterDialogControls(dialog).totalDaysSpin, Qt::Key(key));
         });
-        d.totalDaysSpin->setValue(500);
+        c.totalDaysSpin->setValue(500);
         QCOMPARE(d.exec(), result);
         QVERIFY(action.ran());
         // Emptied and confirmed (or cancelled) the field counts as 0 either way.
@@ -404,11 +413,12 @@ private slots:
     void tabOrder()
     {
         FilterDialog& d = *m_dialog;
-        for (RadioGroup* g : { d.ageGroup, d.totalDaysGroup, d.leapYearsGroup, d.birthDateGroup })
+        const FilterDialogControls c(d);
+        for (RadioGroup* g : { c.ageGroup, c.totalDaysGroup, c.leapYearsGroup, c.birthDateGroup })
             g->setEntry(1);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        d.sexGroup->focusChosen();
+        c.sexGroup->focusChosen();
         QStringList order { controlOf(QApplication::focusWidget()) };
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -429,7 +439,8 @@ private slots:
     void accelerators()
     {
         FilterDialog& d = *m_dialog;
-        d.ageGroup->setEntry(1);
+        const FilterDialogControls c(d);
+        c.ageGroup->setEntry(1);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);

@@ -1,4 +1,5 @@
 #include "help/aboutdialog.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -11,8 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
-class TestHelp : public QObject
-{
+class TestHelp : public QObject {
     Q_OBJECT
 
 public slots:
@@ -29,21 +29,21 @@ private slots:
     void cleanup()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QVERIFY(noWindowLeft());
     }
 
     void helpFromCurrentFolder_data()
     {
-        QTest::addColumn<bool>("souborexistuje");
+        QTest::addColumn<bool>("fileExists");
         QTest::newRow("file there") << true;
         QTest::newRow("file missing, still no message") << false;
     }
 
     void helpFromCurrentFolder()
     {
-        QFETCH(bool, souborexistuje);
+        QFETCH(bool, fileExists);
         MainWindowFixture window;
-        if (souborexistuje)
+        if (fileExists)
             window.folder().addDataFile(QStringLiteral("rodokal.txt"));
         QVERIFY(window.start());
         QVERIFY(window.activate());
@@ -58,29 +58,30 @@ private slots:
     {
         MainWindowFixture window;
         QVERIFY(window.start());
-        QString title, nazev, version, button;
+        QString title, name, version, button;
         bool hasIcon = false;
         bool escKeepsOpen = false;
         DialogActionOf<AboutDialog> showBox([&](AboutDialog& box) {
+            const AboutDialogControls c(box);
             title = box.windowTitle();
-            nazev = box.productNameLabel->text();
-            version = box.versionLabel->text();
-            button = box.okButton->text();
-            hasIcon = !box.iconLabel->pixmap().isNull();
+            name = c.productNameLabel->text();
+            version = c.versionLabel->text();
+            button = c.okButton->text();
+            hasIcon = !c.iconLabel->pixmap().isNull();
             QTest::keyClick(&box, Qt::Key_Escape);
             escKeepsOpen = box.isVisible();
-            QTest::keyClick(box.okButton, Qt::Key_Return);
+            QTest::keyClick(c.okButton, Qt::Key_Return);
         });
-        window->aboutAction->trigger();
+        window.action("Oprogramu1")->trigger();
         QVERIFY(showBox.ran());
         QVERIFY(!showBox.closedByForce());
         QCOMPARE(title, QStringLiteral("O programu"));
-        QCOMPARE(nazev, QStringLiteral("Rodokal"));
+        QCOMPARE(name, QStringLiteral("Rodokal"));
         QCOMPARE(version, QStringLiteral("Verze 1.0"));
         QCOMPARE(button, QStringLiteral("OK"));
         QVERIFY(hasIcon);
         QVERIFY(escKeepsOpen);
-        QVERIFY(window->aboutAction->shortcut().isEmpty());
+        QVERIFY(window.action("Oprogramu1")->shortcut().isEmpty());
     }
 
 private:

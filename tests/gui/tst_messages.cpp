@@ -1,23 +1,23 @@
 #include "mainwindow/application.h"
-#include "mainwindow/messages.h"
 #include "support/gui/dialogs.h"
+#include "widgets/messagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
-class TestMessages : public QObject
-{
+class TestMessages : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(installTranslation()); }
 
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void plainMessage()
     {
         MessageBoxAnswer box;
-        message(nullptr, QStringLiteral("Chybně zadané datum."));
+        MessageBox::message(nullptr, QStringLiteral("Chybně zadané datum."));
         QVERIFY(box.ran());
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
         QCOMPARE(box.text(), QStringLiteral("Chybně zadané datum."));
@@ -25,25 +25,25 @@ private slots:
         QCOMPARE(box.buttons(), QStringList { QStringLiteral("OK") });
     }
 
-    void showError_data()
+    void error_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("zobrazeno");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("full stop added") << "Read beyond end of file"
                                          << "Read beyond end of file.";
         QTest::newRow("full stop kept") << "No space left on device."
                                         << "No space left on device.";
     }
 
-    void showError()
+    void error()
     {
         QFETCH(QString, text);
-        QFETCH(QString, zobrazeno);
+        QFETCH(QString, shown);
         MessageBoxAnswer box;
-        ::showError(nullptr, text);
+        MessageBox::error(nullptr, text);
         QVERIFY(box.ran());
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
-        QCOMPARE(box.text(), zobrazeno);
+        QCOMPARE(box.text(), shown);
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.buttons(), QStringList { QStringLiteral("OK") });
     }
@@ -51,7 +51,7 @@ private slots:
     void question_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        QTest::addColumn<bool>("ano");
+        QTest::addColumn<bool>("yes");
         QTest::newRow("Ano") << QMessageBox::Yes << true;
         QTest::newRow("Ne") << QMessageBox::No << false;
         QTest::newRow("Esc or the close box") << QMessageBox::Cancel << false;
@@ -60,14 +60,31 @@ private slots:
     void question()
     {
         QFETCH(QMessageBox::StandardButton, answer);
-        QFETCH(bool, ano);
+        QFETCH(bool, yes);
         MessageBoxAnswer box(answer);
-        QCOMPARE(::question(nullptr, QStringLiteral("Vymazat označené záznamy?")), ano);
+        QCOMPARE(MessageBox::question(nullptr, QStringLiteral("Vymazat označené záznamy?")), yes);
         QVERIFY(box.ran());
         QCOMPARE(box.title(), QStringLiteral("Rodokal"));
         QCOMPARE(box.icon(), QMessageBox::Question);
         QCOMPARE(box.buttons(), (QStringList { QStringLiteral("&Ano"), QStringLiteral("&Ne") }));
         QCOMPARE(box.defaultButton(), QStringLiteral("&Ano"));
+    }
+
+    // Without a test's answers the box is shown and waits for the user.
+    void shownUntilAnswered()
+    {
+        QString text;
+        bool modal = false;
+        DialogActionOf<QMessageBox> user([&](QMessageBox& box) {
+            text = box.text();
+            modal = box.isModal();
+            box.button(QMessageBox::No)->click();
+        });
+        QVERIFY(!MessageBox::question(nullptr, QStringLiteral("Vymazat osobu Nováková Jana?")));
+        QVERIFY(user.ran());
+        QVERIFY(!user.closedByForce());
+        QCOMPARE(text, QStringLiteral("Vymazat osobu Nováková Jana?"));
+        QVERIFY(modal);
     }
 };
 

@@ -1,6 +1,7 @@
-#include "calendar/date.h"
 #include "calendar/clock.h"
+#include "calendar/date.h"
 #include "editing/gui/persondialog.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ private slots:
 private:
     // Opens the dialog modally (it returns at once) with these values.
     void open(const PersonDetails& details);
+    [[nodiscard]] PersonDialogControls ui() const { return PersonDialogControls(*m_dialog); }
 
     std::unique_ptr<PersonDialog> m_dialog;
     const double m_today = makeDate(2026, 12, 14);
@@ -45,7 +47,7 @@ void TestPersonDialog::cleanup()
 {
     m_dialog.reset();
     setSystemDateSource({});
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(noWindowLeft());
 }
 
 void TestPersonDialog::open(const PersonDetails& details)
@@ -58,7 +60,7 @@ void TestPersonDialog::open(const PersonDetails& details)
 void TestPersonDialog::controls()
 {
     const struct {
-        const char* nazev;
+        const char* name;
         const char* caption;
         int length;
     } lines[] = {
@@ -74,42 +76,41 @@ void TestPersonDialog::controls()
         { "email", "E-&mail", 50 },
     };
     for (const auto& r : lines) {
-        const QString name = QString::fromLatin1(r.nazev);
+        const QString name = QString::fromLatin1(r.name);
         auto* edit = m_dialog->findChild<QLineEdit*>(name + QStringLiteral("edit"));
         auto* label = m_dialog->findChild<QLabel*>(name + QStringLiteral("static"));
-        QVERIFY2(edit && label, r.nazev);
+        QVERIFY2(edit && label, r.name);
         QCOMPARE(label->text(), QString::fromUtf8(r.caption));
         QCOMPARE(label->buddy(), edit);
         QCOMPARE(edit->maxLength(), r.length);
     }
-    QCOMPARE(m_dialog->remindBirthdayCheck->text(), QStringLiteral("Připomínat na&rozeniny"));
-    QCOMPARE(m_dialog->remindNameDayCheck->text(), QStringLiteral("Připomínat s&vátek"));
-    QCOMPARE(m_dialog->okButton->text(), QStringLiteral("OK"));
-    QVERIFY(m_dialog->okButton->isDefault());
-    QVERIFY(!m_dialog->okButton->icon().isNull());
-    QCOMPARE(m_dialog->cancelButton->text(), QStringLiteral("Zrušit"));
+    QCOMPARE(ui().remindBirthdayCheck->text(), QStringLiteral("Připomínat na&rozeniny"));
+    QCOMPARE(ui().remindNameDayCheck->text(), QStringLiteral("Připomínat s&vátek"));
+    QCOMPARE(ui().okButton->text(), QStringLiteral("OK"));
+    QVERIFY(ui().okButton->isDefault());
+    QVERIFY(!ui().okButton->icon().isNull());
+    QCOMPARE(ui().cancelButton->text(), QStringLiteral("Zrušit"));
 
     // A name longer than the record's field cannot be typed.
     open({});
-    QTest::keyClicks(m_dialog->firstNameEdit, QString(60, u'x'));
-    QCOMPARE(m_dialog->firstNameEdit->text(), QString(50, u'x'));
+    QTest::keyClicks(ui().firstNameEdit, QString(60, u'x'));
+    QCOMPARE(ui().firstNameEdit->text(), QString(50, u'x'));
     m_dialog->reject();
 }
 
 void TestPersonDialog::tabOrder()
 {
-    const QWidget* ocekavane[]
-        = { m_dialog->firstNameEdit, m_dialog->lastNameEdit, m_dialog->birthDateEdit, m_dialog->nameDayEdit, m_dialog->streetEdit,
-              m_dialog->townEdit, m_dialog->postCodeEdit, m_dialog->phoneEdit, m_dialog->mobileEdit, m_dialog->emailEdit,
-              m_dialog->remindBirthdayCheck, m_dialog->remindNameDayCheck, m_dialog->okButton, m_dialog->cancelButton };
-    for (size_t i = 1; i < std::size(ocekavane); ++i) {
-        QWidget* next = ocekavane[i - 1]->nextInFocusChain();
+    const QWidget* expected[] = { ui().firstNameEdit, ui().lastNameEdit, ui().birthDateEdit, ui().nameDayEdit,
+        ui().streetEdit, ui().townEdit, ui().postCodeEdit, ui().phoneEdit, ui().mobileEdit, ui().emailEdit,
+        ui().remindBirthdayCheck, ui().remindNameDayCheck, ui().okButton, ui().cancelButton };
+    for (size_t i = 1; i < std::size(expected); ++i) {
+        QWidget* next = expected[i - 1]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
             next = next->nextInFocusChain();
-        QCOMPARE(next, ocekavane[i]);
+        QCOMPARE(next, expected[i]);
     }
     open({});
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->firstNameEdit);
+    QCOMPARE(m_dialog->focusWidget(), ui().firstNameEdit);
     m_dialog->reject();
 }
 
@@ -122,7 +123,7 @@ void TestPersonDialog::okButtonChecks_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("oznaceno");
+    QTest::addColumn<QString>("selected");
 
     QTest::newRow("prázdné jméno před chybným e-mailem") << ""
                                                          << ""
@@ -191,7 +192,7 @@ void TestPersonDialog::okButtonChecks()
     QFETCH(QString, email);
     QFETCH(QString, message);
     QFETCH(QString, field);
-    QFETCH(QString, oznaceno);
+    QFETCH(QString, selected);
 
     PersonDetails details;
     details.firstName = name;
@@ -203,10 +204,10 @@ void TestPersonDialog::okButtonChecks()
     details.remindNameDay = true;
     open(details);
     // Move the focus away, so that the check is seen to put it back.
-    m_dialog->mobileEdit->setFocus();
+    ui().mobileEdit->setFocus();
 
     MessageBoxAnswer answer;
-    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+    QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QVERIFY(answer.ran());
     QCOMPARE(answer.text(), message);
     QCOMPARE(answer.title(), QStringLiteral("rodokal"));
@@ -215,8 +216,8 @@ void TestPersonDialog::okButtonChecks()
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_dialog->focusWidget()->objectName(), field);
     QCOMPARE(m_dialog->details(), details);
-    if (!oznaceno.isEmpty())
-        QCOMPARE(m_dialog->findChild<QLineEdit*>(field)->selectedText(), oznaceno);
+    if (!selected.isEmpty())
+        QCOMPARE(m_dialog->findChild<QLineEdit*>(field)->selectedText(), selected);
 
     m_dialog->reject();
 }
@@ -228,18 +229,18 @@ void TestPersonDialog::nextPressChecksAgain()
     open(details);
     {
         MessageBoxAnswer answer;
-        QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+        QTest::mouseClick(ui().okButton, Qt::LeftButton);
         QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
     }
-    QTest::keyClicks(m_dialog->firstNameEdit, QStringLiteral("Jan"));
+    QTest::keyClicks(ui().firstNameEdit, QStringLiteral("Jan"));
     {
         MessageBoxAnswer answer;
-        QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+        QTest::mouseClick(ui().okButton, Qt::LeftButton);
         QCOMPARE(answer.text(), QStringLiteral("Chybná e-mailová adresa."));
     }
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->emailEdit);
-    QTest::keyClicks(m_dialog->emailEdit, QStringLiteral("@y.cz"));
-    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+    QCOMPARE(m_dialog->focusWidget(), ui().emailEdit);
+    QTest::keyClicks(ui().emailEdit, QStringLiteral("@y.cz"));
+    QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_dialog->details().email, QStringLiteral("x@y.cz"));
 }
@@ -253,7 +254,7 @@ void TestPersonDialog::validDataCloses()
     details.nameDay = QStringLiteral("24.12");
     details.email = QStringLiteral("@.");
     open(details);
-    QTest::mouseClick(m_dialog->okButton, Qt::LeftButton);
+    QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_dialog->details(), details);
@@ -263,11 +264,11 @@ void TestPersonDialog::enterPressesOk()
 {
     open({});
     MessageBoxAnswer answer;
-    QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Return);
+    QTest::keyClick(ui().firstNameEdit, Qt::Key_Return);
     QCOMPARE(answer.text(), QStringLiteral("Pole se jménem nesmí být prázdné."));
     QVERIFY(m_dialog->isVisible());
-    m_dialog->firstNameEdit->setText(QStringLiteral("Jan"));
-    QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Enter);
+    ui().firstNameEdit->setText(QStringLiteral("Jan"));
+    QTest::keyClick(ui().firstNameEdit, Qt::Key_Enter);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
@@ -286,9 +287,9 @@ void TestPersonDialog::cancelChecksNothing()
     open(invalid);
     MessageBoxAnswer noMessage;
     if (esc)
-        QTest::keyClick(m_dialog->firstNameEdit, Qt::Key_Escape);
+        QTest::keyClick(ui().firstNameEdit, Qt::Key_Escape);
     else
-        QTest::mouseClick(m_dialog->cancelButton, Qt::LeftButton);
+        QTest::mouseClick(ui().cancelButton, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     // A message would have blocked the click until answered.

@@ -1,9 +1,10 @@
 #include "calendar/date.h"
 #include "editing/gui/persondialog.h"
 #include "store/database.h"
+#include "support/failingfilesystem.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "support/failingfilesystem.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,13 +43,14 @@ QByteArray bytes(const Record& z)
 // follow (the name-day step's) with OK, recording their texts.
 class FillPersonDialog {
 public:
-    explicit FillPersonDialog(std::function<void(PersonDialog&)> fill)
+    explicit FillPersonDialog(std::function<void(const PersonDialogControls&)> fill)
         : m_dialog([this, fill = std::move(fill)](PersonDialog& dialog) {
+            const PersonDialogControls controls(dialog);
             m_title = dialog.windowTitle();
             m_original = dialog.details();
-            fill(dialog);
+            fill(controls);
             m_messages.emplace();
-            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+            QTest::mouseClick(controls.okButton, Qt::LeftButton);
         })
     {
     }
@@ -73,7 +75,7 @@ class TestPersonEditing : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void newPersonWithCtrlN();
     void newPersonGetsNextId();
@@ -92,9 +94,9 @@ void TestPersonEditing::newPersonWithCtrlN()
 {
     MainWindowFixture window;
     QVERIFY(window.start());
-    QCOMPARE(window->newPersonAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(window.action("novosoba1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Jana"));
         d.lastNameEdit->setText(QStringLiteral("Nováková"));
         d.birthDateEdit->setText(QStringLiteral("5.3.1975"));
@@ -104,7 +106,7 @@ void TestPersonEditing::newPersonWithCtrlN()
         d.remindBirthdayCheck->setChecked(true);
         d.remindNameDayCheck->setChecked(true);
     });
-    QTest::keyClick(window.window().personList, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.list(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.title(), QStringLiteral("Nová osoba"));
     QCOMPARE(dialog.original(), PersonDetails {});
@@ -117,10 +119,10 @@ void TestPersonEditing::newPersonWithCtrlN()
     expectedPerson.remindNameDay = true;
     QCOMPARE(fileBytes(dataFileName), bytes(makeRecord(expectedPerson, 1)));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
-    QCOMPARE(window->currentPerson.record.id, 1);
-    QCOMPARE(window->currentEntry(), 0);
-    QCOMPARE(window->birthDateEdit->text(), QStringLiteral("5.3.1975"));
-    QCOMPARE(window->nameDayEdit->text(), QStringLiteral("24.12."));
+    QCOMPARE(window.currentRecord().id, 1);
+    QCOMPARE(window.personList().currentRow(), 0);
+    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1975"));
+    QCOMPARE(window.field("svatekedit")->text(), QStringLiteral("24.12."));
 }
 
 void TestPersonEditing::newPersonGetsNextId()
@@ -129,8 +131,8 @@ void TestPersonEditing::newPersonGetsNextId()
     writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(window.start());
 
-    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
-    window->newPersonAction->trigger();
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
@@ -138,19 +140,19 @@ void TestPersonEditing::newPersonGetsNextId()
     QCOMPARE(records.size(), size_t(3));
     QCOMPARE(records[2].id, 3);
     QCOMPARE(fieldText(records[2].firstName), QStringLiteral("Eva"));
-    QCOMPARE(window->currentPerson.record.id, 3);
-    QCOMPARE(window->entryId(window->currentEntry()), 3);
+    QCOMPARE(window.currentRecord().id, 3);
+    QCOMPARE(window.personList().id(window.personList().currentRow()), 3);
 }
 
 void TestPersonEditing::newPersonWithoutBirthDate()
 {
     MainWindowFixture window;
     QVERIFY(window.start());
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Jan"));
         d.remindBirthdayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     const auto records = readAllRecords();
     QCOMPARE(records.size(), size_t(1));
@@ -164,11 +166,11 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
     MainWindowFixture window;
     window.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(window.start());
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QString());
 
@@ -177,7 +179,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
     QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
     QCOMPARE(records[0].remindNameDay, 1);
     QCOMPARE(records[0].nameDayReminded, 0);
-    QVERIFY(window->remindNameDayAction->isChecked());
+    QVERIFY(window.action("prsvatmenu")->isChecked());
 }
 
 void TestPersonEditing::newPersonNameDayNotFound()
@@ -185,11 +187,11 @@ void TestPersonEditing::newPersonNameDayNotFound()
     MainWindowFixture window;
     window.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(window.start());
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Xaver"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), nameNotFound);
 
@@ -197,7 +199,7 @@ void TestPersonEditing::newPersonNameDayNotFound()
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].nameDay, 0.0);
     QCOMPARE(records[0].remindNameDay, 0);
-    QVERIFY(!window->remindNameDayAction->isChecked());
+    QVERIFY(!window.action("prsvatmenu")->isChecked());
 }
 
 // The "Jen vybrané" view goes on showing the persons it showed, so a new
@@ -207,48 +209,49 @@ void TestPersonEditing::newPersonHiddenByMarkedView()
     MainWindowFixture window;
     writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(window.start());
-    window->markEntry(0);
-    window->markedOnlyAction->trigger();
+    window.personList().mark(0);
+    window.action("jENVYBRAN1")->trigger();
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
 
-    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
-    window->newPersonAction->trigger();
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(readAllRecords().size(), size_t(3));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
-    QCOMPARE(window->currentPerson.record.id, 3);
-    QCOMPARE(fieldText(window->currentPerson.record.firstName), QStringLiteral("Eva"));
+    QCOMPARE(window.currentRecord().id, 3);
+    QCOMPARE(fieldText(window.currentRecord().firstName), QStringLiteral("Eva"));
 }
 
 void TestPersonEditing::cancelChangesNothing_data()
 {
-    QTest::addColumn<bool>("uprava");
+    QTest::addColumn<bool>("editing");
     QTest::newRow("nová osoba") << false;
     QTest::newRow("upravit údaje") << true;
 }
 
 void TestPersonEditing::cancelChangesNothing()
 {
-    QFETCH(bool, uprava);
+    QFETCH(bool, editing);
     MainWindowFixture window;
     writePersons({ person("Adam", "Zelený"), jana() });
     QVERIFY(window.start());
     window.click(1);
     const QByteArray file = fileBytes(dataFileName);
-    const Person currentPerson = window->currentPerson;
+    const Person currentPerson = window.session().currentPerson();
     const QStringList entries = window.entries();
 
-    DialogActionOf<PersonDialog> dialog([](PersonDialog& d) {
+    DialogActionOf<PersonDialog> dialog([](PersonDialog& dialog) {
+        const PersonDialogControls d(dialog);
         d.firstNameEdit->setText(QStringLiteral("Jiný"));
         d.emailEdit->setText(QStringLiteral("chybný"));
         QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     });
-    (uprava ? window->editPersonAction : window->newPersonAction)->trigger();
+    (editing ? window.action("Upravitdaje1") : window.action("novosoba1"))->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(fileBytes(dataFileName), file);
-    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
     QCOMPARE(window.entries(), entries);
-    QCOMPARE(window->currentEntry(), 1);
+    QCOMPARE(window.personList().currentRow(), 1);
 }
 
 void TestPersonEditing::editWithF2()
@@ -259,9 +262,9 @@ void TestPersonEditing::editWithF2()
     original.remindNameDay = true;
     writePersons({ person("Adam", "Zelený"), original, person("Petr", "Černý") });
     QVERIFY(window.start());
-    QCOMPARE(window->editPersonAction->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(window.action("Upravitdaje1")->shortcut(), QKeySequence(Qt::Key_F2));
     window.click(1);
-    QCOMPARE(window->currentPerson.record.id, 2);
+    QCOMPARE(window.currentRecord().id, 2);
     // Dismissed reminders have no control; editing keeps them, also when
     // they were written (by the reminder list) after the person was shown.
     {
@@ -271,10 +274,10 @@ void TestPersonEditing::editWithF2()
         writeFileBytes(dataFileName,
             QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record))));
     }
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
 
-    FillPersonDialog dialog([](PersonDialog& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
-    QTest::keyClick(window.window().personList, Qt::Key_F2);
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.lastNameEdit->setText(QStringLiteral("Adamová")); });
+    QTest::keyClick(window.list(), Qt::Key_F2);
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.title(), QStringLiteral("Upravit údaje"));
     QCOMPARE(dialog.original().firstName, QStringLiteral("Jana"));
@@ -286,25 +289,25 @@ void TestPersonEditing::editWithF2()
 
     // Only the surname changed, in place.
     Record expected;
-    std::memcpy(&expected, pred.constData() + sizeof(Record), sizeof expected);
+    std::memcpy(&expected, before.constData() + sizeof(Record), sizeof expected);
     setFieldText(u"Adamová", expected.lastName);
-    QByteArray po = pred;
-    po.replace(sizeof(Record), sizeof(Record), bytes(expected));
-    QCOMPARE(fileBytes(dataFileName), po);
+    QByteArray after = before;
+    after.replace(sizeof(Record), sizeof(Record), bytes(expected));
+    QCOMPARE(fileBytes(dataFileName), after);
 
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
-    QCOMPARE(window->currentPerson.record.id, 2);
-    QCOMPARE(window->entryId(window->currentEntry()), 2);
+    QCOMPARE(window.currentRecord().id, 2);
+    QCOMPARE(window.personList().id(window.personList().currentRow()), 2);
 }
 
 void TestPersonEditing::editWithoutDataFile()
 {
     MainWindowFixture window;
     QVERIFY(window.start());
-    QVERIFY(window->editPersonAction->isEnabled());
-    FillPersonDialog dialog([](PersonDialog& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
-    window->editPersonAction->trigger();
+    QVERIFY(window.action("Upravitdaje1")->isEnabled());
+    FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
+    window.action("Upravitdaje1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.original(), PersonDetails {});
     const auto records = readAllRecords();
@@ -322,22 +325,22 @@ void TestPersonEditing::failedSaveRestoresCurrentPerson()
     writePersons({ jana() });
     QVERIFY(window.start());
     const QByteArray file = fileBytes(dataFileName);
-    const Person currentPerson = window->currentPerson;
+    const Person currentPerson = window.session().currentPerson();
 
     FailingFileSystem disk;
     disk.failAtWrite(1);
-    FillPersonDialog dialog([](PersonDialog& d) {
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window->newPersonAction->trigger();
+    window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
     QCOMPARE(fileBytes(dataFileName).left(file.size()), file);
-    QCOMPARE(bytes(window->currentPerson.record), bytes(currentPerson.record));
+    QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
     // The name-day step had checked the menu item for Eva.
-    QVERIFY(!window->remindNameDayAction->isChecked());
+    QVERIFY(!window.action("prsvatmenu")->isChecked());
 }
 
 QTEST_MAIN(TestPersonEditing)

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -38,35 +37,34 @@ void writeSettingsFile(const Settings& n)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<PersonSpec>)
-
-class TestPersonList : public QObject
-{
+class TestPersonList : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void startWithoutFile()
     {
         MainWindowFixture window;
         QVERIFY(window.start());
         QCOMPARE(window->windowTitle(), QStringLiteral("Rodokal(14.12.2026)"));
-        QCOMPARE(window->entryCount(), 0);
-        for (QAction* action : { window->deletePersonAction, window->remindBirthdayAction, window->remindNameDayAction, window->informationAction,
-                 window->remindersAction, window->markedOnlyAction, window->applyFilterAction, window->ageOrderAction, window->filterAction,
-                 window->markAllAction, window->unmarkAllAction, window->invertMarksAction, window->compareAction })
+        QCOMPARE(window.personList().count(), 0);
+        for (QAction* action : { window.action("Vymazatosobu1"), window.action("prnarozmenu"),
+                 window.action("prsvatmenu"), window.action("informace1"), window.action("Pipomenutnarozeninasvtk1"),
+                 window.action("jENVYBRAN1"), window.action("Poutfiltr1"), window.action("Podlevku1"),
+                 window.action("Filtr1"), window.action("VYBRATVE1"), window.action("zRUITVBR1"),
+                 window.action("oBRTITVBR1"), window.action("Porovnnosob1") })
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-        for (QAction* action : { window->newPersonAction, window->editPersonAction, window->changeWorkingDateAction, window->settingsAction,
-                 window->helpAction, window->aboutAction, window->allPersonsAction })
+        for (QAction* action : { window.action("novosoba1"), window.action("Upravitdaje1"),
+                 window.action("Zmnitaktulndatum1"), window.action("Nastaven1"), window.action("Prradapokyn1"),
+                 window.action("Oprogramu1"), window.action("Vechnyosoby1") })
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-        QVERIFY(!window->remindBirthdayAction->isChecked());
+        QVERIFY(!window.action("prnarozmenu")->isChecked());
         QVERIFY(!QFile::exists(dataFileName));
         QVERIFY(!QFile::exists(settingsFileName));
 
         // After the working date has been changed the caption is built anew.
-        window->workingDate = testDate(QStringLiteral("5.3.2001"));
-        window->updateWindowTitle();
+        window.session().setWorkingDate(testDate(QStringLiteral("5.3.2001")));
         QCOMPARE(window->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
     }
 
@@ -75,10 +73,10 @@ private slots:
         MainWindowFixture window;
         writeFileBytes(dataFileName, {});
         QVERIFY(window.start());
-        QCOMPARE(window->entryCount(), 0);
-        QVERIFY(!window->deletePersonAction->isEnabled());
-        QVERIFY(!window->markedOnlyAction->isEnabled());
-        QCOMPARE(window->currentPerson.record.id, 0);
+        QCOMPARE(window.personList().count(), 0);
+        QVERIFY(!window.action("Vymazatosobu1")->isEnabled());
+        QVERIFY(!window.action("jENVYBRAN1")->isEnabled());
+        QCOMPARE(window.currentRecord().id, 0);
     }
 
     void nameOrder_data()
@@ -100,61 +98,16 @@ private slots:
         QVERIFY(window.start());
         QCOMPARE(window.entries(), entries);
         // The first entry is the current person, not the first of the file.
-        QCOMPARE(window->currentPerson.record.id, window->entryId(0));
-        QCOMPARE(window->currentEntry(), 0);
-        QCOMPARE(window->birthDateEdit->text(), window->entryId(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
-    }
-
-    void czechCollation()
-    {
-        MainWindowFixture window;
-        writePersons({ { .firstName = "Jan", .lastName = "Chalupa" }, { .firstName = "Jan", .lastName = "hora" },
-            { .firstName = "Jan", .lastName = "Čermák" }, { .firstName = "Jan", .lastName = "Cibulka" } });
-        QVERIFY(window.start());
-        QCOMPARE(window.entries(), (QStringList { "Cibulka Jan", "Čermák Jan", "hora Jan", "Chalupa Jan" }));
-    }
-
-    void byAge_data()
-    {
-        QTest::addColumn<bool>("oldestFirst");
-        QTest::addColumn<std::vector<PersonSpec>>("persons");
-        QTest::addColumn<QStringList>("entries");
-        const std::vector<PersonSpec> three = { { .firstName = "A", .lastName = "Osmdesát", .birthDate = "1.1.1980" },
-            { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" }, { .firstName = "C", .lastName = "Bez" } };
-        QTest::newRow("from the oldest") << true << three << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A" };
-        QTest::newRow("from the youngest") << false << three << QStringList { "Osmdesát A", "Sedmdesát B", "Bez C" };
-        const std::vector<PersonSpec> xyz = { { .firstName = "X", .lastName = "X", .birthDate = "1.6.1980" },
-            { .firstName = "Y", .lastName = "Y", .birthDate = "1.6.1980" },
-            { .firstName = "Z", .lastName = "Z", .birthDate = "1.6.1970" } };
-        QTest::newRow("equal dates follow the swaps") << true << xyz << QStringList { "Z Z", "Y Y", "X X" };
-    }
-
-    void byAge()
-    {
-        QFETCH(bool, oldestFirst);
-        QFETCH(std::vector<PersonSpec>, persons);
-        QFETCH(QStringList, entries);
-        MainWindowFixture window;
-        writePersons(persons);
-        if (!oldestFirst)
-            writeSettingsFile({ .oldestFirst = false });
-        QVERIFY(window.start());
-        window->ageOrderAction->trigger();
-        QVERIFY(window->ageOrderAction->isChecked());
-        QCOMPARE(window.entries(), entries);
-        QVERIFY(window.marked().isEmpty());
-        // Back to the alphabetical order.
-        window->ageOrderAction->trigger();
-        QVERIFY(!window->ageOrderAction->isChecked());
-        QStringList alphabetical = entries;
-        alphabetical.sort();
-        QCOMPARE(window.entries(), alphabetical);
+        QCOMPARE(window.currentRecord().id, window.personList().id(0));
+        QCOMPARE(window.personList().currentRow(), 0);
+        QCOMPARE(window.field("datumedit")->text(),
+            window.personList().id(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
     }
 
     void comparisonNeedsTwo_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("povoleno");
+        QTest::addColumn<bool>("enabled");
         QTest::newRow("one") << 1 << false;
         QTest::newRow("two") << 2 << true;
     }
@@ -162,12 +115,12 @@ private slots:
     void comparisonNeedsTwo()
     {
         QFETCH(int, count);
-        QFETCH(bool, povoleno);
+        QFETCH(bool, enabled);
         MainWindowFixture window;
         writePersons(std::vector<PersonSpec>(janaAndPetr.begin(), janaAndPetr.begin() + count));
         QVERIFY(window.start());
-        QCOMPARE(window->compareAction->isEnabled(), povoleno);
-        QVERIFY(window->deletePersonAction->isEnabled());
+        QCOMPARE(window.action("Porovnnosob1")->isEnabled(), enabled);
+        QVERIFY(window.action("Vymazatosobu1")->isEnabled());
     }
 
     void onlyMarked()
@@ -178,26 +131,26 @@ private slots:
         window.click(1);
         window.click(3);
         QCOMPARE(window.marked(), (QList<int> { 1, 3 }));
-        const QString previous = window->birthDateEdit->text();
+        const QString previous = window.field("datumedit")->text();
 
-        window->markedOnlyAction->trigger();
+        window.action("jENVYBRAN1")->trigger();
         QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
         QCOMPARE(window.marked(), (QList<int> { 0, 1 }));
-        QVERIFY(window->markedOnlyAction->isChecked());
-        QVERIFY(!window->allPersonsAction->isChecked());
-        QCOMPARE(window->birthDateEdit->text(), previous);
+        QVERIFY(window.action("jENVYBRAN1")->isChecked());
+        QVERIFY(!window.action("Vechnyosoby1")->isChecked());
+        QCOMPARE(window.field("datumedit")->text(), previous);
 
         // Chosen again it does nothing, even with a mark taken away.
-        window->unmarkAllAction->trigger();
-        window->markedOnlyAction->trigger();
-        QCOMPARE(window->entryCount(), 2);
-        QVERIFY(window->markedOnlyAction->isChecked());
+        window.action("zRUITVBR1")->trigger();
+        window.action("jENVYBRAN1")->trigger();
+        QCOMPARE(window.personList().count(), 2);
+        QVERIFY(window.action("jENVYBRAN1")->isChecked());
 
-        window->allPersonsAction->trigger();
-        QCOMPARE(window->entryCount(), 5);
+        window.action("Vechnyosoby1")->trigger();
+        QCOMPARE(window.personList().count(), 5);
         QVERIFY(window.marked().isEmpty());
-        QVERIFY(window->allPersonsAction->isChecked());
-        QVERIFY(!window->markedOnlyAction->isChecked());
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
+        QVERIFY(!window.action("jENVYBRAN1")->isChecked());
     }
 
     void onlyMarkedWithNoneMarked()
@@ -205,58 +158,10 @@ private slots:
         MainWindowFixture window;
         writePersons(fivePersons);
         QVERIFY(window.start());
-        window->markedOnlyAction->trigger();
-        QCOMPARE(window->entryCount(), 0);
+        window.action("jENVYBRAN1")->trigger();
+        QCOMPARE(window.personList().count(), 0);
         // The menu states stay as they were.
-        QVERIFY(window->deletePersonAction->isEnabled());
-    }
-
-    // The only-marked view keeps showing its persons over a rebuild: after
-    // an edit, a change of the name order, a switch to the age order.
-    void onlyMarkedSurvivesRebuild()
-    {
-        MainWindowFixture window;
-        writePersons(fivePersons);
-        QVERIFY(window.start());
-        window->markEntry(4);
-        window->markEntry(1);
-        window->markedOnlyAction->trigger();
-        QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Erben Max" }));
-
-        window->rebuildPersonList();
-        QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Erben Max" }));
-        QVERIFY(window->markedOnlyAction->isChecked());
-
-        window->settings.firstNameFirst = true;
-        window->rebuildPersonList();
-        QCOMPARE(window.entries(), (QStringList { "Eva Beneš", "Max Erben" }));
-
-        window->settings.oldestFirst = false;
-        window->ageOrderAction->trigger();
-        QCOMPARE(window.entries(), (QStringList { "Max Erben", "Eva Beneš" }));
-    }
-
-    // A delete renumbers the records behind the deleted one; the view must
-    // still show the same persons afterwards.
-    void onlyMarkedAfterDeletion()
-    {
-        MainWindowFixture window;
-        writePersons(fivePersons);
-        QVERIFY(window.start());
-        window->markEntry(2);
-        window->markEntry(4);
-        window->markedOnlyAction->trigger();
-        QCOMPARE(window.entries(), (QStringList { "Cibulka Ivo", "Erben Max" }));
-
-        // What the delete command does to the file when Beneš (id 2) goes.
-        std::vector<PersonSpec> remaining = fivePersons;
-        remaining.erase(remaining.begin() + 1);
-        writePersons(remaining);
-        window->renumberAfterDeletion({ 2 });
-        window->rebuildPersonList();
-        QCOMPARE(window.entries(), (QStringList { "Cibulka Ivo", "Erben Max" }));
-        QCOMPARE(window->entryId(0), 2);
-        QCOMPARE(window->entryId(1), 4);
+        QVERIFY(window.action("Vymazatosobu1")->isEnabled());
     }
 
     void viewModes()
@@ -264,34 +169,43 @@ private slots:
         MainWindowFixture window;
         writePersons(fivePersons);
         QVERIFY(window.start());
-        QVERIFY(window->allPersonsAction->isChecked());
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
 
         // Choosing the checked view again neither unchecks it nor rebuilds.
-        window->markEntry(0);
-        window->allPersonsAction->trigger();
-        QVERIFY(window->allPersonsAction->isChecked());
+        window.personList().mark(0);
+        window.action("Vechnyosoby1")->trigger();
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QCOMPARE(window.marked(), QList<int> { 0 });
 
-        window->applyFilterAction->trigger();
-        QVERIFY(window->applyFilterAction->isChecked());
-        QVERIFY(!window->allPersonsAction->isChecked());
-        QCOMPARE(window->entryCount(), 5);
-        window->markEntry(2);
-        window->applyFilterAction->trigger();
-        QVERIFY(window->applyFilterAction->isChecked());
+        window.action("Poutfiltr1")->trigger();
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
+        QVERIFY(!window.action("Vechnyosoby1")->isChecked());
+        QCOMPARE(window.personList().count(), 5);
+        window.personList().mark(2);
+        window.action("Poutfiltr1")->trigger();
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
         QCOMPARE(window.marked(), QList<int> { 2 });
 
         // The filter and the only-marked view can be on together.
-        window->markedOnlyAction->trigger();
-        QVERIFY(window->applyFilterAction->isChecked());
-        QVERIFY(window->markedOnlyAction->isChecked());
-        QVERIFY(!window->allPersonsAction->isChecked());
+        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.action("Poutfiltr1")->isChecked());
+        QVERIFY(window.action("jENVYBRAN1")->isChecked());
+        QVERIFY(!window.action("Vechnyosoby1")->isChecked());
 
-        window->allPersonsAction->trigger();
-        QVERIFY(window->allPersonsAction->isChecked());
-        QVERIFY(!window->applyFilterAction->isChecked());
-        QVERIFY(!window->markedOnlyAction->isChecked());
-        QCOMPARE(window->entryCount(), 5);
+        window.action("Vechnyosoby1")->trigger();
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
+        QVERIFY(!window.action("Poutfiltr1")->isChecked());
+        QVERIFY(!window.action("jENVYBRAN1")->isChecked());
+        QCOMPARE(window.personList().count(), 5);
+
+        // The age order is an on/off item, apart from the views.
+        window.action("Podlevku1")->trigger();
+        QVERIFY(window.action("Podlevku1")->isChecked());
+        QVERIFY(window.action("Vechnyosoby1")->isChecked());
+        QCOMPARE(window.personList().order(), PersonListModel::Order::ByAge);
+        window.action("Podlevku1")->trigger();
+        QVERIFY(!window.action("Podlevku1")->isChecked());
+        QCOMPARE(window.personList().order(), PersonListModel::Order::ByName);
     }
 
     void fileErrorAtStart()
@@ -308,14 +222,14 @@ private slots:
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.text(), QStringLiteral("Read beyond end of file."));
         // The entries read before the error stay; the program goes on.
-        QCOMPARE(window->entryCount(), 2);
+        QCOMPARE(window.personList().count(), 2);
         QVERIFY(window->isVisible());
     }
 
     void switchP_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("konci");
+        QTest::addColumn<bool>("ends");
         QTest::newRow("/p ends") << QStringList { "/p" } << true;
         QTest::newRow("/p and more ends") << QStringList { "/p", "x" } << true;
         QTest::newRow("/P starts") << QStringList { "/P" } << false;
@@ -325,12 +239,12 @@ private slots:
     void switchP()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, konci);
+        QFETCH(bool, ends);
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start(arguments));
-        QCOMPARE(window->isVisible(), !konci);
-        QCOMPARE(window->entryCount(), 2);
+        QCOMPARE(window->isVisible(), !ends);
+        QCOMPARE(window.personList().count(), 2);
     }
 
     // With something to remind: the reminder list comes up once after the
@@ -338,9 +252,9 @@ private slots:
     void remindersAfterStart_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("Remind");
-        QTest::addColumn<bool>("ukaze");
-        QTest::addColumn<bool>("konci");
+        QTest::addColumn<bool>("remindOnStart");
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<bool>("ends");
         QTest::newRow("setting on") << QStringList {} << true << true << false;
         QTest::newRow("setting off") << QStringList {} << false << false << false;
         QTest::newRow("/p") << QStringList { "/p" } << false << true << true;
@@ -349,74 +263,29 @@ private slots:
     void remindersAfterStart()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, Remind);
-        QFETCH(bool, ukaze);
-        QFETCH(bool, konci);
+        QFETCH(bool, remindOnStart);
+        QFETCH(bool, listShown);
+        QFETCH(bool, ends);
         MainWindowFixture window;
-        writePersons({ { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
-        writeSettingsFile({ .remindOnStart = Remind });
+        writePersons(
+            { { .firstName = "Jana", .lastName = "Nováková", .birthDate = "16.12.1980", .remindBirthday = true } });
+        writeSettingsFile({ .remindOnStart = remindOnStart });
         bool shown = false;
         {
             DialogAction reminders([](QWidget& w) { w.close(); });
             QVERIFY(window.start(arguments));
             shown = reminders.ran();
         }
-        QCOMPARE(shown, ukaze);
-        QCOMPARE(window->isVisible(), !konci);
-        if (konci)
+        QCOMPARE(shown, listShown);
+        QCOMPARE(window->isVisible(), !ends);
+        if (ends)
             return;
         // Not again after another dialog has been closed.
         DialogActionOf<AboutDialog> about([](AboutDialog& box) { box.accept(); });
-        window->aboutAction->trigger();
+        window.action("Oprogramu1")->trigger();
         QVERIFY(about.ran());
         QVERIFY(window.activate());
         QVERIFY(about.dismissed().isEmpty());
-    }
-
-    // 100,000 persons: the file is read once and both orders are built far
-    // below the time a quadratic sort or a read per entry would need.
-    void hundredThousandRecords()
-    {
-        MainWindowFixture window;
-        QByteArray contents;
-        contents.reserve(100000 * recordSize);
-        for (int i = 0; i < 100000; ++i) {
-            const PersonSpec p { .firstName = QStringLiteral("Jméno%1").arg(i % 97),
-                .lastName = QStringLiteral("Příjmení%1").arg((i * 7919) % 100000) };
-            Record z = makeRecord(p, i + 1);
-            z.birthDate = 20000 + (i * 37) % 15000;
-            contents.append(reinterpret_cast<const char*>(&z), sizeof z);
-        }
-        writeFileBytes(dataFileName, contents);
-        QVERIFY(window.start());
-        QCOMPARE(window->entryCount(), 100000);
-
-        QElapsedTimer timer;
-        timer.start();
-        window->rebuildPersonList();
-        const qint64 alphabetical = timer.restart();
-        window->ageOrderAction->trigger();
-        const qint64 byAge = timer.elapsed();
-        qInfo("100,000 persons: alphabetical %lld ms, by age %lld ms", alphabetical, byAge);
-        QCOMPARE(window->entryCount(), 100000);
-        QVERIFY(alphabetical < 3000);
-        QVERIFY(byAge < 3000);
-
-        // Narrowing the list in one step, as the filter and the only-marked
-        // view do; one entry at a time would be quadratic.
-        timer.restart();
-        window->markAllAction->trigger();
-        window->markedOnlyAction->trigger();
-        std::vector<bool> everySecond(100000);
-        for (size_t i = 0; i < everySecond.size(); i += 2)
-            everySecond[i] = true;
-        window->keepEntries(everySecond);
-        const qint64 narrowingMs = timer.elapsed();
-        qInfo("100,000 persons: marking all and narrowing %lld ms", narrowingMs);
-        QCOMPARE(window->entryCount(), 50000);
-        QVERIFY(window->isMarked(0));
-        QVERIFY(window->isMarked(49999));
-        QVERIFY(narrowingMs < 3000);
     }
 
     void closingWritesNothing()
@@ -496,7 +365,7 @@ private slots:
         for (QAction* a : window->menuBar()->actions())
             texts << a->text();
         QCOMPARE(texts, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
-        QCOMPARE(window->informationAction->shortcuts(),
+        QCOMPARE(window.action("informace1")->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }));
     }
 };

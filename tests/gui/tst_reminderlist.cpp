@@ -1,6 +1,7 @@
 #include "reminders/gui/reminderlistdialog.h"
 #include "store/database.h"
 #include "store/settings.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -27,7 +28,7 @@ private slots:
 
 namespace {
 
-QStringList lines(const ReminderListDialog& f)
+QStringList lines(const ReminderListControls& f)
 {
     QStringList texts;
     for (int i = 0; i < f.reminderList->count(); ++i)
@@ -35,7 +36,7 @@ QStringList lines(const ReminderListDialog& f)
     return texts;
 }
 
-void selection(ReminderListDialog& f, int line)
+void selection(const ReminderListControls& f, int line)
 {
     const QRect spot = f.reminderList->visualItemRect(f.reminderList->item(line));
     QTest::mouseClick(f.reminderList->viewport(), Qt::LeftButton, {}, spot.center());
@@ -50,7 +51,7 @@ Record stored(int index)
 
 void TestReminderList::cleanup()
 {
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(noWindowLeft());
 }
 
 void TestReminderList::birthdayInTwoDays()
@@ -64,8 +65,9 @@ void TestReminderList::birthdayInTwoDays()
     QStringList texts;
     bool topLineCurrent = false;
     bool checked = false;
-    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& f) {
-        title = f.windowTitle();
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& dialog) {
+        const ReminderListControls f(dialog);
+        title = dialog.windowTitle();
         texts = lines(f);
         topLineCurrent = f.reminderList->currentRow() == 0 && QApplication::focusWidget() == f.reminderList;
         checked = f.remindAgainCheck->isChecked();
@@ -98,7 +100,8 @@ void TestReminderList::checkFollowsLine()
 
     QStringList texts;
     QList<bool> checkStates;
-    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& f) {
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& dialog) {
+        const ReminderListControls f(dialog);
         texts = lines(f);
         QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the top line
         selection(f, 1);
@@ -113,7 +116,7 @@ void TestReminderList::checkFollowsLine()
         checkStates << f.remindAgainCheck->isChecked();
         QTest::keyClick(f.reminderList, Qt::Key_Escape);
     });
-    w->remindersAction->trigger();
+    w.action("Pipomenutnarozeninasvtk1")->trigger();
 
     QVERIFY(listDialog.ran());
     QVERIFY(!listDialog.closedByForce());
@@ -133,13 +136,13 @@ void TestReminderList::nothingToRemind()
     // Reminders off, or on but outside the window.
     writePersons({ person("Eva", "Malá", "14.12.1983", "14.12.", false, false),
         person("Jan", "Novák", "20.12.1970", "25.12.", true, true) });
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
 
     const DialogAction noDialog([](QWidget& window) { window.close(); });
-    w->remindersAction->trigger();
+    w.action("Pipomenutnarozeninasvtk1")->trigger();
     QVERIFY(!noDialog.ran());
-    QCOMPARE(fileBytes(dataFileName), pred);
+    QCOMPARE(fileBytes(dataFileName), before);
 }
 
 void TestReminderList::afterStart()
@@ -151,7 +154,8 @@ void TestReminderList::afterStart()
     writeFileBytes(settingsFileName, settingsToBytes(settings));
 
     QStringList texts;
-    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& f) {
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& dialog) {
+        const ReminderListControls f(dialog);
         texts = lines(f);
         f.okButton->click();
     });
@@ -169,9 +173,9 @@ void TestReminderList::afterStart()
 void TestReminderList::switchPList_data()
 {
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<bool>("cosepripomina");
-    QTest::addColumn<bool>("seznamzobrazen");
-    QTest::addColumn<bool>("oknozustava");
+    QTest::addColumn<bool>("somethingToRemind");
+    QTest::addColumn<bool>("listShown");
+    QTest::addColumn<bool>("windowStays");
 
     QTest::newRow("/p with nothing: ends at once") << "/p" << false << false << false;
     QTest::newRow("/p: the list, then the end") << "/p" << true << true << false;
@@ -181,18 +185,18 @@ void TestReminderList::switchPList_data()
 void TestReminderList::switchPList()
 {
     QFETCH(QString, argument);
-    QFETCH(bool, cosepripomina);
-    QFETCH(bool, seznamzobrazen);
-    QFETCH(bool, oknozustava);
+    QFETCH(bool, somethingToRemind);
+    QFETCH(bool, listShown);
+    QFETCH(bool, windowStays);
 
     MainWindowFixture w;
-    writePersons({ person("Eva", "Malá", "15.12.1983", "", cosepripomina, false) });
+    writePersons({ person("Eva", "Malá", "15.12.1983", "", somethingToRemind, false) });
     DialogAction listDialog([](QWidget& window) { window.close(); });
     QVERIFY(w.start({ argument }));
-    QCOMPARE(listDialog.ran(), seznamzobrazen);
-    if (seznamzobrazen)
+    QCOMPARE(listDialog.ran(), listShown);
+    if (listShown)
         QCOMPARE(listDialog.dialogClass(), QStringLiteral("ReminderListDialog"));
-    QCOMPARE(w->isVisible(), oknozustava);
+    QCOMPARE(w->isVisible(), windowStays);
 }
 
 QTEST_MAIN(TestReminderList)

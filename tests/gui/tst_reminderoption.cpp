@@ -1,5 +1,6 @@
 #include "store/database.h"
 #include "store/settings.h"
+#include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
 #include <QProcess>
@@ -10,17 +11,20 @@ class TestReminderOption : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void nothingToRemindEnds_data();
     void nothingToRemindEnds();
 };
 
-namespace {
-
-} // namespace
+void TestReminderOption::cleanup()
+{
+    QVERIFY(noWindowLeft());
+}
 
 void TestReminderOption::nothingToRemindEnds_data()
 {
-    QTest::addColumn<bool>("sosobami");
+    QTest::addColumn<bool>("withPersons");
     QTest::newRow("no data file") << false;
     // Reminders off: nothing to remind on any day the test may run.
     QTest::newRow("persons without reminders") << true;
@@ -28,12 +32,12 @@ void TestReminderOption::nothingToRemindEnds_data()
 
 void TestReminderOption::nothingToRemindEnds()
 {
-    QFETCH(bool, sosobami);
+    QFETCH(bool, withPersons);
     const WorkingDirectory folder;
     folder.addDataFile(QStringLiteral("svatky.txt"));
-    if (sosobami)
+    if (withPersons)
         writePersons({ person("Eva", "Malá", "16.12.1983", "24.12."), person("Jan", "Novák", "1.1.1970", "24.6.") });
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
 
     QProcess program;
     program.setWorkingDirectory(folder.path());
@@ -51,7 +55,7 @@ void TestReminderOption::nothingToRemindEnds()
     QVERIFY(finished);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(fileBytes(dataFileName), pred);
+    QCOMPARE(fileBytes(dataFileName), before);
     QVERIFY(!QFile::exists(settingsFileName));
 }
 

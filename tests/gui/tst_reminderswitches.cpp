@@ -1,9 +1,11 @@
+#include "editing/gui/persondialog.h"
 #include "reminders/gui/namedaychoicedialog.h"
-#include "reminders/gui/remindercommands.h"
+#include "reminders/gui/namedaychooser.h"
 #include "store/database.h"
+#include "support/failingfilesystem.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
-#include "support/failingfilesystem.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -55,14 +57,14 @@ Record first()
 
 void TestReminderSwitches::cleanup()
 {
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(noWindowLeft());
 }
 
 void TestReminderSwitches::birthday_data()
 {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("odmitnuto");
-    QTest::addColumn<int>("odmitnutopak");
+    QTest::addColumn<bool>("dismissed");
+    QTest::addColumn<int>("dismissedAfter");
 
     QTest::newRow("on clears a dismissal") << false << true << 0;
     QTest::newRow("on") << false << false << 0;
@@ -72,26 +74,26 @@ void TestReminderSwitches::birthday_data()
 void TestReminderSwitches::birthday()
 {
     QFETCH(bool, enabled);
-    QFETCH(bool, odmitnuto);
-    QFETCH(int, odmitnutopak);
+    QFETCH(bool, dismissed);
+    QFETCH(int, dismissedAfter);
 
     MainWindowFixture w;
-    writeFirstPerson(person("Eva", "Malá", "17.12.1983", "", enabled, false), odmitnuto, false);
+    writeFirstPerson(person("Eva", "Malá", "17.12.1983", "", enabled, false), dismissed, false);
     QVERIFY(w.start());
-    QCOMPARE(w->remindBirthdayAction->isChecked(), enabled);
+    QCOMPARE(w.action("prnarozmenu")->isChecked(), enabled);
 
-    w->remindBirthdayAction->trigger();
-    QCOMPARE(w->remindBirthdayAction->isChecked(), !enabled);
+    w.action("prnarozmenu")->trigger();
+    QCOMPARE(w.action("prnarozmenu")->isChecked(), !enabled);
     QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
-    QCOMPARE(first().birthdayReminded, odmitnutopak);
-    QCOMPARE(w->currentPerson.record.remindBirthday, first().remindBirthday);
+    QCOMPARE(first().birthdayReminded, dismissedAfter);
+    QCOMPARE(w.currentRecord().remindBirthday, first().remindBirthday);
     QCOMPARE(readAllRecords().back().remindBirthday, 0);
 }
 
 void TestReminderSwitches::nameDayWithDate_data()
 {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("odmitnutopak");
+    QTest::addColumn<int>("dismissedAfter");
 
     QTest::newRow("on: no lookup, dismissal cleared") << false << 0;
     QTest::newRow("off: date and dismissal kept") << true << 1;
@@ -100,7 +102,7 @@ void TestReminderSwitches::nameDayWithDate_data()
 void TestReminderSwitches::nameDayWithDate()
 {
     QFETCH(bool, enabled);
-    QFETCH(int, odmitnutopak);
+    QFETCH(int, dismissedAfter);
 
     MainWindowFixture w;
     // No svatky.txt: a lookup would show a message.
@@ -108,11 +110,11 @@ void TestReminderSwitches::nameDayWithDate()
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
     QVERIFY(!noDialog.ran());
-    QCOMPARE(w->remindNameDayAction->isChecked(), !enabled);
+    QCOMPARE(w.action("prsvatmenu")->isChecked(), !enabled);
     QCOMPARE(first().remindNameDay, enabled ? 0 : 1);
-    QCOMPARE(first().nameDayReminded, odmitnutopak);
+    QCOMPARE(first().nameDayReminded, dismissedAfter);
     QCOMPARE(first().nameDay, testDate("24.12."));
 }
 
@@ -124,9 +126,9 @@ void TestReminderSwitches::nameDaySingleDate()
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
     QVERIFY(!noDialog.ran());
-    QVERIFY(w->remindNameDayAction->isChecked());
+    QVERIFY(w.action("prsvatmenu")->isChecked());
     QCOMPARE(first().nameDay, testDate("24.6."));
     QCOMPARE(first().remindNameDay, 1);
     QCOMPARE(first().nameDayReminded, 0);
@@ -144,8 +146,9 @@ void TestReminderSwitches::nameDayChosenFromTwo()
     QString firstLine;
     QString secondLine;
     bool firstSelected = false;
-    DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& f) {
-        title = f.windowTitle();
+    DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& dialog) {
+        const NameDayChoiceControls f(dialog);
+        title = dialog.windowTitle();
         for (int i = 0; i < f.dateList->count(); ++i)
             data << f.dateList->item(i)->text();
         firstSelected = f.dateList->currentRow() == 0 && f.dateList->item(0)->isSelected()
@@ -156,7 +159,7 @@ void TestReminderSwitches::nameDayChosenFromTwo()
         secondLine = f.nameDayEdit->text();
         QTest::keyClick(f.dateList, Qt::Key_Return);
     });
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
 
     QVERIFY(choice.ran());
     QVERIFY(!choice.closedByForce());
@@ -165,7 +168,7 @@ void TestReminderSwitches::nameDayChosenFromTwo()
     QVERIFY(firstSelected);
     QCOMPARE(firstLine, QStringLiteral("Jan"));
     QCOMPARE(secondLine, QStringLiteral("Petr, Pavel"));
-    QVERIFY(w->remindNameDayAction->isChecked());
+    QVERIFY(w.action("prsvatmenu")->isChecked());
     QCOMPARE(first().nameDay, testDate("29.6."));
     QCOMPARE(first().remindNameDay, 1);
 }
@@ -175,29 +178,30 @@ void TestReminderSwitches::nameDayChoiceClosed()
     MainWindowFixture w;
     w.folder().addDataFile("svatky.txt");
     writeFirstPerson(person("Petr", "Malý", "17.12.1983"), false, false);
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
 
     bool escKeptOpen = false;
-    DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& f) {
+    DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& dialog) {
+        const NameDayChoiceControls f(dialog);
         QTest::keyClick(f.dateList, Qt::Key_Escape);
-        escKeptOpen = f.isVisible();
-        f.close();
+        escKeptOpen = dialog.isVisible();
+        dialog.close();
     });
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
 
     QVERIFY(choice.ran());
     QVERIFY(escKeptOpen);
-    QVERIFY(!w->remindNameDayAction->isChecked());
-    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
-    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
-    QCOMPARE(fileBytes(dataFileName), pred);
+    QVERIFY(!w.action("prsvatmenu")->isChecked());
+    QCOMPARE(w.currentRecord().nameDay, 0.0);
+    QCOMPARE(w.currentRecord().remindNameDay, 0);
+    QCOMPARE(fileBytes(dataFileName), before);
 }
 
 void TestReminderSwitches::nameDayNotFound_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("kalendar");
+    QTest::addColumn<bool>("withCalendar");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("not in the calendar")
@@ -214,55 +218,72 @@ void TestReminderSwitches::nameDayNotFound_data()
 void TestReminderSwitches::nameDayNotFound()
 {
     QFETCH(QString, name);
-    QFETCH(bool, kalendar);
+    QFETCH(bool, withCalendar);
     QFETCH(QString, message);
 
     MainWindowFixture w;
-    if (kalendar)
+    if (withCalendar)
         w.folder().addDataFile("svatky.txt");
     writeFirstPerson(person(name, "Malý", "17.12.1983"), false, false);
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
 
     const MessageBoxAnswer box;
-    w->remindNameDayAction->trigger();
+    w.action("prsvatmenu")->trigger();
     QVERIFY(box.ran());
     QCOMPARE(box.text(), message);
     QCOMPARE(box.title(), QStringLiteral("rodokal"));
     QCOMPARE(box.icon(), QMessageBox::NoIcon);
-    QVERIFY(!w->remindNameDayAction->isChecked());
-    QCOMPARE(fileBytes(dataFileName), pred);
+    QVERIFY(!w.action("prsvatmenu")->isChecked());
+    QCOMPARE(fileBytes(dataFileName), before);
 }
 
 void TestReminderSwitches::personCommandStep()
 {
-    // The person commands check the item, call the step and store themselves.
+    // The step of the person commands stores nothing itself.
     MainWindowFixture w;
     w.folder().addDataFile("svatky.txt");
     writeFirstPerson(person("Jan", "Malý", "17.12.1983"), false, true);
-    const QByteArray pred = fileBytes(dataFileName);
+    const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
+    NameDayChooser chooser(&w.window());
+    QCOMPARE(chooser.choose(QStringLiteral("Jan")), std::optional<double>(testDate("24.6.")));
+    QCOMPARE(fileBytes(dataFileName), before);
+    {
+        DialogActionOf<NameDayChoiceDialog> choice([](NameDayChoiceDialog& dialog) { dialog.close(); });
+        QCOMPARE(chooser.choose(QStringLiteral("Petr")), std::nullopt);
+        QVERIFY(choice.ran());
+    }
+    QCOMPARE(fileBytes(dataFileName), before);
 
-    w->remindNameDayAction->setChecked(true);
-    toggleNameDayReminder(w.window(), false);
-    QVERIFY(w->remindNameDayAction->isChecked());
-    QCOMPARE(w->currentPerson.record.nameDay, testDate("24.6."));
-    QCOMPARE(w->currentPerson.record.remindNameDay, 1);
-    QCOMPARE(w->currentPerson.record.nameDayReminded, 0);
-    QCOMPARE(fileBytes(dataFileName), pred);
+    // Through the edit command: the date found, the reminder on, a dismissal cleared.
+    const auto edit = [&w](const QString& firstName) {
+        DialogActionOf<PersonDialog> dialog([firstName](PersonDialog& d) {
+            const PersonDialogControls controls(d);
+            controls.firstNameEdit->setText(firstName);
+            controls.nameDayEdit->clear();
+            controls.remindNameDayCheck->setChecked(true);
+            controls.okButton->click();
+        });
+        w.action("Upravitdaje1")->trigger();
+        return dialog.ran();
+    };
+    QVERIFY(edit(QStringLiteral("Jan")));
+    QVERIFY(w.action("prsvatmenu")->isChecked());
+    QCOMPARE(w.currentRecord().nameDay, testDate("24.6."));
+    QCOMPARE(w.currentRecord().remindNameDay, 1);
+    QCOMPARE(w.currentRecord().nameDayReminded, 0);
+    QCOMPARE(first().remindNameDay, 1);
 
-    // Two dates and the choice closed without OK: the item ends unchecked, prsvat as it was.
-    setFieldText(QStringLiteral("Petr"), w->currentPerson.record.firstName);
-    w->currentPerson.record.nameDay = 0;
-    w->currentPerson.record.remindNameDay = 0;
-    w->remindNameDayAction->setChecked(true);
-    DialogActionOf<NameDayChoiceDialog> choice([](NameDayChoiceDialog& f) { f.close(); });
-    toggleNameDayReminder(w.window(), false);
+    // Two dates and the choice closed without OK: the reminder ends off, without a date.
+    DialogActionOf<NameDayChoiceDialog> choice([](NameDayChoiceDialog& dialog) { dialog.close(); });
+    QVERIFY(edit(QStringLiteral("Petr")));
     QVERIFY(choice.ran());
-    QVERIFY(!w->remindNameDayAction->isChecked());
-    QCOMPARE(w->currentPerson.record.nameDay, 0.0);
-    QCOMPARE(w->currentPerson.record.remindNameDay, 0);
-    QCOMPARE(fileBytes(dataFileName), pred);
+    QVERIFY(!w.action("prsvatmenu")->isChecked());
+    QCOMPARE(w.currentRecord().nameDay, 0.0);
+    QCOMPARE(w.currentRecord().remindNameDay, 0);
+    QCOMPARE(first().nameDay, 0.0);
+    QCOMPARE(first().remindNameDay, 0);
 }
 
 void TestReminderSwitches::failedSave_data()
@@ -279,8 +300,8 @@ void TestReminderSwitches::failedSave()
     MainWindowFixture w;
     writeFirstPerson(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
     QVERIFY(w.start());
-    const Record pred = w->currentPerson.record;
-    QAction* const entry = birthday ? w->remindBirthdayAction : w->remindNameDayAction;
+    const Record before = w.currentRecord();
+    QAction* const entry = birthday ? w.action("prnarozmenu") : w.action("prsvatmenu");
 
     FailingFileSystem disk;
     disk.failAtWrite(1);
@@ -289,10 +310,10 @@ void TestReminderSwitches::failedSave()
     QVERIFY(error.ran());
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QVERIFY(!entry->isChecked());
-    QCOMPARE(w->currentPerson.record.remindBirthday, pred.remindBirthday);
-    QCOMPARE(w->currentPerson.record.remindNameDay, pred.remindNameDay);
-    QCOMPARE(w->currentPerson.record.birthdayReminded, 1);
-    QCOMPARE(w->currentPerson.record.nameDayReminded, 1);
+    QCOMPARE(w.currentRecord().remindBirthday, before.remindBirthday);
+    QCOMPARE(w.currentRecord().remindNameDay, before.remindNameDay);
+    QCOMPARE(w.currentRecord().birthdayReminded, 1);
+    QCOMPARE(w.currentRecord().nameDayReminded, 1);
 }
 
 QTEST_MAIN(TestReminderSwitches)

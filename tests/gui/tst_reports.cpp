@@ -1,10 +1,10 @@
-#include "tools/gui/textwindow.h"
-#include "mainwindow/mainwindow.h"
 #include "store/settings.h"
 #include "support/examples.h"
-#include "support/gui/textwindowreader.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "support/gui/textwindowreader.h"
+#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +39,8 @@ class TestReports : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void informationWithEnter();
     void informationFirstNameFirst();
     void doubleClick();
@@ -49,34 +51,39 @@ private slots:
     void comparisonKeepsCurrentPerson();
 };
 
+void TestReports::cleanup()
+{
+    QVERIFY(noWindowLeft());
+}
+
 void TestReports::informationWithEnter()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ mala, novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
-    z.click(1);
-    QCOMPARE(z.entries().at(1), QStringLiteral("Novák Jan"));
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
+    program.click(1);
+    QCOMPARE(program.entries().at(1), QStringLiteral("Novák Jan"));
 
     TextWindowReader window;
-    QTest::keyClick(z->personList, Qt::Key_Return);
+    QTest::keyClick(program.list(), Qt::Key_Return);
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
     QCOMPARE(window.lines, novakExample);
-    QVERIFY(!z->textWindow->isVisible());
+    QVERIFY(!program.window().findChild<TextWindow*>()->isVisible());
 }
 
 void TestReports::informationFirstNameFirst()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, true);
     writePersons({ novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
 
     TextWindowReader window;
-    z->informationAction->trigger();
+    program.action("informace1")->trigger();
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Jan Novák (12.3.1980)"));
     QCOMPARE(window.lines.size(), 8);
@@ -84,13 +91,13 @@ void TestReports::informationFirstNameFirst()
 
 void TestReports::doubleClick()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ noBirthDate, novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
-    QCOMPARE(z.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
-    QListView* list = z->personList;
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
+    QCOMPARE(program.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
+    QListView* list = program.list();
     const auto doubleClick = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
         const QPoint spot = list->visualRect(list->model()->index(line, 0)).center();
@@ -104,9 +111,8 @@ void TestReports::doubleClick()
         DialogAction anyDialog([](QWidget& w) { w.close(); });
         const QSignalSpy doubleClicks(list, &QAbstractItemView::doubleClicked);
         doubleClick(0);
-        QTest::qWait(100);
         QCOMPARE(doubleClicks.count(), 1);
-        QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
+        QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
         QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
     }
 
@@ -118,7 +124,7 @@ void TestReports::doubleClick()
 
 void TestReports::textWindowCloses_data()
 {
-    QTest::addColumn<int>("jak");
+    QTest::addColumn<int>("how");
     QTest::newRow("Enter on the text") << 0;
     QTest::newRow("Esc") << 1;
     QTest::newRow("the button") << 2;
@@ -127,41 +133,47 @@ void TestReports::textWindowCloses_data()
 
 void TestReports::textWindowCloses()
 {
-    QFETCH(int, jak);
-    MainWindowFixture z;
+    QFETCH(int, how);
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ novak });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
-    QPointer<TextWindow> form3 = z->textWindow;
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
 
     bool textHasFocus = false;
     bool readOnly = false;
+    QStringList lines;
+    QPointer<TextWindow> shown;
     DialogActionOf<TextWindow> dialog([&](TextWindow& window) {
-        textHasFocus = window.textView->hasFocus();
-        readOnly = window.textView->isReadOnly();
-        switch (jak) {
+        const TextWindowControls controls(window);
+        shown = &window;
+        textHasFocus = controls.textView->hasFocus();
+        readOnly = controls.textView->isReadOnly();
+        lines = controls.textView->toPlainText().split(u'\n');
+        switch (how) {
         case 0:
-            QTest::keyClick(window.textView, Qt::Key_Return);
+            QTest::keyClick(controls.textView, Qt::Key_Return);
             break;
         case 1:
-            QTest::keyClick(window.textView, Qt::Key_Escape);
+            QTest::keyClick(controls.textView, Qt::Key_Escape);
             break;
         case 2:
-            QTest::mouseClick(window.okButton, Qt::LeftButton);
+            QTest::mouseClick(controls.okButton, Qt::LeftButton);
             break;
         default:
             window.close();
         }
     });
-    z->informationAction->trigger();
+    program.action("informace1")->trigger();
     QVERIFY(dialog.ran());
     QVERIFY(!dialog.closedByForce());
     QVERIFY(textHasFocus);
     QVERIFY(readOnly);
-    QVERIFY(form3);
-    QVERIFY(!form3->isVisible());
-    QCOMPARE(form3->textView->toPlainText().split(u'\n'), novakExample);
+    // Closed in any way, the window is only hidden, ready for the next answer.
+    QVERIFY(shown);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(lines, novakExample);
+    QCOMPARE(TextWindowControls(*shown).textView->toPlainText().split(u'\n'), novakExample);
 }
 
 void TestReports::comparison_data()
@@ -189,8 +201,8 @@ void TestReports::comparison_data()
                                       << false << QString() << QStringList { "Beran Petr nemá zadané datum narození." };
     QTest::newRow("one marked") << pair << QList<int> { 1 } << true << false << "Musíte vybrat DVĚ osoby!"
                                 << QStringList();
-    QTest::newRow("three marked") << std::vector<PersonSpec> { novak, mala, noBirthDate } << QList<int> { 0, 1, 2 } << true
-                                  << false << "Musíte vybrat DVĚ osoby!" << QStringList();
+    QTest::newRow("three marked") << std::vector<PersonSpec> { novak, mala, noBirthDate } << QList<int> { 0, 1, 2 }
+                                  << true << false << "Musíte vybrat DVĚ osoby!" << QStringList();
 }
 
 void TestReports::comparison()
@@ -202,23 +214,23 @@ void TestReports::comparison()
     QFETCH(QString, message);
     QFETCH(QStringList, lines);
 
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(oldestFirst, firstNameFirst);
     writePersons(persons);
-    QVERIFY(z.start());
+    QVERIFY(program.start());
     for (const int line : mark)
-        z.click(line);
-    QCOMPARE(z.marked().size(), mark.size());
+        program.click(line);
+    QCOMPARE(program.marked().size(), mark.size());
 
     if (message.isEmpty()) {
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_F7);
+        QTest::keyClick(program.list(), Qt::Key_F7);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Porovnání osob"));
         QCOMPARE(window.lines, lines);
     } else {
         MessageBoxAnswer box;
-        QTest::keyClick(z->personList, Qt::Key_F7);
+        QTest::keyClick(program.list(), Qt::Key_F7);
         QVERIFY(box.ran());
         QCOMPARE(box.text(), message);
         QCOMPARE(box.title(), QStringLiteral("rodokal"));
@@ -227,26 +239,26 @@ void TestReports::comparison()
 
 void TestReports::comparisonKeepsCurrentPerson()
 {
-    MainWindowFixture z;
+    MainWindowFixture program;
     writeSettingsFile(true, false);
     writePersons({ novak, mala, noBirthDate });
-    z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    QVERIFY(z.start());
+    program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    QVERIFY(program.start());
     // Beran Petr, Malá Eva, Novák Jan: mark the last two, then focus the first.
-    z.click(1);
-    z.click(2);
-    z.click(0);
-    z.click(0);
-    QCOMPARE(z.marked(), (QList<int> { 1, 2 }));
-    QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
+    program.click(1);
+    program.click(2);
+    program.click(0);
+    program.click(0);
+    QCOMPARE(program.marked(), (QList<int> { 1, 2 }));
+    QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
 
     {
         TextWindowReader window;
-        z->compareAction->trigger();
+        program.action("Porovnnosob1")->trigger();
         QVERIFY(window.dialog.ran());
     }
-    QCOMPARE(fieldText(z->currentPerson.record.lastName), QStringLiteral("Beran"));
-    QCOMPARE(z->birthDateEdit->text(), QString());
+    QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
+    QCOMPARE(program.field("datumedit")->text(), QString());
 }
 
 QTEST_MAIN(TestReports)

@@ -1,5 +1,6 @@
 #include "store/gui/settingsdialog.h"
 #include "store/settings.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 
@@ -43,37 +44,36 @@ void typeInto(QSpinBox* spin, const QString& text)
 
 } // namespace
 
-class TestSettingsDialog : public QObject
-{
+class TestSettingsDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void cleanup() { QVERIFY(noWindowLeft()); }
 
     void controls()
     {
         SettingsDialog dialog;
+        const SettingsDialogControls c(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Nastavení"));
-        QCOMPARE(dialog.nameOrderGroup->title(), QStringLiteral("&Zobrazovat"));
-        QCOMPARE(dialog.sortOrderGroup->title(), QStringLiteral("Třídit"));
-        QCOMPARE(dialog.firstNameFirstRadio->text(), QStringLiteral("Jméno a příjmení"));
-        QCOMPARE(dialog.lastNameFirstRadio->text(), QStringLiteral("Příjmení a jméno"));
-        QCOMPARE(dialog.oldestFirstRadio->text(), QStringLiteral("Od nejstaršího"));
-        QCOMPARE(dialog.youngestFirstRadio->text(), QStringLiteral("Od nejmladšího"));
-        QCOMPARE(dialog.birthdayDaysAheadLabel->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
-        QCOMPARE(dialog.birthdayDaysAheadLabel->buddy(), dialog.birthdayDaysAheadSpin);
-        QCOMPARE(dialog.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
-        QCOMPARE(dialog.nameDayDaysAheadLabel->buddy(), dialog.nameDayDaysAheadSpin);
-        QCOMPARE(dialog.birthdayDaysAheadSpin->minimum(), 1);
-        QCOMPARE(dialog.birthdayDaysAheadSpin->maximum(), 10);
-        QCOMPARE(dialog.nameDayDaysAheadSpin->minimum(), 2);
-        QCOMPARE(dialog.nameDayDaysAheadSpin->maximum(), 10);
-        QCOMPARE(
-            dialog.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
-        QCOMPARE(dialog.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
-        QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
-        QVERIFY(dialog.okButton->isDefault());
-        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Zrušit"));
+        QCOMPARE(c.nameOrderGroup->title(), QStringLiteral("&Zobrazovat"));
+        QCOMPARE(c.sortOrderGroup->title(), QStringLiteral("Třídit"));
+        QCOMPARE(c.firstNameFirstRadio->text(), QStringLiteral("Jméno a příjmení"));
+        QCOMPARE(c.lastNameFirstRadio->text(), QStringLiteral("Příjmení a jméno"));
+        QCOMPARE(c.oldestFirstRadio->text(), QStringLiteral("Od nejstaršího"));
+        QCOMPARE(c.youngestFirstRadio->text(), QStringLiteral("Od nejmladšího"));
+        QCOMPARE(c.birthdayDaysAheadLabel->text(), QStringLiteral("Připomínat &narozeniny předem dnů"));
+        QCOMPARE(c.birthdayDaysAheadLabel->buddy(), c.birthdayDaysAheadSpin);
+        QCOMPARE(c.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
+        QCOMPARE(c.nameDayDaysAheadLabel->buddy(), c.nameDayDaysAheadSpin);
+        QCOMPARE(c.birthdayDaysAheadSpin->minimum(), 1);
+        QCOMPARE(c.birthdayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(c.nameDayDaysAheadSpin->minimum(), 2);
+        QCOMPARE(c.nameDayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(c.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
+        QCOMPARE(c.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
+        QCOMPARE(c.okButton->text(), QStringLiteral("OK"));
+        QVERIFY(c.okButton->isDefault());
+        QCOMPARE(c.cancelButton->text(), QStringLiteral("Zrušit"));
         for (const char* name :
             { "zobrazenirgroup", "tridenirgroup", "pocetdnunarstatic", "pocetdnunarspin", "pocetdnusvstatic",
                 "pocetdnusvspin", "pospustenipripcheck", "zvukprovybranecheck", "BitBtn1", "BitBtn2" })
@@ -101,15 +101,18 @@ private slots:
     {
         MainWindowFixture window;
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) { d.okButton->click(); });
-        window->settingsAction->trigger();
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
+            d.okButton->click();
+        });
+        window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
 
     void cancelKeepsSettings_data()
     {
-        QTest::addColumn<int>("zpusob");
+        QTest::addColumn<int>("way");
         QTest::newRow("Zrušit") << 0;
         QTest::newRow("Esc") << 1;
         QTest::newRow("close box") << 2;
@@ -117,25 +120,26 @@ private slots:
 
     void cancelKeepsSettings()
     {
-        QFETCH(int, zpusob);
+        QFETCH(int, way);
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> cancel([zpusob](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> cancel([way](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             d.firstNameFirstRadio->setChecked(true);
             d.birthdayDaysAheadSpin->setValue(9);
-            if (zpusob == 0)
+            if (way == 0)
                 d.cancelButton->click();
-            else if (zpusob == 1)
-                QTest::keyClick(&d, Qt::Key_Escape);
+            else if (way == 1)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
             else
-                d.close();
+                dialog.close();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(cancel.ran());
         QVERIFY(!cancel.closedByForce());
         QVERIFY(!QFile::exists(settingsFileName));
-        QCOMPARE(window->settings, Settings {});
+        QCOMPARE(window.session().settings(), Settings {});
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
     }
 
@@ -144,13 +148,14 @@ private slots:
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             d.firstNameFirstRadio->setChecked(true);
             d.okButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
-        QVERIFY(window->settings.firstNameFirst);
+        QVERIFY(window.session().settings().firstNameFirst);
         QCOMPARE(window.entries(), (QStringList { "Jana Nováková", "Petr Adam" }));
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 1 }));
     }
@@ -161,19 +166,20 @@ private slots:
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        window->ageOrderAction->trigger();
+        window.action("Podlevku1")->trigger();
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
-        window->markEntry(1);
-        DialogActionOf<SettingsDialog> ok([](SettingsDialog& d) {
+        window.personList().mark(1);
+        DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             d.youngestFirstRadio->setChecked(true);
             d.okButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
-        QVERIFY(!window->settings.oldestFirst);
+        QVERIFY(!window.session().settings().oldestFirst);
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
         QCOMPARE(window.marked(), QList<int> { 1 });
-        window->rebuildPersonList();
+        window.personList().reload();
         QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Adam Petr" }));
     }
 
@@ -195,12 +201,13 @@ private slots:
         writeFileBytes(settingsFileName, file);
         QVERIFY(window.start());
         bool shownInDialog = false;
-        DialogActionOf<SettingsDialog> read([&](SettingsDialog& d) {
+        DialogActionOf<SettingsDialog> read([&](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
             shownInDialog = d.youngestFirstRadio->isChecked() == younger && d.soundForMarkedCheck->isChecked() == sound
                 && d.lastNameFirstRadio->isChecked() && d.lastNameFirstRadio->hasFocus();
             d.cancelButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(read.ran());
         QVERIFY(shownInDialog);
         QCOMPARE(fileBytes(settingsFileName), file);
@@ -208,8 +215,8 @@ private slots:
 
     void reminderDays_data()
     {
-        QTest::addColumn<QString>("nar");
-        QTest::addColumn<QString>("sv");
+        QTest::addColumn<QString>("birthdayDays");
+        QTest::addColumn<QString>("nameDayDays");
         QTest::addColumn<bool>("enter");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("emptied, OK clicked") << ""
@@ -228,21 +235,22 @@ private slots:
 
     void reminderDays()
     {
-        QFETCH(QString, nar);
-        QFETCH(QString, sv);
+        QFETCH(QString, birthdayDays);
+        QFETCH(QString, nameDayDays);
         QFETCH(bool, enter);
         QFETCH(QByteArray, file);
         MainWindowFixture window;
         QVERIFY(window.start());
-        DialogActionOf<SettingsDialog> typing([&](SettingsDialog& d) {
-            typeInto(d.birthdayDaysAheadSpin, nar);
-            typeInto(d.nameDayDaysAheadSpin, sv);
+        DialogActionOf<SettingsDialog> typing([&](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
+            typeInto(d.birthdayDaysAheadSpin, birthdayDays);
+            typeInto(d.nameDayDaysAheadSpin, nameDayDays);
             if (enter)
                 QTest::keyClick(d.nameDayDaysAheadSpin, Qt::Key_Return);
             else
                 d.okButton->click();
         });
-        window->settingsAction->trigger();
+        window.action("Nastaven1")->trigger();
         QVERIFY(typing.ran());
         QVERIFY(!typing.closedByForce());
         QCOMPARE(fileBytes(settingsFileName), file);

@@ -1,13 +1,13 @@
 #include "calendar/date.h"
-#include "tools/gui/textwindow.h"
-#include "tools/gui/inputdialog.h"
-#include "mainwindow/mainwindow.h"
 #include "store/settings.h"
 #include "support/examples.h"
-#include "support/gui/textwindowreader.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "support/gui/textwindowreader.h"
 #include "tools/datetext.h"
+#include "tools/gui/inputdialog.h"
+#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,40 +22,17 @@
 
 namespace {
 
-// Answers every message box that opens while it lives, and keeps what they said.
-class MessageCollector {
-public:
-    MessageCollector()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            icons << box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-    QList<QMessageBox::Icon> icons;
-
-private:
-    QTimer m_timer;
-};
-
 // Types `text` into the input dialog and presses OK; what the dialog proposed
 // and asked is kept.
 struct InputDialogAnswer {
     explicit InputDialogAnswer(const QString& text)
         : dialog([this, text](InputDialog& window) {
+            const InputDialogControls controls(window);
             prompt = window.windowTitle();
-            suggestion = window.textEdit->text();
-            hadFocus = window.textEdit->hasFocus();
-            window.textEdit->setText(text);
-            QTest::keyClick(window.textEdit, Qt::Key_Return);
+            suggestion = controls.textEdit->text();
+            hadFocus = controls.textEdit->hasFocus();
+            controls.textEdit->setText(text);
+            QTest::keyClick(controls.textEdit, Qt::Key_Return);
         })
     {
     }
@@ -74,16 +51,23 @@ PersonSpec novak()
     return p;
 }
 
+// Whether the answer went to the text window; the window stays hidden once closed.
+bool textWindowShown(MainWindowFixture& program)
+{
+    const auto* window = program.window().findChild<TextWindow*>();
+    return window && window->isVisible();
+}
+
 // The main window with the example person and the delivered calendar.
-bool start(MainWindowFixture& z, bool nameDays = true)
+bool start(MainWindowFixture& program, bool nameDays = true)
 {
     Settings n;
     n.soundForSelected = false;
     writeFileBytes(settingsFileName, settingsToBytes(n));
     writePersons({ novak() });
     if (nameDays)
-        z.folder().addDataFile(QStringLiteral("svatky.txt"));
-    return z.start();
+        program.folder().addDataFile(QStringLiteral("svatky.txt"));
+    return program.start();
 }
 
 } // namespace
@@ -92,6 +76,8 @@ class TestTools : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void workingDate_data();
     void workingDate();
     void workingDateRefused_data();
@@ -105,6 +91,11 @@ private slots:
     void weekdayTool();
     void weekdayToolInvalidDate();
 };
+
+void TestTools::cleanup()
+{
+    QVERIFY(noWindowLeft());
+}
 
 void TestTools::workingDate_data()
 {
@@ -129,20 +120,20 @@ void TestTools::workingDate()
 {
     QFETCH(QString, text);
     QFETCH(QString, date);
-    MainWindowFixture z(QDate(2030, 6, 1));
-    QVERIFY(start(z));
+    MainWindowFixture program(QDate(2030, 6, 1));
+    QVERIFY(start(program));
     if (text.isEmpty())
-        z->workingDate = makeDate(2000, 1, 1);
+        program.session().setWorkingDate(makeDate(2000, 1, 1));
 
     InputDialogAnswer input(text);
-    QTest::keyClick(z->personList, Qt::Key_F3);
+    QTest::keyClick(program.list(), Qt::Key_F3);
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
     QCOMPARE(input.prompt, QStringLiteral("Zadej nové aktuální datum"));
     QCOMPARE(input.suggestion, text.isEmpty() ? QStringLiteral("1.1.2000") : QStringLiteral("1.6.2030"));
     QVERIFY(input.hadFocus);
-    QCOMPARE(dateText(z->workingDate), date);
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
+    QCOMPARE(dateText(program.session().workingDate()), date);
+    QCOMPARE(program->windowTitle(), QStringLiteral("rodokal (%1)").arg(date));
 }
 
 void TestTools::workingDateRefused_data()
@@ -157,104 +148,101 @@ void TestTools::workingDateRefused_data()
 void TestTools::workingDateRefused()
 {
     QFETCH(QString, text);
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     QStringList messages;
     QString afterRefusal;
     bool stayedOpen = false;
     bool focusInField = false;
     DialogActionOf<InputDialog> dialog([&](InputDialog& window) {
-        window.textEdit->setText(text);
+        const InputDialogControls controls(window);
+        controls.textEdit->setText(text);
         {
-            MessageCollector boxes;
-            window.okButton->click();
-            messages = boxes.texts;
+            MessageBoxes boxes;
+            controls.okButton->click();
+            messages = boxes.texts();
         }
         stayedOpen = window.isVisible();
-        afterRefusal = window.textEdit->text();
-        focusInField = window.focusWidget() == window.textEdit;
-        window.textEdit->setText(QStringLiteral("29.2.2000"));
-        window.okButton->click();
+        afterRefusal = controls.textEdit->text();
+        focusInField = window.focusWidget() == controls.textEdit;
+        controls.textEdit->setText(QStringLiteral("29.2.2000"));
+        controls.okButton->click();
     });
-    QTest::keyClick(z->personList, Qt::Key_F3);
+    QTest::keyClick(program.list(), Qt::Key_F3);
     QVERIFY(dialog.ran());
     QCOMPARE(messages, QStringList { "Chybně zadané datum." });
     QVERIFY(stayedOpen);
     QCOMPARE(afterRefusal, text);
     QVERIFY(focusInField);
     QVERIFY(!dialog.closedByForce());
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (29.2.2000)"));
+    QCOMPARE(program->windowTitle(), QStringLiteral("rodokal (29.2.2000)"));
 }
 
 void TestTools::workingDateCancelled()
 {
-    MainWindowFixture z;
-    QVERIFY(start(z));
-    const QString title = z->windowTitle();
-    const double date = z->workingDate;
+    MainWindowFixture program;
+    QVERIFY(start(program));
+    const QString title = program->windowTitle();
+    const double date = program.session().workingDate();
 
     enum CancelMethod { button, esc, enterOnCancel };
-    for (const CancelMethod zpusob : { button, esc, enterOnCancel }) {
-        DialogActionOf<InputDialog> dialog([zpusob](InputDialog& window) {
-            window.textEdit->setText(QStringLiteral("1.1.2000"));
-            if (zpusob == esc) {
-                QTest::keyClick(window.textEdit, Qt::Key_Escape);
-            } else if (zpusob == enterOnCancel) {
+    for (const CancelMethod way : { button, esc, enterOnCancel }) {
+        DialogActionOf<InputDialog> dialog([way](InputDialog& window) {
+            const InputDialogControls controls(window);
+            controls.textEdit->setText(QStringLiteral("1.1.2000"));
+            if (way == esc) {
+                QTest::keyClick(controls.textEdit, Qt::Key_Escape);
+            } else if (way == enterOnCancel) {
                 // Enter presses the focused button, not the default one.
-                window.cancelButton->setFocus();
-                QTest::keyClick(window.cancelButton, Qt::Key_Return);
+                controls.cancelButton->setFocus();
+                QTest::keyClick(controls.cancelButton, Qt::Key_Return);
             } else {
-                window.cancelButton->click();
+                controls.cancelButton->click();
             }
         });
-        z->changeWorkingDateAction->trigger();
+        program.action("Zmnitaktulndatum1")->trigger();
         QVERIFY(dialog.ran());
         QVERIFY(!dialog.closedByForce());
-        QCOMPARE(z->workingDate, date);
-        QCOMPARE(z->windowTitle(), title);
+        QCOMPARE(program.session().workingDate(), date);
+        QCOMPARE(program->windowTitle(), title);
     }
 }
 
 // The working date set through F3 is the "today" of every later command.
 void TestTools::workingDateAppliesEverywhere()
 {
-    MainWindowFixture z(QDate(2030, 6, 1));
-    QVERIFY(start(z));
+    MainWindowFixture program(QDate(2030, 6, 1));
+    QVERIFY(start(program));
     {
         InputDialogAnswer input(QStringLiteral("14.12.2026"));
-        QTest::keyClick(z->personList, Qt::Key_F3);
+        QTest::keyClick(program.list(), Qt::Key_F3);
         QVERIFY(input.dialog.ran());
     }
-    QCOMPARE(z->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
+    QCOMPARE(program->windowTitle(), QStringLiteral("rodokal (14.12.2026)"));
     // The shortcuts reach the main window once it is active again.
-    const auto activate = [&z] {
-        z->activateWindow();
-        return QTest::qWaitForWindowActive(&z.window());
-    };
-    QVERIFY(activate());
+    QVERIFY(program.activate());
     {
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_Return);
+        QTest::keyClick(program.list(), Qt::Key_Return);
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.title, QStringLiteral("Novák Jan (12.3.1980)"));
-        QCOMPARE(window.lines,
-            novakExample);
+        QCOMPARE(window.lines, novakExample);
     }
-    QVERIFY(activate());
+    QVERIFY(program.activate());
     {
         InputDialogAnswer input(QStringLiteral("po"));
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_F6);
+        QTest::keyClick(program.list(), Qt::Key_F6);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, QStringList { "Pondělí bude 21. prosince." });
     }
-    QVERIFY(activate());
+    QVERIFY(program.activate());
     {
         InputDialogAnswer input { QString() };
         TextWindowReader window;
-        QTest::keyClick(z->personList, Qt::Key_F4);
+        QTest::keyClick(program.list(), Qt::Key_F4);
         QVERIFY(input.dialog.ran());
         QVERIFY(window.dialog.ran());
         QCOMPARE(window.lines, (QStringList { "14. prosince má svátek", "Lýdie." }));
@@ -284,49 +272,48 @@ void TestTools::nameDay()
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, lines);
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     // A reader of the text window would close any message box it meets.
     InputDialogAnswer input(text);
     std::optional<TextWindowReader> window;
     if (!lines.isEmpty())
         window.emplace();
-    MessageCollector boxes;
-    QTest::keyClick(z->personList, Qt::Key_F4);
+    MessageBoxes boxes;
+    QTest::keyClick(program.list(), Qt::Key_F4);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo jméno"));
     QCOMPARE(input.suggestion, QString());
-    QCOMPARE(boxes.texts, messages);
+    QCOMPARE(boxes.texts(), messages);
     if (window) {
         QVERIFY(window->dialog.ran());
         QCOMPARE(window->title, QStringLiteral("Svátky"));
         QCOMPARE(window->lines, lines);
     } else {
-        QVERIFY(!z->textWindow->isVisible());
+        QVERIFY(!textWindowShown(program));
     }
 }
 
 void TestTools::nameDayWithoutCalendar()
 {
-    MainWindowFixture z;
-    QVERIFY(start(z, false));
+    MainWindowFixture program;
+    QVERIFY(start(program, false));
     {
         InputDialogAnswer input(QStringLiteral("Jan"));
-        MessageCollector boxes;
-        z->nameDayAction->trigger();
+        MessageBoxes boxes;
+        program.action("Svtek1")->trigger();
         QVERIFY(input.dialog.ran());
-        QCOMPARE(boxes.texts,
-            QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdy má Jan svátek." });
+        QCOMPARE(boxes.texts(),
+            (QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdy má Jan svátek." }));
     }
     {
         InputDialogAnswer input { QString() };
-        MessageCollector boxes;
-        z->nameDayAction->trigger();
+        MessageBoxes boxes;
+        program.action("Svtek1")->trigger();
         QVERIFY(input.dialog.ran());
-        QCOMPARE(boxes.texts,
-            QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdo má 14. prosince svátek." });
-        QVERIFY(!z->textWindow->isVisible());
+        QCOMPARE(boxes.texts(),
+            (QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdo má 14. prosince svátek." }));
     }
 }
 
@@ -359,43 +346,43 @@ void TestTools::weekdayTool()
 {
     QFETCH(QString, text);
     QFETCH(QString, answer);
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     InputDialogAnswer input(text);
     std::optional<TextWindowReader> window;
     if (!answer.isEmpty())
         window.emplace();
-    MessageCollector boxes;
-    QTest::keyClick(z->personList, Qt::Key_F6);
+    MessageBoxes boxes;
+    QTest::keyClick(program.list(), Qt::Key_F6);
     QVERIFY(input.dialog.ran());
     QCOMPARE(input.prompt, QStringLiteral("Vlož datum nebo název dne"));
     if (window) {
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
         QVERIFY(window->dialog.ran());
         QCOMPARE(window->title, QStringLiteral("Den v týdnu"));
         QCOMPARE(window->lines, QStringList { answer });
     } else {
-        QCOMPARE(boxes.texts, QStringList { text + " není jméno dne v týdnu!" });
-        QCOMPARE(boxes.icons, QList<QMessageBox::Icon> { QMessageBox::NoIcon });
-        QVERIFY(!z->textWindow->isVisible());
+        QCOMPARE(boxes.texts(), QStringList { text + " není jméno dne v týdnu!" });
+        QCOMPARE(boxes.icons(), QList<QMessageBox::Icon> { QMessageBox::NoIcon });
+        QVERIFY(!textWindowShown(program));
     }
 }
 
 // «24.12.» passes the dialog as a day of 1900, but the tool reads it as typed.
 void TestTools::weekdayToolInvalidDate()
 {
-    MainWindowFixture z;
-    QVERIFY(start(z));
+    MainWindowFixture program;
+    QVERIFY(start(program));
 
     InputDialogAnswer input(QStringLiteral("24.12."));
-    MessageCollector boxes;
-    z->dayOfWeekAction->trigger();
+    MessageBoxes boxes;
+    program.action("Dnyvtdnu1")->trigger();
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
-    QCOMPARE(boxes.texts, QStringList { "'24.12.' není platné datum." });
-    QCOMPARE(boxes.icons, QList<QMessageBox::Icon> { QMessageBox::Critical });
-    QVERIFY(!z->textWindow->isVisible());
+    QCOMPARE(boxes.texts(), QStringList { "'24.12.' není platné datum." });
+    QCOMPARE(boxes.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
+    QVERIFY(!textWindowShown(program));
 }
 
 QTEST_MAIN(TestTools)

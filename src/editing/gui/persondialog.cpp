@@ -1,7 +1,7 @@
 #include "editing/gui/persondialog.h"
 
-#include "mainwindow/messages.h"
 #include "store/person.h"
+#include "widgets/messagebox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,36 +43,36 @@ PersonDialog::PersonDialog(QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(1, 121);
-    firstNameEdit = addRow(*grid, this, "jmeno", "&Jméno", firstNameLabel, true);
-    lastNameEdit = addRow(*grid, this, "prijmeni", "Příjme&ní", lastNameLabel, true);
-    birthDateEdit = addRow(*grid, this, "datum", "Datum &narození", dateLabel, false);
-    nameDayEdit = addRow(*grid, this, "svatek", "&Svátek", nameDayLabel, false);
-    streetEdit = addRow(*grid, this, "ulice", "&Ulice a číslo domu", streetLabel, true);
-    townEdit = addRow(*grid, this, "mesto", "Měst&o/obec", townLabel, true);
-    postCodeEdit = addRow(*grid, this, "psc", "&PSČ", postCodeLabel, true);
-    phoneEdit = addRow(*grid, this, "telefon", "&Telefonní číslo", phoneLabel, true);
-    mobileEdit = addRow(*grid, this, "mobil", "Mo&bil", mobileLabel, true);
-    emailEdit = addRow(*grid, this, "email", "E-&mail", emailLabel, true);
+    m_firstNameEdit = addRow(*grid, this, "jmeno", "&Jméno", m_firstNameLabel, true);
+    m_lastNameEdit = addRow(*grid, this, "prijmeni", "Příjme&ní", m_lastNameLabel, true);
+    m_birthDateEdit = addRow(*grid, this, "datum", "Datum &narození", m_dateLabel, false);
+    m_nameDayEdit = addRow(*grid, this, "svatek", "&Svátek", m_nameDayLabel, false);
+    m_streetEdit = addRow(*grid, this, "ulice", "&Ulice a číslo domu", m_streetLabel, true);
+    m_townEdit = addRow(*grid, this, "mesto", "Měst&o/obec", m_townLabel, true);
+    m_postCodeEdit = addRow(*grid, this, "psc", "&PSČ", m_postCodeLabel, true);
+    m_phoneEdit = addRow(*grid, this, "telefon", "&Telefonní číslo", m_phoneLabel, true);
+    m_mobileEdit = addRow(*grid, this, "mobil", "Mo&bil", m_mobileLabel, true);
+    m_emailEdit = addRow(*grid, this, "email", "E-&mail", m_emailLabel, true);
 
-    remindBirthdayCheck = new QCheckBox(QStringLiteral("Připomínat na&rozeniny"), this);
-    remindBirthdayCheck->setObjectName(QStringLiteral("prnarozcheck"));
-    remindNameDayCheck = new QCheckBox(QStringLiteral("Připomínat s&vátek"), this);
-    remindNameDayCheck->setObjectName(QStringLiteral("prsvatcheck"));
+    m_remindBirthdayCheck = new QCheckBox(QStringLiteral("Připomínat na&rozeniny"), this);
+    m_remindBirthdayCheck->setObjectName(QStringLiteral("prnarozcheck"));
+    m_remindNameDayCheck = new QCheckBox(QStringLiteral("Připomínat s&vátek"), this);
+    m_remindNameDayCheck->setObjectName(QStringLiteral("prsvatcheck"));
     auto* checkBoxes = new QVBoxLayout;
-    checkBoxes->addWidget(remindBirthdayCheck);
-    checkBoxes->addWidget(remindNameDayCheck);
+    checkBoxes->addWidget(m_remindBirthdayCheck);
+    checkBoxes->addWidget(m_remindNameDayCheck);
     checkBoxes->addStretch();
 
-    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
-    cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
+    buttons->addWidget(m_okButton);
     buttons->addSpacing(55);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
 
     auto* topRow = new QHBoxLayout;
@@ -86,49 +86,50 @@ PersonDialog::PersonDialog(QWidget* parent)
 
     // The labels take no focus, so Tab walks the edits top to bottom, then
     // the check boxes and the buttons.
-    QWidget* order[] = { firstNameEdit, lastNameEdit, birthDateEdit, nameDayEdit, streetEdit, townEdit, postCodeEdit, phoneEdit,
-        mobileEdit, emailEdit, remindBirthdayCheck, remindNameDayCheck, okButton, cancelButton };
+    QWidget* order[] = { m_firstNameEdit, m_lastNameEdit, m_birthDateEdit, m_nameDayEdit, m_streetEdit, m_townEdit,
+        m_postCodeEdit, m_phoneEdit, m_mobileEdit, m_emailEdit, m_remindBirthdayCheck, m_remindNameDayCheck, m_okButton,
+        m_cancelButton };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(okButton, &QPushButton::clicked, this, &PersonDialog::acceptIfValid);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &PersonDialog::acceptIfValid);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PersonDialog::prepare(const QString& title, const PersonDetails& details, double workingDate)
 {
     setWindowTitle(title);
     m_workingDate = workingDate;
-    firstNameEdit->setText(details.firstName);
-    lastNameEdit->setText(details.lastName);
-    birthDateEdit->setText(details.birthDate);
-    nameDayEdit->setText(details.nameDay);
-    streetEdit->setText(details.street);
-    townEdit->setText(details.town);
-    postCodeEdit->setText(details.postCode);
-    phoneEdit->setText(details.phone);
-    mobileEdit->setText(details.mobile);
-    emailEdit->setText(details.email);
-    remindBirthdayCheck->setChecked(details.remindBirthday);
-    remindNameDayCheck->setChecked(details.remindNameDay);
-    firstNameEdit->setFocus();
+    m_firstNameEdit->setText(details.firstName);
+    m_lastNameEdit->setText(details.lastName);
+    m_birthDateEdit->setText(details.birthDate);
+    m_nameDayEdit->setText(details.nameDay);
+    m_streetEdit->setText(details.street);
+    m_townEdit->setText(details.town);
+    m_postCodeEdit->setText(details.postCode);
+    m_phoneEdit->setText(details.phone);
+    m_mobileEdit->setText(details.mobile);
+    m_emailEdit->setText(details.email);
+    m_remindBirthdayCheck->setChecked(details.remindBirthday);
+    m_remindNameDayCheck->setChecked(details.remindNameDay);
+    m_firstNameEdit->setFocus();
 }
 
 PersonDetails PersonDialog::details() const
 {
     PersonDetails u;
-    u.firstName = firstNameEdit->text();
-    u.lastName = lastNameEdit->text();
-    u.birthDate = birthDateEdit->text();
-    u.nameDay = nameDayEdit->text();
-    u.street = streetEdit->text();
-    u.town = townEdit->text();
-    u.postCode = postCodeEdit->text();
-    u.phone = phoneEdit->text();
-    u.mobile = mobileEdit->text();
-    u.email = emailEdit->text();
-    u.remindBirthday = remindBirthdayCheck->isChecked();
-    u.remindNameDay = remindNameDayCheck->isChecked();
+    u.firstName = m_firstNameEdit->text();
+    u.lastName = m_lastNameEdit->text();
+    u.birthDate = m_birthDateEdit->text();
+    u.nameDay = m_nameDayEdit->text();
+    u.street = m_streetEdit->text();
+    u.town = m_townEdit->text();
+    u.postCode = m_postCodeEdit->text();
+    u.phone = m_phoneEdit->text();
+    u.mobile = m_mobileEdit->text();
+    u.email = m_emailEdit->text();
+    u.remindBirthday = m_remindBirthdayCheck->isChecked();
+    u.remindNameDay = m_remindNameDayCheck->isChecked();
     return u;
 }
 
@@ -136,27 +137,27 @@ QLineEdit* PersonDialog::fieldEdit(PersonField field) const
 {
     switch (field) {
     case PersonField::name:
-        return firstNameEdit;
+        return m_firstNameEdit;
     case PersonField::lastName:
-        return lastNameEdit;
+        return m_lastNameEdit;
     case PersonField::date:
-        return birthDateEdit;
+        return m_birthDateEdit;
     case PersonField::nameDay:
-        return nameDayEdit;
+        return m_nameDayEdit;
     case PersonField::street:
-        return streetEdit;
+        return m_streetEdit;
     case PersonField::town:
-        return townEdit;
+        return m_townEdit;
     case PersonField::postCode:
-        return postCodeEdit;
+        return m_postCodeEdit;
     case PersonField::phone:
-        return phoneEdit;
+        return m_phoneEdit;
     case PersonField::mobile:
-        return mobileEdit;
+        return m_mobileEdit;
     case PersonField::email:
-        return emailEdit;
+        return m_emailEdit;
     }
-    return firstNameEdit;
+    return m_firstNameEdit;
 }
 
 void PersonDialog::acceptIfValid()
@@ -166,7 +167,7 @@ void PersonDialog::acceptIfValid()
         accept();
         return;
     }
-    message(this, error->message);
+    MessageBox::message(this, error->message);
     QLineEdit* edit = fieldEdit(error->field);
     edit->setFocus(Qt::OtherFocusReason);
     // Show the user which character cannot be stored.

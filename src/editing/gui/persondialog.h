@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 // The person data dialog. It moves a person's fields between its controls
-// and `tudajeosoby`, and on OK runs the library's check; the commands decide
+// and PersonDetails, and on OK runs the library's check; the commands decide
 // what to do with the values.
 class PersonDialog : public QDialog {
     Q_OBJECT
@@ -24,37 +24,35 @@ public:
     void prepare(const QString& title, const PersonDetails& details, double workingDate);
     [[nodiscard]] PersonDetails details() const;
 
+private:
     // OK: the first failed check shows its message and puts the focus on
     // its field, leaving everything typed as it was; otherwise closes with OK.
     void acceptIfValid();
-
     [[nodiscard]] QLineEdit* fieldEdit(PersonField field) const;
 
-    QLabel* firstNameLabel = nullptr;
-    QLineEdit* firstNameEdit = nullptr;
-    QLabel* lastNameLabel = nullptr;
-    QLineEdit* lastNameEdit = nullptr;
-    QLabel* dateLabel = nullptr;
-    QLineEdit* birthDateEdit = nullptr;
-    QLabel* nameDayLabel = nullptr;
-    QLineEdit* nameDayEdit = nullptr;
-    QLabel* streetLabel = nullptr;
-    QLineEdit* streetEdit = nullptr;
-    QLabel* townLabel = nullptr;
-    QLineEdit* townEdit = nullptr;
-    QLabel* postCodeLabel = nullptr;
-    QLineEdit* postCodeEdit = nullptr;
-    QLabel* phoneLabel = nullptr;
-    QLineEdit* phoneEdit = nullptr;
-    QLabel* mobileLabel = nullptr;
-    QLineEdit* mobileEdit = nullptr;
-    QLabel* emailLabel = nullptr;
-    QLineEdit* emailEdit = nullptr;
-    QCheckBox* remindBirthdayCheck = nullptr;
-    QCheckBox* remindNameDayCheck = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
-private:
+    QLabel* m_firstNameLabel = nullptr;
+    QLineEdit* m_firstNameEdit = nullptr;
+    QLabel* m_lastNameLabel = nullptr;
+    QLineEdit* m_lastNameEdit = nullptr;
+    QLabel* m_dateLabel = nullptr;
+    QLineEdit* m_birthDateEdit = nullptr;
+    QLabel* m_nameDayLabel = nullptr;
+    QLineEdit* m_nameDayEdit = nullptr;
+    QLabel* m_streetLabel = nullptr;
+    QLineEdit* m_streetEdit = nullptr;
+    QLabel* m_townLabel = nullptr;
+    QLineEdit* m_townEdit = nullptr;
+    QLabel* m_postCodeLabel = nullptr;
+    QLineEdit* m_postCodeEdit = nullptr;
+    QLabel* m_phoneLabel = nullptr;
+    QLineEdit* m_phoneEdit = nullptr;
+    QLabel* m_mobileLabel = nullptr;
+    QLineEdit* m_mobileEdit = nullptr;
+    QLabel* m_emailLabel = nullptr;
+    QLineEdit* m_emailEdit = nullptr;
+    QCheckBox* m_remindBirthdayCheck = nullptr;
+    QCheckBox* m_remindNameDayCheck = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     double m_workingDate = 0;
 };

@@ -2,46 +2,33 @@
 
 #include "filter/filter.h"
 #include "filter/gui/filterdialog.h"
-#include "mainwindow/mainwindow.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
 
-#include <QAction>
-#include <QComboBox>
-
-void editFilter(MainWindow& form)
+FilterCommands::FilterCommands(Session& session, PersonListModel& personList, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_personList(personList)
+    , m_parent(parent)
 {
-    FilterDialog& dialog = *form.filterDialog;
-    dialog.sexGroup->focusChosen();
-    dialog.updateAgeFields();
-    dialog.updateTotalDaysFields();
-    dialog.updateLeapYearFields();
-    dialog.updateBirthDateFields();
-    for (QComboBox* combo : { dialog.weekdayCombo, dialog.zodiacCombo })
-        if (combo->currentIndex() < 0)
-            combo->setCurrentIndex(0);
-
-    // Cancel keeps what was typed in the dialog, for the next rebuild in the
-    // filter view; the view and the list stay as they are.
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    form.applyFilterAction->setChecked(true);
-    form.allPersonsAction->setChecked(false);
-    // The list as it stands: a view already narrowed is narrowed further.
-    filterPersonList(form);
+    m_personList.setFilter([this](const IdList& ids) { return personsPassing(ids); });
 }
 
-void filterPersonList(MainWindow& form)
+void FilterCommands::editFilter()
 {
-    const int count = form.entryCount();
-    IdList ids;
-    ids.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        ids.push_back(form.entryId(i));
+    if (!m_dialog)
+        m_dialog = new FilterDialog(m_parent);
+    m_dialog->prepare(m_criteria);
+    const bool accepted = m_dialog->exec() == QDialog::Accepted;
+    // Cancel keeps what was typed as well, for the next rebuild in the
+    // filtered view; the view and the list stay as they are.
+    m_criteria = m_dialog->criteria();
+    if (accepted)
+        m_personList.applyFilter();
+}
 
-    const FilterCriteria readCriteria = form.filterDialog->criteria();
-    FilterCriteria criteria = readCriteria;
-    const std::vector<bool> matching = filterPersons(ids, criteria, form.workingDate);
-    if (criteria != readCriteria)
-        form.filterDialog->setCriteria(criteria);
-
-    form.keepEntries(matching);
+std::vector<bool> FilterCommands::personsPassing(const IdList& ids)
+{
+    // The run may turn date parts into -1; the dialog shows them so next time.
+    return filterPersons(ids, m_criteria, m_session.workingDate());
 }

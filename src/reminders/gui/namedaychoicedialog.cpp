@@ -13,62 +13,64 @@ NameDayChoiceDialog::NameDayChoiceDialog(QWidget* parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Které datum připomínat svátek?"));
 
-    dateList = new QListWidget(this);
-    dateList->setObjectName(QStringLiteral("datumlist"));
-    dateList->setSelectionMode(QAbstractItemView::SingleSelection);
-    dateList->setGeometry(10, 30, 121, 97);
+    m_dateList = new QListWidget(this);
+    m_dateList->setObjectName(QStringLiteral("datumlist"));
+    m_dateList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_dateList->setGeometry(10, 30, 121, 97);
 
-    dateLabel = new QLabel(QStringLiteral("&Datum"), this);
-    dateLabel->setObjectName(QStringLiteral("datumstatic"));
-    dateLabel->setBuddy(dateList);
-    dateLabel->setGeometry(10, 10, 41, 17);
+    m_dateLabel = new QLabel(QStringLiteral("&Datum"), this);
+    m_dateLabel->setObjectName(QStringLiteral("datumstatic"));
+    m_dateLabel->setBuddy(m_dateList);
+    m_dateLabel->setGeometry(10, 10, 41, 17);
 
-    nameDayEdit = new QLineEdit(this);
-    nameDayEdit->setObjectName(QStringLiteral("svatekedit"));
-    nameDayEdit->setReadOnly(true);
-    nameDayEdit->setGeometry(236, 34, 121, 21);
+    m_nameDayEdit = new QLineEdit(this);
+    m_nameDayEdit->setObjectName(QStringLiteral("svatekedit"));
+    m_nameDayEdit->setReadOnly(true);
+    m_nameDayEdit->setGeometry(236, 34, 121, 21);
 
-    nameDayLabel = new QLabel(QStringLiteral("&Svátek"), this);
-    nameDayLabel->setObjectName(QStringLiteral("svatekstatic"));
-    nameDayLabel->setBuddy(nameDayEdit);
-    nameDayLabel->setGeometry(186, 34, 44, 17);
+    m_nameDayLabel = new QLabel(QStringLiteral("&Svátek"), this);
+    m_nameDayLabel->setObjectName(QStringLiteral("svatekstatic"));
+    m_nameDayLabel->setBuddy(m_nameDayEdit);
+    m_nameDayLabel->setGeometry(186, 34, 44, 17);
 
-    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
-    okButton->setDefault(true);
-    okButton->setGeometry(176, 160, 75, 25);
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setDefault(true);
+    m_okButton->setGeometry(176, 160, 75, 25);
 
-    setTabOrder(dateList, nameDayEdit);
-    setTabOrder(nameDayEdit, okButton);
+    setTabOrder(m_dateList, m_nameDayEdit);
+    setTabOrder(m_nameDayEdit, m_okButton);
     setGeometry(192, 107, 435, 300);
 
-    connect(dateList, &QListWidget::currentRowChanged, this, &NameDayChoiceDialog::showCalendarLine);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_dateList, &QListWidget::currentRowChanged, this, &NameDayChoiceDialog::showCalendarLine);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void NameDayChoiceDialog::clearDates()
+std::optional<double> NameDayChoiceDialog::choose(std::vector<FoundDate> dates)
 {
-    dateList->clear();
-    nameDayEdit->clear();
-    foundDates.clear();
+    setDates(std::move(dates));
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return selectedDate();
 }
 
-void NameDayChoiceDialog::setDates(std::vector<FoundDate> data)
+void NameDayChoiceDialog::setDates(std::vector<FoundDate> dates)
 {
-    clearDates();
-    foundDates = std::move(data);
-    for (const FoundDate& d : foundDates)
-        dateList->addItem(foundDateText(d.date));
-    dateList->setCurrentRow(0);
-    dateList->setFocus();
+    m_dateList->clear();
+    m_nameDayEdit->clear();
+    m_foundDates = std::move(dates);
+    for (const FoundDate& d : m_foundDates)
+        m_dateList->addItem(foundDateText(d.date));
+    m_dateList->setCurrentRow(0);
+    m_dateList->setFocus();
 }
 
 std::optional<double> NameDayChoiceDialog::selectedDate() const
 {
-    const int line = dateList->currentRow();
-    if (line < 0 || size_t(line) >= foundDates.size() || !dateList->item(line)->isSelected())
+    const int line = m_dateList->currentRow();
+    if (line < 0 || size_t(line) >= m_foundDates.size() || !m_dateList->item(line)->isSelected())
         return std::nullopt;
-    return foundDates[size_t(line)].date;
+    return m_foundDates[size_t(line)].date;
 }
 
 void NameDayChoiceDialog::keyPressEvent(QKeyEvent* event)
@@ -82,7 +84,7 @@ void NameDayChoiceDialog::keyPressEvent(QKeyEvent* event)
 
 void NameDayChoiceDialog::showCalendarLine()
 {
-    const int line = dateList->currentRow();
-    if (line >= 0 && size_t(line) < foundDates.size())
-        nameDayEdit->setText(foundDates[size_t(line)].line);
+    const int line = m_dateList->currentRow();
+    if (line >= 0 && size_t(line) < m_foundDates.size())
+        m_nameDayEdit->setText(m_foundDates[size_t(line)].line);
 }

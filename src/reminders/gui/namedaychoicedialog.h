@@ -13,32 +13,31 @@ class QListWidget;
 class QPushButton;
 
 // The choice of a name-day date when a first name has several. It shows the
-// dates found and gives back the chosen one; what the choice changes is the
-// reminder command's business.
+// dates found with their calendar lines and gives back the chosen one.
 class NameDayChoiceDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit NameDayChoiceDialog(QWidget* parent = nullptr);
 
-    void clearDates();
-    // Lists the dates, selects the first with its calendar line and puts the focus on the list.
-    void setDates(std::vector<FoundDate> data);
-    // The date of the selected entry; nullopt when none is selected.
-    [[nodiscard]] std::optional<double> selectedDate() const;
-
-    QLabel* dateLabel = nullptr;
-    QListWidget* dateList = nullptr;
-    QLabel* nameDayLabel = nullptr;
-    QLineEdit* nameDayEdit = nullptr;
-    QPushButton* okButton = nullptr;
+    // Lists the dates with the first selected and its calendar line shown,
+    // the focus on the list, and lets the user choose. The date chosen with
+    // OK; nothing when the window was closed or no date is selected.
+    [[nodiscard]] std::optional<double> choose(std::vector<FoundDate> dates);
 
 protected:
     // The window has no cancel button: Esc does nothing, only the close box leaves without a date.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void setDates(std::vector<FoundDate> dates);
+    [[nodiscard]] std::optional<double> selectedDate() const;
     void showCalendarLine();
 
-    std::vector<FoundDate> foundDates;
+    QLabel* m_dateLabel = nullptr;
+    QListWidget* m_dateList = nullptr;
+    QLabel* m_nameDayLabel = nullptr;
+    QLineEdit* m_nameDayEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
+    std::vector<FoundDate> m_foundDates;
 };

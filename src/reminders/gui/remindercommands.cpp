@@ -1,107 +1,60 @@
 #include "reminders/gui/remindercommands.h"
 
-#include "calendar/nameday.h"
-#include "reminders/gui/namedaychoicedialog.h"
 #include "reminders/gui/reminderlistdialog.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/messages.h"
-#include "reminders/namedaysearch.h"
 #include "reminders/reminders.h"
+#include "session/session.h"
 #include "store/database.h"
 
-#include <QAction>
-
-namespace {
-
-void toggle(QAction* entry)
+ReminderCommands::ReminderCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_parent(parent)
+    , m_nameDays(parent)
 {
-    entry->setChecked(!entry->isChecked());
 }
 
-// Stores the current person. When the store fails, the person and the check
-// mark are put back, so that the menu never shows a switch the file lacks.
-void saveOrRestore(MainWindow& form, const Person& original, QAction* entry, bool originalChecked)
-{
-    try {
-        savePerson(form.currentPerson);
-    } catch (...) {
-        form.currentPerson = original;
-        entry->setChecked(originalChecked);
-        throw;
-    }
-}
+// The switches store a copy first: when the store fails, the session keeps
+// the person as the file has it, and the menu goes on showing its flags.
 
-// Finds the name-day date of the current person's first name and sets it.
-// False when no date was found or chosen; the user has then been told why.
-bool chooseNameDayDate(MainWindow& form)
+void ReminderCommands::toggleBirthdayReminder()
 {
-    const auto result = findNameDays(fieldText(form.currentPerson.record.firstName));
-    if (!result) {
-        message(&form, nameDayFileMissingText);
-        return false;
-    }
-    const std::vector<FoundDate>& data = result->foundDates;
-    if (data.empty()) {
-        message(&form, nameNotFoundText(result->lastWord));
-        return false;
-    }
-    if (data.size() == 1) {
-        form.currentPerson.record.nameDay = data.front().date;
-        return true;
-    }
-    form.nameDayChoiceDialog->setDates(data);
-    if (form.nameDayChoiceDialog->exec() != QDialog::Accepted)
-        return false;
-    const std::optional<double> date = form.nameDayChoiceDialog->selectedDate();
-    if (!date)
-        return false;
-    form.currentPerson.record.nameDay = *date;
-    return true;
-}
-
-} // namespace
-
-void toggleBirthdayReminder(MainWindow& form)
-{
-    const Person original = form.currentPerson;
-    const bool originalChecked = form.remindBirthdayAction->isChecked();
-    toggle(form.remindBirthdayAction);
-    Record& record = form.currentPerson.record;
-    record.remindBirthday = form.remindBirthdayAction->isChecked() ? 1 : 0;
+    Person person = m_session.currentPerson();
+    Record& record = person.record;
+    record.remindBirthday = record.remindBirthday != 0 ? 0 : 1;
     if (record.remindBirthday != 0)
         record.birthdayReminded = 0;
-    saveOrRestore(form, original, form.remindBirthdayAction, originalChecked);
+    savePerson(person);
+    m_session.updateCurrentRecord(record);
 }
 
-void toggleNameDayReminder(MainWindow& form, bool fromMenu)
+void ReminderCommands::toggleNameDayReminder()
 {
-    const Person original = form.currentPerson;
-    const bool originalChecked = form.remindNameDayAction->isChecked();
-    if (fromMenu)
-        toggle(form.remindNameDayAction);
-    form.nameDayChoiceDialog->clearDates();
-    Record& record = form.currentPerson.record;
-    if (form.remindNameDayAction->isChecked()) {
-        if (record.nameDay == 0 && !chooseNameDayDate(form)) {
-            form.remindNameDayAction->setChecked(false);
-            return;
+    Person person = m_session.currentPerson();
+    Record& record = person.record;
+    if (record.remindNameDay == 0) {
+        if (record.nameDay == 0) {
+            const auto date = m_nameDays.choose(fieldText(record.firstName));
+            if (!date)
+                return;
+            record.nameDay = *date;
         }
         record.remindNameDay = 1;
         record.nameDayReminded = 0;
     } else {
         record.remindNameDay = 0;
     }
-    if (fromMenu)
-        saveOrRestore(form, original, form.remindNameDayAction, originalChecked);
+    savePerson(person);
+    m_session.updateCurrentRecord(record);
 }
 
-void showReminders(MainWindow& form)
+void ReminderCommands::showReminders()
 {
-    std::vector<ReminderLine> lines = loadReminders(form.workingDate, form.settings);
+    std::vector<ReminderLine> lines = loadReminders(m_session.workingDate(), m_session.settings());
     if (lines.empty())
         return;
-    form.reminderListDialog->setLines(std::move(lines));
-    // However the window is closed, the user's dismissals count.
-    form.reminderListDialog->exec();
-    saveDismissals(form.reminderListDialog->lines());
+    if (!m_listDialog)
+        m_listDialog = new ReminderListDialog(m_parent);
+    m_listDialog->setLines(std::move(lines));
+    m_listDialog->exec();
+    saveDismissals(m_listDialog->lines());
 }

@@ -23,10 +23,6 @@ public:
     // The lines with their tags as the user left them.
     [[nodiscard]] const std::vector<ReminderLine>& lines() const { return m_lines; }
 
-    QListWidget* reminderList = nullptr;
-    QCheckBox* remindAgainCheck = nullptr;
-    QPushButton* okButton = nullptr;
-
 protected:
     // Esc presses the close button like Enter does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,5 +31,8 @@ private:
     void showRemindAgain();
     void setRemindAgain(bool checked);
 
+    QListWidget* m_reminderList = nullptr;
+    QCheckBox* m_remindAgainCheck = nullptr;
+    QPushButton* m_okButton = nullptr;
     std::vector<ReminderLine> m_lines;
 };

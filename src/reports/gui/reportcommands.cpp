@@ -1,35 +1,47 @@
 #include "reports/gui/reportcommands.h"
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/messages.h"
-#include "reports/informationtext.h"
 #include "reports/comparison.h"
+#include "reports/informationtext.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
 #include "store/database.h"
+#include "store/listorder.h"
 #include "tools/gui/showanswer.h"
+#include "widgets/messagebox.h"
 
-void showInformation(MainWindow& form)
+ReportCommands::ReportCommands(Session& session, PersonListModel& personList, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_personList(personList)
+    , m_parent(parent)
+{
+}
+
+void ReportCommands::showInformation()
 {
     // A person without a date of birth has no portrait; the double click
     // on the list gets here even so, and does nothing, like the disabled item.
-    const QString name = form.entryText(form.currentPerson.record);
-    if (const auto answer = informationText(form.currentPerson, form.workingDate, name))
-        showAnswer(form, *answer);
+    Person person = m_session.currentPerson();
+    const QString name = entryText(person.record, m_session.settings().firstNameFirst);
+    if (const auto answer = informationText(person, m_session.workingDate(), name))
+        showAnswer(m_parent, *answer);
 }
 
-void compareMarkedPersons(MainWindow& form)
+void ReportCommands::compareMarkedPersons()
 {
-    const IdList marked = form.markedIds();
+    const IdList marked = m_personList.markedIds();
     if (marked.size() != 2) {
-        message(&form, selectTwoMessage);
+        MessageBox::message(m_parent, selectTwoMessage);
         return;
     }
-    // A person of its own: the current person stays the one the list and
+    // Persons of their own: the current person stays the one the list and
     // the detail fields show.
+    const bool firstNameFirst = m_session.settings().firstNameFirst;
     Person person;
     ComparedPerson compared[2];
     for (int i = 0; i < 2; ++i) {
         loadPerson(person, marked[static_cast<std::size_t>(i)]);
-        compared[i] = { form.entryText(person.record), person.record.birthDate };
+        compared[i] = { entryText(person.record, firstNameFirst), person.record.birthDate };
     }
-    showAnswer(form, comparePersons(compared[0], compared[1], form.settings.oldestFirst));
+    showAnswer(m_parent, comparePersons(compared[0], compared[1], m_session.settings().oldestFirst));
 }

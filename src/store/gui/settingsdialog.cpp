@@ -15,8 +15,7 @@ namespace {
 // A day count: any text may be typed, and when the field is left (or Enter
 // confirms the dialog) an empty or non-numeric text becomes the minimum and
 // a number outside the range its nearest bound.
-class DayCountSpinBox : public QSpinBox
-{
+class DayCountSpinBox : public QSpinBox {
 public:
     DayCountSpinBox(int from, int po, QWidget* parent)
         : QSpinBox(parent)
@@ -30,8 +29,7 @@ public:
         (void)position;
         bool number = false;
         const int value = text.trimmed().toInt(&number);
-        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                                     : QValidator::Intermediate;
+        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
     }
 
     void fixup(QString& text) const override
@@ -67,100 +65,100 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Nastavení"));
 
-    nameOrderGroup = choiceGroup(this, "zobrazenirgroup", QStringLiteral("&Zobrazovat"));
-    firstNameFirstRadio = choice(nameOrderGroup, "zobrazenijmeno", QStringLiteral("Jméno a příjmení"));
-    lastNameFirstRadio = choice(nameOrderGroup, "zobrazeniprijmeni", QStringLiteral("Příjmení a jméno"));
-    sortOrderGroup = choiceGroup(this, "tridenirgroup", QStringLiteral("Třídit"));
-    oldestFirstRadio = choice(sortOrderGroup, "tridenistarsi", QStringLiteral("Od nejstaršího"));
-    youngestFirstRadio = choice(sortOrderGroup, "tridenimladsi", QStringLiteral("Od nejmladšího"));
+    m_nameOrderGroup = choiceGroup(this, "zobrazenirgroup", QStringLiteral("&Zobrazovat"));
+    m_firstNameFirstRadio = choice(m_nameOrderGroup, "zobrazenijmeno", QStringLiteral("Jméno a příjmení"));
+    m_lastNameFirstRadio = choice(m_nameOrderGroup, "zobrazeniprijmeni", QStringLiteral("Příjmení a jméno"));
+    m_sortOrderGroup = choiceGroup(this, "tridenirgroup", QStringLiteral("Třídit"));
+    m_oldestFirstRadio = choice(m_sortOrderGroup, "tridenistarsi", QStringLiteral("Od nejstaršího"));
+    m_youngestFirstRadio = choice(m_sortOrderGroup, "tridenimladsi", QStringLiteral("Od nejmladšího"));
 
-    birthdayDaysAheadSpin = new DayCountSpinBox(1, 10, this);
-    birthdayDaysAheadSpin->setObjectName(QStringLiteral("pocetdnunarspin"));
-    birthdayDaysAheadLabel = new QLabel(QStringLiteral("Připomínat &narozeniny předem dnů"), this);
-    birthdayDaysAheadLabel->setObjectName(QStringLiteral("pocetdnunarstatic"));
-    birthdayDaysAheadLabel->setBuddy(birthdayDaysAheadSpin);
-    nameDayDaysAheadSpin = new DayCountSpinBox(2, 10, this);
-    nameDayDaysAheadSpin->setObjectName(QStringLiteral("pocetdnusvspin"));
-    nameDayDaysAheadLabel = new QLabel(QStringLiteral("Připomínat &svátek předem dnů"), this);
-    nameDayDaysAheadLabel->setObjectName(QStringLiteral("pocetdnusvstatic"));
-    nameDayDaysAheadLabel->setBuddy(nameDayDaysAheadSpin);
+    m_birthdayDaysAheadSpin = new DayCountSpinBox(1, 10, this);
+    m_birthdayDaysAheadSpin->setObjectName(QStringLiteral("pocetdnunarspin"));
+    m_birthdayDaysAheadLabel = new QLabel(QStringLiteral("Připomínat &narozeniny předem dnů"), this);
+    m_birthdayDaysAheadLabel->setObjectName(QStringLiteral("pocetdnunarstatic"));
+    m_birthdayDaysAheadLabel->setBuddy(m_birthdayDaysAheadSpin);
+    m_nameDayDaysAheadSpin = new DayCountSpinBox(2, 10, this);
+    m_nameDayDaysAheadSpin->setObjectName(QStringLiteral("pocetdnusvspin"));
+    m_nameDayDaysAheadLabel = new QLabel(QStringLiteral("Připomínat &svátek předem dnů"), this);
+    m_nameDayDaysAheadLabel->setObjectName(QStringLiteral("pocetdnusvstatic"));
+    m_nameDayDaysAheadLabel->setBuddy(m_nameDayDaysAheadSpin);
 
-    remindOnStartCheck = new QCheckBox(QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"), this);
-    remindOnStartCheck->setObjectName(QStringLiteral("pospustenipripcheck"));
-    soundForMarkedCheck = new QCheckBox(QStringLiteral("&Zvuk pro vybrané položky"), this);
-    soundForMarkedCheck->setObjectName(QStringLiteral("zvukprovybranecheck"));
+    m_remindOnStartCheck = new QCheckBox(QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"), this);
+    m_remindOnStartCheck->setObjectName(QStringLiteral("pospustenipripcheck"));
+    m_soundForMarkedCheck = new QCheckBox(QStringLiteral("&Zvuk pro vybrané položky"), this);
+    m_soundForMarkedCheck->setObjectName(QStringLiteral("zvukprovybranecheck"));
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
-    cancelButton->setObjectName(QStringLiteral("BitBtn2"));
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* groups = new QHBoxLayout;
-    groups->addWidget(nameOrderGroup, 1);
+    groups->addWidget(m_nameOrderGroup, 1);
     groups->addSpacing(16);
-    groups->addWidget(sortOrderGroup, 1);
+    groups->addWidget(m_sortOrderGroup, 1);
 
     auto* counts = new QGridLayout;
-    counts->addWidget(birthdayDaysAheadLabel, 0, 0);
-    counts->addWidget(birthdayDaysAheadSpin, 0, 1);
-    counts->addWidget(nameDayDaysAheadLabel, 1, 0);
-    counts->addWidget(nameDayDaysAheadSpin, 1, 1);
+    counts->addWidget(m_birthdayDaysAheadLabel, 0, 0);
+    counts->addWidget(m_birthdayDaysAheadSpin, 0, 1);
+    counts->addWidget(m_nameDayDaysAheadLabel, 1, 0);
+    counts->addWidget(m_nameDayDaysAheadSpin, 1, 1);
     counts->setColumnStretch(2, 1);
-    birthdayDaysAheadSpin->setMinimumWidth(121);
-    nameDayDaysAheadSpin->setMinimumWidth(121);
+    m_birthdayDaysAheadSpin->setMinimumWidth(121);
+    m_nameDayDaysAheadSpin->setMinimumWidth(121);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(okButton);
+    buttons->addWidget(m_okButton);
     buttons->addSpacing(24);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch(1);
 
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(groups);
     mainLayout->addLayout(counts);
-    mainLayout->addWidget(remindOnStartCheck);
-    mainLayout->addWidget(soundForMarkedCheck);
+    mainLayout->addWidget(m_remindOnStartCheck);
+    mainLayout->addWidget(m_soundForMarkedCheck);
     mainLayout->addStretch(1);
     mainLayout->addLayout(buttons);
 
-    setTabOrder(firstNameFirstRadio, lastNameFirstRadio);
-    setTabOrder(lastNameFirstRadio, oldestFirstRadio);
-    setTabOrder(oldestFirstRadio, youngestFirstRadio);
-    setTabOrder(youngestFirstRadio, birthdayDaysAheadSpin);
-    setTabOrder(birthdayDaysAheadSpin, nameDayDaysAheadSpin);
-    setTabOrder(nameDayDaysAheadSpin, remindOnStartCheck);
-    setTabOrder(remindOnStartCheck, soundForMarkedCheck);
-    setTabOrder(soundForMarkedCheck, okButton);
-    setTabOrder(okButton, cancelButton);
+    setTabOrder(m_firstNameFirstRadio, m_lastNameFirstRadio);
+    setTabOrder(m_lastNameFirstRadio, m_oldestFirstRadio);
+    setTabOrder(m_oldestFirstRadio, m_youngestFirstRadio);
+    setTabOrder(m_youngestFirstRadio, m_birthdayDaysAheadSpin);
+    setTabOrder(m_birthdayDaysAheadSpin, m_nameDayDaysAheadSpin);
+    setTabOrder(m_nameDayDaysAheadSpin, m_remindOnStartCheck);
+    setTabOrder(m_remindOnStartCheck, m_soundForMarkedCheck);
+    setTabOrder(m_soundForMarkedCheck, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
     resize(sizeHint().expandedTo(QSize(435, 300)));
 }
 
 void SettingsDialog::fill(const Settings& n)
 {
-    (n.firstNameFirst ? firstNameFirstRadio : lastNameFirstRadio)->setChecked(true);
-    (n.oldestFirst ? oldestFirstRadio : youngestFirstRadio)->setChecked(true);
-    birthdayDaysAheadSpin->setValue(n.birthdayReminderDays);
-    nameDayDaysAheadSpin->setValue(n.nameDayReminderDays);
-    remindOnStartCheck->setChecked(n.remindOnStart);
-    soundForMarkedCheck->setChecked(n.soundForSelected);
-    (n.firstNameFirst ? firstNameFirstRadio : lastNameFirstRadio)->setFocus();
+    (n.firstNameFirst ? m_firstNameFirstRadio : m_lastNameFirstRadio)->setChecked(true);
+    (n.oldestFirst ? m_oldestFirstRadio : m_youngestFirstRadio)->setChecked(true);
+    m_birthdayDaysAheadSpin->setValue(n.birthdayReminderDays);
+    m_nameDayDaysAheadSpin->setValue(n.nameDayReminderDays);
+    m_remindOnStartCheck->setChecked(n.remindOnStart);
+    m_soundForMarkedCheck->setChecked(n.soundForSelected);
+    (n.firstNameFirst ? m_firstNameFirstRadio : m_lastNameFirstRadio)->setFocus();
 }
 
 Settings SettingsDialog::values() const
 {
     // A number still being typed has not been taken over yet.
-    birthdayDaysAheadSpin->interpretText();
-    nameDayDaysAheadSpin->interpretText();
+    m_birthdayDaysAheadSpin->interpretText();
+    m_nameDayDaysAheadSpin->interpretText();
     Settings n;
-    n.firstNameFirst = firstNameFirstRadio->isChecked();
-    n.oldestFirst = oldestFirstRadio->isChecked();
-    n.birthdayReminderDays = static_cast<std::uint8_t>(birthdayDaysAheadSpin->value());
-    n.nameDayReminderDays = static_cast<std::uint8_t>(nameDayDaysAheadSpin->value());
-    n.remindOnStart = remindOnStartCheck->isChecked();
-    n.soundForSelected = soundForMarkedCheck->isChecked();
+    n.firstNameFirst = m_firstNameFirstRadio->isChecked();
+    n.oldestFirst = m_oldestFirstRadio->isChecked();
+    n.birthdayReminderDays = static_cast<std::uint8_t>(m_birthdayDaysAheadSpin->value());
+    n.nameDayReminderDays = static_cast<std::uint8_t>(m_nameDayDaysAheadSpin->value());
+    n.remindOnStart = m_remindOnStartCheck->isChecked();
+    n.soundForSelected = m_soundForMarkedCheck->isChecked();
     return n;
 }

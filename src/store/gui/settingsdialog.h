@@ -11,10 +11,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-// The settings dialog. It only moves the values of `tnastaveni` in and out of
-// its controls; the command (Nastaven1Click) decides what they change.
-class SettingsDialog : public QDialog
-{
+// The settings dialog. It only moves the values of Settings in and out of
+// its controls; the command decides what they change.
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -26,18 +25,19 @@ public:
     // counts as its nearest bound (the minimum when it holds no number).
     [[nodiscard]] Settings values() const;
 
-    QGroupBox* nameOrderGroup = nullptr;
-    QRadioButton* firstNameFirstRadio = nullptr; // item 0, "Jméno a příjmení"
-    QRadioButton* lastNameFirstRadio = nullptr; // item 1, "Příjmení a jméno"
-    QGroupBox* sortOrderGroup = nullptr;
-    QRadioButton* oldestFirstRadio = nullptr; // item 0, "Od nejstaršího"
-    QRadioButton* youngestFirstRadio = nullptr; // item 1, "Od nejmladšího"
-    QLabel* birthdayDaysAheadLabel = nullptr;
-    QSpinBox* birthdayDaysAheadSpin = nullptr;
-    QLabel* nameDayDaysAheadLabel = nullptr;
-    QSpinBox* nameDayDaysAheadSpin = nullptr;
-    QCheckBox* remindOnStartCheck = nullptr;
-    QCheckBox* soundForMarkedCheck = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+private:
+    QGroupBox* m_nameOrderGroup = nullptr;
+    QRadioButton* m_firstNameFirstRadio = nullptr; // item 0, "Jméno a příjmení"
+    QRadioButton* m_lastNameFirstRadio = nullptr; // item 1, "Příjmení a jméno"
+    QGroupBox* m_sortOrderGroup = nullptr;
+    QRadioButton* m_oldestFirstRadio = nullptr; // item 0, "Od nejstaršího"
+    QRadioButton* m_youngestFirstRadio = nullptr; // item 1, "Od nejmladšího"
+    QLabel* m_birthdayDaysAheadLabel = nullptr;
+    QSpinBox* m_birthdayDaysAheadSpin = nullptr;
+    QLabel* m_nameDayDaysAheadLabel = nullptr;
+    QSpinBox* m_nameDayDaysAheadSpin = nullptr;
+    QCheckBox* m_remindOnStartCheck = nullptr;
+    QCheckBox* m_soundForMarkedCheck = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };

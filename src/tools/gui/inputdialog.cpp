@@ -1,7 +1,7 @@
 #include "tools/gui/inputdialog.h"
 
-#include "mainwindow/messages.h"
 #include "tools/input.h"
+#include "widgets/messagebox.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,52 +15,53 @@ InputDialog::InputDialog(QWidget* parent)
     setObjectName(QStringLiteral("Form6"));
     resize(418, 142);
 
-    textEdit = new QLineEdit(this);
-    textEdit->setObjectName(QStringLiteral("textedit"));
-    textEdit->setMinimumWidth(313);
+    m_textEdit = new QLineEdit(this);
+    m_textEdit->setObjectName(QStringLiteral("textedit"));
+    m_textEdit->setMinimumWidth(313);
 
-    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &InputDialog::acceptIfValid);
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &InputDialog::acceptIfValid);
 
-    cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Zrušit"), this);
-    cancelButton->setObjectName(QStringLiteral("BitBtn2"));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancelButton
+        = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Zrušit"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* line = new QHBoxLayout;
     line->addStretch();
-    line->addWidget(textEdit);
+    line->addWidget(m_textEdit);
     line->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(line);
     mainLayout->addLayout(buttons);
 
-    setTabOrder(textEdit, okButton);
-    setTabOrder(okButton, cancelButton);
+    setTabOrder(m_textEdit, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 }
 
 std::optional<QString> InputDialog::askText(const QString& prompt, const QString& suggestion)
 {
     setWindowTitle(prompt);
-    textEdit->setText(suggestion);
-    textEdit->setFocus();
+    m_textEdit->setText(suggestion);
+    m_textEdit->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return textEdit->text();
+    return m_textEdit->text();
 }
 
 void InputDialog::acceptIfValid()
 {
-    if (isValidInput(windowTitle(), textEdit->text())) {
+    if (isValidInput(windowTitle(), m_textEdit->text())) {
         accept();
         return;
     }
-    message(this, QStringLiteral("Chybně zadané datum."));
-    textEdit->setFocus();
+    MessageBox::message(this, QStringLiteral("Chybně zadané datum."));
+    m_textEdit->setFocus();
 }

@@ -19,11 +19,12 @@ public:
     // dialog modally; the text on OK, nothing on cancel.
     [[nodiscard]] std::optional<QString> askText(const QString& prompt, const QString& suggestion = {});
 
+private:
     // OK: a text the prompt does not accept is answered with "Chybně zadané
     // datum." and the dialog stays open with the text as typed.
     void acceptIfValid();
 
-    QLineEdit* textEdit = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QLineEdit* m_textEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };

@@ -1,13 +1,16 @@
 #include "tools/gui/showanswer.h"
 
-#include "tools/gui/textwindow.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/messages.h"
+#include "widgets/messagebox.h"
+#include "widgets/textwindow.h"
 
-void showAnswer(MainWindow& form, const Answer& answer)
+void showAnswer(QWidget* parent, const Answer& answer)
 {
     for (const QString& text : answer.messages)
-        message(&form, text);
-    if (!answer.lines.isEmpty())
-        form.textWindow->showText(answer.title, answer.lines);
+        MessageBox::message(parent, text);
+    if (answer.lines.isEmpty())
+        return;
+    auto* window = parent->findChild<TextWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new TextWindow(parent);
+    window->showText(answer.title, answer.lines);
 }

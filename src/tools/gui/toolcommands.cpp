@@ -1,34 +1,45 @@
 #include "tools/gui/toolcommands.h"
 
-#include "tools/gui/inputdialog.h"
-#include "mainwindow/mainwindow.h"
+#include "session/session.h"
 #include "tools/datetext.h"
-#include "tools/weekday.h"
+#include "tools/gui/inputdialog.h"
 #include "tools/gui/showanswer.h"
-#include "tools/namedaylookup.h"
 #include "tools/input.h"
+#include "tools/namedaylookup.h"
+#include "tools/weekday.h"
 
-void changeWorkingDate(MainWindow& form)
+ToolCommands::ToolCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_parent(parent)
 {
-    const auto text = form.inputDialog->askText(workingDatePrompt, dateText(form.workingDate));
+}
+
+InputDialog& ToolCommands::inputDialog()
+{
+    if (!m_inputDialog)
+        m_inputDialog = new InputDialog(m_parent);
+    return *m_inputDialog;
+}
+
+void ToolCommands::changeWorkingDate()
+{
+    const auto text = inputDialog().askText(workingDatePrompt, dateText(m_session.workingDate()));
     if (!text)
         return;
     // The dialog has refused every text that is not a date.
-    const auto date = newWorkingDate(*text);
-    if (!date)
-        return;
-    form.workingDate = *date;
-    form.updateWindowTitle();
+    if (const auto date = newWorkingDate(*text))
+        m_session.setWorkingDate(*date);
 }
 
-void showNameDay(MainWindow& form)
+void ToolCommands::showNameDay()
 {
-    if (const auto text = form.inputDialog->askText(nameDayPrompt))
-        showAnswer(form, lookUpNameDay(*text, form.workingDate));
+    if (const auto text = inputDialog().askText(nameDayPrompt))
+        showAnswer(m_parent, lookUpNameDay(*text, m_session.workingDate()));
 }
 
-void showDayOfWeek(MainWindow& form)
+void ToolCommands::showDayOfWeek()
 {
-    if (const auto text = form.inputDialog->askText(weekdayPrompt))
-        showAnswer(form, weekday(*text, form.workingDate));
+    if (const auto text = inputDialog().askText(weekdayPrompt))
+        showAnswer(m_parent, weekday(*text, m_session.workingDate()));
 }

@@ -1,27 +1,21 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 // Modal dialogs block the test in their own event loop, so a test arms one of
-// these helpers BEFORE the action that opens the dialog. A timer then finds
-// the dialog that is actually open, acts on it once and records that it did;
-// the test checks probehlo() afterwards, because a failed QVERIFY inside the
-// timer would go unnoticed.
-
-// Runs `akce` on the next modal widget that opens. If nothing has acted on
-// the dialog `lhuta` ms after it opened (or the action left it open), the
-// dialog is rejected so that a broken test fails instead of hanging.
-class DialogAction
-{
+// these helpers BEFORE the step that opens the dialog. Once a modal dialog is
+// the active window (and so holds its focus), the first armed helper that
+// wants it acts on it, once, and records that it did; the test checks ran()
+// afterwards, because a failed QVERIFY inside the action would go unnoticed.
+// Nothing waits for a time: the helpers follow the window activations.
+class DialogAction {
 public:
-    explicit DialogAction(std::function<void(QWidget&)> action, int timeoutMs = 10000);
+    explicit DialogAction(std::function<void(QWidget&)> action);
     ~DialogAction();
     DialogAction(const DialogAction&) = delete;
     DialogAction& operator=(const DialogAction&) = delete;
@@ -32,62 +26,102 @@ public:
     [[nodiscard]] bool closedByForce() const { return m_closedByForce; }
     // The class name of the widget the action ran on.
     [[nodiscard]] QString dialogClass() const { return m_dialogClass; }
-    // The class names of the modal widgets closed unseen because they were
-    // not the awaited kind (see tnadialogtypu).
-    [[nodiscard]] QStringList dismissed() const { return m_closedUnseen; }
+    // The class names of the modal dialogs closed unseen because no armed
+    // helper wanted them while this one waited for its own kind.
+    [[nodiscard]] QStringList dismissed() const { return m_dismissed; }
 
 protected:
-    // Only widgets it accepts get the action; the others are closed at once.
-    void setSelector(std::function<bool(QWidget&)> selection) { m_selector = std::move(selection); }
+    // Only dialogs it accepts get the action.
+    void setSelector(std::function<bool(QWidget&)> selector) { m_selector = std::move(selector); }
 
 private:
-    void poll();
+    friend class DialogWatcher;
+
+    [[nodiscard]] bool isWaiting() const { return !m_ran; }
+    [[nodiscard]] bool wants(QWidget& dialog) const { return !m_selector || m_selector(dialog); }
+    [[nodiscard]] bool waitsForOwnKind() const { return !m_ran && m_selector; }
+    void run(QWidget& dialog);
+    void dismiss(const QWidget& dialog);
 
     std::function<void(QWidget&)> m_action;
     std::function<bool(QWidget&)> m_selector;
-    QTimer m_timer;
-    QPointer<QWidget> m_dialog;
-    int m_timeoutMs;
-    int m_waited = 0;
     bool m_ran = false;
     bool m_closedByForce = false;
     QString m_dialogClass;
-    QStringList m_closedUnseen;
+    QStringList m_dismissed;
 };
 
-// Runs `akce` on the next modal dialog of type T; a modal widget of another
-// type that opens first is closed and listed in odmitnute().
+// Runs `action` on the next modal dialog of type T.
 template <typename T> class DialogActionOf : public DialogAction {
 public:
-    explicit DialogActionOf(std::function<void(T&)> action, int timeoutMs = 10000)
-        : DialogAction([action = std::move(action)](QWidget& w) { action(static_cast<T&>(w)); }, timeoutMs)
+    explicit DialogActionOf(std::function<void(T&)> action)
+        : DialogAction([action = std::move(action)](QWidget& w) { action(static_cast<T&>(w)); })
     {
         setSelector([](QWidget& w) { return qobject_cast<T*>(&w) != nullptr; });
     }
 };
 
-// Reads the next message box and answers it with `odpoved` (or, when the box
-// has no such button, with its default/escape button).
-class MessageBoxAnswer
-{
+// What a message box said, as the program made it ready.
+struct ShownMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The texts of the buttons as shown, in the order the box lists them.
+    QStringList buttons;
+    // The text of the default button.
+    QString defaultButton;
+};
+
+// Answers the program's message boxes in place of the user while it lives:
+// no box is shown, each takes the next of `answers` (Esc once they have run
+// out), and what each said is kept. The one made last answers; when it ends,
+// the one before answers again.
+class MessageBoxes {
+public:
+    explicit MessageBoxes(QList<QMessageBox::StandardButton> answers = {});
+    ~MessageBoxes();
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    [[nodiscard]] const QList<ShownMessage>& shown() const { return m_shown; }
+    [[nodiscard]] QStringList texts() const;
+    [[nodiscard]] QList<QMessageBox::Icon> icons() const;
+
+private:
+    void answer();
+
+    QList<QMessageBox::StandardButton> m_answers;
+    QList<ShownMessage> m_shown;
+    MessageBoxes* m_previous;
+};
+
+// Answers the next message box with `answer`, and tells what it said.
+class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
-    [[nodiscard]] bool ran() const { return m_dialog.ran() && m_wasMessageBox; }
-    [[nodiscard]] QString text() const { return m_text; }
-    [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] QMessageBox::Icon icon() const { return m_icon; }
-    // The texts of the buttons as shown, left to right as the box lists them.
-    [[nodiscard]] QStringList buttons() const { return m_buttons; }
-    // The text of the default button.
-    [[nodiscard]] QString defaultButton() const { return m_defaultButton; }
+    [[nodiscard]] bool ran() const { return !m_boxes.shown().isEmpty(); }
+    [[nodiscard]] QString text() const { return first().text; }
+    [[nodiscard]] QString title() const { return first().title; }
+    [[nodiscard]] QMessageBox::Icon icon() const { return first().icon; }
+    [[nodiscard]] QStringList buttons() const { return first().buttons; }
+    [[nodiscard]] QString defaultButton() const { return first().defaultButton; }
 
 private:
-    QString m_text;
-    QString m_title;
-    QMessageBox::Icon m_icon = QMessageBox::NoIcon;
-    QStringList m_buttons;
-    QString m_defaultButton;
-    bool m_wasMessageBox = false;
-    DialogAction m_dialog;
+    [[nodiscard]] ShownMessage first() const { return m_boxes.shown().value(0); }
+
+    MessageBoxes m_boxes;
 };
+
+// What every GUI test's cleanup checks: no window of the test is left, open or hidden.
+[[nodiscard]] bool noWindowLeft();
+
+// A control by its object name, as tests, screen readers and the design know
+// it; a missing one ends the test run at once.
+template <typename T = QWidget> [[nodiscard]] T* control(const QObject& parent, const char* objectName)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(objectName));
+    if (!child)
+        qFatal("%s has no %s named %s", qPrintable(parent.objectName()), T::staticMetaObject.className(), objectName);
+    return child;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "mainwindow/mainwindow.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
 #include "store/person.h"
+#include "support/persons.h"
 #include "support/workingdirectory.h"
 
 #include <QDate>
@@ -11,50 +14,24 @@
 #include <memory>
 #include <vector>
 
-// A person for a test, in the words a test writes: dates as «5.3.1980» and
-// name days as «24.12.» (stored in the year 1900); an empty text is no date.
-struct PersonSpec {
-    QString firstName {};
-    QString lastName {};
-    QString birthDate {};
-    QString nameDay {};
-    QString street {};
-    QString postCode {};
-    QString town {};
-    QString phone {};
-    QString mobile {};
-    QString email {};
-    bool remindBirthday = false;
-    bool remindNameDay = false;
-};
-
-// A person by the fields most tests look at.
-[[nodiscard]] PersonSpec person(const QString& name, const QString& lastName, const QString& birthDate = {},
-    const QString& nameDay = {}, bool remindBirthday = false, bool remindNameDay = false);
-
-// «5.3.1980» or «24.12.» (year 1900) as a stored date value; "" gives 0.
-[[nodiscard]] double testDate(const QString& text);
-
-// The stored record of a person; `id` as given.
-[[nodiscard]] Record makeRecord(const PersonSpec& spec, std::int32_t id);
-
-// Writes database.dat with the persons, ids 1..N in this order.
-void writePersons(const std::vector<PersonSpec>& persons);
+class QAction;
+class QLineEdit;
+class QListView;
 
 // The main window in a fresh temporary directory, with the system date set
-// (14.12.2026 unless told otherwise). Write the files first (zapisosoby,
-// zapissoubor for rodokal.kfg …), then spust(): it creates TForm1, shows it and
-// waits until its first activation has built the list. The destructor closes
-// and deletes the window with its dialogs and restores the real clock.
-class MainWindowFixture
-{
+// (14.12.2026 unless told otherwise). Write the files first (writePersons,
+// writeFileBytes for rodokal.kfg …), then start(): it creates the window,
+// shows it and waits until its first activation has built the list and it is
+// the active window. The destructor closes and deletes the window with its
+// dialogs and restores the real clock.
+class MainWindowFixture {
 public:
     explicit MainWindowFixture(QDate today = QDate(2026, 12, 14));
     ~MainWindowFixture();
     MainWindowFixture(const MainWindowFixture&) = delete;
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
-    // Returns false when the window did not become ready in time.
+    // Returns false when the window did not become ready.
     [[nodiscard]] bool start(const QStringList& arguments = {});
 
     // Makes the main window the active window again, as closing a dialog
@@ -66,11 +43,20 @@ public:
     [[nodiscard]] MainWindow* operator->() { return m_window.get(); }
     [[nodiscard]] const WorkingDirectory& folder() const { return m_folder; }
 
+    [[nodiscard]] Session& session() { return m_window->session(); }
+    [[nodiscard]] PersonListModel& personList() { return m_window->personList(); }
+    // A menu item and a detail field by their object names, as the user
+    // and a screen reader know them; a missing one ends the test run.
+    [[nodiscard]] QAction* action(const char* objectName) const;
+    [[nodiscard]] QLineEdit* field(const char* objectName) const;
+    [[nodiscard]] QListView* list() const;
+    [[nodiscard]] const Record& currentRecord() { return session().currentPerson().record; }
+
     // The entry texts of the list, top to bottom.
     [[nodiscard]] QStringList entries() const;
     // The indexes of the marked entries.
     [[nodiscard]] QList<int> marked() const;
-    // Clicks the entry at `radek` in the list, as the user does.
+    // Clicks the entry at `line` in the list, as the user does.
     void click(int line);
 
 private:

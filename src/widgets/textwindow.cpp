@@ -1,4 +1,4 @@
-#include "tools/gui/textwindow.h"
+#include "widgets/textwindow.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,39 +14,39 @@ TextWindow::TextWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Informace"));
     resize(435, 300);
 
-    textView = new QPlainTextEdit(QStringLiteral("infotext"), this);
-    textView->setObjectName(QStringLiteral("infotext"));
-    textView->setReadOnly(true);
-    textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textView = new QPlainTextEdit(QStringLiteral("infotext"), this);
+    m_textView->setObjectName(QStringLiteral("infotext"));
+    m_textView->setReadOnly(true);
+    m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A desktop font may need more room than the window has; a long answer
     // must then scroll rather than lose its last lines.
-    textView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
+    buttons->addWidget(m_okButton);
     buttons->addStretch();
     auto* mainLayout = new QVBoxLayout(this);
-    mainLayout->addWidget(textView);
+    mainLayout->addWidget(m_textView);
     mainLayout->addLayout(buttons);
 
-    setTabOrder(textView, okButton);
+    setTabOrder(m_textView, m_okButton);
 }
 
 void TextWindow::showText(const QString& title, const QStringList& lines)
 {
     setWindowTitle(title);
-    textView->setFocus();
-    textView->clear();
+    m_textView->setFocus();
+    m_textView->clear();
     for (const QString& line : lines)
-        textView->appendPlainText(line);
-    textView->moveCursor(QTextCursor::Start);
+        m_textView->appendPlainText(line);
+    m_textView->moveCursor(QTextCursor::Start);
     exec();
 }
 
@@ -54,7 +54,7 @@ void TextWindow::keyPressEvent(QKeyEvent* event)
 {
     // The one button is the cancel button as well: Esc presses it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        okButton->click();
+        m_okButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

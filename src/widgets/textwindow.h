@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The shared text window: the information text, the comparison, the
+// The text window of the answers: the information text, the comparison, the
 // name-day lookup and the day-of-week tool fill it with their own caption
 // and lines. Closing it in any way only hides it.
 class TextWindow : public QDialog {
@@ -14,13 +14,14 @@ class TextWindow : public QDialog {
 public:
     explicit TextWindow(QWidget* parent = nullptr);
 
-    // Sets the caption, replaces the text with `radky`, one per line, and
+    // Sets the caption, replaces the text with `lines`, one per line, and
     // shows the window modally with the focus on the text.
     void showText(const QString& title, const QStringList& lines);
 
-    QPlainTextEdit* textView = nullptr;
-    QPushButton* okButton = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPlainTextEdit* m_textView = nullptr;
+    QPushButton* m_okButton = nullptr;
 };

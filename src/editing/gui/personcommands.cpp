@@ -1,0 +1,108 @@
+#include "editing/gui/personcommands.h"
+
+#include "editing/deletion.h"
+#include "editing/gui/persondialog.h"
+#include "editing/persondetails.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
+#include "store/database.h"
+#include "widgets/messagebox.h"
+
+PersonCommands::PersonCommands(Session& session, PersonListModel& personList, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_personList(personList)
+    , m_parent(parent)
+    , m_nameDays(parent)
+{
+}
+
+void PersonCommands::addPerson()
+{
+    const auto details = askDetails(QStringLiteral("Nová osoba"), PersonDetails {});
+    if (!details)
+        return;
+    Person person = m_session.currentPerson();
+    Record& record = person.record;
+    record.id = 0;
+    record.birthdayReminded = 0;
+    record.nameDayReminded = 0;
+    applyDetails(*details, record);
+    saveAsCurrent(person);
+    m_personList.insertPerson(record);
+    m_personList.selectPerson(record.id);
+}
+
+void PersonCommands::editPerson()
+{
+    const Record stored = storedCurrentRecord();
+    const auto details = askDetails(QStringLiteral("Upravit údaje"), detailsFromRecord(stored));
+    if (!details)
+        return;
+    Person person = m_session.currentPerson();
+    person.record = stored;
+    applyDetails(*details, person.record);
+    saveAsCurrent(person);
+    m_personList.updatePerson(person.record);
+    m_personList.selectPerson(person.record.id);
+}
+
+void PersonCommands::deletePersons()
+{
+    if (!dataFileExists())
+        return;
+    const IdList marked = m_personList.markedIds();
+    const Record& current = m_session.currentPerson().record;
+    if (!MessageBox::question(m_parent, deleteQuestion(marked, current, m_session.settings().firstNameFirst)))
+        return;
+    const IdList deleted = ::deletePersons(personsToDelete(marked, current.id));
+    m_personList.removeIds(deleted);
+}
+
+std::optional<PersonDetails> PersonCommands::askDetails(const QString& title, const PersonDetails& details)
+{
+    if (!m_dialog)
+        m_dialog = new PersonDialog(m_parent);
+    m_dialog->prepare(title, details, m_session.workingDate());
+    if (m_dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_dialog->details();
+}
+
+void PersonCommands::applyDetails(const PersonDetails& details, Record& record)
+{
+    detailsToRecord(details, record);
+    if (!needsNameDayLookup(details))
+        return;
+    if (const auto date = m_nameDays.choose(fieldText(record.firstName))) {
+        record.nameDay = *date;
+        record.remindNameDay = 1;
+        record.nameDayReminded = 0;
+    }
+}
+
+void PersonCommands::saveAsCurrent(Person& person)
+{
+    const Person original = m_session.currentPerson();
+    try {
+        savePerson(person);
+    } catch (...) {
+        m_session.setCurrentPerson(original);
+        throw;
+    }
+    m_session.setCurrentPerson(person);
+}
+
+Record PersonCommands::storedCurrentRecord() const
+{
+    // The reminder list may have changed the flags in the file since the
+    // person was shown.
+    const Record& current = m_session.currentPerson().record;
+    if (current.id != 0 && dataFileExists() && recordIndexOf(current.id) >= 0) {
+        Person stored;
+        loadPerson(stored, current.id);
+        return stored.record;
+    }
+    // Not stored (no data file yet, or its last person deleted): OK stores it anew.
+    return current;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class NameDayChoiceDialog;
+class QWidget;
+
+// The name-day step of the reminder switch and of the person commands: finds
+// the name day of a first name when the person has none.
+class NameDayChooser {
+public:
+    // The choice dialog, when one is needed, belongs to `parent`.
+    explicit NameDayChooser(QWidget* parent);
+
+    // Looks the name up in svatky.txt word by word: one date is taken at
+    // once, several are offered in the choice dialog. Nothing when the file
+    // is missing or the name not in it (the user is told so), or when the
+    // choice is closed without a date.
+    [[nodiscard]] std::optional<double> choose(const QString& firstName);
+
+private:
+    QWidget* m_parent;
+    NameDayChoiceDialog* m_dialog = nullptr;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "store/person.h"
+
+#include <QAbstractListModel>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QItemSelectionModel;
+class Session;
+
+// The person list of a session: its entries and their order, the marks and
+// the focused entry (in its selection model, which the list view shares), and
+// the view: all persons, or narrowed by the filter and/or to the marked ones,
+// ordered by name or by age. The entries hold no more of a person than the
+// list needs; every command reads the person again by its id.
+//
+// Reloading makes the first person of the list current in the session, as
+// picking a person in the list does; the window follows the session.
+class PersonListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(bool showingAll READ isShowingAll NOTIFY viewChanged)
+    Q_PROPERTY(bool filtered READ isFiltered NOTIFY viewChanged)
+    Q_PROPERTY(bool markedOnly READ isMarkedOnly NOTIFY viewChanged)
+    Q_PROPERTY(Order order READ order NOTIFY viewChanged)
+    Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY oldestFirstChanged)
+
+public:
+    enum class Order { ByName, ByAge };
+    Q_ENUM(Order)
+
+    // Whether each person of `ids` passes the filter, in the same order.
+    using Filter = std::function<std::vector<bool>(const IdList& ids)>;
+
+    // The names are written and the age order runs as the session's settings say.
+    explicit PersonListModel(Session& session, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    [[nodiscard]] int count() const { return int(m_entries.size()); }
+    // The id of a row; 0 outside the list.
+    [[nodiscard]] std::int32_t id(int row) const;
+    [[nodiscard]] IdList ids() const;
+    // How many persons the last reload read from the file, whatever the view shows.
+    [[nodiscard]] int storedCount() const { return m_storedCount; }
+
+    // --- the file ------------------------------------------------------------
+    // Reads database.dat anew and applies the view; the only-marked view keeps
+    // showing the persons it showed. The first person of the whole list (by
+    // name, or in file order for the age order) becomes current, and the focus
+    // stays on the current person where the view shows it. A file that fails
+    // half-way leaves the entries read before the failure.
+    void reload();
+    // A person was appended to the file, or one stored was changed.
+    void insertPerson(const Record& record);
+    void updatePerson(const Record& record);
+    // Persons were deleted from the file and those behind them renumbered
+    // (see deletePersons): the rows go on naming the same persons.
+    void removeIds(const IdList& deletedIds);
+
+    // --- the focus and the current person --------------------------------------
+    // The focused row, or -1.
+    [[nodiscard]] int currentRow() const;
+    // Focuses the row and makes its person current.
+    void selectRow(int row);
+    // Makes the person with `id` current and focuses its row, or the last row
+    // when the view hides the person.
+    void selectPerson(std::int32_t id);
+
+    // --- the marks --------------------------------------------------------------
+    [[nodiscard]] QItemSelectionModel* selectionModel() const { return m_marks; }
+    [[nodiscard]] bool isMarked(int row) const;
+    // Marks or unmarks one row; the focus and the current person stay.
+    void mark(int row, bool marked = true);
+    // The ids of the marked rows, in list order.
+    [[nodiscard]] IdList markedIds() const;
+    void markAll();
+    void unmarkAll();
+    void invertMarks();
+
+    // --- the view ---------------------------------------------------------------
+    [[nodiscard]] bool isShowingAll() const { return !m_filtered && !m_markedOnly; }
+    [[nodiscard]] bool isFiltered() const { return m_filtered; }
+    [[nodiscard]] bool isMarkedOnly() const { return m_markedOnly; }
+    [[nodiscard]] Order order() const { return m_order; }
+    // The direction of the age order; it takes effect at the next reload.
+    [[nodiscard]] bool oldestFirst() const { return m_oldestFirst; }
+    void setOldestFirst(bool oldestFirst);
+
+    // Each view command does nothing when its view is on already.
+    void showAll();
+    // Narrows the list as it stands to its marked rows.
+    void showMarkedOnly();
+    void showFiltered();
+    // Switches the filtered view on and narrows the list as it stands: a list
+    // already narrowed is narrowed further.
+    void applyFilter();
+    void setOrder(Order order);
+    // Without a filter every person passes.
+    void setFilter(Filter filter);
+
+    // Keeps the rows whose flag is set, in one step; the kept rows keep their
+    // order and marks, and the focus moves with them.
+    void keepRows(const std::vector<bool>& keep);
+
+signals:
+    void viewChanged();
+    void oldestFirstChanged();
+    // The file has been read and its first person made current; the view is
+    // applied after this. Not sent when the read fails.
+    void loaded();
+
+private:
+    struct Entry {
+        std::int32_t id = 0;
+        double birthDate = 0;
+        QString text;
+    };
+
+    [[nodiscard]] std::vector<Entry> entriesOf(const std::vector<Record>& records) const;
+    void setEntries(std::vector<Entry> entries);
+    void keepIf(const std::function<bool(const Entry&)>& keep);
+    void sortByAge(const std::vector<Record>& records);
+    [[nodiscard]] std::vector<bool> matchingRows() const;
+    void setCurrentRow(int row);
+
+    Session& m_session;
+    QItemSelectionModel* m_marks;
+    std::vector<Entry> m_entries;
+    int m_storedCount = 0;
+    bool m_filtered = false;
+    bool m_markedOnly = false;
+    Order m_order = Order::ByName;
+    bool m_oldestFirst = true;
+    Filter m_filter;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "store/person.h"
+#include "store/settings.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+// What the commands of a running program share: the current person, the
+// working date ("today" of every calculation) and the settings. The window
+// shows them and follows their signals; the commands change them.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    // The working date starts as the clock's date; the settings are the
+    // defaults until the caller sets those of the file.
+    explicit Session(QObject* parent = nullptr);
+
+    [[nodiscard]] const Person& currentPerson() const { return m_currentPerson; }
+    // Another person becomes current: the window shows it anew.
+    void setCurrentPerson(const Person& person);
+    // Loads the person with `id` and makes it current. A failed read throws
+    // and leaves the current person as it was, so that the commands never
+    // work on another person than the one shown.
+    void loadCurrentPerson(std::int32_t id);
+    // The current person's record changed where it stands (a reminder switch):
+    // only what shows its flags follows, the detail fields stay as shown.
+    void updateCurrentRecord(const Record& record);
+
+    [[nodiscard]] double workingDate() const { return m_workingDate; }
+    // Announced also when the date stays the same: the caption then takes
+    // the form it has after every change.
+    void setWorkingDate(double date);
+
+    [[nodiscard]] const Settings& settings() const { return m_settings; }
+    void setSettings(const Settings& settings);
+
+signals:
+    void currentPersonChanged();
+    void currentRecordChanged();
+    void workingDateChanged();
+    void settingsChanged();
+
+private:
+    Person m_currentPerson;
+    double m_workingDate = 0;
+    Settings m_settings;
+};

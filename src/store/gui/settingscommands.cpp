@@ -1,0 +1,32 @@
+#include "store/gui/settingscommands.h"
+
+#include "session/personlistmodel.h"
+#include "session/session.h"
+#include "store/gui/settingsdialog.h"
+#include "store/settings.h"
+
+SettingsCommands::SettingsCommands(Session& session, PersonListModel& personList, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_personList(personList)
+    , m_parent(parent)
+{
+}
+
+void SettingsCommands::editSettings()
+{
+    if (!m_dialog)
+        m_dialog = new SettingsDialog(m_parent);
+    m_dialog->fill(m_session.settings());
+    if (m_dialog->exec() != QDialog::Accepted)
+        return;
+    const Settings newSettings = m_dialog->values();
+    // Written first: when the file cannot be written, the error box says so
+    // and the program goes on with the settings the file still holds.
+    saveSettings(newSettings);
+    const bool nameOrderChanged = newSettings.firstNameFirst != m_session.settings().firstNameFirst;
+    m_session.setSettings(newSettings);
+    // A new sort direction waits for the next rebuild of the list.
+    if (nameOrderChanged)
+        m_personList.reload();
+}

@@ -1,0 +1,57 @@
+#include "widgets/messagebox.h"
+
+namespace {
+
+MessageBox::Answerer& answerer()
+{
+    static MessageBox::Answerer instead;
+    return instead;
+}
+
+QMessageBox::StandardButton answerOf(const QMessageBox& box, QMessageBox::StandardButton pressed)
+{
+    if (box.button(pressed))
+        return pressed;
+    if (QAbstractButton* escape = box.escapeButton())
+        return box.standardButton(escape);
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButton showBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setObjectName(QStringLiteral("zprava"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    if (answerer())
+        return answerOf(box, answerer()(box));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void MessageBox::message(QWidget* parent, const QString& text)
+{
+    showBox(parent, applicationTitle, text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBox::error(QWidget* parent, const QString& text)
+{
+    QString sentence = text.trimmed();
+    if (!sentence.endsWith(u'.'))
+        sentence += u'.';
+    showBox(parent, applicationTitle, sentence, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MessageBox::question(QWidget* parent, const QString& text)
+{
+    return showBox(parent, QStringLiteral("Rodokal"), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+void MessageBox::setAnswerer(Answerer answerer)
+{
+    ::answerer() = std::move(answerer);
+}

@@ -1,0 +1,375 @@
+#include "session/personlistmodel.h"
+#include "session/session.h"
+#include "store/database.h"
+#include "store/fileerror.h"
+#include "store/settings.h"
+#include "support/persons.h"
+#include "support/workingdirectory.h"
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Five persons whose surnames are in alphabetical order already, ids 1–5.
+const std::vector<PersonSpec> fivePersons = {
+    { .firstName = "Jan", .lastName = "Adam", .birthDate = "1.1.1980" },
+    { .firstName = "Eva", .lastName = "Beneš", .birthDate = "2.2.1981" },
+    { .firstName = "Ivo", .lastName = "Cibulka", .birthDate = "3.3.1982" },
+    { .firstName = "Ota", .lastName = "Dvořák", .birthDate = "4.4.1983" },
+    { .firstName = "Max", .lastName = "Erben", .birthDate = "5.5.1984" },
+};
+
+// A filter that lets through the persons of these ids.
+PersonListModel::Filter passing(IdList accepted)
+{
+    return [accepted](const IdList& ids) {
+        std::vector<bool> result;
+        for (const std::int32_t id : ids)
+            result.push_back(std::find(accepted.begin(), accepted.end(), id) != accepted.end());
+        return result;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<PersonSpec>)
+
+// The person list without a window: its orders, views and marks.
+class TestPersonListModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<WorkingDirectory>();
+        m_session = std::make_unique<Session>();
+        m_list = std::make_unique<PersonListModel>(*m_session);
+    }
+
+    void cleanup()
+    {
+        m_list.reset();
+        m_session.reset();
+        m_folder.reset();
+    }
+
+    void firstPersonBecomesCurrent_data()
+    {
+        QTest::addColumn<bool>("firstNameFirst");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("currentId");
+        QTest::newRow("surname first") << false << QStringList { "Adam Petr", "Nováková Jana" } << 2;
+        QTest::newRow("first name first") << true << QStringList { "Jana Nováková", "Petr Adam" } << 1;
+    }
+
+    void firstPersonBecomesCurrent()
+    {
+        QFETCH(bool, firstNameFirst);
+        QFETCH(QStringList, entries);
+        QFETCH(int, currentId);
+        writePersons({ person("Jana", "Nováková", "5.3.1980"), person("Petr", "Adam", "1.1.1975") });
+        m_session->setSettings({ .firstNameFirst = firstNameFirst });
+        QSignalSpy current(m_session.get(), &Session::currentPersonChanged);
+        QSignalSpy loaded(m_list.get(), &PersonListModel::loaded);
+        m_list->reload();
+        QCOMPARE(texts(), entries);
+        QCOMPARE(m_session->currentPerson().record.id, currentId);
+        QCOMPARE(m_list->currentRow(), 0);
+        QCOMPARE(m_list->storedCount(), 2);
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    void noFileLeavesCurrentPerson()
+    {
+        writePersons({ person("Jana", "Nováková") });
+        m_list->reload();
+        QVERIFY(QFile::remove(dataFileName));
+        QSignalSpy loaded(m_list.get(), &PersonListModel::loaded);
+        m_list->reload();
+        QCOMPARE(m_list->count(), 0);
+        QCOMPARE(m_list->storedCount(), 0);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(fieldText(m_session->currentPerson().record.firstName), QStringLiteral("Jana"));
+    }
+
+    // The entries read before the failure stay, and nobody is told the list was loaded.
+    void damagedFile()
+    {
+        writePersons({ person("Jana", "Nováková"), person("Petr", "Adam") });
+        QByteArray contents = fileBytes(dataFileName);
+        contents.append(100, 'x');
+        writeFileBytes(dataFileName, contents);
+        QSignalSpy loaded(m_list.get(), &PersonListModel::loaded);
+        QVERIFY_THROWS_EXCEPTION(FileError, m_list->reload());
+        QCOMPARE(m_list->count(), 2);
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(m_session->currentPerson().record.id, 0);
+    }
+
+    void czechCollation()
+    {
+        writePersons({ { .firstName = "Jan", .lastName = "Chalupa" }, { .firstName = "Jan", .lastName = "hora" },
+            { .firstName = "Jan", .lastName = "Čermák" }, { .firstName = "Jan", .lastName = "Cibulka" } });
+        m_list->reload();
+        QCOMPARE(texts(), (QStringList { "Cibulka Jan", "Čermák Jan", "hora Jan", "Chalupa Jan" }));
+    }
+
+    void byAge_data()
+    {
+        QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<std::vector<PersonSpec>>("persons");
+        QTest::addColumn<QStringList>("entries");
+        const std::vector<PersonSpec> three = { { .firstName = "A", .lastName = "Osmdesát", .birthDate = "1.1.1980" },
+            { .firstName = "B", .lastName = "Sedmdesát", .birthDate = "5.5.1970" },
+            { .firstName = "C", .lastName = "Bez" } };
+        QTest::newRow("from the oldest") << true << three << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A" };
+        QTest::newRow("from the youngest") << false << three << QStringList { "Osmdesát A", "Sedmdesát B", "Bez C" };
+        const std::vector<PersonSpec> xyz = { { .firstName = "X", .lastName = "X", .birthDate = "1.6.1980" },
+            { .firstName = "Y", .lastName = "Y", .birthDate = "1.6.1980" },
+            { .firstName = "Z", .lastName = "Z", .birthDate = "1.6.1970" } };
+        QTest::newRow("equal dates follow the swaps") << true << xyz << QStringList { "Z Z", "Y Y", "X X" };
+    }
+
+    void byAge()
+    {
+        QFETCH(bool, oldestFirst);
+        QFETCH(std::vector<PersonSpec>, persons);
+        QFETCH(QStringList, entries);
+        writePersons(persons);
+        m_session->setSettings({ .oldestFirst = oldestFirst });
+        m_list->reload();
+        QSignalSpy view(m_list.get(), &PersonListModel::viewChanged);
+        m_list->setOrder(PersonListModel::Order::ByAge);
+        QCOMPARE(m_list->order(), PersonListModel::Order::ByAge);
+        QCOMPARE(view.count(), 1);
+        QCOMPARE(texts(), entries);
+        QVERIFY(marked().isEmpty());
+        // Back to the alphabetical order.
+        m_list->setOrder(PersonListModel::Order::ByName);
+        QCOMPARE(m_list->order(), PersonListModel::Order::ByName);
+        QStringList alphabetical = entries;
+        alphabetical.sort();
+        QCOMPARE(texts(), alphabetical);
+    }
+
+    // A new direction from the settings waits for the next reload.
+    void directionFollowsSettings()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        m_list->setOrder(PersonListModel::Order::ByAge);
+        QCOMPARE(texts().first(), QStringLiteral("Adam Jan"));
+        QSignalSpy direction(m_list.get(), &PersonListModel::oldestFirstChanged);
+        m_session->setSettings({ .oldestFirst = false });
+        QCOMPARE(direction.count(), 1);
+        QVERIFY(!m_list->oldestFirst());
+        QCOMPARE(texts().first(), QStringLiteral("Adam Jan"));
+        m_list->reload();
+        QCOMPARE(texts().first(), QStringLiteral("Erben Max"));
+    }
+
+    void views_data()
+    {
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<bool>("markedOnly");
+        QTest::addColumn<QStringList>("entries");
+        // The filter lets through Beneš, Cibulka and Erben; Adam and Cibulka are marked.
+        QTest::newRow("all") << false << false
+                             << QStringList { "Adam Jan", "Beneš Eva", "Cibulka Ivo", "Dvořák Ota", "Erben Max" };
+        QTest::newRow("filtered") << true << false << QStringList { "Beneš Eva", "Cibulka Ivo", "Erben Max" };
+        QTest::newRow("only marked") << false << true << QStringList { "Adam Jan", "Cibulka Ivo" };
+        QTest::newRow("filtered, then only marked") << true << true << QStringList { "Cibulka Ivo" };
+    }
+
+    void views()
+    {
+        QFETCH(bool, filtered);
+        QFETCH(bool, markedOnly);
+        QFETCH(QStringList, entries);
+        writePersons(fivePersons);
+        m_list->setFilter(passing({ 2, 3, 5 }));
+        m_list->reload();
+        QVERIFY(m_list->isShowingAll());
+        if (filtered)
+            m_list->showFiltered();
+        for (int row = 0; row < m_list->count(); ++row)
+            if (m_list->id(row) == 1 || m_list->id(row) == 3)
+                m_list->mark(row);
+        if (markedOnly)
+            m_list->showMarkedOnly();
+        QCOMPARE(texts(), entries);
+        QCOMPARE(m_list->isFiltered(), filtered);
+        QCOMPARE(m_list->isMarkedOnly(), markedOnly);
+        QCOMPARE(m_list->isShowingAll(), !filtered && !markedOnly);
+        // The marks stay with the rows the view keeps.
+        QCOMPARE(m_list->markedIds().size(), markedOnly ? qsizetype(entries.size()) : (filtered ? 1 : 2));
+
+        QSignalSpy view(m_list.get(), &PersonListModel::viewChanged);
+        m_list->showAll();
+        QCOMPARE(view.count(), filtered || markedOnly ? 1 : 0);
+        QVERIFY(m_list->isShowingAll());
+        QCOMPARE(m_list->count(), 5);
+    }
+
+    // Applying the filter narrows the list as it stands; the next reload
+    // filters the whole file again.
+    void applyFilterNarrowsFurther()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        m_list->setFilter(passing({ 1, 2, 3 }));
+        m_list->applyFilter();
+        QCOMPARE(texts(), (QStringList { "Adam Jan", "Beneš Eva", "Cibulka Ivo" }));
+        m_list->setFilter(passing({ 3, 4 }));
+        m_list->applyFilter();
+        QCOMPARE(texts(), QStringList { "Cibulka Ivo" });
+        QVERIFY(m_list->isFiltered());
+        m_list->reload();
+        QCOMPARE(texts(), (QStringList { "Cibulka Ivo", "Dvořák Ota" }));
+    }
+
+    // A reload drops the marks; narrowing keeps them and the focus moves with its row.
+    void marksAcrossRebuild()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        m_list->markAll();
+        m_list->mark(1, false);
+        QCOMPARE(m_list->markedIds(), (IdList { 1, 3, 4, 5 }));
+        m_list->selectRow(3);
+        m_list->keepRows({ false, true, true, true, false });
+        QCOMPARE(texts(), (QStringList { "Beneš Eva", "Cibulka Ivo", "Dvořák Ota" }));
+        QCOMPARE(marked(), (QList<int> { 1, 2 }));
+        QCOMPARE(m_list->currentRow(), 2);
+
+        m_list->invertMarks();
+        QCOMPARE(marked(), QList<int> { 0 });
+        m_list->reload();
+        QVERIFY(marked().isEmpty());
+        QCOMPARE(m_list->count(), 5);
+        m_list->markAll();
+        m_list->unmarkAll();
+        QVERIFY(marked().isEmpty());
+    }
+
+    // The only-marked view keeps showing its persons over a rebuild: after
+    // an edit, a change of the name order, a switch to the age order.
+    void onlyMarkedSurvivesRebuild()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        m_list->mark(4);
+        m_list->mark(1);
+        m_list->showMarkedOnly();
+        QCOMPARE(texts(), (QStringList { "Beneš Eva", "Erben Max" }));
+
+        m_list->reload();
+        QCOMPARE(texts(), (QStringList { "Beneš Eva", "Erben Max" }));
+        QVERIFY(m_list->isMarkedOnly());
+
+        m_session->setSettings({ .firstNameFirst = true });
+        m_list->reload();
+        QCOMPARE(texts(), (QStringList { "Eva Beneš", "Max Erben" }));
+
+        m_session->setSettings({ .oldestFirst = false, .firstNameFirst = true });
+        m_list->setOrder(PersonListModel::Order::ByAge);
+        QCOMPARE(texts(), (QStringList { "Max Erben", "Eva Beneš" }));
+    }
+
+    // A delete renumbers the records behind the deleted one; the view must
+    // still show the same persons afterwards.
+    void onlyMarkedAfterDeletion()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        m_list->mark(2);
+        m_list->mark(4);
+        m_list->showMarkedOnly();
+        QCOMPARE(texts(), (QStringList { "Cibulka Ivo", "Erben Max" }));
+
+        // What the delete command does to the file when Beneš (id 2) goes.
+        std::vector<PersonSpec> remaining = fivePersons;
+        remaining.erase(remaining.begin() + 1);
+        writePersons(remaining);
+        m_list->removeIds({ 2 });
+        QCOMPARE(texts(), (QStringList { "Cibulka Ivo", "Erben Max" }));
+        QCOMPARE(m_list->id(0), 2);
+        QCOMPARE(m_list->id(1), 4);
+    }
+
+    // A person the view hides is current all the same, the last row focused.
+    void selectPerson()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        m_list->selectPerson(3);
+        QCOMPARE(m_list->currentRow(), 2);
+        QCOMPARE(m_session->currentPerson().record.id, 3);
+        m_list->mark(0);
+        m_list->mark(1);
+        m_list->showMarkedOnly();
+        m_list->selectPerson(4);
+        QCOMPARE(m_list->currentRow(), 1);
+        QCOMPARE(m_session->currentPerson().record.id, 4);
+    }
+
+    // 100,000 persons: the file is read once, both orders are built and the
+    // list is narrowed in one step (bench_personlist measures how fast).
+    void hundredThousandRecords()
+    {
+        QByteArray contents;
+        contents.reserve(100000 * recordSize);
+        for (int i = 0; i < 100000; ++i) {
+            const PersonSpec p { .firstName = QStringLiteral("Jméno%1").arg(i % 97),
+                .lastName = QStringLiteral("Příjmení%1").arg((i * 7919) % 100000) };
+            Record z = makeRecord(p, i + 1);
+            z.birthDate = 20000 + (i * 37) % 15000;
+            contents.append(reinterpret_cast<const char*>(&z), sizeof z);
+        }
+        writeFileBytes(dataFileName, contents);
+        m_list->reload();
+        QCOMPARE(m_list->count(), 100000);
+        m_list->setOrder(PersonListModel::Order::ByAge);
+        QCOMPARE(m_list->count(), 100000);
+
+        m_list->markAll();
+        m_list->showMarkedOnly();
+        std::vector<bool> everySecond(100000);
+        for (size_t i = 0; i < everySecond.size(); i += 2)
+            everySecond[i] = true;
+        m_list->keepRows(everySecond);
+        QCOMPARE(m_list->count(), 50000);
+        QVERIFY(m_list->isMarked(0));
+        QVERIFY(m_list->isMarked(49999));
+    }
+
+private:
+    [[nodiscard]] QStringList texts() const
+    {
+        QStringList result;
+        for (int row = 0; row < m_list->count(); ++row)
+            result << m_list->index(row).data().toString();
+        return result;
+    }
+
+    [[nodiscard]] QList<int> marked() const
+    {
+        QList<int> rows;
+        for (int row = 0; row < m_list->count(); ++row)
+            if (m_list->isMarked(row))
+                rows << row;
+        return rows;
+    }
+
+    std::unique_ptr<WorkingDirectory> m_folder;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<PersonListModel> m_list;
+};
+
+QTEST_GUILESS_MAIN(TestPersonListModel)
+#include "tst_personlistmodel.moc"
