@@ -215,9 +215,9 @@ void tst_CommandLine::reminders_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("before Christmas") << "20.12.2026"
-                                      << QStringList { "22. prosince Hrubý Jan 46 let",
+                                      << QStringList { "Dnes Šťastná Ola 26 let", "22. prosince Hrubý Jan 46 let",
                                              "22. prosince Chalupa Petr 76 let", "24. prosince Cibulka Eva 36 let",
-                                             "24. prosince Čermák Adam svátek", "Dnes Šťastná Ola 26 let" };
+                                             "24. prosince Čermák Adam svátek" };
     QTest::newRow("name day") << "28.6.2026" << QStringList { "29. června Chalupa Petr svátek" };
     QTest::newRow("nothing to remind") << "1.3.2026" << QStringList {};
 }
