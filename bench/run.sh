@@ -3,7 +3,8 @@
 # RODOKAL_BENCH_BUILD_DIR) and prints one row per command and size:
 #   command  persons  time  floor (what it is)  ratio R    with R = time / floor.
 # RODOKAL_BENCH_1M=1 adds 1,000,000 persons (minutes, and some 2 GB of disk);
-# RODOKAL_BENCH_FILTER narrows the commands (a Google Benchmark regex).
+# RODOKAL_BENCH_FILTER narrows the rows (a Google Benchmark regex over names
+# such as "filter, every criterion on/1000000/iterations:1/manual_time").
 # The peak memory of a loaded list of 1,000,000 persons follows the table
 # (RODOKAL_BENCH_MEMORY sets another count).
 set -euo pipefail
@@ -33,7 +34,10 @@ def shown(seconds):
         return f"{seconds * 1e3:.1f} ms"
     return f"{seconds * 1e6:.0f} µs"
 
-rows = json.load(open(sys.argv[1]))["benchmarks"]
+text = open(sys.argv[1]).read()
+if not text.strip():
+    sys.exit("no benchmark ran (see RODOKAL_BENCH_FILTER)")
+rows = json.loads(text)["benchmarks"]
 width = max(len(r["name"].split("/")[0]) for r in rows)
 print(f"{'command':<{width}}  {'persons':>9}  {'time':>9}  {'floor':>9}  floor is")
 for r in rows:
