@@ -305,6 +305,13 @@ std::vector<Command> commands()
             true },
         { "delete one (store)", DurableRewrite,
             [](Stage& s) { benchmark::DoNotOptimize(deletePersons({ s.middle.id })); }, true },
+        // Window level, to come with the list model that updates its rows in
+        // place: "start-up to a filled window" (floor: read + collation sort,
+        // beside a bare window's start-up), and "edit one", "append one",
+        // "delete one" through the model (under 50 ms at 1,000,000 apart
+        // from the durable rewrite a delete needs). Each is one more Command
+        // here whose work drives the model; the rows above are what it
+        // stands on.
     };
 }
 

@@ -102,7 +102,7 @@ Record generatedPerson(std::int32_t id)
     return z;
 }
 
-GeneratedDataFile::GeneratedDataFile(std::int64_t count)
+GeneratedDataFile::GeneratedDataFile(std::int64_t count, bool restorable)
     : m_original(QDir::currentPath())
     , m_count(count)
 {
@@ -126,7 +126,7 @@ GeneratedDataFile::GeneratedDataFile(std::int64_t count)
         }
     }
     file.close();
-    if (!QFile::copy(dataFileName, QStringLiteral("generated.dat")))
+    if (restorable && !QFile::copy(dataFileName, QStringLiteral("generated.dat")))
         throw std::runtime_error("cannot keep a copy of database.dat");
 }
 

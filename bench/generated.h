@@ -22,7 +22,8 @@ inline constexpr int benchReminderDays = 5;
 class GeneratedDataFile
 {
 public:
-    explicit GeneratedDataFile(std::int64_t count);
+    // `restorable`: keeps a copy, for restore().
+    explicit GeneratedDataFile(std::int64_t count, bool restorable = true);
     ~GeneratedDataFile();
     GeneratedDataFile(const GeneratedDataFile&) = delete;
     GeneratedDataFile& operator=(const GeneratedDataFile&) = delete;

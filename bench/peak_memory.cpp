@@ -43,7 +43,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const std::int64_t count = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const GeneratedDataFile file(count);
+    const GeneratedDataFile file(count, false);
     const double before = peakMegabytes();
 
     PersonEntries entries;

@@ -3,8 +3,10 @@
 # RODOKAL_BENCH_BUILD_DIR) and prints one row per command and size:
 #   command  persons  time  floor (what it is)  ratio R    with R = time / floor.
 # RODOKAL_BENCH_1M=1 adds 1,000,000 persons (minutes, and some 2 GB of disk);
-# RODOKAL_BENCH_FILTER narrows the commands (a Google Benchmark regex).
-# The peak memory of a loaded list of 1,000,000 persons follows the table.
+# RODOKAL_BENCH_FILTER narrows the rows (a Google Benchmark regex over names
+# such as "filter, every criterion on/1000000/iterations:1/manual_time").
+# The peak memory of a loaded list of 1,000,000 persons follows the table
+# (RODOKAL_BENCH_MEMORY sets another count).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,23 +34,22 @@ def shown(seconds):
         return f"{seconds * 1e3:.1f} ms"
     return f"{seconds * 1e6:.0f} µs"
 
-rows = json.load(open(sys.argv[1]))["benchmarks"]
+text = open(sys.argv[1]).read()
+if not text.strip():
+    sys.exit("no benchmark ran (see RODOKAL_BENCH_FILTER)")
+rows = json.loads(text)["benchmarks"]
 width = max(len(r["name"].split("/")[0]) for r in rows)
 print(f"{'command':<{width}}  {'persons':>9}  {'time':>9}  {'floor':>9}  floor is")
 for r in rows:
     command, persons = r["name"].split("/")[:2]
     time = r["real_time"] / 1e3  # reported in milliseconds
     runs = int(r.get("runs", 3))
-    note = "" if runs == 3 else f" (1 run)"
+    note = "" if runs == 3 else " (1 run)"
     print(f"{command:<{width}}  {int(persons):>9}  {shown(time):>9}  {shown(r['floor_s']):>9}  "
           f"{r['label']}{note}  ratio {r['ratio']:.2f}")
 PY
 
-# Not timed yet: the window's own part of start-up and the list's update of
-# its rows in place after an edit, an append or a delete come with the
-# window phase; the rows above time the store and list work they stand on.
-if [ "${RODOKAL_BENCH_1M:-0}" = "1" ]; then
-  "$build/bench/bench_peakmemory" 1000000
-else
-  "$build/bench/bench_peakmemory" 100000
-fi
+# The window's own part of start-up and the list's update of its rows in
+# place come with the list model; the rows above time what they stand on.
+echo "not timed yet: start-up to a filled window; edit, append, delete one through the list model"
+"$build/bench/bench_peakmemory" "${RODOKAL_BENCH_MEMORY:-1000000}"
