@@ -96,7 +96,8 @@ void setAutostartEnabled(bool enabled, const QString& executable)
         removeEntry(path);
         return;
     }
-    const QString command = executable.isEmpty() ? autostartCommand(QCoreApplication::applicationFilePath()) : executable;
+    const QString command
+        = executable.isEmpty() ? autostartCommand(QCoreApplication::applicationFilePath()) : executable;
     writeEntry(path, autostartEntry(command));
 }
 
@@ -111,18 +112,17 @@ QString autostartCommand(const QString& applicationFilePath)
 
 QByteArray autostartEntry(const QString& executable)
 {
-    const QString entry = QStringLiteral(
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Version=1.4\n"
-        "Name=Rodokal\n"
-        "Comment=Reminds you of coming birthdays and name days after you log in\n"
-        "Comment[cs]=Po přihlášení připomene blížící se narozeniny a svátky\n"
-        "Exec=%1 /p\n"
-        "Icon=%2\n"
-        "Terminal=false\n"
-        "NoDisplay=true\n"
-        "X-GNOME-Autostart-enabled=true\n")
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Version=1.4\n"
+                                         "Name=Rodokal\n"
+                                         "Comment=Reminds you of coming birthdays and name days after you log in\n"
+                                         "Comment[cs]=Po přihlášení připomene blížící se narozeniny a svátky\n"
+                                         "Exec=%1 /p\n"
+                                         "Icon=%2\n"
+                                         "Terminal=false\n"
+                                         "NoDisplay=true\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
                               .arg(execArgument(executable), applicationId);
     return entry.toUtf8();
 }

@@ -43,8 +43,8 @@ void copyDeliveredFile(const QString& source, const QString& target)
     try {
         saveSafely(target, target + QStringLiteral(".tmp"), contents);
     } catch (const FileError& error) {
-        throw FileError(QStringLiteral("Soubor „%1“ nelze vytvořit: %2")
-                            .arg(QDir::toNativeSeparators(target), error.message()));
+        throw FileError(
+            QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(QDir::toNativeSeparators(target), error.message()));
     }
 }
 
@@ -52,7 +52,7 @@ void copyDeliveredFile(const QString& source, const QString& target)
 
 QStringList deliveredFileNames()
 {
-    return {nameDayFileName, QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav")};
+    return { nameDayFileName, QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav") };
 }
 
 bool holdsProgramData(const QString& folder)

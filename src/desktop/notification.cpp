@@ -29,9 +29,9 @@ QString OccasionNotifier::summary()
 
 std::optional<QStringList> OccasionNotifier::serverCapabilities() const
 {
-    const QDBusMessage reply = m_bus.call(
-        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities")), QDBus::Block,
-        m_timeoutMs);
+    const QDBusMessage reply
+        = m_bus.call(QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities")),
+            QDBus::Block, m_timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
         return std::nullopt;
     return reply.arguments().isEmpty() ? QStringList() : reply.arguments().constFirst().toStringList();
@@ -48,11 +48,12 @@ bool OccasionNotifier::notify(const QStringList& lines) const
     // A server that shows markup in the body would take a "&" or "<" in a
     // name for the start of a tag; one that does not would show escapes.
     const QString lineBreaks = lines.join(u'\n');
-    const QString body = capabilities->contains(QStringLiteral("body-markup")) ? lineBreaks.toHtmlEscaped() : lineBreaks;
+    const QString body
+        = capabilities->contains(QStringLiteral("body-markup")) ? lineBreaks.toHtmlEscaped() : lineBreaks;
 
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QString(applicationId)}};
-    call << QStringLiteral("Rodokal") << 0u << QString(applicationId) << summary()
-         << body << QStringList() << hints << serverTimeout;
+    const QVariantMap hints { { QStringLiteral("desktop-entry"), QString(applicationId) } };
+    call << QStringLiteral("Rodokal") << 0u << QString(applicationId) << summary() << body << QStringList() << hints
+         << serverTimeout;
     return m_bus.call(call, QDBus::Block, m_timeoutMs).type() == QDBusMessage::ReplyMessage;
 }

@@ -10,8 +10,7 @@
 // org.freedesktop.Notifications service of the session bus. The reminder
 // window is shown besides it, so a desktop without the service simply gets no
 // notification: every failure gives false and nothing else.
-class OccasionNotifier
-{
+class OccasionNotifier {
 public:
     // How long a call may wait for the service. A notification daemon started
     // on demand at login answers within this; a bus that never answers does

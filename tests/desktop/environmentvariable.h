@@ -6,8 +6,7 @@
 // Sets (or, given a null value, unsets) an environment variable for the life
 // of a test and puts the old value back afterwards, so that no test leaks its
 // XDG folders or PATH into the next.
-class EnvironmentVariable
-{
+class EnvironmentVariable {
 public:
     EnvironmentVariable(const char* name, const QByteArray& value)
         : m_name(name)

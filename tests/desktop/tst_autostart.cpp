@@ -21,8 +21,7 @@ const QByteArray entryRunningRodokal = "[Desktop Entry]\n"
                                        "X-GNOME-Autostart-enabled=true\n";
 
 // HOME and XDG_CONFIG_HOME inside a fresh working directory.
-class ConfigFolders
-{
+class ConfigFolders {
 public:
     ConfigFolders()
         : m_root(QDir::currentPath())
@@ -58,7 +57,7 @@ QString validationProblems(const QString& file)
 {
     QProcess validator;
     validator.setProcessChannelMode(QProcess::MergedChannels);
-    validator.start(QStringLiteral(DESKTOP_FILE_VALIDATE), {file});
+    validator.start(QStringLiteral(DESKTOP_FILE_VALIDATE), { file });
     if (!validator.waitForFinished(-1))
         return QStringLiteral("desktop-file-validate did not run");
     const QString output = QString::fromUtf8(validator.readAll());
@@ -69,8 +68,7 @@ QString validationProblems(const QString& file)
 
 } // namespace
 
-class TestAutostart : public QObject
-{
+class TestAutostart : public QObject {
     Q_OBJECT
 
 private slots:
@@ -83,7 +81,7 @@ private slots:
         QVERIFY(autostartEnabled());
         QCOMPARE(fileBytes(folders.entryPath()), entryRunningRodokal);
         QCOMPARE(QDir(folders.root() + QStringLiteral("/config/autostart")).entryList(QDir::Files | QDir::Hidden),
-            QStringList{QStringLiteral("cz.rodokal.Rodokal.desktop")});
+            QStringList { QStringLiteral("cz.rodokal.Rodokal.desktop") });
 
         setAutostartEnabled(false);
         QVERIFY(!autostartEnabled());
@@ -95,10 +93,10 @@ private slots:
     void entryFollowsConfigHome_data()
     {
         QTest::addColumn<QByteArray>("configHome"); // null: unset
-        QTest::addColumn<QString>("expected");      // under the test's folder
+        QTest::addColumn<QString>("expected"); // under the test's folder
 
-        QTest::newRow("XDG_CONFIG_HOME set") << QByteArray("ROOT/elsewhere")
-                                             << QStringLiteral("elsewhere/autostart/cz.rodokal.Rodokal.desktop");
+        QTest::newRow("XDG_CONFIG_HOME set")
+            << QByteArray("ROOT/elsewhere") << QStringLiteral("elsewhere/autostart/cz.rodokal.Rodokal.desktop");
         QTest::newRow("XDG_CONFIG_HOME unset")
             << QByteArray() << QStringLiteral("home/.config/autostart/cz.rodokal.Rodokal.desktop");
         QTest::newRow("relative XDG_CONFIG_HOME ignored")
@@ -152,10 +150,11 @@ private slots:
                                << QByteArray("Exec=\"/home/jan/Moje programy/bin/rodokal\" /p");
         QTest::newRow("dollar and quote") << QStringLiteral("/home/a$b/\"x\"/rodokal")
                                           << QByteArray("Exec=\"/home/a\\\\$b/\\\\\"x\\\\\"/rodokal\" /p");
-        QTest::newRow("backslash") << QStringLiteral("/srv/a\\b/rodokal") << QByteArray("Exec=\"/srv/a\\\\\\\\b/rodokal\" /p");
+        QTest::newRow("backslash") << QStringLiteral("/srv/a\\b/rodokal")
+                                   << QByteArray("Exec=\"/srv/a\\\\\\\\b/rodokal\" /p");
         QTest::newRow("percent") << QStringLiteral("/srv/100%/rodokal") << QByteArray("Exec=/srv/100%%/rodokal /p");
-        QTest::newRow("accented letters") << QStringLiteral("/home/jiří/bin/rodokal")
-                                          << QByteArray("Exec=/home/jiří/bin/rodokal /p");
+        QTest::newRow("accented letters")
+            << QStringLiteral("/home/jiří/bin/rodokal") << QByteArray("Exec=/home/jiří/bin/rodokal /p");
     }
     void execQuoted()
     {
@@ -186,8 +185,8 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, expected);
         ConfigFolders folders;
-        for (const QString& name : {QStringLiteral("bin/rodokal"), QStringLiteral("prefix/bin/rodokal"),
-                 QStringLiteral("prefix/bin/rodokal-test")}) {
+        for (const QString& name : { QStringLiteral("bin/rodokal"), QStringLiteral("prefix/bin/rodokal"),
+                 QStringLiteral("prefix/bin/rodokal-test") }) {
             const QString path = folders.root() + u'/' + name;
             QDir().mkpath(QFileInfo(path).absolutePath());
             writeFileBytes(path, "#!/bin/sh\n");
@@ -195,7 +194,8 @@ private slots:
         }
         EnvironmentVariable path("PATH", QFile::encodeName(folders.root() + QStringLiteral("/bin")));
 
-        QCOMPARE(autostartCommand(folders.root() + u'/' + program), expected.replace(QStringLiteral("ROOT"), folders.root()));
+        QCOMPARE(autostartCommand(folders.root() + u'/' + program),
+            expected.replace(QStringLiteral("ROOT"), folders.root()));
     }
 
     void failedWriteKeepsTheOldEntry()

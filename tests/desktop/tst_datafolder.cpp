@@ -13,8 +13,7 @@ namespace {
 // The test's folders, all under a fresh working directory: "start" is where
 // the program is started, "xdg-data" the user's XDG data folder, "home" the
 // home folder and "prefix" an installation with bin/ and share/rodokal/.
-class Folders
-{
+class Folders {
 public:
     Folders()
         : m_root(QDir::currentPath())
@@ -59,7 +58,8 @@ private:
     EnvironmentVariable m_dataHome;
 };
 
-const QStringList allDelivered{QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav"), QStringLiteral("svatky.txt")};
+const QStringList allDelivered { QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav"),
+    QStringLiteral("svatky.txt") };
 
 QString sourceDataDir()
 {
@@ -78,8 +78,7 @@ QString failureMessage(const std::function<void()>& action)
 
 } // namespace
 
-class TestDataFolder : public QObject
-{
+class TestDataFolder : public QObject {
     Q_OBJECT
 
 private slots:
@@ -92,24 +91,24 @@ private slots:
 
         const QByteArray xdg("ROOT/xdg-data");
         QTest::newRow("database.dat in the start folder")
-            << QStringList{QStringLiteral("database.dat")} << QString() << xdg << QStringLiteral("start");
+            << QStringList { QStringLiteral("database.dat") } << QString() << xdg << QStringLiteral("start");
         QTest::newRow("svatky.txt in the start folder")
-            << QStringList{QStringLiteral("svatky.txt")} << QString() << xdg << QStringLiteral("start");
+            << QStringList { QStringLiteral("svatky.txt") } << QString() << xdg << QStringLiteral("start");
         QTest::newRow("empty start folder") << QStringList() << QString() << xdg << QStringLiteral("xdg-data/rodokal");
         QTest::newRow("help and sound alone are no data")
-            << QStringList{QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav")} << QString() << xdg
+            << QStringList { QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav") } << QString() << xdg
             << QStringLiteral("xdg-data/rodokal");
         QTest::newRow("explicit folder wins over data")
-            << QStringList{QStringLiteral("database.dat")} << QStringLiteral("mine") << xdg
+            << QStringList { QStringLiteral("database.dat") } << QStringLiteral("mine") << xdg
             << QStringLiteral("start/mine");
         QTest::newRow("explicit folder taken from the start folder")
             << QStringList() << QStringLiteral("../elsewhere/") << xdg << QStringLiteral("elsewhere");
         QTest::newRow("explicit absolute folder")
             << QStringList() << QStringLiteral("ROOT/absolute") << xdg << QStringLiteral("absolute");
-        QTest::newRow("XDG_DATA_HOME unset") << QStringList() << QString() << QByteArray()
-                                             << QStringLiteral("home/.local/share/rodokal");
-        QTest::newRow("XDG_DATA_HOME empty") << QStringList() << QString() << QByteArray("")
-                                             << QStringLiteral("home/.local/share/rodokal");
+        QTest::newRow("XDG_DATA_HOME unset")
+            << QStringList() << QString() << QByteArray() << QStringLiteral("home/.local/share/rodokal");
+        QTest::newRow("XDG_DATA_HOME empty")
+            << QStringList() << QString() << QByteArray("") << QStringLiteral("home/.local/share/rodokal");
         QTest::newRow("relative XDG_DATA_HOME ignored")
             << QStringList() << QString() << QByteArray("xdg-data") << QStringLiteral("home/.local/share/rodokal");
     }
@@ -122,10 +121,11 @@ private slots:
         Folders folders;
         folders.put(QStringLiteral("start"), startFiles);
         const QString root = folders.at(QStringLiteral("."));
-        EnvironmentVariable xdg("XDG_DATA_HOME",
-            dataHome.isNull() ? dataHome : dataHome.replace("ROOT", QFile::encodeName(root)));
+        EnvironmentVariable xdg(
+            "XDG_DATA_HOME", dataHome.isNull() ? dataHome : dataHome.replace("ROOT", QFile::encodeName(root)));
 
-        QCOMPARE(chooseDataFolder(folders.at(QStringLiteral("start")), explicitFolder.replace(QStringLiteral("ROOT"), root)),
+        QCOMPARE(
+            chooseDataFolder(folders.at(QStringLiteral("start")), explicitFolder.replace(QStringLiteral("ROOT"), root)),
             folders.at(expected));
     }
 
@@ -137,13 +137,13 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QStringList>("expectedFiles");
 
-        QTest::newRow("empty start folder") << QStringList() << QString() << QStringLiteral("xdg-data/rodokal")
-                                            << allDelivered;
+        QTest::newRow("empty start folder")
+            << QStringList() << QString() << QStringLiteral("xdg-data/rodokal") << allDelivered;
         QTest::newRow("start folder with data is used as it is")
-            << QStringList{QStringLiteral("database.dat")} << QString() << QStringLiteral("start")
-            << QStringList{QStringLiteral("database.dat")};
+            << QStringList { QStringLiteral("database.dat") } << QString() << QStringLiteral("start")
+            << QStringList { QStringLiteral("database.dat") };
         QTest::newRow("new explicit folder is created and filled")
-            << QStringList{QStringLiteral("database.dat")} << QStringLiteral("new/folder")
+            << QStringList { QStringLiteral("database.dat") } << QStringLiteral("new/folder")
             << QStringLiteral("start/new/folder") << allDelivered;
     }
     void startUp()
@@ -175,7 +175,7 @@ private slots:
 
         QTest::newRow("installed beside bin") << allDelivered << true;
         QTest::newRow("incomplete installation")
-            << QStringList{QStringLiteral("svatky.txt"), QStringLiteral("rodokal.txt")} << false;
+            << QStringList { QStringLiteral("svatky.txt"), QStringLiteral("rodokal.txt") } << false;
         QTest::newRow("binary in a build tree") << QStringList() << false;
     }
     void deliveredFilesFound()
@@ -195,20 +195,22 @@ private slots:
         QTest::addColumn<QStringList>("present");
 
         QTest::newRow("none") << QStringList();
-        QTest::newRow("own calendar") << QStringList{QStringLiteral("svatky.txt")};
-        QTest::newRow("own help and sound") << QStringList{QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav")};
+        QTest::newRow("own calendar") << QStringList { QStringLiteral("svatky.txt") };
+        QTest::newRow("own help and sound")
+            << QStringList { QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav") };
         QTest::newRow("all") << allDelivered;
     }
     void existingFilesNeverOverwritten()
     {
         QFETCH(QStringList, present);
         Folders folders;
-        folders.put(QStringLiteral("data"), present + QStringList{QStringLiteral("database.dat"), QStringLiteral("rodokal.kfg")});
+        folders.put(QStringLiteral("data"),
+            present + QStringList { QStringLiteral("database.dat"), QStringLiteral("rodokal.kfg") });
 
         prepareDataFolder(folders.at(QStringLiteral("data")), sourceDataDir());
 
         QCOMPARE(folders.filesIn(QStringLiteral("data")),
-            (QStringList{QStringLiteral("database.dat"), QStringLiteral("rodokal.kfg")} + allDelivered));
+            (QStringList { QStringLiteral("database.dat"), QStringLiteral("rodokal.kfg") } + allDelivered));
         for (const QString& name : folders.filesIn(QStringLiteral("data"))) {
             const bool own = present.contains(name) || !allDelivered.contains(name);
             QCOMPARE(fileBytes(folders.at(QStringLiteral("data/") + name)),
@@ -229,7 +231,7 @@ private slots:
                                            << QStringLiteral("Soubor svatky.txt chybí ve složce „ROOT/data“ a program "
                                                              "nenašel jeho dodanou kopii.");
         QTest::newRow("delivered copy incomplete")
-            << QStringLiteral("data") << QStringList{QStringLiteral("svatky.txt")} << 0
+            << QStringLiteral("data") << QStringList { QStringLiteral("svatky.txt") } << 0
             << QStringLiteral("Dodávaný soubor „ROOT/prefix/share/rodokal/rodokal.txt“ nelze otevřít.");
         QTest::newRow("disk full") << QStringLiteral("data") << allDelivered << 1
                                    << QStringLiteral("Soubor „ROOT/data/svatky.txt“ nelze vytvořit: Disk full");

@@ -23,8 +23,7 @@ struct Received {
 
 // A stand-in for the desktop's notification server. It runs in a thread of its
 // own, because the program waits for the reply in the test's thread.
-class NotificationServer : public QObject, protected QDBusContext
-{
+class NotificationServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
@@ -52,7 +51,7 @@ public slots:
             return 0;
         }
         const QMutexLocker lock(&m_mutex);
-        m_received.append({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
+        m_received.append({ appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout });
         return static_cast<uint>(m_received.size());
     }
 
@@ -65,8 +64,7 @@ private:
 
 // Owns org.freedesktop.Notifications on a connection of its own to the
 // private session bus for the life of a test.
-class RunningServer
-{
+class RunningServer {
 public:
     RunningServer(const QStringList& capabilities, bool refuse)
         : m_connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
@@ -76,8 +74,8 @@ public:
         QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
         m_thread.start();
         m_registered = m_connection.registerService(service)
-            && m_connection.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_server,
-                QDBusConnection::ExportAllSlots);
+            && m_connection.registerObject(
+                QStringLiteral("/org/freedesktop/Notifications"), m_server, QDBusConnection::ExportAllSlots);
     }
     ~RunningServer()
     {
@@ -110,12 +108,12 @@ bool onPrivateBus()
     return qEnvironmentVariableIsSet("RODOKAL_PRIVATE_SESSION_BUS") && QDBusConnection::sessionBus().isConnected();
 }
 
-const QStringList twoOccasions{QStringLiteral("Dnes Malá Eva svátek"), QStringLiteral("17. prosince Novák Jan 43 let")};
+const QStringList twoOccasions { QStringLiteral("Dnes Malá Eva svátek"),
+    QStringLiteral("17. prosince Novák Jan 43 let") };
 
 } // namespace
 
-class TestNotification : public QObject
-{
+class TestNotification : public QObject {
     Q_OBJECT
 
 private slots:
@@ -125,16 +123,16 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("body");
 
-        QTest::newRow("lines joined") << QStringList{QStringLiteral("body")} << twoOccasions
+        QTest::newRow("lines joined") << QStringList { QStringLiteral("body") } << twoOccasions
                                       << QStringLiteral("Dnes Malá Eva svátek\n17. prosince Novák Jan 43 let");
-        QTest::newRow("one line") << QStringList() << QStringList{QStringLiteral("Zítra Malá Eva 3 roky")}
+        QTest::newRow("one line") << QStringList() << QStringList { QStringLiteral("Zítra Malá Eva 3 roky") }
                                   << QStringLiteral("Zítra Malá Eva 3 roky");
         QTest::newRow("markup escaped where it is shown")
-            << QStringList{QStringLiteral("body"), QStringLiteral("body-markup")}
-            << QStringList{QStringLiteral("Dnes Novák & <syn> svátek")}
+            << QStringList { QStringLiteral("body"), QStringLiteral("body-markup") }
+            << QStringList { QStringLiteral("Dnes Novák & <syn> svátek") }
             << QStringLiteral("Dnes Novák &amp; &lt;syn&gt; svátek");
         QTest::newRow("markup kept as text elsewhere")
-            << QStringList{QStringLiteral("body")} << QStringList{QStringLiteral("Dnes Novák & <syn> svátek")}
+            << QStringList { QStringLiteral("body") } << QStringList { QStringLiteral("Dnes Novák & <syn> svátek") }
             << QStringLiteral("Dnes Novák & <syn> svátek");
     }
     void sent()
@@ -159,7 +157,7 @@ private slots:
         QCOMPARE(notification.body, body);
         QCOMPARE(notification.actions, QStringList());
         QCOMPARE(notification.hints,
-            (QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("cz.rodokal.Rodokal")}}));
+            (QVariantMap { { QStringLiteral("desktop-entry"), QStringLiteral("cz.rodokal.Rodokal") } }));
         QCOMPARE(notification.expireTimeout, -1);
     }
 
