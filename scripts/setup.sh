@@ -9,10 +9,12 @@ build="${RODOKAL_BUILD_DIR:-$root/build}"
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
           libgl-dev libbenchmark-dev pkg-config libical-dev python3-icalendar python3-vobject
-          desktop-file-utils appstream dbus-daemon)
+          desktop-file-utils appstream dbus-daemon ninja-build)
+# One dpkg-query for all: a process per package made up most of a start's wait.
+status=$'\n'$(dpkg-query -W -f='${Package}=${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $status == *$'\n'"$p=install ok installed"$'\n'* ]] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
@@ -30,8 +32,9 @@ quietly() {
     "$@"
   fi
 }
-# A generated tree configures itself again when a CMakeLists.txt changes.
+# A generated tree configures itself again when a CMakeLists.txt changes. Ninja
+# finds that nothing changed in a fraction of a second, make takes seconds.
 if [ ! -f "$build/CMakeCache.txt" ] || { [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; }; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 quietly cmake --build "$build" -j"$(nproc)" ${RODOKAL_TARGET:+--target "$RODOKAL_TARGET"}
