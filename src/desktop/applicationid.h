@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The reverse-DNS name under which the desktop knows the program: the desktop
+// entry, the icon and the autostart entry are all named after it, and Wayland
+// matches the window to the entry by it (QGuiApplication::setDesktopFileName).
+inline constexpr QLatin1StringView applicationId("cz.rodokal.Rodokal");

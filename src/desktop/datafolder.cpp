@@ -1,0 +1,112 @@
+#include "desktop/datafolder.h"
+
+#include "calendar/nameday.h"
+#include "desktop/xdgfolders.h"
+#include "store/database.h"
+#include "store/fileerror.h"
+#include "store/filesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(name);
+}
+
+bool holdsDeliveredFiles(const QString& folder)
+{
+    for (const QString& name : deliveredFileNames()) {
+        if (!QFileInfo(inFolder(folder, name)).isFile())
+            return false;
+    }
+    return true;
+}
+
+QByteArray readDeliveredFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Dodávaný soubor „%1“ nelze otevřít.").arg(QDir::toNativeSeparators(name)));
+    QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Dodávaný soubor „%1“ nelze přečíst.").arg(QDir::toNativeSeparators(name)));
+    return contents;
+}
+
+void copyDeliveredFile(const QString& source, const QString& target)
+{
+    const QByteArray contents = readDeliveredFile(source);
+    try {
+        saveSafely(target, target + QStringLiteral(".tmp"), contents);
+    } catch (const FileError& error) {
+        throw FileError(
+            QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(QDir::toNativeSeparators(target), error.message()));
+    }
+}
+
+} // namespace
+
+QStringList deliveredFileNames()
+{
+    return { nameDayFileName, QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav") };
+}
+
+bool holdsProgramData(const QString& folder)
+{
+    return QFileInfo(inFolder(folder, dataFileName)).isFile() || QFileInfo(inFolder(folder, nameDayFileName)).isFile();
+}
+
+QString userDataFolder()
+{
+    return xdgDataHome() + QStringLiteral("/rodokal");
+}
+
+QString chooseDataFolder(const QString& currentDir, const QString& explicitFolder)
+{
+    if (!explicitFolder.isEmpty())
+        return QDir::cleanPath(QDir(currentDir).absoluteFilePath(explicitFolder));
+    if (holdsProgramData(currentDir))
+        return QDir(currentDir).absolutePath();
+    return userDataFolder();
+}
+
+QString deliveredDataFolder(const QString& applicationDir)
+{
+    const QString installed = QDir::cleanPath(applicationDir + QStringLiteral("/../share/rodokal"));
+    if (holdsDeliveredFiles(installed))
+        return installed;
+    const QString sourceTree = QStringLiteral(RODOKAL_SOURCE_DATA_DIR);
+    if (holdsDeliveredFiles(sourceTree))
+        return sourceTree;
+    return {};
+}
+
+void prepareDataFolder(const QString& folder, const QString& deliveredDir)
+{
+    if (!QDir().mkpath(folder))
+        throw FileError(QStringLiteral("Složku „%1“ nelze vytvořit.").arg(QDir::toNativeSeparators(folder)));
+    for (const QString& name : deliveredFileNames()) {
+        const QString target = inFolder(folder, name);
+        if (QFileInfo::exists(target))
+            continue;
+        if (deliveredDir.isEmpty())
+            throw FileError(QStringLiteral("Soubor %1 chybí ve složce „%2“ a program nenašel jeho dodanou kopii.")
+                                .arg(name, QDir::toNativeSeparators(folder)));
+        copyDeliveredFile(inFolder(deliveredDir, name), target);
+    }
+}
+
+QString enterDataFolder(const QString& explicitFolder, const QString& applicationDir)
+{
+    const QString current = QDir::currentPath();
+    const QString folder = chooseDataFolder(current, explicitFolder);
+    if (!explicitFolder.isEmpty() || !holdsProgramData(current))
+        prepareDataFolder(folder, deliveredDataFolder(applicationDir));
+    if (!QDir::setCurrent(folder))
+        throw FileError(QStringLiteral("Do složky „%1“ nelze vstoupit.").arg(QDir::toNativeSeparators(folder)));
+    return folder;
+}
