@@ -1,5 +1,7 @@
 #include "mainwindow/application.h"
 
+#include "desktop/applicationid.h"
+
 #include "cli/runcommandline.h"
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
@@ -33,6 +35,7 @@ int runApplication(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rodokal"));
+    QGuiApplication::setDesktopFileName(QString(applicationId));
     QApplication::setWindowIcon(QIcon(applicationIcon()));
 
     installTranslation();
