@@ -36,6 +36,20 @@ void click(RadioGroup* group, int index)
     QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
 }
 
+// What the dialog shows when it is opened again; it is closed with Zrušit.
+FilterCriteria chosenInDialog(MainWindowFixture& window)
+{
+    FilterCriteria shown;
+    DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
+        shown = dialog.criteria();
+        dialog.reject();
+    });
+    window.action("Filtr1")->trigger();
+    if (!again.ran())
+        qFatal("The filter dialog did not open");
+    return shown;
+}
+
 QStringList sorted(QStringList texts)
 {
     texts.sort();
@@ -86,15 +100,7 @@ private slots:
         window.action("Vechnyosoby1")->trigger();
         QCOMPARE(window.entries(), everyone);
 
-        int sex = -1;
-        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
-            const FilterDialogControls d(dialog);
-            sex = d.sexGroup->entry();
-            dialog.reject();
-        });
-        window.action("Filtr1")->trigger();
-        QVERIFY(again.ran());
-        QCOMPARE(sex, 2);
+        QCOMPARE(chosenInDialog(window).sex, SexChoice::female);
     }
 
     // Zrušit changes neither the view nor the list, but the dialog keeps what
@@ -115,15 +121,7 @@ private slots:
         QCOMPARE(window.entries(), everyone);
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QVERIFY(!window.action("Poutfiltr1")->isChecked());
-        int sex = -1;
-        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
-            const FilterDialogControls d(dialog);
-            sex = d.sexGroup->entry();
-            dialog.reject();
-        });
-        window.action("Filtr1")->trigger();
-        QVERIFY(again.ran());
-        QCOMPARE(sex, 2);
+        QCOMPARE(chosenInDialog(window).sex, SexChoice::female);
 
         window.action("Poutfiltr1")->trigger();
         QCOMPARE(window.entries(), women);
@@ -191,15 +189,9 @@ private slots:
         window.action("Filtr1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
-        QList<int> dateParts;
-        DialogActionOf<FilterDialog> again([&](FilterDialog& dialog) {
-            const FilterDialogControls d(dialog);
-            dateParts = { d.birthDateDaySpin->value(), d.birthDateMonthSpin->value(), d.birthDateYearSpin->value() };
-            dialog.reject();
-        });
-        window.action("Filtr1")->trigger();
-        QVERIFY(again.ran());
-        QCOMPARE(dateParts, (QList<int> { -1, -1, 1980 }));
+        const FilterCriteria shown = chosenInDialog(window);
+        QCOMPARE((QList<int> { shown.birthDateDay, shown.birthDateMonth, shown.birthDateYear }),
+            (QList<int> { -1, -1, 1980 }));
     }
 
     // A town search with a leading blank, through the dialog's edit.

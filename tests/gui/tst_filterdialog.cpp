@@ -243,7 +243,7 @@ private slots:
         auto* g = m_dialog->findChild<RadioGroup*>(group);
         QVERIFY(g);
         m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get(), hangGuardMs));
         const auto controlsEnabled = [&](bool expectedEnabled) {
             for (const QString& name : controls) {
                 const QWidget* w = m_dialog->findChild<QWidget*>(name);
@@ -267,7 +267,7 @@ private slots:
         FilterDialog& d = *m_dialog;
         const FilterDialogControls c(d);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, hangGuardMs));
         click(c.ageGroup, 1);
         QVERIFY(c.yearsSpin->isEnabled());
         QCOMPARE(c.yearsSpin->value(), -1);
@@ -286,7 +286,7 @@ private slots:
         FilterDialog& d = *m_dialog;
         const FilterDialogControls c(d);
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(QTest::qWaitForWindowActive(&d, hangGuardMs));
         click(c.sexGroup, 2);
         click(c.ageGroup, 3);
         c.yearsSpin->setValue(40);
@@ -417,7 +417,7 @@ private slots:
         for (RadioGroup* g : { c.ageGroup, c.totalDaysGroup, c.leapYearsGroup, c.birthDateGroup })
             g->setEntry(1);
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(QTest::qWaitForWindowActive(&d, hangGuardMs));
         c.sexGroup->focusChosen();
         QStringList order { controlOf(QApplication::focusWidget()) };
         for (int i = 0; i < 40; ++i) {
@@ -442,7 +442,7 @@ private slots:
         const FilterDialogControls c(d);
         c.ageGroup->setEntry(1);
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(QTest::qWaitForWindowActive(&d, hangGuardMs));
         QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
         QCOMPARE(controlOf(QApplication::focusWidget()), QStringLiteral("mesicuspin"));
         QTest::keyClick(&d, Qt::Key_J, Qt::AltModifier);

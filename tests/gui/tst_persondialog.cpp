@@ -54,7 +54,7 @@ void TestPersonDialog::open(const PersonDetails& details)
 {
     m_dialog->prepare(QStringLiteral("Nová osoba"), details, m_today);
     m_dialog->open();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get(), hangGuardMs));
 }
 
 void TestPersonDialog::controls()

@@ -1,6 +1,5 @@
 #include "store/listorder.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -232,13 +231,11 @@ private slots:
     }
 
     // A quadratic sort needs several seconds here; the tournament a few milliseconds.
+    // Both orders of 100,000 persons; how fast is measured in bench_personlist.
     void hundredThousandRecords()
     {
         const std::vector<double> data = randomDates(100000, 30000, 7);
-        QElapsedTimer timer;
-        timer.start();
         const std::vector<int> order = orderByAge(data, true);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed()) + " ms"));
         for (size_t i = 1; i < order.size(); ++i)
             QVERIFY(data[size_t(order[i - 1])] <= data[size_t(order[i])]);
 
@@ -247,9 +244,7 @@ private slots:
         QRandomGenerator rng(11);
         for (size_t i = 0; i < data.size(); ++i)
             texts.push_back(QStringLiteral("Příjmení%1 Jméno").arg(rng.bounded(1000000)));
-        timer.restart();
         const std::vector<int> alphabetical = alphabeticalOrder(texts, QLocale(QLocale::Czech, QLocale::Czechia));
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
         QCOMPARE(alphabetical.size(), texts.size());
     }
 };

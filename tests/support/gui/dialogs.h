@@ -113,6 +113,10 @@ private:
     MessageBoxes m_boxes;
 };
 
+// How long a wait for a window may take before the test counts as hung: only
+// a guard, every wait ends as soon as its condition holds.
+inline constexpr int hangGuardMs = 120000;
+
 // What every GUI test's cleanup checks: no window of the test is left, open or hidden.
 [[nodiscard]] bool noWindowLeft();
 

@@ -29,13 +29,6 @@ MainWindowFixture::~MainWindowFixture()
     setSystemDateSource({});
 }
 
-namespace {
-
-// Only a guard against a hang: the waits end as soon as their condition holds.
-constexpr int hangGuardMs = 120000;
-
-} // namespace
-
 bool MainWindowFixture::start(const QStringList& arguments)
 {
     m_window = std::make_unique<MainWindow>(arguments);
