@@ -1,5 +1,7 @@
 #include "calendar/date.h"
 
+#include "store/person.h"
+
 #include <cmath>
 
 namespace {
@@ -9,6 +11,9 @@ constexpr qint64 julianDayZero = 2415019;
 
 int wholeDays(double date)
 {
+    // A damaged record's bytes are no date; rounding them would overflow.
+    if (!isDateValue(date))
+        return 0;
     return static_cast<int>(std::lround(date));
 }
 
