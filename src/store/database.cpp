@@ -124,8 +124,19 @@ std::vector<Record> readAllRecords()
 void loadPerson(Person& person, std::int32_t id)
 {
     auto file = openForReading();
-    if (file->size() < recordSize)
+    const qint64 count = file->size() / recordSize;
+    if (count == 0)
         throw FileError::readBeyondEnd();
+    // Where the ids are 1..N the record is at id - 1. Saving looks there
+    // first too, so that even in a file with an id twice the person saved
+    // is the person loaded.
+    if (id >= 1 && id <= count) {
+        person.record = readRecord(*file, id - 1);
+        if (person.record.id == id) {
+            person.record = readable(person.record);
+            return;
+        }
+    }
     bool found = false;
     walkRecords(*file, [&](const Record& record) {
         person.record = readable(record);

@@ -29,8 +29,10 @@ void forEachRecord(Person& buffer, const std::function<void()>& step);
 // All records at once, for the commands that look at every person.
 [[nodiscard]] std::vector<Record> readAllRecords();
 
-// Loads the person with `id` into `person`. When no record has that id, the
-// record holds the file's last record with firstName and lastName emptied.
+// Loads the person with `id` into `person`: the record at id - 1 when it
+// holds that id, otherwise the first record with it. When no record has
+// that id, the record holds the file's last record with firstName and
+// lastName emptied.
 // A file without a whole record throws "Read beyond end of file".
 void loadPerson(Person& person, std::int32_t id);
 
