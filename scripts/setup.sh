@@ -8,7 +8,7 @@ build="${RODOKAL_BUILD_DIR:-$root/build}"
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
           libgl-dev libbenchmark-dev pkg-config libical-dev python3-icalendar python3-vobject
-          desktop-file-utils appstream)
+          desktop-file-utils appstream clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
