@@ -27,7 +27,7 @@ struct Deletion {
     QString warning;
 
     // For callers that only renumber by the deleted ids.
-    operator IdList() const { return deleted; } // NOLINT(google-explicit-constructor)
+    operator IdList() const { return deleted; }
 };
 
 // Removes the records with these ids in one whole-file rewrite (the file

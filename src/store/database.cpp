@@ -12,28 +12,6 @@
 
 namespace {
 
-constexpr qint64 recordsPerBatch = 512;
-// More released flags than this are written by one rewrite: a journal that
-// repeats a large part of the file is no cheaper than a new file.
-constexpr size_t largestJournaledChange = 1000;
-
-// Walks the whole records of an open file in order; `step` returns true to
-// stop. Returns the index of the record it stopped at, or -1.
-template<typename Step>
-qint64 walkRecords(File& file, Step&& step)
-{
-    const qint64 wholeRecords = file.size() / recordSize;
-    std::vector<Record> batch(static_cast<size_t>(std::min(wholeRecords, recordsPerBatch)));
-    for (qint64 start = 0; start < wholeRecords; start += recordsPerBatch) {
-        const qint64 count = std::min(recordsPerBatch, wholeRecords - start);
-        file.read(start * recordSize, reinterpret_cast<char*>(batch.data()), count * recordSize);
-        for (qint64 i = 0; i < count; ++i)
-            if (step(batch[static_cast<size_t>(i)]))
-                return start + i;
-    }
-    return -1;
-}
-
 std::unique_ptr<File> openForReading()
 {
     auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
@@ -144,6 +122,9 @@ void loadPerson(Person& person, std::int32_t id)
         return found;
     });
     if (!found) {
+        // The person may be the cut-short record: that is no "not stored".
+        if (file->size() % recordSize != 0)
+            throw FileError::readBeyondEnd();
         std::memset(person.record.firstName, 0, fieldLength);
         std::memset(person.record.lastName, 0, fieldLength);
     }
@@ -152,7 +133,10 @@ void loadPerson(Person& person, std::int32_t id)
 int recordIndexOf(std::int32_t id)
 {
     auto file = openForReading();
-    return static_cast<int>(walkRecords(*file, [&](const Record& record) { return record.id == id; }));
+    const qint64 index = walkRecords(*file, [&](const Record& record) { return record.id == id; });
+    if (index < 0 && file->size() % recordSize != 0)
+        throw FileError::readBeyondEnd();
+    return static_cast<int>(index);
 }
 
 void savePerson(Person& person)

@@ -32,11 +32,13 @@ void forEachRecord(Person& buffer, const std::function<void()>& step);
 // Loads the person with `id` into `person`: the record at id - 1 when it
 // holds that id, otherwise the first record with it. When no record has
 // that id, the record holds the file's last record with firstName and
-// lastName emptied.
+// lastName emptied; in a file that ends in a cut-short record the person
+// may be that record, and "Read beyond end of file" is thrown instead.
 // A file without a whole record throws "Read beyond end of file".
 void loadPerson(Person& person, std::int32_t id);
 
-// The index of the record with `id`, or -1.
+// The index of the record with `id`, or -1; like loadPerson, a cut-short
+// last record throws when the id is not among the whole ones.
 [[nodiscard]] int recordIndexOf(std::int32_t id);
 
 // Appends a person with id 0 under a new id (last id + 1, or 1 into a missing

@@ -4,6 +4,13 @@
 
 FileError FileError::fromErrno(int number)
 {
+    FileError error = fromErrnoText(number);
+    error.m_errorNumber = number;
+    return error;
+}
+
+FileError FileError::fromErrnoText(int number)
+{
     switch (number) {
     case ENOENT:
         return FileError(QStringLiteral("File not found"));

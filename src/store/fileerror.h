@@ -18,6 +18,8 @@ public:
     }
 
     [[nodiscard]] const QString& message() const { return m_message; }
+    // The system's error number behind it, or 0.
+    [[nodiscard]] int errorNumber() const { return m_errorNumber; }
 
     static FileError fromErrno(int number);
     static FileError readBeyondEnd() { return FileError(QStringLiteral("Read beyond end of file")); }
@@ -32,5 +34,8 @@ public:
     [[nodiscard]] static QString unconfirmedWarning(const FileError& cause);
 
 private:
+    static FileError fromErrnoText(int number);
+
     QString m_message;
+    int m_errorNumber = 0;
 };

@@ -238,6 +238,23 @@ void removeQuietly(FileSystem& fs, const QString& name)
     }
 }
 
+// A second name costs nothing and needs no sync: the rename that follows
+// makes it the only name of the old file.
+void keepAsBackup(FileSystem& fs, const QString& name, const QString& backupName)
+{
+    if (fs.exists(backupName))
+        fs.remove(backupName);
+    try {
+        fs.link(name, backupName);
+    } catch (const FileError& error) {
+        // A folder on a file system without hard links (a FAT memory stick)
+        // gets no backup rather than no deletions.
+        const int number = error.errorNumber();
+        if (number != EPERM && number != EOPNOTSUPP && number != ENOSYS && number != EMLINK)
+            throw;
+    }
+}
+
 WriteResult syncFolderAfterRename(FileSystem& fs, const QString& name)
 {
     try {
@@ -300,11 +317,8 @@ WriteResult saveSafely(const QString& name, const QString& temporaryName, const 
         if (written)
             *written = file->identity();
         file.reset();
-        if (!backupName.isEmpty() && fs.exists(name)) {
-            if (fs.exists(backupName))
-                fs.remove(backupName);
-            fs.link(name, backupName);
-        }
+        if (!backupName.isEmpty() && fs.exists(name))
+            keepAsBackup(fs, name, backupName);
         fs.rename(temporaryName, name);
     } catch (const FileError&) {
         file.reset();

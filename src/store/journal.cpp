@@ -137,7 +137,7 @@ std::optional<Journal> parseJournal(QByteArrayView bytes)
     if (bytes.size() < headerSize + checksumSize || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
         return std::nullopt;
     const auto count = take<std::uint32_t>(bytes, 32);
-    if (count == 0 || (bytes.size() - headerSize - checksumSize) / entrySize != qsizetype(count)
+    if (count == 0 || count > largestJournaledChange || (bytes.size() - headerSize - checksumSize) / entrySize != qsizetype(count)
         || (bytes.size() - headerSize - checksumSize) % entrySize != 0)
         return std::nullopt;
     const qsizetype end = bytes.size() - checksumSize;
@@ -197,7 +197,9 @@ void finishJournal()
     QByteArray bytes;
     {
         auto file = fs.open(journalFileName, OpenMode::ReadOnly);
-        bytes.resize(file->size());
+        // Anything longer is no journal of ours and is not worth reading.
+        const qint64 largest = headerSize + qint64(largestJournaledChange) * entrySize + checksumSize;
+        bytes.resize(std::min(file->size(), largest + 1));
         file->read(0, bytes.data(), bytes.size());
     }
     if (const std::optional<Journal> change = parseJournal(bytes)) {

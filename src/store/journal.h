@@ -17,6 +17,11 @@
 // same places, so twice does no harm), or it is cut short and database.dat
 // was never touched, and it is dropped.
 
+// The most records one journaled change holds; more are written by a
+// whole-file rewrite, for a journal that repeats much of the file is no
+// cheaper than a new file.
+constexpr size_t largestJournaledChange = 1000;
+
 struct JournalEntry {
     qint64 position = 0;
     Record record;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qint64 recordsPerBatch = 512;
-
 struct DamageState {
     bool damaged = false;
     QString problem;
@@ -100,14 +98,12 @@ StoredFile readStoredFile(File& file)
     StoredFile stored;
     stored.identity = file.identity();
     stored.size = file.size();
-    const qint64 wholeRecords = stored.size / recordSize;
-    stored.records.resize(static_cast<size_t>(wholeRecords));
-    for (qint64 start = 0; start < wholeRecords; start += recordsPerBatch) {
-        const qint64 count = std::min(recordsPerBatch, wholeRecords - start);
-        file.read(start * recordSize, reinterpret_cast<char*>(&stored.records[size_t(start)]), count * recordSize);
-    }
-    for (const Record& record : stored.records)
+    stored.records.reserve(static_cast<size_t>(stored.size / recordSize));
+    walkRecords(file, [&](const Record& record) {
+        stored.records.push_back(record);
         stored.check.add(record);
+        return false;
+    });
     stored.check.finish(stored.size);
     noteCheck(stored.check);
     return stored;

@@ -9,7 +9,27 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
+
+// Walks the whole records of an open file in order, a batch at a time;
+// `step` returns true to stop. Returns the index of the record it stopped
+// at, or -1.
+template<typename Step>
+qint64 walkRecords(File& file, Step&& step)
+{
+    constexpr qint64 recordsPerBatch = 512;
+    const qint64 wholeRecords = file.size() / recordSize;
+    std::vector<Record> batch(static_cast<size_t>(std::min(wholeRecords, recordsPerBatch)));
+    for (qint64 start = 0; start < wholeRecords; start += recordsPerBatch) {
+        const qint64 count = std::min(recordsPerBatch, wholeRecords - start);
+        file.read(start * recordSize, reinterpret_cast<char*>(batch.data()), count * recordSize);
+        for (qint64 i = 0; i < count; ++i)
+            if (step(batch[static_cast<size_t>(i)]))
+                return start + i;
+    }
+    return -1;
+}
 
 // Checks records in file order against the rules of the record file.
 class RecordCheck

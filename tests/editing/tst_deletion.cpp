@@ -73,6 +73,7 @@ private slots:
     void failureLeavesFileWhole();
     void unsyncedFolderIsAWarning_data();
     void unsyncedFolderIsAWarning();
+    void folderWithoutHardLinks();
     void damagedFileIsNotRewritten();
 
 private:
@@ -243,6 +244,22 @@ void TestDeletion::unsyncedFolderIsAWarning()
     QCOMPARE(deletion.deleted, ids);
     QVERIFY(deletion.warning.contains(QStringLiteral("I/O error 5")));
     QCOMPARE(fileBytes(dataFileName), remaining);
+}
+
+// A FAT memory stick has no hard links: the deletion goes on without a backup.
+void TestDeletion::folderWithoutHardLinks()
+{
+    writePersons(3);
+    (void)readAllRecords();
+    Deletion deletion;
+    {
+        FailingFileSystem disk;
+        disk.failEveryCall(QStringLiteral("link"), EPERM);
+        deletion = deletePersons({ 1 });
+    }
+    QCOMPARE(deletion.deleted, IdList { 1 });
+    QCOMPARE(fileBytes(dataFileName), expected({ 2, 3 }));
+    QVERIFY(!QFile::exists(backupFileName));
 }
 
 void TestDeletion::damagedFileIsNotRewritten()

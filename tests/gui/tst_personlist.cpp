@@ -294,20 +294,15 @@ private slots:
         QCOMPARE(window->entryCount(), 5);
     }
 
-    void fileErrorAtStart()
+    void cutShortFileAtStart()
     {
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QByteArray contents = fileBytes(dataFileName);
         contents.append(100, 'x');
         writeFileBytes(dataFileName, contents);
-        MessageBoxAnswer box;
         QVERIFY(window.start());
-        QVERIFY(box.ran());
-        QCOMPARE(box.title(), QStringLiteral("rodokal"));
-        QCOMPARE(box.icon(), QMessageBox::Critical);
-        QCOMPARE(box.text(), QStringLiteral("Read beyond end of file."));
-        // The entries read before the error stay; the program goes on.
+        // The whole records are listed; the program goes on.
         QCOMPARE(window->entryCount(), 2);
         QVERIFY(window->isVisible());
     }
