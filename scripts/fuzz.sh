@@ -20,12 +20,18 @@ run_target() {
   scratch=$(mktemp -d)
   [ "$target" = fuzz_vcard ] && seeds+=("$root/tests/exchange/fixtures")
   [ "$target" = fuzz_namedays ] && seeds+=("$root/data")
-  echo "== $target, $seconds s"
+  local status=0
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$fuzz/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$fuzz/$target-" "$scratch" "${seeds[@]}" 2>&1 | tail -n 12
-  local status=${PIPESTATUS[0]}
-  rm -rf "$scratch"
+      -print_final_stats=1 -artifact_prefix="$fuzz/$target-" "$scratch" "${seeds[@]}" \
+      >"$scratch.log" 2>&1 || status=$?
+  # One block per target, also when two run at once.
+  local report
+  report=$(echo "== $target, $seconds s, exit $status"
+           grep -E "^Done|ERROR|SUMMARY|runtime error" "$scratch.log"
+           [ "$status" -eq 0 ] || tail -n 40 "$scratch.log")
+  printf '%s\n' "$report"
+  rm -rf "$scratch" "$scratch.log"
   return "$status"
 }
 export -f run_target
