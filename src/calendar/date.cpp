@@ -1,5 +1,7 @@
 #include "calendar/date.h"
 
+#include "store/person.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +16,9 @@ constexpr std::int64_t dayZeroFromEraStart = 693899;
 
 int wholeDays(double date)
 {
+    // A damaged record's bytes are no date; rounding them would overflow.
+    if (!isDateValue(date))
+        return 0;
     return static_cast<int>(std::lround(date));
 }
 

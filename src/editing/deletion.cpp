@@ -2,9 +2,6 @@
 
 #include "store/database.h"
 #include "store/listorder.h"
-#include "store/filesystem.h"
-
-#include <QByteArray>
 
 #include <algorithm>
 
@@ -28,33 +25,25 @@ QString deleteQuestion(const IdList& marked, const Record& current, bool firstNa
     return QStringLiteral("Vymazat osobu ") + entryText(current, firstNameFirst) + u'?';
 }
 
-IdList deletePersons(IdList id)
+Deletion deletePersons(IdList ids)
 {
-    if (id.empty() || !dataFileExists())
+    if (ids.empty() || !dataFileExists())
         return {};
-    sortIds(id, static_cast<int>(id.size()));
-    const std::vector<Record> records = readAllRecords();
-
-    QByteArray survivors;
-    survivors.reserve(static_cast<qsizetype>(records.size()) * recordSize);
+    sortIds(ids, static_cast<int>(ids.size()));
     IdList deleted;
-    std::int32_t newId = 0;
-    for (const Record& record : records) {
-        if (std::binary_search(id.begin(), id.end(), record.id)) {
-            deleted.push_back(record.id);
-            continue;
+    const WriteResult result = rewriteRecords([&](const std::vector<Record>& stored) {
+        deleted.clear();
+        std::optional<std::vector<Record>> survivors(std::in_place);
+        survivors->reserve(stored.size());
+        for (const Record& record : stored) {
+            if (std::binary_search(ids.begin(), ids.end(), record.id))
+                deleted.push_back(record.id);
+            else
+                survivors->push_back(record);
         }
-        Record copy = record;
-        copy.id = ++newId;
-        survivors.append(reinterpret_cast<const char*>(&copy), recordSize);
-    }
-
-    if (deleted.empty())
-        return {};
-    if (newId == 0)
-        fileSystem().remove(dataFileName);
-    else
-        saveSafely(dataFileName, temporaryFileName, survivors);
-    std::sort(deleted.begin(), deleted.end());
-    return deleted;
+        if (deleted.empty())
+            survivors.reset();
+        return survivors;
+    });
+    return {deleted, result.warning};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/datafolder.h"
 #include "store/person.h"
 
 #include <QString>
@@ -7,9 +8,7 @@
 // Deleting persons from database.dat. The survivors keep their order and are
 // renumbered 1..N-d, the ids the rest of the program relies on.
 
-inline const QString temporaryFileName = QStringLiteral("database.tmp");
-
-// Sorts the first `pocet` ids ascending.
+// Sorts the first `count` ids ascending.
 void sortIds(IdList& id, int count);
 
 // Who goes: every marked person when two or more are marked, otherwise the
@@ -20,9 +19,21 @@ void sortIds(IdList& id, int count);
 // in the order the settings give.
 [[nodiscard]] QString deleteQuestion(const IdList& marked, const Record& current, bool firstNameFirst);
 
-// Removes the records with these ids. The file is read once; the survivors
-// replace it through database.tmp in one atomic rename, so a failure at any
-// step leaves database.dat as it was. When nobody remains the file is erased.
-// An id not in the file is ignored; when none is, the file is not touched.
-// Gives the ids that were deleted, ascending.
-[[nodiscard]] IdList deletePersons(IdList id);
+// What a deletion did. Once the ids are given, the persons are gone even
+// with a warning (the folder sync after the rename failed): the list must be
+// renumbered and rebuilt in every case, and the warning shown.
+struct Deletion {
+    IdList deleted; // ascending
+    QString warning;
+
+    // For callers that only renumber by the deleted ids.
+    operator IdList() const { return deleted; }
+};
+
+// Removes the records with these ids in one whole-file rewrite (the file
+// before stays as database.bak), so a failure at any step before the rename
+// leaves database.dat as it was and is thrown. When nobody remains the file
+// is erased. An id not in the file is ignored; when none is, the file is not
+// touched. Refused when another copy of the program renumbered the file since
+// these ids were read.
+[[nodiscard]] Deletion deletePersons(IdList ids);

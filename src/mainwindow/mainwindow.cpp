@@ -8,6 +8,7 @@
 #include "mainwindow/sound.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
+#include "store/datacheck.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "store/fileerror.h"
@@ -364,6 +365,9 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::afterFirstActivation()
 {
+    // Before anything reads the list: what an interrupted write left is
+    // finished, and a damaged file is named while it can still be repaired.
+    runCommand([this] { offerRepair(); });
     runCommand([this] { d->personList->reload(); });
     const auto showReminders = [this] { d->reminderCommands->showReminders(); };
     if (!d->arguments.isEmpty() && d->arguments.first() == QStringLiteral("/p")) {
@@ -375,6 +379,15 @@ void MainWindow::afterFirstActivation()
     if (d->session->settings().remindOnStart)
         runCommand(showReminders);
     d->ready = true;
+}
+
+void MainWindow::offerRepair()
+{
+    const DataFileCheck check = checkDataFile();
+    if (!check.damaged || !MessageBox::repairQuestion(this, check.message()))
+        return;
+    if (const WriteResult result = repairDataFile(); result.hasWarning())
+        MessageBox::error(this, result.warning);
 }
 
 bool MainWindow::isReady() const

@@ -36,6 +36,7 @@ private:
     void createMenus();
     void createCommands();
     void afterFirstActivation();
+    void offerRepair();
 
     // What the window shows follows the session and the list.
     void showCurrentPerson();

@@ -1,34 +1,72 @@
 #include "store/database.h"
 
+#include "store/datacheck.h"
 #include "store/fileerror.h"
-#include "store/filesystem.h"
+#include "store/journal.h"
+#include "store/recordfile.h"
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <set>
 
 namespace {
 
-constexpr qint64 recordsPerBatch = 512;
+std::unique_ptr<File> openForReading()
+{
+    auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
+    rememberDataFile(file->identity());
+    return file;
+}
 
-// Walks the whole records of an open file in order; `krok` returns true to
-// stop. Returns the index of the record it stopped at, or -1. A cut-short
-// last record throws after the whole ones have been walked.
-template<typename Step>
-qint64 walkRecords(File& file, Step&& step)
+Record readRecord(File& file, qint64 index)
+{
+    Record record;
+    file.read(index * recordSize, reinterpret_cast<char*>(&record), recordSize);
+    return record;
+}
+
+// The place of the stored record with `id` and that record. The ids are
+// 1..N in file order, so the record is at id - 1; only a file that breaks
+// the rules has it elsewhere, and such a file is refused.
+qint64 storedPosition(File& file, qint64 size, std::int32_t id, Record& stored)
+{
+    const qint64 count = size / recordSize;
+    if (id >= 1 && id <= count) {
+        stored = readRecord(file, id - 1);
+        if (stored.id == id) {
+            if (const QString problem = recordProblem(stored, id - 1); !problem.isEmpty())
+                refuseAsDamaged(damageText(problem));
+            return qint64(id - 1) * recordSize;
+        }
+    }
+    const StoredFile whole = readStoredFile(file);
+    if (!whole.check.whole())
+        throw FileError::damaged();
+    // A whole file without the id: the person is no longer stored.
+    throw FileError::fromErrno(EINVAL);
+}
+
+// The size of an open data file that a write may change: whole records only.
+qint64 wholeSize(File& file)
 {
     const qint64 size = file.size();
-    const qint64 wholeRecords = size / recordSize;
-    std::vector<Record> batch(static_cast<size_t>(std::min(wholeRecords, recordsPerBatch)));
-    for (qint64 start = 0; start < wholeRecords; start += recordsPerBatch) {
-        const qint64 count = std::min(recordsPerBatch, wholeRecords - start);
-        file.read(start * recordSize, reinterpret_cast<char*>(batch.data()), count * recordSize);
-        for (qint64 i = 0; i < count; ++i)
-            if (step(batch[static_cast<size_t>(i)]))
-                return start + i;
+    if (size % recordSize != 0) {
+        RecordCheck check;
+        check.finish(size);
+        refuseAsDamaged(check.problem());
     }
-    if (size % recordSize != 0)
-        throw FileError::readBeyondEnd();
-    return -1;
+    return size;
+}
+
+// The id a new person gets behind `count` records, the last of which is `last`.
+std::int32_t nextId(const Record& last, qint64 count)
+{
+    if (last.id != count)
+        refuseAsDamaged(damageText(recordProblem(last, count - 1)));
+    if (count >= std::numeric_limits<std::int32_t>::max())
+        throw FileError::fromErrno(EFBIG);
+    return static_cast<std::int32_t>(count + 1);
 }
 
 } // namespace
@@ -40,41 +78,53 @@ bool dataFileExists()
 
 void forEachRecord(Person& buffer, const std::function<void()>& step)
 {
-    auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
-    walkRecords(*file, [&](const Record& z) {
-        buffer.record = z;
+    auto file = openForReading();
+    RecordCheck check;
+    walkRecords(*file, [&](const Record& record) {
+        check.add(record);
+        buffer.record = readable(record);
         step();
         return false;
     });
-    file->close();
+    check.finish(file->size());
+    noteCheck(check);
 }
 
 std::vector<Record> readAllRecords()
 {
-    auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
-    std::vector<Record> records;
-    records.reserve(static_cast<size_t>(file->size() / recordSize));
-    walkRecords(*file, [&](const Record& z) {
-        records.push_back(z);
-        return false;
-    });
-    file->close();
+    auto file = openForReading();
+    std::vector<Record> records = readStoredFile(*file).records;
+    for (Record& record : records)
+        record = readable(record);
     return records;
 }
 
 void loadPerson(Person& person, std::int32_t id)
 {
-    auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
-    if (file->size() < recordSize)
+    auto file = openForReading();
+    const qint64 count = file->size() / recordSize;
+    if (count == 0)
         throw FileError::readBeyondEnd();
+    // Where the ids are 1..N the record is at id - 1. Saving looks there
+    // first too, so that even in a file with an id twice the person saved
+    // is the person loaded.
+    if (id >= 1 && id <= count) {
+        person.record = readRecord(*file, id - 1);
+        if (person.record.id == id) {
+            person.record = readable(person.record);
+            return;
+        }
+    }
     bool found = false;
-    walkRecords(*file, [&](const Record& z) {
-        person.record = z;
-        found = z.id == id;
+    walkRecords(*file, [&](const Record& record) {
+        person.record = readable(record);
+        found = record.id == id;
         return found;
     });
-    file->close();
     if (!found) {
+        // The person may be the cut-short record: that is no "not stored".
+        if (file->size() % recordSize != 0)
+            throw FileError::readBeyondEnd();
         std::memset(person.record.firstName, 0, fieldLength);
         std::memset(person.record.lastName, 0, fieldLength);
     }
@@ -82,58 +132,84 @@ void loadPerson(Person& person, std::int32_t id)
 
 int recordIndexOf(std::int32_t id)
 {
-    auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
-    const qint64 position = walkRecords(*file, [&](const Record& z) { return z.id == id; });
-    file->close();
-    return static_cast<int>(position);
+    auto file = openForReading();
+    const qint64 index = walkRecords(*file, [&](const Record& record) { return record.id == id; });
+    if (index < 0 && file->size() % recordSize != 0)
+        throw FileError::readBeyondEnd();
+    return static_cast<int>(index);
 }
 
 void savePerson(Person& person)
 {
-    qint64 position = 0;
-    {
-        auto file = fileSystem().open(dataFileName, OpenMode::Create);
-        const qint64 size = file->size();
-        // Never append behind a cut-short record: that would shift every later record.
-        if (size % recordSize != 0)
-            throw FileError::readBeyondEnd();
-        if (size == 0) {
+    const WriteLock lock;
+    refuseWhileDamaged();
+    FileSystem& fs = fileSystem();
+    Journal change;
+    std::vector<Record> previous;
+    std::unique_ptr<File> file;
+    if (!fs.exists(dataFileName)) {
+        // The file is made only once the journal holds its first record, so
+        // that a crash never leaves an empty database.dat behind.
+        change.createsFile = true;
+        person.record.id = 1;
+    } else {
+        file = fs.open(dataFileName, OpenMode::ReadWrite);
+        change.dataFile = file->identity();
+        change.sizeBefore = wholeSize(*file);
+        const qint64 count = change.sizeBefore / recordSize;
+        if (count == 0) {
             person.record.id = 1;
         } else if (person.record.id == 0) {
-            Record last;
-            file->read(size - recordSize, reinterpret_cast<char*>(&last), recordSize);
-            person.record.id = last.id + 1;
-            position = size;
+            person.record.id = nextId(readRecord(*file, count - 1), count);
         } else {
-            file->close();
-            const int index = recordIndexOf(person.record.id);
-            if (index < 0)
-                throw FileError::fromErrno(EINVAL);
-            position = qint64(index) * recordSize;
-            file = fileSystem().open(dataFileName, OpenMode::ReadWrite);
+            refuseIfReplaced(change.dataFile);
+            Record stored;
+            const qint64 position = storedPosition(*file, change.sizeBefore, person.record.id, stored);
+            change.entries.push_back({position, person.record});
+            previous.push_back(stored);
         }
-        try {
-            file->write(position, reinterpret_cast<const char*>(&person.record), recordSize);
-        } catch (const FileError&) {
-            // A cut-short appended record would make the whole file unreadable
-            // as records; take it back off, the error is reported all the same.
-            if (position == size) {
-                try {
-                    file->truncate(size);
-                } catch (const FileError&) {
-                }
-            }
-            throw;
-        }
-        file->close();
     }
+    if (change.entries.empty())
+        change.entries.push_back({change.sizeBefore, person.record});
+    writeAsOneChange(file, change, previous);
+    rememberDataFile(change.dataFile);
 }
 
-void saveStoredRecords(const std::vector<Record>& records)
+WriteResult saveStoredRecords(const std::vector<Record>& records)
 {
-    for (const Record& record : records) {
-        Person person;
-        person.record = record;
-        savePerson(person);
+    if (records.empty())
+        return {};
+    std::set<std::int32_t> ids;
+    for (const Record& record : records)
+        if (!ids.insert(record.id).second)
+            throw FileError::fromErrno(EINVAL);
+    if (records.size() > largestJournaledChange) {
+        const auto change = [&](const std::vector<Record>& stored) {
+            std::vector<Record> changed = stored;
+            for (const Record& record : records) {
+                if (record.id < 1 || size_t(record.id) > changed.size())
+                    throw FileError::fromErrno(EINVAL);
+                changed[size_t(record.id - 1)] = record;
+            }
+            return std::optional(std::move(changed));
+        };
+        // No backup: it keeps the file before a deletion, which flags must not replace.
+        return rewriteStoredRecords(change, {});
     }
+    const WriteLock lock;
+    refuseWhileDamaged();
+    std::unique_ptr<File> file = fileSystem().open(dataFileName, OpenMode::ReadWrite);
+    Journal change;
+    change.dataFile = file->identity();
+    refuseIfReplaced(change.dataFile);
+    change.sizeBefore = wholeSize(*file);
+    std::vector<Record> previous;
+    for (const Record& record : records) {
+        Record stored;
+        change.entries.push_back({storedPosition(*file, change.sizeBefore, record.id, stored), record});
+        previous.push_back(stored);
+    }
+    writeAsOneChange(file, change, previous);
+    rememberDataFile(change.dataFile);
+    return {};
 }

@@ -1,39 +1,67 @@
 #pragma once
 
+#include "store/datafolder.h"
+#include "store/filesystem.h"
 #include "store/person.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // database.dat in the current directory: a plain sequence of 424-byte
 // records with ids 1..N in file order. Each operation opens the file, works
-// and closes it; nothing is cached. Every failure throws tchybasouboru.
-
-inline const QString dataFileName = QStringLiteral("database.dat");
+// and closes it; nothing is cached. Every failure throws FileError.
+//
+// Reading takes no lock and gives what can be read: the whole records, with
+// date values that are no dates read as 0. Every write takes the data
+// folder's lock, is synced before it returns, and leaves database.dat as
+// before or as after at any instant of a crash. While the file is damaged
+// (see datacheck.h) every write is refused with FileError::damaged().
 
 [[nodiscard]] bool dataFileExists();
 
-// Reads every record in file order into `buffer` and runs `krok` after each.
-// A file whose size is not a whole number of records yields its whole
-// records and then throws "Read beyond end of file".
+// Reads every record in file order into `buffer` and runs `step` after each.
+// A cut-short last record is left out.
 void forEachRecord(Person& buffer, const std::function<void()>& step);
 
 // All records at once, for the commands that look at every person.
 [[nodiscard]] std::vector<Record> readAllRecords();
 
-// Loads the person with `id` into `osoba`. When no record has that id, the
-// record holds the file's last record with jmeno and prijmeni emptied.
+// Loads the person with `id` into `person`: the record at id - 1 when it
+// holds that id, otherwise the first record with it. When no record has
+// that id, the record holds the file's last record with firstName and
+// lastName emptied; in a file that ends in a cut-short record the person
+// may be that record, and "Read beyond end of file" is thrown instead.
+// A file without a whole record throws "Read beyond end of file".
 void loadPerson(Person& person, std::int32_t id);
 
-// The index of the record with `id`, or -1.
+// The index of the record with `id`, or -1; like loadPerson, a cut-short
+// last record throws when the id is not among the whole ones.
 [[nodiscard]] int recordIndexOf(std::int32_t id);
 
 // Appends a person with id 0 under a new id (last id + 1, or 1 into a missing
-// or empty file) and writes the id back; overwrites a stored id in place.
+// or empty file) and writes the id back; overwrites a stored id in place,
+// refusing when the file was renumbered by another copy of the program
+// since this one last read it (FileError::changedMeanwhile()).
 void savePerson(Person& person);
 
-// Overwrites several stored persons (ids already in the file), each at its
-// own place, as one change: the reminder list releases and dismisses flags
-// of many persons at once.
-void saveStoredRecords(const std::vector<Record>& records);
+// Overwrites several stored persons (ids in the file, each once) at their
+// places as one change: the reminder list releases and dismisses flags of
+// many persons at once. Refused like savePerson when the ids are stale.
+// Very many are written by one rewrite, which may end with a warning.
+WriteResult saveStoredRecords(const std::vector<Record>& records);
+
+// A whole-file rewrite. The change gets the records as stored now (read
+// under the write lock) and gives the new list, or nullopt to leave the
+// file alone. The new records are renumbered 1..N; an empty list erases the
+// file. The previous file stays as database.bak. Refused when the file was
+// renumbered by another copy since this one last read it, so that no ids
+// read earlier pick the wrong persons.
+using RecordChange = std::function<std::optional<std::vector<Record>>(const std::vector<Record>& stored)>;
+[[nodiscard]] WriteResult rewriteRecords(const RecordChange& change);
+
+// Replaces every record with `records` (renumbered 1..N), keeping the previous
+// file as database.bak: for an import that builds the whole list itself.
+[[nodiscard]] WriteResult rewriteAllRecords(const std::vector<Record>& records);

@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 // The one error type of the file layer. Every failed open, read, seek, write,
-// sync, rename or close becomes one of these; the window layer shows its text
-// in one place and the command ends there.
+// sync, rename or close becomes one of these, and so does every write the
+// store refuses; the window layer shows its text in one place and the
+// command ends there.
 class FileError : public std::runtime_error
 {
 public:
@@ -17,10 +18,24 @@ public:
     }
 
     [[nodiscard]] const QString& message() const { return m_message; }
+    // The system's error number behind it, or 0.
+    [[nodiscard]] int errorNumber() const { return m_errorNumber; }
 
     static FileError fromErrno(int number);
     static FileError readBeyondEnd() { return FileError(QStringLiteral("Read beyond end of file")); }
+    // Another copy of the program kept the data folder's lock for longer than lockWait().
+    static FileError busy();
+    // A write refused because database.dat breaks the rules of the record file.
+    static FileError damaged();
+    // A write by ids read before another copy of the program renumbered the file.
+    static FileError changedMeanwhile();
+
+    // The warning of a change that is stored but whose folder sync failed.
+    [[nodiscard]] static QString unconfirmedWarning(const FileError& cause);
 
 private:
+    static FileError fromErrnoText(int number);
+
     QString m_message;
+    int m_errorNumber = 0;
 };

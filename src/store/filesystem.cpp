@@ -7,10 +7,17 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+QByteArray path(const QString& name)
+{
+    return QFile::encodeName(name);
+}
 
 class DiskFile final : public File
 {
@@ -24,13 +31,15 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
+    DiskFile(const DiskFile&) = delete;
+    DiskFile& operator=(const DiskFile&) = delete;
 
-    qint64 size() override
+    qint64 size() override { return status().st_size; }
+
+    FileIdentity identity() override
     {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0)
-            throw FileError::fromErrno(errno);
-        return st.st_size;
+        const struct stat st = status();
+        return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     }
 
     void read(qint64 position, char* target, qint64 count) override
@@ -77,6 +86,12 @@ public:
             throw FileError::fromErrno(errno);
     }
 
+    void syncData() override
+    {
+        if (::fdatasync(m_fd) != 0)
+            throw FileError::fromErrno(errno);
+    }
+
     void close() override
     {
         const int fd = m_fd;
@@ -86,8 +101,35 @@ public:
     }
 
 private:
+    struct stat status() const
+    {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            throw FileError::fromErrno(errno);
+        return st;
+    }
+
     int m_fd;
 };
+
+// flock belongs to the open file, so the lock ends with the descriptor,
+// also when the process is killed.
+class DiskLock final : public FileLock
+{
+public:
+    explicit DiskLock(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~DiskLock() override { ::close(m_fd); }
+    DiskLock(const DiskLock&) = delete;
+    DiskLock& operator=(const DiskLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+std::chrono::milliseconds currentLockWait{5000};
 
 class Disk final : public FileSystem
 {
@@ -108,53 +150,132 @@ public:
         case OpenMode::Overwrite:
             flags |= O_WRONLY | O_CREAT | O_TRUNC;
             break;
+        case OpenMode::CreateNew:
+            flags |= O_WRONLY | O_CREAT | O_EXCL;
+            break;
         }
-        int fd;
-        do
-            fd = ::open(QFile::encodeName(name).constData(), flags, 0666);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0)
-            throw FileError::fromErrno(errno);
-        return std::make_unique<DiskFile>(fd);
+        return std::make_unique<DiskFile>(openDescriptor(name, flags));
     }
 
     bool exists(const QString& name) override
     {
         struct stat st {};
-        return ::stat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        if (::stat(path(name).constData(), &st) == 0)
+            return S_ISREG(st.st_mode);
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        throw FileError::fromErrno(errno);
     }
 
-    void rename(const QString& z, const QString& to) override
+    void rename(const QString& from, const QString& to) override
     {
-        if (::rename(QFile::encodeName(z).constData(), QFile::encodeName(to).constData()) != 0)
+        if (::rename(path(from).constData(), path(to).constData()) != 0)
             throw FileError::fromErrno(errno);
     }
 
     void remove(const QString& name) override
     {
-        if (::unlink(QFile::encodeName(name).constData()) != 0)
+        if (::unlink(path(name).constData()) != 0)
+            throw FileError::fromErrno(errno);
+    }
+
+    void link(const QString& existing, const QString& newName) override
+    {
+        if (::link(path(existing).constData(), path(newName).constData()) != 0)
             throw FileError::fromErrno(errno);
     }
 
     void syncFolder(const QString& name) override
     {
-        const QByteArray folder = QFile::encodeName(QFileInfo(name).absolutePath());
-        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError::fromErrno(errno);
+        const int fd = openDescriptor(QFileInfo(name).absolutePath(), O_RDONLY | O_DIRECTORY);
         const int result = ::fsync(fd);
         const int error = errno;
         ::close(fd);
-        // Some file systems cannot sync a folder; the rename itself has happened.
+        // Some file systems cannot sync a folder and keep it durable anyway.
         if (result != 0 && error != EINVAL && error != EROFS)
             throw FileError::fromErrno(error);
+    }
+
+    std::unique_ptr<FileLock> lock(const QString& name) override
+    {
+        const int fd = openDescriptor(name, O_RDWR | O_CREAT);
+        auto held = std::make_unique<DiskLock>(fd);
+        const auto deadline = std::chrono::steady_clock::now() + currentLockWait;
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                throw FileError::fromErrno(errno);
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw FileError::busy();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return held;
+    }
+
+private:
+    static int openDescriptor(const QString& name, int flags)
+    {
+        int fd;
+        do
+            fd = ::open(path(name).constData(), flags | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            throw FileError::fromErrno(errno);
+        return fd;
     }
 };
 
 Disk realDisk;
 FileSystem* activeFileSystem = &realDisk;
 
+void removeQuietly(FileSystem& fs, const QString& name)
+{
+    try {
+        fs.remove(name);
+    } catch (const FileError&) {
+        // Only called while another error is on its way, which is the one to report.
+    }
+}
+
+// A second name costs nothing and needs no sync: the rename that follows
+// makes it the only name of the old file.
+void keepAsBackup(FileSystem& fs, const QString& name, const QString& backupName)
+{
+    if (fs.exists(backupName))
+        fs.remove(backupName);
+    try {
+        fs.link(name, backupName);
+    } catch (const FileError& error) {
+        // A folder on a file system without hard links (a FAT memory stick)
+        // gets no backup rather than no deletions.
+        const int number = error.errorNumber();
+        if (number != EPERM && number != EOPNOTSUPP && number != ENOSYS && number != EMLINK)
+            throw;
+    }
+}
+
+WriteResult syncFolderAfterRename(FileSystem& fs, const QString& name)
+{
+    try {
+        fs.syncFolder(name);
+    } catch (const FileError& error) {
+        return {FileError::unconfirmedWarning(error)};
+    }
+    return {};
+}
+
 } // namespace
+
+void FileSystem::link(const QString& existing, const QString& newName)
+{
+    realDisk.link(existing, newName);
+}
+
+std::unique_ptr<FileLock> FileSystem::lock(const QString& name)
+{
+    return realDisk.lock(name);
+}
 
 FileSystem& fileSystem()
 {
@@ -166,23 +287,53 @@ void setFileSystem(FileSystem* system)
     activeFileSystem = system ? system : &realDisk;
 }
 
-void saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents)
+FileSystem& diskFileSystem()
+{
+    return realDisk;
+}
+
+std::chrono::milliseconds lockWait()
+{
+    return currentLockWait;
+}
+
+void setLockWait(std::chrono::milliseconds wait)
+{
+    currentLockWait = wait;
+}
+
+WriteResult saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents,
+                       const QString& backupName, FileIdentity* written)
 {
     FileSystem& fs = fileSystem();
+    // Under the write lock nobody else is writing it: a temporary file that
+    // exists is left over from an interrupted save.
+    if (fs.exists(temporaryName))
+        fs.remove(temporaryName);
+    auto file = fs.open(temporaryName, OpenMode::CreateNew);
     try {
-        auto file = fs.open(temporaryName, OpenMode::Overwrite);
         file->write(0, contents.constData(), contents.size());
-        file->sync();
-        file->close();
+        file->syncData();
+        if (written)
+            *written = file->identity();
+        file.reset();
+        if (!backupName.isEmpty() && fs.exists(name))
+            keepAsBackup(fs, name, backupName);
         fs.rename(temporaryName, name);
     } catch (const FileError&) {
-        try {
-            if (fs.exists(temporaryName))
-                fs.remove(temporaryName);
-        } catch (const FileError&) {
-            // The first error is the one worth reporting.
-        }
+        file.reset();
+        removeQuietly(fs, temporaryName);
         throw;
     }
-    fs.syncFolder(name);
+    return syncFolderAfterRename(fs, name);
+}
+
+WriteResult removeSafely(const QString& name, const QString& backupName)
+{
+    FileSystem& fs = fileSystem();
+    if (backupName.isEmpty())
+        fs.remove(name);
+    else
+        fs.rename(name, backupName);
+    return syncFolderAfterRename(fs, name);
 }

@@ -2,6 +2,7 @@
 
 #include "store/cp1250.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -19,4 +20,9 @@ void setFieldText(QStringView text, TextField& field)
         throw std::invalid_argument("text contains a character that Windows-1250 cannot store");
     std::memset(field, 0, fieldLength);
     std::memcpy(field, bytes->constData(), static_cast<size_t>(bytes->size()));
+}
+
+bool isDateValue(double value)
+{
+    return std::isfinite(value) && value >= firstDateValue && value <= lastDateValue;
 }

@@ -50,6 +50,14 @@ static_assert(offsetof(Record, birthdayReminded) == 414);
 static_assert(offsetof(Record, nameDayReminded) == 415);
 static_assert(offsetof(Record, nameDay) == 416);
 
+// The dates a record can hold, 1.1.0001 to 31.12.9999; 0 means "not given".
+constexpr double firstDateValue = -693593;
+constexpr double lastDateValue = 2958465;
+
+// Whether a stored date value is a number within that range. Anything else
+// comes from a damaged file and reads as "not given".
+[[nodiscard]] bool isDateValue(double value);
+
 // A person: the stored record plus values computed on demand and never stored.
 class Person
 {

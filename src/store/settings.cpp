@@ -1,5 +1,6 @@
 #include "store/settings.h"
 
+#include "store/datafolder.h"
 #include "store/filesystem.h"
 
 QByteArray settingsToBytes(const Settings& n)
@@ -45,7 +46,8 @@ Settings loadSettings()
     return settingsFromBytes(bytes);
 }
 
-void saveSettings(const Settings& settings)
+WriteResult saveSettings(const Settings& settings)
 {
-    saveSafely(settingsFileName, settingsFileName + QStringLiteral(".tmp"), settingsToBytes(settings));
+    const WriteLock lock;
+    return saveSafely(settingsFileName, settingsTemporaryFileName, settingsToBytes(settings));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/filesystem.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,8 +24,8 @@ struct Settings {
 [[nodiscard]] Settings loadSettings();
 
 // Writes the six bytes through a safe save, so a failed write leaves the
-// previous file whole.
-void saveSettings(const Settings& settings);
+// previous file whole; a warning when the folder sync after the rename failed.
+WriteResult saveSettings(const Settings& settings);
 
 [[nodiscard]] QByteArray settingsToBytes(const Settings& settings);
 [[nodiscard]] Settings settingsFromBytes(QByteArrayView bytes);

@@ -1,5 +1,7 @@
 #include "widgets/messagebox.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 MessageBox::Answerer& answerer()
@@ -18,10 +20,13 @@ QMessageBox::StandardButton answerOf(const QMessageBox& box, QMessageBox::Standa
 }
 
 QMessageBox::StandardButton showBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const std::function<void(QMessageBox&)>& adjust = {})
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setObjectName(QStringLiteral("zprava"));
+    if (adjust)
+        adjust(box);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     if (answerer())
@@ -48,6 +53,17 @@ bool MessageBox::question(QWidget* parent, const QString& text)
 {
     return showBox(parent, QStringLiteral("Rodokal"), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+bool MessageBox::repairQuestion(QWidget* parent, const QString& text)
+{
+    const auto names = [](QMessageBox& box) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Opravit"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Jen číst"));
+    };
+    return showBox(parent, applicationTitle, text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No, names)
         == QMessageBox::Yes;
 }
 

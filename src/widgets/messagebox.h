@@ -18,6 +18,9 @@ public:
     static void error(QWidget* parent, const QString& text);
     // The delete question: caption "Rodokal", question icon, Ano and Ne, Ano the default.
     [[nodiscard]] static bool question(QWidget* parent, const QString& text);
+    // A damaged data file at start: the warning icon, «Opravit» and «Jen číst»;
+    // reading only is the default, since a repair rewrites the file.
+    [[nodiscard]] static bool repairQuestion(QWidget* parent, const QString& text);
 
     // While an answerer is set, a box is made ready but not shown: the
     // answerer reads it and names the button pressed (one the box lacks

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 Record person(std::int32_t id)
@@ -69,6 +71,10 @@ private slots:
     void unknownIdLeavesFileAlone();
     void failureLeavesFileWhole_data();
     void failureLeavesFileWhole();
+    void unsyncedFolderIsAWarning_data();
+    void unsyncedFolderIsAWarning();
+    void folderWithoutHardLinks();
+    void damagedFileIsNotRewritten();
 
 private:
     std::unique_ptr<WorkingDirectory> m_folder;
@@ -138,23 +144,29 @@ void TestDeletion::deletion()
     QFETCH(IdList, deleted);
 
     writePersons(count);
-    QCOMPARE(deletePersons(vymazat), deleted);
+    const QByteArray original = fileBytes(dataFileName);
+    const Deletion deletion = deletePersons(vymazat);
+    QCOMPARE(deletion.deleted, deleted);
+    QVERIFY(deletion.warning.isEmpty());
     QCOMPARE(fileBytes(dataFileName), remaining);
+    QCOMPARE(fileBytes(backupFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 void TestDeletion::deletingOnlyPersonRemovesFile()
 {
     writePersons(1);
-    QCOMPARE(deletePersons({ 1 }), IdList { 1 });
+    const QByteArray original = fileBytes(dataFileName);
+    QCOMPARE(deletePersons({ 1 }).deleted, IdList { 1 });
     QVERIFY(!QFile::exists(dataFileName));
+    QCOMPARE(fileBytes(backupFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
 }
 
 void TestDeletion::deletingEveryoneRemovesFile()
 {
     writePersons(3);
-    QCOMPARE(deletePersons({ 2, 3, 1 }), (IdList { 1, 2, 3 }));
+    QCOMPARE(deletePersons({ 2, 3, 1 }).deleted, (IdList { 1, 2, 3 }));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(temporaryFileName));
 }
@@ -163,40 +175,101 @@ void TestDeletion::unknownIdLeavesFileAlone()
 {
     writePersons(2);
     const QByteArray original = fileBytes(dataFileName);
-    QCOMPARE(deletePersons({ 9 }), IdList {});
+    QCOMPARE(deletePersons({ 9 }).deleted, IdList {});
     QCOMPARE(fileBytes(dataFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
+    QVERIFY(!QFile::exists(backupFileName));
 }
 
 void TestDeletion::failureLeavesFileWhole_data()
 {
-    QTest::addColumn<bool>("prizapisu");
-    QTest::newRow("disk plný uprostřed zápisu") << true;
-    QTest::newRow("přejmenování selže") << false;
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk plný uprostřed zápisu") << 0 << "Disk full";
+    QTest::newRow("přejmenování selže") << 1 << "Disk full";
+    // Once, a failed look at the file made the deletion silently do nothing.
+    QTest::newRow("zjištění souboru selže") << 2 << "I/O error 5";
 }
 
 void TestDeletion::failureLeavesFileWhole()
 {
-    QFETCH(bool, prizapisu);
+    QFETCH(int, failure);
+    QFETCH(QString, text);
 
     writePersons(5);
     const QByteArray original = fileBytes(dataFileName);
+    (void)readAllRecords();
     {
         FailingFileSystem disk;
-        if (prizapisu)
+        if (failure == 0)
             disk.failAtWrite(1);
-        else
+        else if (failure == 1)
             disk.failRenames(true);
+        else
+            disk.failAtCall(1, EIO);
         try {
             (void)deletePersons({ 2 });
             QFAIL("the failure was not reported");
         } catch (const FileError& error) {
-            QCOMPARE(error.message(), QStringLiteral("Disk full"));
+            QCOMPARE(error.message(), text);
         }
-        QCOMPARE(disk.writeCount(), 1);
     }
     QCOMPARE(fileBytes(dataFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
+}
+
+// After the rename the persons are gone: a folder that cannot be synced
+// makes a warning, never an error that would leave the list showing them.
+void TestDeletion::unsyncedFolderIsAWarning_data()
+{
+    QTest::addColumn<IdList>("ids");
+    QTest::addColumn<QByteArray>("remaining");
+    QTest::newRow("jedna z pěti") << IdList { 2 } << expected({ 1, 3, 4, 5 });
+    QTest::newRow("všechny") << IdList { 1, 2, 3, 4, 5 } << QByteArray();
+}
+
+void TestDeletion::unsyncedFolderIsAWarning()
+{
+    QFETCH(IdList, ids);
+    QFETCH(QByteArray, remaining);
+
+    writePersons(5);
+    (void)readAllRecords();
+    Deletion deletion;
+    {
+        FailingFileSystem disk;
+        disk.failEveryCall(QStringLiteral("syncFolder"), EIO);
+        deletion = deletePersons(ids);
+    }
+    QCOMPARE(deletion.deleted, ids);
+    QVERIFY(deletion.warning.contains(QStringLiteral("I/O error 5")));
+    QCOMPARE(fileBytes(dataFileName), remaining);
+}
+
+// A FAT memory stick has no hard links: the deletion goes on without a backup.
+void TestDeletion::folderWithoutHardLinks()
+{
+    writePersons(3);
+    (void)readAllRecords();
+    Deletion deletion;
+    {
+        FailingFileSystem disk;
+        disk.failEveryCall(QStringLiteral("link"), EPERM);
+        deletion = deletePersons({ 1 });
+    }
+    QCOMPARE(deletion.deleted, IdList { 1 });
+    QCOMPARE(fileBytes(dataFileName), expected({ 2, 3 }));
+    QVERIFY(!QFile::exists(backupFileName));
+}
+
+void TestDeletion::damagedFileIsNotRewritten()
+{
+    writePersons(3);
+    QByteArray damaged = fileBytes(dataFileName);
+    damaged[2 * recordSize + 408] = 7; // the third record claims id 7
+    writeFileBytes(dataFileName, damaged);
+    QVERIFY_THROWS_EXCEPTION(FileError, (void)deletePersons({ 1 }));
+    QCOMPARE(fileBytes(dataFileName), damaged);
 }
 
 QTEST_GUILESS_MAIN(TestDeletion)

@@ -208,22 +208,37 @@ private slots:
         QCOMPARE(window.personList().order(), PersonListModel::Order::ByName);
     }
 
-    void fileErrorAtStart()
+    void cutShortFileAtStart()
     {
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QByteArray contents = fileBytes(dataFileName);
         contents.append(100, 'x');
         writeFileBytes(dataFileName, contents);
-        MessageBoxAnswer box;
+        MessageBoxAnswer box(QMessageBox::No);
         QVERIFY(window.start());
         QVERIFY(box.ran());
-        QCOMPARE(box.title(), QStringLiteral("rodokal"));
-        QCOMPARE(box.icon(), QMessageBox::Critical);
-        QCOMPARE(box.text(), QStringLiteral("Read beyond end of file."));
-        // The entries read before the error stay; the program goes on.
+        QCOMPARE(box.icon(), QMessageBox::Warning);
+        QVERIFY(box.text().contains(QStringLiteral("database.poskozeny")));
+        // Not repaired: the whole records are listed, the file stays as it was.
         QCOMPARE(window.personList().count(), 2);
+        QCOMPARE(fileBytes(dataFileName), contents);
         QVERIFY(window->isVisible());
+    }
+
+    void cutShortFileRepairedAtStart()
+    {
+        MainWindowFixture window;
+        writePersons(janaAndPetr);
+        const QByteArray whole = fileBytes(dataFileName);
+        writeFileBytes(dataFileName, whole + QByteArray(100, 'x'));
+        MessageBoxAnswer box(QMessageBox::Yes);
+        QVERIFY(window.start());
+        QVERIFY(box.ran());
+        QCOMPARE(box.buttons(), (QStringList { "&Opravit", "&Jen číst" }));
+        QCOMPARE(fileBytes(dataFileName), whole);
+        QCOMPARE(fileBytes(QStringLiteral("database.poskozeny")), whole + QByteArray(100, 'x'));
+        QCOMPARE(window.personList().count(), 2);
     }
 
     void switchP_data()

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -18,7 +19,7 @@ Person person(const QString& name, const QString& lastName, double date = 0)
     return o;
 }
 
-// Stores `pocet` persons named P1, P2, … and gives back the file's bytes.
+// Stores `count` persons named P1, P2, … and gives back the file's bytes.
 QByteArray storeNumbered(int count)
 {
     for (int i = 1; i <= count; ++i) {
@@ -26,6 +27,27 @@ QByteArray storeNumbered(int count)
         savePerson(o);
     }
     return fileBytes(dataFileName);
+}
+
+// A file of `count` persons, read back as the reminder list would.
+std::vector<Record> readAllRecordsOf(int count)
+{
+    QByteArray b;
+    for (int i = 1; i <= count; ++i) {
+        Record r = person(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i).record;
+        r.id = i;
+        b.append(reinterpret_cast<const char*>(&r), recordSize);
+    }
+    writeFileBytes(dataFileName, b);
+    return readAllRecords();
+}
+
+QByteArray recordBytes(const std::vector<Record>& records)
+{
+    QByteArray b;
+    for (const Record& r : records)
+        b.append(reinterpret_cast<const char*>(&r), recordSize);
+    return b;
 }
 
 QString message(const std::function<void()>& action)
@@ -185,18 +207,137 @@ private slots:
         QVERIFY(readAllRecords().empty());
     }
 
-    void cutShortFileYieldsWholeRecordsThenError()
+    void cutShortFileIsReadAsFarAsItGoesAndNotWritten()
     {
         WorkingDirectory folder;
         const QByteArray b = storeNumbered(2);
         writeFileBytes(dataFileName, b + QByteArray(100, 'x'));
         Person buffer;
         int calls = 0;
-        QCOMPARE(message([&] { forEachRecord(buffer, [&] { ++calls; }); }), QStringLiteral("Read beyond end of file"));
+        forEachRecord(buffer, [&] { ++calls; });
         QCOMPARE(calls, 2);
+        QCOMPARE(readAllRecords().size(), size_t(2));
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        QCOMPARE(message([&] { savePerson(newPerson); }), QStringLiteral("Read beyond end of file"));
+        QCOMPARE(message([&] { savePerson(newPerson); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName).size(), 2 * 424 + 100);
+    }
+
+    // The ids are 1..N in file order, so the record of an id is read
+    // directly: saving the last person costs what saving the first does.
+    void inPlaceSaveReadsOnlyItsOwnRecord()
+    {
+        WorkingDirectory folder;
+        storeNumbered(50);
+        QList<int> calls;
+        for (const int id : {1, 50}) {
+            Person o;
+            loadPerson(o, id);
+            FailingFileSystem disk;
+            savePerson(o);
+            calls << disk.callCount();
+        }
+        QCOMPARE(calls.at(1), calls.at(0));
+    }
+
+    void personRenumberedByAnotherCopyIsNotOverwritten()
+    {
+        WorkingDirectory folder;
+        storeNumbered(3);
+        Person o;
+        loadPerson(o, 3);
+        // Another copy deletes person 1: its rewrite renames a new file into place.
+        const QByteArray renumbered = [] {
+            QByteArray b = fileBytes(dataFileName).mid(424);
+            for (int i = 0; i < 2; ++i) {
+                const std::int32_t id = i + 1;
+                std::memcpy(b.data() + i * 424 + 408, &id, 4);
+            }
+            return b;
+        }();
+        writeFileBytes(QStringLiteral("other.tmp"), renumbered);
+        QCOMPARE(std::rename("other.tmp", "database.dat"), 0);
+        setFieldText(QStringLiteral("Zmena"), o.record.firstName);
+        o.record.id = 2; // what the stale list would now call the person
+        QCOMPARE(message([&] { savePerson(o); }), FileError::changedMeanwhile().message());
+        QCOMPARE(fileBytes(dataFileName), renumbered);
+        // Once the list has been read again, saving works.
+        QCOMPARE(readAllRecords().size(), size_t(2));
+        savePerson(o);
+        QCOMPARE(fileBytes(dataFileName).mid(424, 5), QByteArray("Zmena"));
+    }
+
+    void secondWriterWaitsForTheFirst()
+    {
+        WorkingDirectory folder;
+        const QByteArray pred = storeNumbered(2);
+        const auto held = diskFileSystem().lock(lockFileName);
+        const auto wait = lockWait();
+        setLockWait(std::chrono::milliseconds(0));
+        Person newPerson = person(QStringLiteral("Nový"), QString());
+        const QString text = message([&] { savePerson(newPerson); });
+        setLockWait(wait);
+        QCOMPARE(text, FileError::busy().message());
+        QCOMPARE(fileBytes(dataFileName), pred);
+        QCOMPARE(readAllRecords().size(), size_t(2)); // reading needs no lock
+    }
+
+    void storedRecordsAreWrittenAtTheirPlaces_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("two of five, journaled") << 5 << QList<int>{4, 2};
+        QTest::newRow("all of 1200, rewritten") << 1200 << [] {
+            QList<int> all;
+            for (int id = 1; id <= 1200; ++id)
+                all << id;
+            return all;
+        }();
+    }
+    void storedRecordsAreWrittenAtTheirPlaces()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, ids);
+        WorkingDirectory folder;
+        std::vector<Record> records = readAllRecordsOf(count);
+        std::vector<Record> changed;
+        for (const int id : ids) {
+            Record r = records.at(size_t(id - 1));
+            r.birthdayReminded = 1;
+            setFieldText(QStringLiteral("Změna%1").arg(id), r.town);
+            changed.push_back(r);
+            records[size_t(id - 1)] = r;
+        }
+        const WriteResult result = saveStoredRecords(changed);
+        QVERIFY(!result.hasWarning());
+        QCOMPARE(fileBytes(dataFileName), recordBytes(records));
+        QVERIFY(!QFile::exists(journalFileName));
+        QVERIFY(!QFile::exists(temporaryFileName));
+        // Flags are no reason to replace the backup of the last deletion.
+        QVERIFY(!QFile::exists(backupFileName));
+    }
+
+    void storedRecordsMustBeStoredOnce_data()
+    {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("an id beyond the file") << QList<int>{2, 9};
+        QTest::newRow("an id twice") << QList<int>{2, 3, 2};
+        QTest::newRow("id 0") << QList<int>{0};
+    }
+    void storedRecordsMustBeStoredOnce()
+    {
+        QFETCH(QList<int>, ids);
+        WorkingDirectory folder;
+        const std::vector<Record> records = readAllRecordsOf(3);
+        const QByteArray pred = fileBytes(dataFileName);
+        std::vector<Record> changed;
+        for (const int id : ids) {
+            Record r = id >= 1 && id <= 3 ? records.at(size_t(id - 1)) : Record{};
+            r.id = id;
+            r.nameDayReminded = 1;
+            changed.push_back(r);
+        }
+        QVERIFY(!message([&] { (void)saveStoredRecords(changed); }).isEmpty());
+        QCOMPARE(fileBytes(dataFileName), pred);
     }
 
     void failedAppendLeavesTheFileAsItWas()

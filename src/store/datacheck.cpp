@@ -1,0 +1,48 @@
+#include "store/datacheck.h"
+
+#include "store/database.h"
+#include "store/fileerror.h"
+#include "store/recordfile.h"
+
+QString DataFileCheck::message() const
+{
+    return problem
+        + QStringLiteral("\n\nOsoby, které lze přečíst, se zobrazí, ale dokud soubor neopravíte, program do něj nic "
+                         "nezapíše. Oprava uschová poškozený soubor jako database.poskozeny a zapíše čitelné "
+                         "záznamy znovu, očíslované po pořádku.");
+}
+
+DataFileCheck checkDataFile()
+{
+    recoverDataFolder();
+    FileSystem& fs = fileSystem();
+    RecordCheck check;
+    if (fs.exists(dataFileName)) {
+        auto file = fs.open(dataFileName, OpenMode::ReadOnly);
+        rememberDataFile(file->identity());
+        check = readStoredFile(*file).check;
+    } else {
+        noteCheck(check);
+    }
+    return {!check.whole(), check.problem(), check.recordCount()};
+}
+
+WriteResult repairDataFile()
+{
+    if (!checkDataFile().damaged)
+        return {};
+    return rewriteStoredRecords(
+        [](const std::vector<Record>& stored) -> std::optional<std::vector<Record>> {
+            std::vector<Record> repaired;
+            repaired.reserve(stored.size());
+            for (Record record : stored) {
+                record = readable(record);
+                for (std::uint8_t* flag : {&record.remindBirthday, &record.remindNameDay, &record.birthdayReminded,
+                                           &record.nameDayReminded})
+                    *flag = *flag != 0 ? 1 : 0;
+                repaired.push_back(record);
+            }
+            return repaired;
+        },
+        {damagedCopyFileName, false, true});
+}

@@ -1,0 +1,62 @@
+// database.dat as any bytes: the start-up check, every reader, the date
+// conversions of what they read, and the repair, which must always leave a
+// whole file that takes the next person.
+
+#include "memoryfilesystem.h"
+
+#include "calendar/date.h"
+#include "store/database.h"
+#include "store/datacheck.h"
+#include "store/listorder.h"
+
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void useDates(const Record& record)
+{
+    for (const double date : {record.birthDate, record.nameDay}) {
+        const DateParts parts = splitDate(date);
+        require(date == 0 || isValidDate(parts.year, parts.month, parts.day));
+        (void)dayOfWeek(date);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    MemoryFileSystem disk;
+    disk.setFile(dataFileName, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+
+    const DataFileCheck check = checkDataFile();
+    require(check.readableRecords == qint64(size) / recordSize);
+    const std::vector<Record> records = readAllRecords();
+    require(records.size() == size_t(check.readableRecords));
+    for (const Record& record : records) {
+        useDates(record);
+        (void)entryText(record, true);
+    }
+    if (!records.empty()) {
+        Person person;
+        for (const std::int32_t id : {records.front().id, records.back().id, std::int32_t(records.size())}) {
+            loadPerson(person, id);
+            useDates(person.record);
+            (void)recordIndexOf(id);
+        }
+    }
+
+    (void)repairDataFile();
+    require(!checkDataFile().damaged);
+    require(!dataFileExists() || readAllRecords().size() == records.size());
+    Person newPerson;
+    savePerson(newPerson);
+    require(newPerson.record.id == std::int32_t(records.size() + 1));
+    return 0;
+}

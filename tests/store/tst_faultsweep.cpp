@@ -1,0 +1,259 @@
+// Every write of the store, failed at each of its calls to the file layer in
+// turn, and with each of its writes stopping halfway as on a full disk.
+// Whatever fails, the error is reported, the file is exactly as before or as
+// after, nothing temporary is left behind, and the next operation succeeds.
+
+#include "editing/deletion.h"
+#include "store/database.h"
+#include "store/datacheck.h"
+#include "store/fileerror.h"
+#include "store/settings.h"
+#include "support/failingfilesystem.h"
+#include "support/workingdirectory.h"
+
+#include <QtTest>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+Record person(std::int32_t id)
+{
+    Record r;
+    setFieldText(QStringLiteral("Osoba%1").arg(id), r.firstName);
+    setFieldText(u"Svobodová", r.lastName);
+    r.birthDate = 25000 + id;
+    r.id = id;
+    r.remindBirthday = 1;
+    return r;
+}
+
+void writePersons(int count)
+{
+    QByteArray b;
+    for (int id = 1; id <= count; ++id) {
+        const Record r = person(id);
+        b.append(reinterpret_cast<const char*>(&r), recordSize);
+    }
+    writeFileBytes(dataFileName, b);
+}
+
+std::vector<Record> withFlagsReleased(std::vector<Record> records, const QList<int>& ids)
+{
+    std::vector<Record> changed;
+    for (const int id : ids) {
+        Record r = records.at(size_t(id - 1));
+        r.birthdayReminded = 1;
+        r.nameDayReminded = 1;
+        changed.push_back(r);
+    }
+    return changed;
+}
+
+struct Operation {
+    QString file;                    // the file it changes
+    bool writes = true;              // whether it writes bytes at all, or only renames
+    std::function<void()> prepare;   // the files before
+    std::function<QString()> run;    // gives its warning, if any
+};
+
+const std::map<QString, Operation>& operations()
+{
+    static const std::map<QString, Operation> all = {
+        {QStringLiteral("append"),
+         {dataFileName, true, [] { writePersons(3); },
+          [] {
+              Person p;
+              setFieldText(u"Nová", p.record.firstName);
+              savePerson(p);
+              return QString();
+          }}},
+        {QStringLiteral("first person"),
+         {dataFileName, true, [] {},
+          [] {
+              Person p;
+              setFieldText(u"První", p.record.firstName);
+              savePerson(p);
+              return QString();
+          }}},
+        {QStringLiteral("in-place save"),
+         {dataFileName, true, [] { writePersons(3); },
+          [] {
+              Person p;
+              loadPerson(p, 2);
+              setFieldText(u"Brno", p.record.town);
+              savePerson(p);
+              return QString();
+          }}},
+        {QStringLiteral("released flags"),
+         {dataFileName, true, [] { writePersons(5); },
+          [] { return saveStoredRecords(withFlagsReleased(readAllRecords(), {2, 4, 5})).warning; }}},
+        {QStringLiteral("many released flags"),
+         {dataFileName, true, [] { writePersons(1010); },
+          [] {
+              QList<int> ids;
+              for (int id = 1; id <= 1005; ++id)
+                  ids << id;
+              return saveStoredRecords(withFlagsReleased(readAllRecords(), ids)).warning;
+          }}},
+        {QStringLiteral("delete"),
+         {dataFileName, true, [] { writePersons(5); },
+          [] {
+              (void)readAllRecords();
+              return deletePersons({2, 4}).warning;
+          }}},
+        {QStringLiteral("delete everyone"),
+         {dataFileName, false, [] { writePersons(2); },
+          [] {
+              if (dataFileExists())
+                  (void)readAllRecords();
+              return deletePersons({1, 2}).warning;
+          }}},
+        {QStringLiteral("whole-file rewrite"),
+         {dataFileName, true, [] { writePersons(3); },
+          [] { return rewriteAllRecords({person(7), person(8), person(9), person(10)}).warning; }}},
+        {QStringLiteral("repair"),
+         {dataFileName, true,
+          [] {
+              writePersons(3);
+              writeFileBytes(dataFileName, fileBytes(dataFileName) + "cut short");
+          },
+          [] { return repairDataFile().warning; }}},
+        {QStringLiteral("settings"),
+         {settingsFileName, true, [] { writeFileBytes(settingsFileName, QByteArray::fromHex("000505000100")); },
+          [] { return saveSettings(Settings{false, 9, 8, true, false, true}).warning; }}},
+    };
+    return all;
+}
+
+// A missing file differs from an empty one: a crash must not leave an empty database.dat.
+std::optional<QByteArray> contentsOf(const QString& name)
+{
+    if (!QFile::exists(name))
+        return std::nullopt;
+    return fileBytes(name);
+}
+
+// Names that are data, not leftovers.
+bool isKept(const QString& name)
+{
+    static const QStringList kept = {dataFileName, backupFileName, lockFileName, damagedCopyFileName,
+                                     settingsFileName};
+    return kept.contains(name);
+}
+
+QStringList leftovers()
+{
+    QStringList names;
+    for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
+        if (!isKept(name))
+            names << name;
+    return names;
+}
+
+void emptyFolder()
+{
+    for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(name);
+}
+
+enum class Fault {
+    CallFails,       // the n-th call of the file layer fails with EIO
+    WriteStopsHalfway, // the n-th write writes half its bytes, then "Disk full"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestFaultSweep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFailureLeavesBeforeOrAfter_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Fault>("fault");
+        for (const auto& [name, operation] : operations()) {
+            QTest::addRow("%s, each call fails", qPrintable(name)) << name << Fault::CallFails;
+            if (operation.writes)
+                QTest::addRow("%s, each write stops halfway", qPrintable(name)) << name << Fault::WriteStopsHalfway;
+        }
+    }
+
+    void everyFailureLeavesBeforeOrAfter()
+    {
+        QFETCH(QString, operation);
+        QFETCH(Fault, fault);
+        const Operation& op = operations().at(operation);
+        WorkingDirectory folder;
+
+        op.prepare();
+        const std::optional<QByteArray> before = contentsOf(op.file);
+        QVERIFY(op.run().isEmpty());
+        const std::optional<QByteArray> after = contentsOf(op.file);
+        QVERIFY(after != before);
+
+        int failures = 0;
+        for (int n = 1;; ++n) {
+            emptyFolder();
+            op.prepare();
+            bool reported = false;
+            QString warning;
+            QString failedCall;
+            {
+                FailingFileSystem disk;
+                if (fault == Fault::CallFails)
+                    disk.failAtCall(n, EIO);
+                else
+                    disk.failAtWrite(n);
+                try {
+                    warning = op.run();
+                } catch (const FileError&) {
+                    reported = true;
+                }
+                failedCall = disk.failedCall();
+            }
+            if (failedCall.isEmpty())
+                break; // n is past the operation's last call
+            ++failures;
+            const QString where = QStringLiteral("failed: %1 (call %2)").arg(failedCall).arg(n);
+            const std::optional<QByteArray> now = contentsOf(op.file);
+
+            QVERIFY2(now == before || now == after, qPrintable(where));
+            if (!reported)
+                QVERIFY2(now == after, qPrintable(where + QStringLiteral(", reported as done")));
+            if (now == before)
+                QVERIFY2(reported, qPrintable(where + QStringLiteral(", nothing changed and no error")));
+            if (reported || !warning.isEmpty()) {
+                QVERIFY2(leftovers().isEmpty(), qPrintable(where + u' ' + leftovers().join(u',')));
+            } else {
+                // The change is stored and synced; only its journal could not be removed,
+                // and finishing it again writes the same bytes.
+                QVERIFY2(leftovers().isEmpty() || leftovers() == QStringList{journalFileName},
+                         qPrintable(where + u' ' + leftovers().join(u',')));
+            }
+
+            // The next start and the next operation.
+            const DataFileCheck check = checkDataFile();
+            QVERIFY2(!check.damaged || (operation == u"repair" && now == before), qPrintable(where));
+            QVERIFY(contentsOf(op.file) == now);
+            try {
+                (void)op.run();
+            } catch (const FileError& error) {
+                QFAIL(qPrintable(where + QStringLiteral(", next operation: ") + error.message()));
+            }
+            QVERIFY2(leftovers().isEmpty(), qPrintable(where + u' ' + leftovers().join(u',')));
+            QVERIFY2(!checkDataFile().damaged, qPrintable(where));
+        }
+        QVERIFY(failures > 0);
+        qInfo("%d failures in turn", failures);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaultSweep)
+#include "tst_faultsweep.moc"

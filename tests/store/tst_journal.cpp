@@ -1,0 +1,218 @@
+#include "store/database.h"
+#include "store/datacheck.h"
+#include "store/fileerror.h"
+#include "store/journal.h"
+#include "store/settings.h"
+#include "support/workingdirectory.h"
+
+#include <QtTest>
+
+#include <chrono>
+
+namespace {
+
+Record person(std::int32_t id, QStringView town = {})
+{
+    Record r;
+    setFieldText(QStringLiteral("Osoba%1").arg(id), r.firstName);
+    setFieldText(town, r.town);
+    r.id = id;
+    return r;
+}
+
+QByteArray bytes(const std::vector<Record>& records)
+{
+    QByteArray b;
+    for (const Record& r : records)
+        b.append(reinterpret_cast<const char*>(&r), recordSize);
+    return b;
+}
+
+FileIdentity identityOf(const QString& name)
+{
+    return diskFileSystem().open(name, OpenMode::ReadOnly)->identity();
+}
+
+// What an interrupted write leaves: its journal, and database.dat as far as it got.
+struct Leftover {
+    QByteArray data;   // null: no database.dat
+    bool journalCutShort = false;
+    bool journalOfAnotherFile = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leftover)
+
+class TestJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<WorkingDirectory>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void bytesReadBack()
+    {
+        Journal journal;
+        journal.dataFile = {7, 42};
+        journal.sizeBefore = 3 * recordSize;
+        journal.entries = {{recordSize, person(2, u"Brno")}, {3 * recordSize, person(4)}};
+        const std::optional<Journal> back = parseJournal(journalBytes(journal));
+        QVERIFY(back);
+        QCOMPARE(back->dataFile, journal.dataFile);
+        QCOMPARE(back->sizeBefore, journal.sizeBefore);
+        QCOMPARE(back->createsFile, false);
+        QCOMPARE(back->entries.size(), size_t(2));
+        QCOMPARE(back->entries[1].position, 3 * recordSize);
+        QCOMPARE(bytes({back->entries[0].record}), bytes({journal.entries[0].record}));
+        QCOMPARE(back->sizeAfter(), 4 * recordSize);
+    }
+
+    // A crash can cut the journal anywhere and a bad disk can change any byte:
+    // neither may ever be taken for a change to make.
+    void onlyAWholeJournalCounts()
+    {
+        Journal journal;
+        journal.sizeBefore = recordSize;
+        journal.entries = {{0, person(1)}};
+        const QByteArray whole = journalBytes(journal);
+        for (qsizetype length = 0; length < whole.size(); ++length)
+            QVERIFY2(!parseJournal(whole.first(length)), qPrintable(QString::number(length)));
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            QByteArray changed = whole;
+            changed[i] = char(changed[i] ^ 0x10);
+            QVERIFY2(!parseJournal(changed), qPrintable(QString::number(i)));
+        }
+        QVERIFY(!parseJournal(whole + '\0'));
+    }
+
+    void leftoverIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<Leftover>("leftover");
+        QTest::addColumn<QByteArray>("finished");
+
+        const QByteArray before = bytes({person(1), person(2), person(3)});
+        const QByteArray saved = bytes({person(1), person(2, u"Brno"), person(3)});
+        const QByteArray appended = bytes({person(1), person(2), person(3), person(4)});
+        QByteArray torn = before;
+        torn.replace(recordSize + 150, 2, "Br");
+
+        QTest::newRow("save, nothing written yet") << Leftover{before} << saved;
+        QTest::newRow("save, torn record") << Leftover{torn} << saved;
+        QTest::newRow("save, written") << Leftover{saved} << saved;
+        QTest::newRow("append, nothing written yet") << Leftover{before} << appended;
+        QTest::newRow("append, cut short") << Leftover{appended.first(before.size() + 100)} << appended;
+        QTest::newRow("first person, no file yet") << Leftover{QByteArray()} << bytes({person(1)});
+        QTest::newRow("first person, file begun") << Leftover{QByteArray("Os", 2)} << bytes({person(1)});
+        QTest::newRow("journal cut short") << Leftover{before, true} << before;
+        QTest::newRow("journal of a file since replaced") << Leftover{before, false, true} << before;
+        QTest::newRow("file longer than the change") << Leftover{appended + appended.first(recordSize)}
+                                                     << appended + appended.first(recordSize);
+    }
+
+    void leftoverIsFinishedAtTheNextStart()
+    {
+        QFETCH(Leftover, leftover);
+        QFETCH(QByteArray, finished);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+
+        Journal journal;
+        if (row.startsWith(u"first")) {
+            journal.createsFile = true;
+            journal.entries = {{0, person(1)}};
+        } else {
+            writeFileBytes(dataFileName, {});
+            journal.dataFile = identityOf(dataFileName);
+            journal.sizeBefore = 3 * recordSize;
+            if (row.startsWith(u"append") || row.startsWith(u"file longer"))
+                journal.entries = {{3 * recordSize, person(4)}};
+            else
+                journal.entries = {{recordSize, person(2, u"Brno")}};
+        }
+        if (leftover.journalOfAnotherFile)
+            journal.dataFile.inode += 1;
+        QByteArray journalContents = journalBytes(journal);
+        if (leftover.journalCutShort)
+            journalContents.chop(1);
+        writeFileBytes(journalFileName, journalContents);
+        if (!leftover.data.isNull())
+            writeFileBytes(dataFileName, leftover.data);
+
+        (void)checkDataFile();
+        QCOMPARE(fileBytes(dataFileName), finished);
+        QVERIFY(!QFile::exists(journalFileName));
+    }
+
+    void leftoverIsFinishedBeforeTheNextWrite()
+    {
+        writeFileBytes(dataFileName, bytes({person(1), person(2)}));
+        Journal journal;
+        journal.dataFile = identityOf(dataFileName);
+        journal.sizeBefore = 2 * recordSize;
+        journal.entries = {{0, person(1, u"Brno")}};
+        writeFileBytes(journalFileName, journalBytes(journal));
+
+        Person newPerson;
+        newPerson.record = person(0);
+        savePerson(newPerson);
+        QCOMPARE(newPerson.record.id, 3);
+        Record third = newPerson.record;
+        QCOMPARE(fileBytes(dataFileName), bytes({person(1, u"Brno"), person(2), third}));
+        QVERIFY(!QFile::exists(journalFileName));
+    }
+
+    void temporaryFilesAreRemovedAtTheNextStart()
+    {
+        const QByteArray data = bytes({person(1)});
+        writeFileBytes(dataFileName, data);
+        writeFileBytes(temporaryFileName, "half a new database");
+        writeFileBytes(settingsTemporaryFileName, "\1\2");
+        QVERIFY(!checkDataFile().damaged);
+        QVERIFY(!QFile::exists(temporaryFileName));
+        QVERIFY(!QFile::exists(settingsTemporaryFileName));
+        QCOMPARE(fileBytes(dataFileName), data);
+    }
+
+    // Created exclusively, a temporary file never reuses one that is there;
+    // a save first removes what an interrupted one left.
+    void saveAfterAnInterruptedOne()
+    {
+        writeFileBytes(settingsTemporaryFileName, "stale");
+        (void)saveSettings(Settings{});
+        QCOMPARE(fileBytes(settingsFileName), QByteArray::fromHex("000505000100"));
+        QVERIFY(!QFile::exists(settingsTemporaryFileName));
+
+        writeFileBytes(dataFileName, bytes({person(1), person(2)}));
+        writeFileBytes(temporaryFileName, "stale");
+        (void)readAllRecords();
+        (void)rewriteAllRecords({person(2)});
+        QCOMPARE(fileBytes(dataFileName), bytes({person(2)}).replace(408, 1, "\1"));
+        QVERIFY(!QFile::exists(temporaryFileName));
+    }
+
+    // While another copy of the program writes, its journal is not a leftover.
+    void journalOfARunningWriteIsLeftAlone()
+    {
+        writeFileBytes(dataFileName, bytes({person(1)}));
+        Journal journal;
+        journal.dataFile = identityOf(dataFileName);
+        journal.sizeBefore = recordSize;
+        journal.entries = {{0, person(1, u"Brno")}};
+        writeFileBytes(journalFileName, journalBytes(journal));
+        const auto held = diskFileSystem().lock(lockFileName);
+        const auto wait = lockWait();
+        setLockWait(std::chrono::milliseconds(0));
+        const DataFileCheck check = checkDataFile();
+        setLockWait(wait);
+        QVERIFY(!check.damaged);
+        QVERIFY(QFile::exists(journalFileName));
+        QCOMPARE(fileBytes(dataFileName), bytes({person(1)}));
+    }
+
+private:
+    std::unique_ptr<WorkingDirectory> m_folder;
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"
