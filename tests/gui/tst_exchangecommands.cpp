@@ -18,8 +18,8 @@ const PersonSpec beran = person("Petr", "Beran", "2.2.1975");
 
 QByteArray card(const QByteArray& given, const QByteArray& family, const QByteArray& birthDay)
 {
-    QByteArray text = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ';' + given + ";;;\r\nFN:" + given + ' ' + family
-        + "\r\n";
+    QByteArray text
+        = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ';' + given + ";;;\r\nFN:" + given + ' ' + family + "\r\n";
     if (!birthDay.isEmpty())
         text += "BDAY:" + birthDay + "\r\n";
     return text + "END:VCARD\r\n";
@@ -183,8 +183,8 @@ void TestExchangeCommands::exportCalendar()
     QVERIFY(text.trimmed().endsWith(QStringLiteral("END:VCALENDAR")));
     QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 3);
     QCOMPARE(text.count(QStringLiteral("RRULE:FREQ=YEARLY")), 3);
-    for (const char* summary : { "SUMMARY:Narozeniny: Jan Novák", "SUMMARY:Svátek: Jan Novák",
-             "SUMMARY:Narozeniny: Eva Malá" })
+    for (const char* summary :
+        { "SUMMARY:Narozeniny: Jan Novák", "SUMMARY:Svátek: Jan Novák", "SUMMARY:Narozeniny: Eva Malá" })
         QVERIFY2(text.contains(QString::fromUtf8(summary)), summary);
     QCOMPARE(text.count(QStringLiteral("TRIGGER:-P3D")), 2);
     QCOMPARE(text.count(QStringLiteral("TRIGGER:-P7D")), 1);

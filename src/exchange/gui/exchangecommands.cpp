@@ -51,6 +51,5 @@ void ExchangeCommands::exportCalendar()
         QStringLiteral("rodokal.ics"), QStringLiteral("Kalendář iCalendar (*.ics);;Všechny soubory (*)"));
     if (path.isEmpty())
         return;
-    writeExportFile(
-        path, calendarFromRecords(recordsToExport(), m_session.settings(), m_session.workingDate()));
+    writeExportFile(path, calendarFromRecords(recordsToExport(), m_session.settings(), m_session.workingDate()));
 }
