@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -34,9 +33,7 @@ void writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
         out.flush();
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+    writeExportFile(path, bytes);
 }
 
 void printReminders(double workingDate, QTextStream& out)

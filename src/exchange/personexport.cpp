@@ -2,6 +2,9 @@
 
 #include "exchange/personcard.h"
 #include "store/database.h"
+#include "store/fileerror.h"
+
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -24,4 +27,11 @@ QByteArray vCardsFromRecords(const std::vector<Record>& records, VCardWriter::Ve
     for (const Record& record : records)
         bytes.append(writer.write(cardFromRecord(record)));
     return bytes;
+}
+
+void writeExportFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
 }

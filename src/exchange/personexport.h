@@ -4,6 +4,7 @@
 #include "store/person.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -15,3 +16,8 @@
 // One card each (cardFromRecord): UTF-8, CRLF, folded at 75 octets.
 [[nodiscard]] QByteArray vCardsFromRecords(
     const std::vector<Record>& records, VCardWriter::Version version = VCardWriter::Version::Version40);
+
+// Writes an exported file whole or not at all (temporary file, rename), so
+// that a failed export leaves an older file of the same name as it was.
+// Throws FileError with the Czech reason.
+void writeExportFile(const QString& path, const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include "calendar/date.h"
 #include "editing/gui/personcommands.h"
+#include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
 #include "mainwindow/personlistview.h"
@@ -51,6 +52,9 @@ struct MainWindow::Private {
     QAction* information = nullptr;
     QAction* remindBirthday = nullptr;
     QAction* remindNameDay = nullptr;
+    QAction* importVCard = nullptr;
+    QAction* exportVCard = nullptr;
+    QAction* exportCalendar = nullptr;
     QAction* markAll = nullptr;
     QAction* unmarkAll = nullptr;
     QAction* invertMarks = nullptr;
@@ -75,6 +79,7 @@ struct MainWindow::Private {
     FilterCommands* filterCommands = nullptr;
     SettingsCommands* settingsCommands = nullptr;
     HelpCommands* helpCommands = nullptr;
+    ExchangeCommands* exchangeCommands = nullptr;
 
     bool activated = false;
     bool ready = false;
@@ -249,6 +254,10 @@ void MainWindow::createMenus()
     d->remindNameDay = entry(personMenu, "prsvatmenu", QStringLiteral("Připomínat s&vátek"));
     bulletGroup(this, { d->remindBirthday });
     bulletGroup(this, { d->remindNameDay });
+    personMenu->addSeparator();
+    d->importVCard = entry(personMenu, "importvcard", QStringLiteral("&Importovat vCard…"));
+    d->exportVCard = entry(personMenu, "exportvcard", QStringLiteral("&Exportovat vCard…"));
+    d->exportCalendar = entry(personMenu, "exportics", QStringLiteral("Exportovat do &kalendáře…"));
 
     QMenu* editMenu = topMenu(bar, "PRAVY1", QStringLiteral("Úpravy"));
     d->markAll = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
@@ -334,6 +343,11 @@ void MainWindow::createCommands()
     auto* help = d->helpCommands = new HelpCommands(session, *list, this);
     onTrigger(d->help, std::bind_front(&HelpCommands::openHelpText, help));
     onTrigger(d->about, std::bind_front(&HelpCommands::showAboutBox, help));
+
+    auto* exchange = d->exchangeCommands = new ExchangeCommands(session, *list, this);
+    onTrigger(d->importVCard, std::bind_front(&ExchangeCommands::importVCards, exchange));
+    onTrigger(d->exportVCard, std::bind_front(&ExchangeCommands::exportVCards, exchange));
+    onTrigger(d->exportCalendar, std::bind_front(&ExchangeCommands::exportCalendar, exchange));
 }
 
 void MainWindow::onTrigger(QAction* action, std::function<void()> command)

@@ -1,0 +1,55 @@
+#include "exchange/gui/exchangecommands.h"
+
+#include "exchange/importsummary.h"
+#include "exchange/personcalendar.h"
+#include "exchange/personexport.h"
+#include "exchange/personimport.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
+#include "tools/gui/showanswer.h"
+#include "widgets/filedialog.h"
+
+#include <QWidget>
+
+namespace {
+const QString vCardFilter = QStringLiteral("Vizitky vCard (*.vcf *.vcard);;Všechny soubory (*)");
+} // namespace
+
+ExchangeCommands::ExchangeCommands(Session& session, PersonListModel& personList, QWidget* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_personList(personList)
+    , m_parent(parent)
+{
+}
+
+void ExchangeCommands::importVCards()
+{
+    const QStringList paths = FileDialog::openFileNames(m_parent, QStringLiteral("Importovat vCard"), vCardFilter);
+    if (paths.isEmpty())
+        return;
+    const ImportSummary summary = importVCardFiles(paths, m_session.workingDate());
+    m_personList.reload();
+    QStringList lines = summaryText(summary).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    showAnswer(m_parent, { {}, QStringLiteral("Import vCard"), lines });
+}
+
+void ExchangeCommands::exportVCards()
+{
+    const QString path = FileDialog::saveFileName(
+        m_parent, QStringLiteral("Exportovat vCard"), QStringLiteral("rodokal.vcf"), vCardFilter);
+    if (path.isEmpty())
+        return;
+    writeExportFile(path, vCardsFromRecords(recordsToExport(m_personList.markedIds())));
+}
+
+void ExchangeCommands::exportCalendar()
+{
+    const QString path = FileDialog::saveFileName(m_parent, QStringLiteral("Exportovat do kalendáře"),
+        QStringLiteral("rodokal.ics"), QStringLiteral("Kalendář iCalendar (*.ics);;Všechny soubory (*)"));
+    if (path.isEmpty())
+        return;
+    writeExportFile(path, calendarFromRecords(recordsToExport(), m_session.settings(), m_session.workingDate()));
+}

@@ -1,0 +1,222 @@
+#include "store/settings.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+#include "support/gui/textwindowreader.h"
+#include "widgets/filedialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const PersonSpec novak = person("Jan", "Novák", "12.3.1980", "24.6.");
+const PersonSpec mala = person("Eva", "Malá", "17.5.1983");
+const PersonSpec beran = person("Petr", "Beran", "2.2.1975");
+
+QByteArray card(const QByteArray& given, const QByteArray& family, const QByteArray& birthDay)
+{
+    QByteArray text
+        = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ';' + given + ";;;\r\nFN:" + given + ' ' + family + "\r\n";
+    if (!birthDay.isEmpty())
+        text += "BDAY:" + birthDay + "\r\n";
+    return text + "END:VCARD\r\n";
+}
+
+// The full names of the cards of an exported file, in file order.
+QStringList cardNames(const QByteArray& vCards)
+{
+    QStringList names;
+    const QString text = QString::fromUtf8(vCards);
+    static const QRegularExpression fullName(QStringLiteral("^FN:(.*)\r$"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : fullName.globalMatch(text))
+        names << match.captured(1);
+    return names;
+}
+
+QString pathInFolder(const QString& name)
+{
+    return QDir::current().absoluteFilePath(name);
+}
+
+} // namespace
+
+class TestExchangeCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void import_data();
+    void import();
+    void importOfNothingReadable();
+    void exportVCard_data();
+    void exportVCard();
+    void exportCalendar();
+    void cancelledDialog_data();
+    void cancelledDialog();
+};
+
+void TestExchangeCommands::cleanup()
+{
+    // A command that failed before its dialog leaves no names for the next test.
+    FileDialog::forgetNextFileNames();
+    QVERIFY(noWindowLeft());
+}
+
+void TestExchangeCommands::import_data()
+{
+    QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<QStringList>("summary");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("one new person") << QList<QByteArray> { card("Eva", "Malá", "1983-05-17") }
+                                    << QStringList { "Importována 1 osoba." }
+                                    << QStringList { "Malá Eva", "Novák Jan" };
+    QTest::newRow("the stored person again")
+        << QList<QByteArray> { card("Jan", "Novák", "19800312") + card("Petr", "Beran", "1975-02-02") }
+        << QStringList { "Importována 1 osoba.", "Jako duplicitní přeskočena 1 vizitka." }
+        << QStringList { "Beran Petr", "Novák Jan" };
+    QTest::newRow("several files, a refused card")
+        << QList<QByteArray> { card("Eva", "Malá", "1983-05-17"), card("", "Beran", "1975-02-02") }
+        << QStringList { "Importována 1 osoba.", "Odmítnuta 1 vizitka:" } << QStringList { "Malá Eva", "Novák Jan" };
+}
+
+void TestExchangeCommands::import()
+{
+    QFETCH(QList<QByteArray>, files);
+    QFETCH(QStringList, summary);
+    QFETCH(QStringList, entries);
+
+    MainWindowFixture program;
+    writePersons({ novak });
+    QStringList paths;
+    for (const QByteArray& contents : files) {
+        paths << pathInFolder(QStringLiteral("karta%1.vcf").arg(paths.size() + 1));
+        writeFileBytes(paths.last(), contents);
+    }
+    QVERIFY(program.start());
+    QCOMPARE(program.entries(), QStringList { "Novák Jan" });
+
+    TextWindowReader window;
+    FileDialog::setNextFileNames(paths);
+    program.action("importvcard")->trigger();
+    QVERIFY(window.dialog.ran());
+    QCOMPARE(window.title, QStringLiteral("Import vCard"));
+    // A refused card's line names it and its reason after the counts.
+    QCOMPARE(window.lines.mid(0, summary.size()), summary);
+    QCOMPARE(program.entries(), entries);
+    QCOMPARE(program.personList().storedCount(), entries.size());
+}
+
+void TestExchangeCommands::importOfNothingReadable()
+{
+    MainWindowFixture program;
+    writePersons({ novak });
+    const QString path = pathInFolder(QStringLiteral("prazdny.vcf"));
+    writeFileBytes(path, "no cards here\r\n");
+    const QByteArray stored = fileBytes(QStringLiteral("database.dat"));
+    QVERIFY(program.start());
+
+    MessageBoxAnswer error;
+    DialogAction anyDialog([](QWidget& w) { w.close(); });
+    FileDialog::setNextFileNames({ path });
+    program.action("importvcard")->trigger();
+    QVERIFY(error.ran());
+    QCOMPARE(error.icon(), QMessageBox::Critical);
+    QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
+    QCOMPARE(fileBytes(QStringLiteral("database.dat")), stored);
+    QCOMPARE(program.entries(), QStringList { "Novák Jan" });
+}
+
+void TestExchangeCommands::exportVCard_data()
+{
+    QTest::addColumn<QList<int>>("marks");
+    QTest::addColumn<QStringList>("names");
+
+    // The list is by name: Beran, Malá, Novák; the file keeps the stored order.
+    QTest::newRow("none marked: everybody") << QList<int> {} << QStringList { "Jan Novák", "Eva Malá", "Petr Beran" };
+    QTest::newRow("one marked") << QList<int> { 1 } << QStringList { "Eva Malá" };
+    QTest::newRow("two marked") << QList<int> { 0, 2 } << QStringList { "Jan Novák", "Petr Beran" };
+}
+
+void TestExchangeCommands::exportVCard()
+{
+    QFETCH(QList<int>, marks);
+    QFETCH(QStringList, names);
+
+    MainWindowFixture program;
+    writePersons({ novak, mala, beran });
+    QVERIFY(program.start());
+    for (int row : marks)
+        program.personList().mark(row);
+    QCOMPARE(program.marked(), marks);
+
+    const QString path = pathInFolder(QStringLiteral("export.vcf"));
+    FileDialog::setNextFileNames({ path });
+    program.action("exportvcard")->trigger();
+    const QByteArray written = fileBytes(path);
+    QCOMPARE(written.count("BEGIN:VCARD\r\n"), names.size());
+    QCOMPARE(cardNames(written), names);
+}
+
+void TestExchangeCommands::exportCalendar()
+{
+    MainWindowFixture program;
+    Settings settings;
+    settings.birthdayReminderDays = 3;
+    settings.nameDayReminderDays = 7;
+    writeFileBytes(settingsFileName, settingsToBytes(settings));
+    writePersons({ novak, mala });
+    QVERIFY(program.start());
+    // Marks narrow the vCard export only: a calendar holds everybody.
+    program.personList().mark(0);
+
+    const QString path = pathInFolder(QStringLiteral("kalendar.ics"));
+    FileDialog::setNextFileNames({ path });
+    program.action("exportics")->trigger();
+    // Unfolded, so that a long line split by the writer reads as one.
+    const QString text = QString::fromUtf8(fileBytes(path)).replace(QStringLiteral("\r\n "), QString());
+    QVERIFY(text.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
+    QVERIFY(text.trimmed().endsWith(QStringLiteral("END:VCALENDAR")));
+    QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 3);
+    QCOMPARE(text.count(QStringLiteral("RRULE:FREQ=YEARLY")), 3);
+    for (const char* summary :
+        { "SUMMARY:Narozeniny: Jan Novák", "SUMMARY:Svátek: Jan Novák", "SUMMARY:Narozeniny: Eva Malá" })
+        QVERIFY2(text.contains(QString::fromUtf8(summary)), summary);
+    QCOMPARE(text.count(QStringLiteral("TRIGGER:-P3D")), 2);
+    QCOMPARE(text.count(QStringLiteral("TRIGGER:-P7D")), 1);
+}
+
+void TestExchangeCommands::cancelledDialog_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("import") << QByteArray("importvcard");
+    QTest::newRow("vCard export") << QByteArray("exportvcard");
+    QTest::newRow("calendar export") << QByteArray("exportics");
+}
+
+void TestExchangeCommands::cancelledDialog()
+{
+    QFETCH(QByteArray, action);
+
+    MainWindowFixture program;
+    writePersons({ novak });
+    const QByteArray stored = fileBytes(QStringLiteral("database.dat"));
+    const QStringList before = QDir::current().entryList(QDir::Files);
+    QVERIFY(program.start());
+
+    MessageBoxes boxes;
+    DialogAction anyDialog([](QWidget& w) { w.close(); });
+    FileDialog::setNextFileNames({});
+    program.action(action.constData())->trigger();
+    QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
+    QVERIFY(boxes.shown().isEmpty());
+    QCOMPARE(QDir::current().entryList(QDir::Files), before);
+    QCOMPARE(fileBytes(QStringLiteral("database.dat")), stored);
+}
+
+QTEST_MAIN(TestExchangeCommands)
+#include "tst_exchangecommands.moc"
