@@ -72,14 +72,9 @@ struct MainWindow::Private {
     QAction* help = nullptr;
     QAction* about = nullptr;
 
-    PersonCommands* personCommands = nullptr;
+    // The start-up runs the reminder list; the other commands are reached
+    // through their menu items alone.
     ReminderCommands* reminderCommands = nullptr;
-    ReportCommands* reportCommands = nullptr;
-    ToolCommands* toolCommands = nullptr;
-    FilterCommands* filterCommands = nullptr;
-    SettingsCommands* settingsCommands = nullptr;
-    HelpCommands* helpCommands = nullptr;
-    ExchangeCommands* exchangeCommands = nullptr;
 
     bool activated = false;
     bool ready = false;
@@ -297,7 +292,7 @@ void MainWindow::createCommands()
     Session& session = *d->session;
     PersonListModel* list = d->personList;
 
-    auto* persons = d->personCommands = new PersonCommands(session, *list, this);
+    auto* persons = new PersonCommands(session, *list, this);
     onTrigger(d->newPerson, std::bind_front(&PersonCommands::addPerson, persons));
     onTrigger(d->deletePerson, std::bind_front(&PersonCommands::deletePersons, persons));
     onTrigger(d->editPerson, std::bind_front(&PersonCommands::editPerson, persons));
@@ -309,7 +304,7 @@ void MainWindow::createCommands()
         &MainWindow::showReminderFlags);
     onTrigger(d->reminders, std::bind_front(&ReminderCommands::showReminders, reminders));
 
-    auto* reports = d->reportCommands = new ReportCommands(session, *list, this);
+    auto* reports = new ReportCommands(session, *list, this);
     onTrigger(d->information, std::bind_front(&ReportCommands::showInformation, reports));
     onTrigger(d->compare, std::bind_front(&ReportCommands::compareMarkedPersons, reports));
     connect(d->listView, &QAbstractItemView::doubleClicked, this,
@@ -329,22 +324,22 @@ void MainWindow::createCommands()
         },
         &MainWindow::showView);
 
-    auto* tools = d->toolCommands = new ToolCommands(session, *list, this);
+    auto* tools = new ToolCommands(session, *list, this);
     onTrigger(d->changeWorkingDate, std::bind_front(&ToolCommands::changeWorkingDate, tools));
     onTrigger(d->nameDay, std::bind_front(&ToolCommands::showNameDay, tools));
     onTrigger(d->dayOfWeek, std::bind_front(&ToolCommands::showDayOfWeek, tools));
 
-    auto* filter = d->filterCommands = new FilterCommands(session, *list, this);
+    auto* filter = new FilterCommands(session, *list, this);
     onTrigger(d->filter, std::bind_front(&FilterCommands::editFilter, filter));
 
-    auto* settings = d->settingsCommands = new SettingsCommands(session, *list, this);
+    auto* settings = new SettingsCommands(session, *list, this);
     onTrigger(d->settings, std::bind_front(&SettingsCommands::editSettings, settings));
 
-    auto* help = d->helpCommands = new HelpCommands(session, *list, this);
+    auto* help = new HelpCommands(session, *list, this);
     onTrigger(d->help, std::bind_front(&HelpCommands::openHelpText, help));
     onTrigger(d->about, std::bind_front(&HelpCommands::showAboutBox, help));
 
-    auto* exchange = d->exchangeCommands = new ExchangeCommands(session, *list, this);
+    auto* exchange = new ExchangeCommands(session, *list, this);
     onTrigger(d->importVCard, std::bind_front(&ExchangeCommands::importVCards, exchange));
     onTrigger(d->exportVCard, std::bind_front(&ExchangeCommands::exportVCards, exchange));
     onTrigger(d->exportCalendar, std::bind_front(&ExchangeCommands::exportCalendar, exchange));
