@@ -1,24 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test headless; then builds the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan and runs it again, and runs each fuzz target for a minute
-# (scripts/fuzz.sh, clang, build-fuzz).
+# Sets everything up, builds and runs every test headless.
+# scripts/test-sanitizers.sh runs the suite again under ASan+UBSan and the fuzz targets.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
-ctest --test-dir "${RODOKAL_BUILD_DIR:-$root/build}" --output-on-failure -j"$jobs"
-
-# -O1 keeps the sanitized build and its run quick; the bench is no test.
-asan="${RODOKAL_ASAN_DIR:-$root/build-asan}"
-cmake -S "$root" -B "$asan" -DRODOKAL_SANITIZE=ON -DRODOKAL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
-cmake --build "$asan" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-LSAN_OPTIONS=suppressions="$root/tests/sanitizers/lsan.supp":print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$asan" --output-on-failure -j"$jobs"
-
-"$root/scripts/fuzz.sh" "${RODOKAL_FUZZ_SECONDS:-60}"
+ctest --test-dir "${RODOKAL_BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)"
