@@ -13,7 +13,7 @@ ctest --test-dir "${RODOKAL_BUILD_DIR:-$root/build}" --output-on-failure -j"$job
 
 # -O1 keeps the sanitized build and its run quick; the bench is no test.
 asan="${RODOKAL_ASAN_DIR:-$root/build-asan}"
-cmake -S "$root" -B "$asan" -DRODOKAL_SANITIZE=ON -DRODOKAL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$root" -B "$asan" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DRODOKAL_SANITIZE=ON -DRODOKAL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build "$asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
