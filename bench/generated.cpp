@@ -137,7 +137,14 @@ GeneratedDataFile::~GeneratedDataFile()
 
 void GeneratedDataFile::restore() const
 {
-    QFile::remove(dataFileName);
-    if (!QFile::copy(QStringLiteral("generated.dat"), dataFileName))
+    // In place, not by a new file: the store takes a data file replaced
+    // under it for another copy of the program at work.
+    QFile original(QStringLiteral("generated.dat"));
+    QFile data(dataFileName);
+    if (!original.open(QIODevice::ReadOnly) || !data.open(QIODevice::ReadWrite) || !data.resize(original.size()))
         throw std::runtime_error("cannot restore database.dat");
+    std::vector<char> block(std::size_t(4) << 20);
+    for (qint64 got; (got = original.read(block.data(), qint64(block.size()))) > 0;)
+        if (data.write(block.data(), got) != got)
+            throw std::runtime_error("cannot restore database.dat");
 }

@@ -10,7 +10,7 @@ seconds="${1:-60}"
 fuzz="${RODOKAL_FUZZ_DIR:-$root/build-fuzz}"
 targets=(fuzz_recordfile fuzz_settings fuzz_namedays fuzz_datetext fuzz_vcard fuzz_journal)
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DRODOKAL_FUZZ=ON -DRODOKAL_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DRODOKAL_FUZZ=ON -DRODOKAL_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$fuzz" -j"$(nproc)" --target fuzz_targets
 

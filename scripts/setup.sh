@@ -9,7 +9,7 @@ build="${RODOKAL_BUILD_DIR:-$root/build}"
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
           libgl-dev libbenchmark-dev pkg-config libical-dev python3-icalendar python3-vobject
-          desktop-file-utils appstream dbus-daemon ninja-build clang libclang-rt-14-dev)
+          desktop-file-utils appstream dbus-daemon ninja-build clang libclang-rt-14-dev ccache)
 # One dpkg-query for all: a process per package made up most of a start's wait.
 status=$'\n'$(dpkg-query -W -f='${Package}=${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
 missing=()
@@ -35,6 +35,6 @@ quietly() {
 # A generated tree configures itself again when a CMakeLists.txt changes. Ninja
 # finds that nothing changed in a fraction of a second, make takes seconds.
 if [ ! -f "$build/CMakeCache.txt" ] || { [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; }; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 fi
 quietly cmake --build "$build" -j"$(nproc)" ${RODOKAL_TARGET:+--target "$RODOKAL_TARGET"}

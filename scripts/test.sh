@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test headless.
-# scripts/test-sanitizers.sh runs the suite again under ASan+UBSan and the fuzz targets.
+# Sets everything up, builds and runs every test headless, then the same suite
+# under ASan+UBSan and each fuzz target for a minute (scripts/test-sanitizers.sh).
+# RODOKAL_PLAIN_ONLY=1 stops after the plain suite, for a quick check while working.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${RODOKAL_BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)"
+[ -n "${RODOKAL_PLAIN_ONLY:-}" ] || "$root/scripts/test-sanitizers.sh"

@@ -12,9 +12,9 @@
 // notification: every failure gives false and nothing else.
 class OccasionNotifier {
 public:
-    // How long a call may wait for the service. A notification daemon started
-    // on demand at login answers within this; a bus that never answers does
-    // not hold the reminder window back for longer.
+    // How long each of the two calls may wait: room for a daemon that the bus
+    // starts on demand at login, while a server that hangs holds the program
+    // back no longer than that. A bus without the service answers at once.
     static constexpr int defaultTimeoutMs = 2000;
 
     explicit OccasionNotifier(

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <csignal>
+#include <ctime>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -131,6 +133,75 @@ private:
 
 std::chrono::milliseconds currentLockWait{5000};
 
+// Waits in a blocking flock, which the kernel wakes the moment the holder
+// lets go; a loop of tries would miss that moment whenever the holder writes
+// again at once. A timer signal to this thread ends the wait, as `flock -w`
+// of util-linux does.
+class LockTimer
+{
+public:
+    explicit LockTimer(std::chrono::milliseconds wait)
+    {
+        struct sigaction interrupt {};
+        interrupt.sa_handler = [](int) {};
+        sigemptyset(&interrupt.sa_mask);
+        // Without SA_RESTART, so that the signal ends the flock with EINTR.
+        ::sigaction(SIGALRM, &interrupt, &m_previousAction);
+        sigset_t alarm;
+        sigemptyset(&alarm);
+        sigaddset(&alarm, SIGALRM);
+        ::pthread_sigmask(SIG_UNBLOCK, &alarm, &m_previousMask);
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = SIGALRM;
+        event._sigev_un._tid = ::gettid();
+        m_armed = ::timer_create(CLOCK_MONOTONIC, &event, &m_timer) == 0;
+        struct itimerspec when {};
+        when.it_value.tv_sec = wait.count() / 1000;
+        when.it_value.tv_nsec = wait.count() % 1000 * 1000000;
+        if (m_armed)
+            ::timer_settime(m_timer, 0, &when, nullptr);
+    }
+    ~LockTimer()
+    {
+        if (m_armed)
+            ::timer_delete(m_timer);
+        ::pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
+        ::sigaction(SIGALRM, &m_previousAction, nullptr);
+    }
+    LockTimer(const LockTimer&) = delete;
+    LockTimer& operator=(const LockTimer&) = delete;
+
+    [[nodiscard]] bool armed() const { return m_armed; }
+    [[nodiscard]] bool expired() const
+    {
+        struct itimerspec left {};
+        ::timer_gettime(m_timer, &left);
+        return left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0;
+    }
+
+private:
+    timer_t m_timer {};
+    bool m_armed = false;
+    struct sigaction m_previousAction {};
+    sigset_t m_previousMask {};
+};
+
+void waitForLock(int fd, std::chrono::milliseconds wait)
+{
+    if (wait.count() <= 0)
+        throw FileError::busy();
+    const LockTimer timer(wait);
+    if (!timer.armed())
+        throw FileError::fromErrno(errno);
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            throw FileError::fromErrno(errno);
+        if (timer.expired())
+            throw FileError::busy();
+    }
+}
+
 class Disk final : public FileSystem
 {
 public:
@@ -200,15 +271,10 @@ public:
     {
         const int fd = openDescriptor(name, O_RDWR | O_CREAT);
         auto held = std::make_unique<DiskLock>(fd);
-        const auto deadline = std::chrono::steady_clock::now() + currentLockWait;
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK)
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
                 throw FileError::fromErrno(errno);
-            if (std::chrono::steady_clock::now() >= deadline)
-                throw FileError::busy();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            waitForLock(fd, currentLockWait);
         }
         return held;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -83,41 +84,29 @@ std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLoc
 namespace {
 
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
-template <typename DateAt>
-LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
+// The selection sort takes the dates of the smallest key remaining one by
+// one, each time the first of them at or after the place it fills, and swaps
+// it there. Those dates only move when taken and the dates swapped away from
+// the front land behind the place being filled, so the k-th date taken is
+// the one that stood at the k-th of their places when the first was taken.
+// `sorted` holds the dates by key, equal keys together; gives at[place].
+template <typename Sorted, typename SameKey, typename IndexOf>
+LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf indexOf)
 {
+    const size_t n = sorted.size();
     // at[place]: the date now at a place; place[i]: where date i now is.
     LargeVector<int> at(n);
     std::iota(at.begin(), at.end(), 0);
-    if (n < 2)
-        return at;
     LargeVector<int> place(at);
-
-    // The dates in ascending order of their keys, equal keys together.
-    LargeVector<std::pair<double, int>> byKey(n);
-    for (size_t i = 0; i < n; ++i) {
-        const double date = dateAt(i);
-        const double key = std::isnan(date) ? 0.0 : date;
-        // From the youngest the greatest date comes first: negate, so one order serves both.
-        byKey[i] = { oldestFirst ? key : -key, int(i) };
-    }
-    std::sort(byKey.begin(), byKey.end());
-
-    // The selection sort takes the dates of the smallest key remaining one by
-    // one, each time the first of them at or after the place it fills, and
-    // swaps it there. Those dates only move when taken and the dates swapped
-    // away from the front land behind the place being filled, so the k-th
-    // date taken is the one that stood at the k-th of their places when the
-    // first was taken.
     std::vector<int> places;
     size_t filled = 0;
     for (size_t first = 0; first < n;) {
         size_t end = first + 1;
-        while (end < n && byKey[end].first == byKey[first].first)
+        while (end < n && sameKey(sorted[end], sorted[first]))
             ++end;
         places.clear();
         for (size_t k = first; k < end; ++k)
-            places.push_back(place[size_t(byKey[k].second)]);
+            places.push_back(place[size_t(indexOf(sorted[k]))]);
         std::sort(places.begin(), places.end());
         for (const int from : places) {
             if (size_t(from) != filled) {
@@ -130,6 +119,43 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
         first = end;
     }
     return at;
+}
+
+// orderByAge() of the dates dateAt(0) … dateAt(n - 1).
+template <typename DateAt>
+LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
+{
+    if (n < 2)
+        return LargeVector<int>(n, 0);
+    // From the youngest the greatest date comes first: negate, so one order serves both.
+    const auto keyAt = [&](size_t i) {
+        const double date = dateAt(i);
+        const double key = std::isnan(date) ? 0.0 : date;
+        return oldestFirst ? key : -key;
+    };
+    constexpr double packable = 2147483648.0;
+    bool wholeDays = true;
+    for (size_t i = 0; i < n && wholeDays; ++i) {
+        const double key = keyAt(i);
+        wholeDays = key == std::floor(key) && key >= -packable && key < packable;
+    }
+    if (wholeDays) {
+        // Whole days, as the records hold them: key and index in one number
+        // sort twice as fast as pairs.
+        LargeVector<std::uint64_t> packed(n);
+        for (size_t i = 0; i < n; ++i)
+            packed[i] = std::uint64_t(std::int64_t(keyAt(i)) + std::int64_t(packable)) << 32 | i;
+        std::sort(packed.begin(), packed.end());
+        return replaySwaps(
+            packed, [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
+            [](std::uint64_t a) { return int(a & 0xffffffffu); });
+    }
+    LargeVector<std::pair<double, int>> byKey(n);
+    for (size_t i = 0; i < n; ++i)
+        byKey[i] = { keyAt(i), int(i) };
+    std::sort(byKey.begin(), byKey.end());
+    return replaySwaps(
+        byKey, [](const auto& a, const auto& b) { return a.first == b.first; }, [](const auto& a) { return a.second; });
 }
 
 } // namespace
@@ -181,25 +207,13 @@ void PersonEntries::sortByAge(bool oldestFirst)
     arrange(order);
 }
 
-// Puts the entry of row order[i] at row i, each moved once and in place; the
-// order is used up.
+// Puts the entry of row order[i] at row i.
 template <typename Order>
-void PersonEntries::arrange(Order& order)
+void PersonEntries::arrange(const Order& order)
 {
-    for (size_t start = 0; start < m_entries.size(); ++start) {
-        if (order[start] < 0 || size_t(order[start]) == start)
-            continue;
-        const Entry held = m_entries[start];
-        size_t row = start;
-        for (;;) {
-            const auto from = size_t(order[row]);
-            order[row] = -1;
-            if (from == start) {
-                m_entries[row] = held;
-                break;
-            }
-            m_entries[row] = m_entries[from];
-            row = from;
-        }
-    }
+    std::vector<Entry, LargeAllocator<Entry>> arranged;
+    arranged.reserve(m_entries.size());
+    for (const int row : order)
+        arranged.push_back(m_entries[size_t(row)]);
+    m_entries = std::move(arranged);
 }

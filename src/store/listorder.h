@@ -66,7 +66,7 @@ private:
 
     [[nodiscard]] QByteArrayView textBytes(size_t row) const;
     template <typename Order>
-    void arrange(Order& order);
+    void arrange(const Order& order);
 
     std::vector<Entry, LargeAllocator<Entry>> m_entries;
     std::vector<char, LargeAllocator<char>> m_texts;

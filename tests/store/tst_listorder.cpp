@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
     }
 
+    // Dates that are not whole days, or beyond what a day count holds, are
+    // ordered by the same swaps.
+    void byAgeOfOddDatesAsSelectionSort_data()
+    {
+        QTest::addColumn<bool>("oldestFirst");
+        QTest::newRow("oldest first") << true;
+        QTest::newRow("youngest first") << false;
+    }
+
+    void byAgeOfOddDatesAsSelectionSort()
+    {
+        QFETCH(bool, oldestFirst);
+        QRandomGenerator rng(5);
+        const double odd[] { 0.5, -0.5, 1e12, -1e12, std::numeric_limits<double>::infinity(), -0.0 };
+        std::vector<double> data = randomDates(300, 4, 3);
+        for (double& d : data)
+            if (rng.bounded(3) == 0)
+                d = rng.bounded(2) ? d + 0.25 : odd[rng.bounded(6)];
+        QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
+    }
+
     // The entries move whole: each keeps its own text, date and id.
     void entriesSortedAsTheirOrders_data()
     {
