@@ -55,7 +55,8 @@ void writeEntry(const QString& path, const QByteArray& entry)
     if (!QDir().mkpath(folder))
         throw FileError(QStringLiteral("Složku „%1“ nelze vytvořit.").arg(nativePath(folder)));
     try {
-        saveSafely(path, path + QStringLiteral(".tmp"), entry);
+        // An entry whose folder sync failed is still in place; the check box reads it back.
+        static_cast<void>(saveSafely(path, path + QStringLiteral(".tmp"), entry));
     } catch (const FileError& error) {
         throw FileError(QStringLiteral("Připomínání po přihlášení nelze zapnout, soubor „%1“ nelze zapsat: %2")
                             .arg(nativePath(path), error.message()));

@@ -41,7 +41,8 @@ void copyDeliveredFile(const QString& source, const QString& target)
 {
     const QByteArray contents = readDeliveredFile(source);
     try {
-        saveSafely(target, target + QStringLiteral(".tmp"), contents);
+        // The copy is in place; should it be lost, the delivered file can be copied again.
+        static_cast<void>(saveSafely(target, target + QStringLiteral(".tmp"), contents));
     } catch (const FileError& error) {
         throw FileError(
             QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(QDir::toNativeSeparators(target), error.message()));

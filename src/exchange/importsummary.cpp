@@ -45,5 +45,7 @@ QString summaryText(const ImportSummary& summary)
     }
     for (const QString& problem : summary.fileProblems)
         text += problem + u'\n';
+    if (!summary.warning.isEmpty())
+        text += summary.warning + u'\n';
     return text;
 }

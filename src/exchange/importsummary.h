@@ -24,6 +24,8 @@ struct ImportSummary {
     QList<CardNote> changed {};
     // A sentence for each file that could not be read or held no card.
     QStringList fileProblems {};
+    // The persons are stored, but their durability was not confirmed.
+    QString warning {};
 };
 
 // The summary in Czech, one statement a line, the counts in their grammatical

@@ -2,7 +2,6 @@
 
 #include "calendar/date.h"
 #include "exchange/personcard.h"
-#include "exchange/recordfile.h"
 #include "exchange/vcardreader.h"
 #include "store/database.h"
 #include "store/fileerror.h"
@@ -11,6 +10,8 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -108,8 +109,31 @@ ImportSummary PersonImport::commit()
         throw FileError(lines.join(u'\n'));
     }
     if (m_records.size() > m_storedCount) {
+        // The new persons go after the persons stored when the write lock is
+        // held, so that a person another copy of the program added meanwhile
+        // stays; one it added that a card also holds is not added twice.
+        const std::span<const Record> added(m_records.begin() + static_cast<std::ptrdiff_t>(m_storedCount),
+                                            m_records.end());
         try {
-            replaceAllRecords(m_records);
+            const WriteResult result = rewriteRecords([&](const std::vector<Record>& stored) {
+                QSet<QByteArray> storedIdentities;
+                storedIdentities.reserve(static_cast<qsizetype>(stored.size()));
+                for (const Record& record : stored)
+                    storedIdentities.insert(identity(record));
+                std::vector<Record> all;
+                all.reserve(stored.size() + added.size());
+                all = stored;
+                for (const Record& record : added) {
+                    if (storedIdentities.contains(identity(record))) {
+                        --m_summary.imported;
+                        ++m_summary.duplicates;
+                    } else {
+                        all.push_back(record);
+                    }
+                }
+                return std::optional(std::move(all));
+            });
+            m_summary.warning = result.warning;
         } catch (const FileError& error) {
             throw FileError(QStringLiteral("Osoby z vizitek nelze uložit (%1), seznam osob zůstal beze změny.")
                                 .arg(error.message()));
