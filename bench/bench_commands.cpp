@@ -251,7 +251,7 @@ std::vector<Command> commands()
         { "reminder list, a run on the day of the last one (nothing released)", Read,
             [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate() - 30, benchSettings())); } },
         { "closing the reminder window with 100 lines dismissed", PositionedWrite,
-            [](Stage& s) { saveDismissals(s.dismissed); }, true },
+            [](Stage& s) { static_cast<void>(saveDismissals(s.dismissed)); }, true },
         { "filter, every criterion on", Read,
             [](Stage& s) {
                 IdList ids(size_t(s.file->count()));

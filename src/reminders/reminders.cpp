@@ -219,7 +219,7 @@ Reminders buildReminders(const std::vector<Record>& records, double workingDate,
     return builder.finish();
 }
 
-std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings)
+std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings, WriteResult* stored)
 {
     if (!dataFileExists())
         return {};
@@ -233,12 +233,15 @@ std::vector<ReminderLine> loadReminders(double workingDate, const Settings& sett
             walking = builder.add(buffer.record);
     });
     Reminders reminders = builder.finish();
-    if (!reminders.released.empty())
-        saveStoredRecords(reminders.released);
+    if (!reminders.released.empty()) {
+        const WriteResult result = saveStoredRecords(reminders.released);
+        if (stored)
+            *stored = result;
+    }
     return std::move(reminders.lines);
 }
 
-void saveDismissals(const std::vector<ReminderLine>& lines)
+WriteResult saveDismissals(const std::vector<ReminderLine>& lines)
 {
     // Both lines of one person go into one record.
     std::map<std::int32_t, std::pair<bool, bool>> dismissed;
@@ -249,7 +252,7 @@ void saveDismissals(const std::vector<ReminderLine>& lines)
         (line.tag.kind == ReminderKind::birthday ? birthday : nameDay) = true;
     }
     if (dismissed.empty())
-        return;
+        return {};
     std::vector<std::int32_t> ids;
     ids.reserve(dismissed.size());
     for (const auto& entry : dismissed)
@@ -265,6 +268,7 @@ void saveDismissals(const std::vector<ReminderLine>& lines)
             record.nameDayReminded = 1;
         changed.push_back(record);
     }
-    if (!changed.empty())
-        saveStoredRecords(changed);
+    if (changed.empty())
+        return {};
+    return saveStoredRecords(changed);
 }

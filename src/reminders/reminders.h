@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/filesystem.h"
 #include "store/settings.h"
 #include "store/person.h"
 
@@ -52,10 +53,12 @@ struct Reminders {
 
 // Reads database.dat once, record by record, stores the records whose flags
 // were released in one change and gives the lines to show. No data file
-// gives no lines.
-[[nodiscard]] std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings);
+// gives no lines. `stored`, when given, receives how the store of the
+// released flags ended (a warning of a late folder sync to be shown).
+[[nodiscard]] std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings,
+                                                      WriteResult* stored = nullptr);
 
 // Sets the dismissed flag of every line with reminded 1 in the data file: the
 // persons are read where their ids put them and stored in one change. Lines
 // of persons no longer in the file are passed over.
-void saveDismissals(const std::vector<ReminderLine>& lines);
+[[nodiscard]] WriteResult saveDismissals(const std::vector<ReminderLine>& lines);

@@ -51,7 +51,7 @@ void savePerson(Person& person);
 // places as one change: the reminder list releases and dismisses flags of
 // many persons at once. Refused like savePerson when the ids are stale.
 // Very many are written by one rewrite, which may end with a warning.
-WriteResult saveStoredRecords(const std::vector<Record>& records);
+[[nodiscard]] WriteResult saveStoredRecords(const std::vector<Record>& records);
 
 // A whole-file rewrite. The change gets the records as stored now (read
 // under the write lock) and gives the new list, or nullopt to leave the

@@ -18,9 +18,6 @@ private slots:
         const auto days = [](int year, int month, int day) { return qint64(fromQDate(QDate(year, month, day))); };
         QTest::newRow("every day of the years 1 to 9999") << days(1, 1, 1) << days(9999, 12, 31) << qint64(1);
         QTest::newRow("around day 0") << qint64(-800) << qint64(800) << qint64(1);
-        QTest::newRow("the years before 1") << days(-3000, 1, 1) << days(1, 1, 10) << qint64(1);
-        QTest::newRow("far ahead, every few days") << days(9999, 1, 1) << qint64(std::numeric_limits<int>::max()) << qint64(997);
-        QTest::newRow("far back, every few days") << qint64(std::numeric_limits<int>::min()) << days(-3000, 1, 1) << qint64(997);
     }
 
     void sameAsQDate()
@@ -44,6 +41,32 @@ private slots:
             if (isValidDate(parts.year, parts.month, parts.day) && makeDate(parts.year, parts.month, parts.day) != date)
                 QFAIL(qPrintable(QStringLiteral("day %1 made back as %2").arg(day).arg(makeDate(parts.year, parts.month, parts.day))));
         }
+    }
+
+    // A damaged record may hold any eight bytes as a date: outside 1.1.0001 to
+    // 31.12.9999, or not a number at all, it reads as "no date" (day 0).
+    void outsideTheCalendarIsNoDate_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::newRow("31.12.0000") << double(fromQDate(QDate(1, 1, 1)) - 1);
+        QTest::newRow("1.1.10000") << double(fromQDate(QDate(9999, 12, 31)) + 1);
+        QTest::newRow("the least int") << double(std::numeric_limits<int>::min());
+        QTest::newRow("the greatest int") << double(std::numeric_limits<int>::max());
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("-1e300") << -1e300;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    }
+
+    void outsideTheCalendarIsNoDate()
+    {
+        QFETCH(double, date);
+        QCOMPARE(wholeDays(date), 0);
+        const DateParts parts = splitDate(date);
+        QCOMPARE(QDate(parts.year, parts.month, parts.day), QDate(1899, 12, 30));
+        QCOMPARE(toQDate(date), QDate(1899, 12, 30));
+        QCOMPARE(dayOfWeek(date), 7);
     }
 
     // A stored value is rounded to the nearest day; the rest of a day does not count.

@@ -208,7 +208,11 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole()
         QCOMPARE(thrown.message(), error);
     }
     QCOMPARE(fileBytes(dataFileName), before);
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList { dataFileName });
+    // No temporary file is left; the lock and a backup of the unchanged file may stay.
+    QStringList left = QDir().entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(lockFileName);
+    left.removeAll(backupFileName);
+    QCOMPARE(left, QStringList { dataFileName });
 }
 
 void tst_PersonImport::nothingRead_data()

@@ -1,6 +1,7 @@
 #include "calendar/date.h"
 #include "filter/filter.h"
 #include "store/database.h"
+#include "store/recordfile.h"
 #include "support/workingdirectory.h"
 
 #include <QRandomGenerator>
@@ -93,15 +94,16 @@ IdList askedIds()
 }
 
 // One person loaded as a look-up by id loads it (the first record with the
-// id, or the last one with its names emptied), then judged alone.
+// id, or the last one with its names emptied; a date that is no day of the
+// calendar read as "no date"), then judged alone.
 Person loadedAlone(const std::vector<Record>& records, std::int32_t id)
 {
     Person person;
     const auto found = std::find_if(records.begin(), records.end(), [&](const Record& z) { return z.id == id; });
     if (found != records.end()) {
-        person.record = *found;
+        person.record = readable(*found);
     } else {
-        person.record = records.back();
+        person.record = readable(records.back());
         std::memset(person.record.firstName, 0, fieldLength);
         std::memset(person.record.lastName, 0, fieldLength);
     }

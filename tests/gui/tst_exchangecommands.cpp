@@ -205,8 +205,8 @@ void TestExchangeCommands::cancelledDialog()
     MainWindowFixture program;
     writePersons({ novak });
     const QByteArray stored = fileBytes(QStringLiteral("database.dat"));
-    const QStringList before = QDir::current().entryList(QDir::Files);
     QVERIFY(program.start());
+    const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
 
     MessageBoxes boxes;
     DialogAction anyDialog([](QWidget& w) { w.close(); });
@@ -214,7 +214,7 @@ void TestExchangeCommands::cancelledDialog()
     program.action(action.constData())->trigger();
     QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
     QVERIFY(boxes.shown().isEmpty());
-    QCOMPARE(QDir::current().entryList(QDir::Files), before);
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
     QCOMPARE(fileBytes(QStringLiteral("database.dat")), stored);
 }
 

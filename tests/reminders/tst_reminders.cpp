@@ -3,6 +3,7 @@
 #include "store/listorder.h"
 #include "reminders/reminders.h"
 #include "store/database.h"
+#include "store/fileerror.h"
 #include "support/workingdirectory.h"
 
 #include <QRandomGenerator>
@@ -87,6 +88,7 @@ private slots:
     void nothingDismissedWritesNothing();
     void dismissalsFindThePerson_data();
     void dismissalsFindThePerson();
+    void noDismissalsIntoADamagedFile();
     void sameAsEachOccasionAlone_data();
     void sameAsEachOccasionAlone();
     void withoutDataFile();
@@ -254,7 +256,7 @@ void TestReminders::flagCycle()
 
     // Dismissed: the flag is stored and nothing else changes.
     lines[0].tag.person.reminded = 1;
-    saveDismissals(lines);
+    QVERIFY(!saveDismissals(lines).hasWarning());
     std::vector<Record> ocekavane = original;
     (birthday ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
     QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
@@ -282,7 +284,7 @@ void TestReminders::kindFromTagNotText()
             "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
     for (auto& r : lines)
         r.tag.person.reminded = 1;
-    saveDismissals(lines);
+    QVERIFY(!saveDismissals(lines).hasWarning());
 
     QCOMPARE(stored(0).birthdayReminded, 1);
     QCOMPARE(stored(0).nameDayReminded, 0);
@@ -297,7 +299,7 @@ void TestReminders::nothingDismissedWritesNothing()
     const QByteArray pred = fileBytes(dataFileName);
     const auto lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(lines.size(), size_t(1));
-    saveDismissals(lines);
+    QVERIFY(!saveDismissals(lines).hasWarning());
     QCOMPARE(fileBytes(dataFileName), pred);
 }
 
@@ -318,9 +320,6 @@ void TestReminders::dismissalsFindThePerson_data()
     };
     QTest::newRow("each where its id puts it")
         << std::vector<Record> { jan, eva } << QList<int> { 2, 1 } << std::vector<Record> { dismissed(jan), dismissed(eva) };
-    // A damaged file holds the ids out of order; the person is still the one with the id.
-    QTest::newRow("ids out of order") << std::vector<Record> { eva, jan } << QList<int> { 1 }
-                                      << std::vector<Record> { eva, dismissed(jan) };
     QTest::newRow("a person no longer in the file")
         << std::vector<Record> { jan, eva } << QList<int> { 3 } << std::vector<Record> { jan, eva };
     QTest::newRow("already dismissed") << std::vector<Record> { dismissed(jan) } << QList<int> { 1 }
@@ -337,8 +336,21 @@ void TestReminders::dismissalsFindThePerson()
     std::vector<ReminderLine> lines;
     for (const int id : dismissedIds)
         lines.push_back({ QStringLiteral("17. prosince"), { { id, 1 }, ReminderKind::birthday } });
-    saveDismissals(lines);
+    QVERIFY(!saveDismissals(lines).hasWarning());
     QCOMPARE(fileBytes(dataFileName), bytes(expected));
+}
+
+// A file with its ids out of order is damaged: no flag is written into it,
+// lest the wrong person be changed.
+void TestReminders::noDismissalsIntoADamagedFile()
+{
+    const ReminderFields fields { QDate(1983, 12, 17), QDate(1900, 12, 18) };
+    const std::vector<Record> records { record("Eva", "Malá", fields, 2), record("Jan", "Novák", fields, 1) };
+    const WorkingDirectory folder;
+    writeRecords(records);
+    const std::vector<ReminderLine> lines { { QStringLiteral("17. prosince"), { { 1, 1 }, ReminderKind::birthday } } };
+    QVERIFY_THROWS_EXCEPTION(FileError, (void)saveDismissals(lines));
+    QCOMPARE(fileBytes(dataFileName), bytes(records));
 }
 
 void TestReminders::sameAsEachOccasionAlone_data()

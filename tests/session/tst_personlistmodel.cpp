@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(fieldText(m_session->currentPerson().record.firstName), QStringLiteral("Jana"));
     }
 
-    // The entries read before the failure stay, and nobody is told the list was loaded.
+    // A file cut short in its last record lists the whole records before it.
     void damagedFile()
     {
         writePersons({ person("Jana", "Nováková"), person("Petr", "Adam") });
@@ -105,10 +105,10 @@ private slots:
         contents.append(100, 'x');
         writeFileBytes(dataFileName, contents);
         QSignalSpy loaded(m_list.get(), &PersonListModel::loaded);
-        QVERIFY_THROWS_EXCEPTION(FileError, m_list->reload());
-        QCOMPARE(m_list->count(), 2);
-        QCOMPARE(loaded.count(), 0);
-        QCOMPARE(m_session->currentPerson().record.id, 0);
+        m_list->reload();
+        QCOMPARE(texts(), (QStringList { "Adam Petr", "Nováková Jana" }));
+        QCOMPARE(m_list->storedCount(), 2);
+        QCOMPARE(loaded.count(), 1);
     }
 
     void czechCollation()

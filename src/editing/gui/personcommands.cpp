@@ -55,8 +55,10 @@ void PersonCommands::deletePersons()
     const Record& current = m_session.currentPerson().record;
     if (!MessageBox::question(m_parent, deleteQuestion(marked, current, m_session.settings().firstNameFirst)))
         return;
-    const IdList deleted = ::deletePersons(personsToDelete(marked, current.id));
-    m_personList.removeIds(deleted);
+    const Deletion deletion = ::deletePersons(personsToDelete(marked, current.id));
+    m_personList.removeIds(deletion.deleted);
+    if (!deletion.warning.isEmpty())
+        MessageBox::error(m_parent, deletion.warning);
 }
 
 std::optional<PersonDetails> PersonCommands::askDetails(const QString& title, const PersonDetails& details)

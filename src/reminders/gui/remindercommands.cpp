@@ -1,5 +1,7 @@
 #include "reminders/gui/remindercommands.h"
 
+#include "widgets/messagebox.h"
+
 #include "reminders/gui/reminderlistdialog.h"
 #include "reminders/reminders.h"
 #include "session/session.h"
@@ -49,12 +51,16 @@ void ReminderCommands::toggleNameDayReminder()
 
 void ReminderCommands::showReminders()
 {
-    std::vector<ReminderLine> lines = loadReminders(m_session.workingDate(), m_session.settings());
+    WriteResult released;
+    std::vector<ReminderLine> lines = loadReminders(m_session.workingDate(), m_session.settings(), &released);
+    if (released.hasWarning())
+        MessageBox::error(m_parent, released.warning);
     if (lines.empty())
         return;
     if (!m_listDialog)
         m_listDialog = new ReminderListDialog(m_parent);
     m_listDialog->setLines(std::move(lines));
     m_listDialog->exec();
-    saveDismissals(m_listDialog->lines());
+    if (const WriteResult dismissed = saveDismissals(m_listDialog->lines()); dismissed.hasWarning())
+        MessageBox::error(m_parent, dismissed.warning);
 }
