@@ -158,6 +158,7 @@ MainWindow::MainWindow(QStringList arguments, QWidget* parent)
     connect(d->session, &Session::currentRecordChanged, this, &MainWindow::showReminderFlags);
     connect(d->session, &Session::workingDateChanged, this, &MainWindow::updateWindowTitle);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
+    connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showView);
     connect(
         d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });

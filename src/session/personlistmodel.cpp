@@ -3,10 +3,14 @@
 #include "session/session.h"
 #include "store/database.h"
 #include "store/listorder.h"
+#include "store/recordfile.h"
 
 #include <QItemSelectionModel>
 
+#include <QCollator>
+
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -101,28 +105,164 @@ void PersonListModel::reload()
         }
 }
 
+namespace {
+QCollator nameCollator()
+{
+    QCollator collator(collationLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+} // namespace
+
+// An append, an edit and a delete change the rows they touch and leave the
+// rest, with its marks and focus, as it is: on a list of a million persons a
+// reload takes seconds. The rows come out as a reload would leave them.
+
 void PersonListModel::insertPerson(const Record& record)
 {
-    (void)record;
-    reload();
+    ++m_storedCount;
+    emit storedCountChanged();
+    if (shownAfterChange(record.id, false))
+        insertEntry(entryOf(record));
+    else if (m_order == Order::ByAge)
+        arrangeByAge(); // as a reload orders the rows it shows
 }
 
 void PersonListModel::updatePerson(const Record& record)
 {
-    (void)record;
-    reload();
+    const int oldRow = rowOf(record.id);
+    const bool shown = shownAfterChange(record.id, oldRow >= 0);
+    if (oldRow < 0) {
+        if (shown)
+            insertEntry(entryOf(record));
+        return;
+    }
+    if (!shown) {
+        beginRemoveRows({}, oldRow, oldRow);
+        m_entries.erase(m_entries.begin() + oldRow);
+        endRemoveRows();
+        return;
+    }
+    Entry entry = entryOf(record);
+    if (m_order == Order::ByAge) {
+        m_entries[size_t(oldRow)] = std::move(entry);
+        emit dataChanged(index(oldRow), index(oldRow));
+        arrangeByAge();
+        return;
+    }
+    // The old entry stands in its sorted place, so the entries before the
+    // new one are still a prefix of the list.
+    const int before = nameRow(entry);
+    const int row = before > oldRow ? before - 1 : before;
+    if (row != oldRow) {
+        beginMoveRows({}, oldRow, oldRow, {}, row > oldRow ? row + 1 : row);
+        const auto at = m_entries.begin();
+        if (row > oldRow)
+            std::rotate(at + oldRow, at + oldRow + 1, at + row + 1);
+        else
+            std::rotate(at + row, at + oldRow, at + oldRow + 1);
+        m_entries[size_t(row)] = std::move(entry);
+        endMoveRows();
+    } else {
+        m_entries[size_t(row)] = std::move(entry);
+    }
+    emit dataChanged(index(row), index(row));
 }
 
 void PersonListModel::removeIds(const IdList& deletedIds)
 {
     IdList sorted = deletedIds;
     std::sort(sorted.begin(), sorted.end());
-    keepIf([&](const Entry& entry) { return !std::binary_search(sorted.begin(), sorted.end(), entry.id); });
+    std::vector<bool> keep(m_entries.size());
+    for (size_t row = 0; row < m_entries.size(); ++row)
+        keep[row] = !std::binary_search(sorted.begin(), sorted.end(), m_entries[row].id);
+    keepRows(keep);
     for (Entry& entry : m_entries)
         entry.id -= std::int32_t(std::lower_bound(sorted.begin(), sorted.end(), entry.id) - sorted.begin());
     if (!m_entries.empty())
         emit dataChanged(index(0), index(count() - 1), { Qt::UserRole });
-    reload();
+    m_storedCount = std::max(0, m_storedCount - int(deletedIds.size()));
+    emit storedCountChanged();
+    if (m_order == Order::ByAge)
+        arrangeByAge();
+    // The entry that followed a deleted current one takes its place; a
+    // person that stays may have a new id.
+    if (const int row = currentRow(); row >= 0)
+        m_session.loadCurrentPerson(id(row));
+}
+
+int PersonListModel::rowOf(std::int32_t id) const
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
+    return found == m_entries.end() ? -1 : int(found - m_entries.begin());
+}
+
+bool PersonListModel::shownAfterChange(std::int32_t id, bool shownBefore) const
+{
+    // The only-marked view goes on showing the persons it showed.
+    if (m_markedOnly && !shownBefore)
+        return false;
+    return !m_filtered || !m_filter || m_filter(IdList { id }).front();
+}
+
+PersonListModel::Entry PersonListModel::entryOf(const Record& record) const
+{
+    const Record readableRecord = readable(record);
+    return { record.id, readableRecord.birthDate, entryText(record, m_session.settings().firstNameFirst) };
+}
+
+int PersonListModel::nameRow(const Entry& entry) const
+{
+    // The alphabetical order puts equal names in file order, which is the order of the ids.
+    const QCollator collator = nameCollator();
+    const auto after = std::partition_point(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        const int comparison = collator.compare(e.text, entry.text);
+        return comparison < 0 || (comparison == 0 && e.id < entry.id);
+    });
+    return int(after - m_entries.begin());
+}
+
+void PersonListModel::insertEntry(Entry entry)
+{
+    const int row = m_order == Order::ByAge ? count() : nameRow(entry);
+    beginInsertRows({}, row, row);
+    m_entries.insert(m_entries.begin() + row, std::move(entry));
+    endInsertRows();
+    if (m_order == Order::ByAge)
+        arrangeByAge();
+}
+
+void PersonListModel::arrangeByAge()
+{
+    // The age order of equal dates depends on the whole list (see
+    // orderByAge), so it is made again from the entries in file order.
+    const size_t n = m_entries.size();
+    std::vector<int> fileOrder(n);
+    std::iota(fileOrder.begin(), fileOrder.end(), 0);
+    std::sort(fileOrder.begin(), fileOrder.end(),
+        [&](int a, int b) { return m_entries[size_t(a)].id < m_entries[size_t(b)].id; });
+    std::vector<double> dates(n);
+    for (size_t i = 0; i < n; ++i)
+        dates[i] = m_entries[size_t(fileOrder[i])].birthDate;
+    const std::vector<int> order = orderByAge(dates, m_oldestFirst);
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRow(n);
+    std::vector<Entry> arranged;
+    arranged.reserve(n);
+    for (size_t row = 0; row < n; ++row) {
+        const int old = fileOrder[size_t(order[row])];
+        newRow[size_t(old)] = int(row);
+        arranged.push_back(std::move(m_entries[size_t(old)]));
+    }
+    m_entries = std::move(arranged);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& old : from)
+        to.append(index(newRow[size_t(old.row())]));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 std::vector<PersonListModel::Entry> PersonListModel::entriesOf(const std::vector<Record>& records) const

@@ -55,11 +55,15 @@ public:
     // stays on the current person where the view shows it. A file that fails
     // half-way leaves the entries read before the failure.
     void reload();
-    // A person was appended to the file, or one stored was changed.
+    // A person was appended to the file, or one stored was changed: its row
+    // is added, moved or removed where a reload would put it, without reading
+    // the file (the filtered view asks the filter about the person); the
+    // other rows keep their marks and the focus.
     void insertPerson(const Record& record);
     void updatePerson(const Record& record);
     // Persons were deleted from the file and those behind them renumbered
-    // (see deletePersons): the rows go on naming the same persons.
+    // (see deletePersons): their rows go, the others go on naming the same
+    // persons. The entry after a deleted current one becomes current.
     void removeIds(const IdList& deletedIds);
 
     // --- the focus and the current person --------------------------------------
@@ -113,6 +117,8 @@ signals:
     // The file has been read and its first person made current; the view is
     // applied after this. Not sent when the read fails.
     void loaded();
+    // A person was appended or deleted.
+    void storedCountChanged();
 
 private:
     struct Entry {
@@ -122,6 +128,13 @@ private:
     };
 
     [[nodiscard]] std::vector<Entry> entriesOf(const std::vector<Record>& records) const;
+    [[nodiscard]] Entry entryOf(const Record& record) const;
+    [[nodiscard]] int rowOf(std::int32_t id) const;
+    [[nodiscard]] bool shownAfterChange(std::int32_t id, bool shownBefore) const;
+    // Where the entry goes in the alphabetical order.
+    [[nodiscard]] int nameRow(const Entry& entry) const;
+    void insertEntry(Entry entry);
+    void arrangeByAge();
     void setEntries(std::vector<Entry> entries);
     void keepIf(const std::function<bool(const Entry&)>& keep);
     void sortByAge(const std::vector<Record>& records);

@@ -68,8 +68,10 @@ void TestDeletePersons::deletesCurrentPerson()
     MainWindowFixture window;
     writePersons(fourPersons);
     QVERIFY(window.start());
+    // As the settings command does when the name order changes.
     window.session().setSettings({ .firstNameFirst = true });
-    window.click(0); // Adamová Jana, id 2
+    window.personList().reload();
+    window.click(1); // Jan Dvořák, Jana Adamová (id 2), Karel Bílý, Petr Cibulka
 
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();

@@ -1,4 +1,5 @@
 #include "session/personlistmodel.h"
+#include "editing/deletion.h"
 #include "session/session.h"
 #include "store/database.h"
 #include "store/fileerror.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,9 +36,37 @@ PersonListModel::Filter passing(IdList accepted)
     };
 }
 
+
+// Persons with equal names and equal dates, so that ties decide the places.
+const std::vector<PersonSpec> tiedPersons = {
+    { .firstName = "Jan", .lastName = "Novák", .birthDate = "1.1.1980" },
+    { .firstName = "Eva", .lastName = "Malá", .birthDate = "1.1.1980" },
+    { .firstName = "Jan", .lastName = "Novák", .birthDate = "5.5.1975" },
+    { .firstName = "Ota", .lastName = "Adam", .birthDate = "1.1.1980" },
+    { .firstName = "Ivo", .lastName = "Černý", .birthDate = "3.3.1990" },
+    { .firstName = "Ema", .lastName = "malá", .birthDate = "1.1.1970" },
+    { .firstName = "Petr", .lastName = "Beneš", .birthDate = "3.3.1990" },
+    { .firstName = "Jana", .lastName = "Zelená" },
+};
+
+// The filter of the window judges the stored person: here, a first name with an «a».
+std::vector<bool> withLetterA(const IdList& ids)
+{
+    std::vector<bool> result;
+    for (const std::int32_t id : ids) {
+        Person person;
+        loadPerson(person, id);
+        result.push_back(fieldText(person.record.firstName).contains(u'a', Qt::CaseInsensitive));
+    }
+    return result;
+}
+
+enum class Change { Append, Rename, NewDate, StopsPassing, DeleteCurrent, DeleteMarked };
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<PersonSpec>)
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(PersonListModel::Order)
 
 // The person list without a window: its orders, views and marks.
 class TestPersonListModel : public QObject {
@@ -300,6 +330,116 @@ private slots:
         QCOMPARE(texts(), (QStringList { "Cibulka Ivo", "Erben Max" }));
         QCOMPARE(m_list->id(0), 2);
         QCOMPARE(m_list->id(1), 4);
+    }
+
+    // An append, an edit or a delete changes the rows in place; they must
+    // come out as a reload of the file leaves them, in every order and view,
+    // and the marks and the focus stay with their persons.
+    void changesInPlace_data()
+    {
+        QTest::addColumn<PersonListModel::Order>("order");
+        QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<int>("view"); // 0 all, 1 filtered, 2 only marked
+        QTest::addColumn<Change>("change");
+        const std::pair<const char*, Change> changes[] { { "append", Change::Append }, { "rename", Change::Rename },
+            { "new date", Change::NewDate }, { "stops passing", Change::StopsPassing },
+            { "delete current", Change::DeleteCurrent }, { "delete marked", Change::DeleteMarked } };
+        const std::tuple<const char*, PersonListModel::Order, bool> orders[] {
+            { "by name", PersonListModel::Order::ByName, true },
+            { "oldest first", PersonListModel::Order::ByAge, true },
+            { "youngest first", PersonListModel::Order::ByAge, false } };
+        const char* views[] { "all", "filtered", "only marked" };
+        for (const auto& [orderName, order, oldestFirst] : orders)
+            for (int view = 0; view < 3; ++view)
+                for (const auto& [changeName, change] : changes)
+                    QTest::addRow("%s, %s, %s", orderName, views[view], changeName)
+                        << order << oldestFirst << view << change;
+    }
+
+    void changesInPlace()
+    {
+        QFETCH(PersonListModel::Order, order);
+        QFETCH(bool, oldestFirst);
+        QFETCH(int, view);
+        QFETCH(Change, change);
+        writePersons(tiedPersons);
+        m_session->setSettings({ .oldestFirst = oldestFirst });
+        m_list->setFilter(withLetterA);
+        m_list->reload();
+        m_list->setOrder(order);
+        const auto rowOf = [&](std::int32_t id) {
+            for (int row = 0; row < m_list->count(); ++row)
+                if (m_list->id(row) == id)
+                    return row;
+            return -1;
+        };
+        // Switching the filter on reads the file again, and the marks go with the old rows.
+        if (view == 1)
+            m_list->showFiltered();
+        for (const std::int32_t id : { 1, 2, 4, 6 })
+            m_list->mark(rowOf(id));
+        m_list->selectPerson(4);
+        if (view == 2)
+            m_list->showMarkedOnly();
+        QSignalSpy resets(m_list.get(), &QAbstractItemModel::modelReset);
+
+        IdList deleted;
+        std::int32_t changedId = 0;
+        Person person;
+        switch (change) {
+        case Change::Append:
+            person.record = makeRecord({ .firstName = "Jan", .lastName = "Novák", .birthDate = "1.1.1980" }, 0);
+            savePerson(person);
+            m_list->insertPerson(person.record);
+            break;
+        case Change::Rename:
+        case Change::NewDate:
+        case Change::StopsPassing:
+            changedId = change == Change::NewDate ? 2 : 1;
+            loadPerson(person, changedId);
+            if (change == Change::Rename)
+                setFieldText(QStringLiteral("Dana"), person.record.firstName);
+            if (change == Change::StopsPassing)
+                setFieldText(QStringLiteral("Petr"), person.record.firstName);
+            if (change == Change::NewDate)
+                person.record.birthDate = testDate(QStringLiteral("1.1.1970"));
+            savePerson(person);
+            m_list->updatePerson(person.record);
+            break;
+        case Change::DeleteCurrent:
+        case Change::DeleteMarked:
+            deleted = change == Change::DeleteCurrent ? IdList { 4 } : IdList { 2, 6 };
+            m_list->removeIds(deletePersons(deleted).deleted);
+            break;
+        }
+        const auto renumbered = [&](std::int32_t id) {
+            return id - std::int32_t(std::count_if(deleted.begin(), deleted.end(), [&](std::int32_t d) { return d < id; }));
+        };
+
+        const QStringList inPlace = texts();
+        const IdList inPlaceIds = m_list->ids();
+        // Appends and edits move single rows; only a delete may reset.
+        if (deleted.empty())
+            QCOMPARE(resets.count(), 0);
+        // The marks stay with the marked persons the view still shows.
+        IdList expectedMarks;
+        for (const std::int32_t id : { 1, 2, 4, 6 })
+            if (std::find(deleted.begin(), deleted.end(), id) == deleted.end()
+                && std::find(inPlaceIds.begin(), inPlaceIds.end(), renumbered(id)) != inPlaceIds.end())
+                expectedMarks.push_back(renumbered(id));
+        IdList marks = m_list->markedIds();
+        std::sort(marks.begin(), marks.end());
+        QCOMPARE(marks, expectedMarks);
+        // The focus stays on the current person, or the entry that followed it.
+        if (deleted != IdList { 4 } && rowOf(renumbered(4)) >= 0)
+            QCOMPARE(m_list->id(m_list->currentRow()), renumbered(4));
+        if (m_list->currentRow() >= 0)
+            QCOMPARE(m_session->currentPerson().record.id, m_list->id(m_list->currentRow()));
+        QCOMPARE(m_list->storedCount(), int(tiedPersons.size()) + (change == Change::Append) - int(deleted.size()));
+
+        m_list->reload();
+        QCOMPARE(inPlace, texts());
+        QCOMPARE(inPlaceIds, m_list->ids());
     }
 
     // A person the view hides is current all the same, the last row focused.
