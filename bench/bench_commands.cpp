@@ -14,6 +14,8 @@
 #include "editing/deletion.h"
 #include "filter/filter.h"
 #include "reminders/reminders.h"
+#include "session/personlistmodel.h"
+#include "session/session.h"
 #include "store/database.h"
 #include "store/listorder.h"
 
@@ -66,7 +68,20 @@ struct Stage {
     std::vector<ReminderLine> dismissed; // 100 lines of the reminder list, dismissed
     PersonEntries alphabetical; // the list as a start-up loads it
     PersonEntries entries; // a copy to sort
+    // The window's list, loaded once; the commands below change it in place.
+    std::unique_ptr<Session> session;
+    std::unique_ptr<PersonListModel> list;
+    bool movedToEnd = false; // where the edited person's name puts it now
 };
+
+void loadList(Stage& stage)
+{
+    if (stage.list)
+        return;
+    stage.session = std::make_unique<Session>();
+    stage.list = std::make_unique<PersonListModel>(*stage.session);
+    stage.list->reload();
+}
 
 Stage& stageFor(std::int64_t count)
 {
@@ -305,13 +320,43 @@ std::vector<Command> commands()
             true },
         { "delete one (store)", DurableRewrite,
             [](Stage& s) { benchmark::DoNotOptimize(deletePersons({ s.middle.id })); }, true },
-        // Window level, to come with the list model that updates its rows in
-        // place: "start-up to a filled window" (floor: read + collation sort,
-        // beside a bare window's start-up), and "edit one", "append one",
-        // "delete one" through the model (under 50 ms at 1,000,000 apart
-        // from the durable rewrite a delete needs). Each is one more Command
-        // here whose work drives the model; the rows above are what it
-        // stands on.
+        // The window's list: a full rebuild, as at start-up, and the three
+        // changes that update its rows in place after the store's write.
+        { "list model rebuild (start-up, settings change)", Read | CollationSort,
+            [](Stage&) {
+                Session session;
+                PersonListModel list(session);
+                list.reload();
+                benchmark::DoNotOptimize(list.count());
+            } },
+        // The name goes from one end of the list to the other and back: the
+        // row moves across the whole list.
+        { "edit one (store and list in place)", PositionedWrite,
+            [](Stage& s) {
+                Person person;
+                loadPerson(person, s.middle.id);
+                setFieldText(s.movedToEnd ? QStringLiteral("Aaron") : QStringLiteral("Žofie"), person.record.lastName);
+                s.movedToEnd = !s.movedToEnd;
+                savePerson(person);
+                s.list->updatePerson(person.record);
+            },
+            false, loadList },
+        { "append one (store and list in place)", PositionedWrite,
+            [](Stage& s) {
+                Person person;
+                person.record = s.middle;
+                person.record.id = 0;
+                savePerson(person);
+                s.list->insertPerson(person.record);
+            },
+            true, loadList },
+        { "delete one (store and list in place)", DurableRewrite,
+            [](Stage& s) { s.list->removeIds(deletePersons({ s.middle.id }).deleted); }, true,
+            [](Stage& s) {
+                // The restored file holds the person again: so does the list.
+                s.list.reset();
+                loadList(s);
+            } },
     };
 }
 
