@@ -5,6 +5,7 @@
 #include "store/listorder.h"
 #include "store/recordfile.h"
 
+#include <QFileInfo>
 #include <QItemSelectionModel>
 
 #include <QCollator>
@@ -33,13 +34,13 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const Entry& entry = m_entries[size_t(index.row())];
+    const auto row = size_t(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return entry.text;
+        return m_entries.text(row);
     case Qt::UserRole:
-        return entry.id;
+        return m_entries.id(row);
     default:
         return {};
     }
@@ -47,16 +48,21 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
 
 std::int32_t PersonListModel::id(int row) const
 {
-    return row >= 0 && row < count() ? m_entries[size_t(row)].id : 0;
+    return row >= 0 && row < count() ? m_entries.id(size_t(row)) : 0;
 }
 
 IdList PersonListModel::ids() const
 {
     IdList result;
     result.reserve(m_entries.size());
-    for (const Entry& entry : m_entries)
-        result.push_back(entry.id);
+    for (size_t row = 0; row < m_entries.size(); ++row)
+        result.push_back(m_entries.id(row));
     return result;
+}
+
+bool PersonListModel::firstNameFirst() const
+{
+    return m_session.settings().firstNameFirst;
 }
 
 void PersonListModel::reload()
@@ -70,16 +76,26 @@ void PersonListModel::reload()
     }
 
     setEntries({});
-    std::vector<Record> records;
+    // The records stream into the compact entries: a million of them held
+    // at once would take 424 MB.
+    PersonEntries entries;
     if (dataFileExists()) {
+        const qint64 stored = QFileInfo(dataFileName).size() / qint64(recordSize);
+        entries.reserve(size_t(std::max<qint64>(stored, 0)));
         Person buffer;
+        const bool names = firstNameFirst();
         try {
-            forEachRecord(buffer, [&] { records.push_back(buffer.record); });
+            forEachRecord(buffer, [&] { entries.append(buffer.record, names); });
         } catch (...) {
-            setEntries(entriesOf(records));
+            if (m_order == Order::ByName)
+                entries.sortAlphabetically();
+            setEntries(std::move(entries));
             throw;
         }
-        setEntries(entriesOf(records));
+        // The age order is made from the file order once the view is applied.
+        if (m_order == Order::ByName)
+            entries.sortAlphabetically();
+        setEntries(std::move(entries));
         if (count() > 0) {
             setCurrentRow(0);
             m_session.loadCurrentPerson(id(0));
@@ -93,9 +109,12 @@ void PersonListModel::reload()
     if (m_filtered)
         keepRows(matchingRows());
     if (shownIds)
-        keepIf([&](const Entry& entry) { return shownIds->contains(entry.id); });
-    if (m_order == Order::ByAge)
-        sortByAge(records);
+        keepIds([&](std::int32_t id) { return shownIds->contains(id); });
+    if (m_order == Order::ByAge) {
+        PersonEntries arranged = std::move(m_entries);
+        arranged.sortByAge(m_oldestFirst);
+        setEntries(std::move(arranged));
+    }
 
     const std::int32_t currentId = m_session.currentPerson().record.id;
     for (int row = 0; row < count(); ++row)
@@ -104,15 +123,6 @@ void PersonListModel::reload()
             break;
         }
 }
-
-namespace {
-QCollator nameCollator()
-{
-    QCollator collator(collationLocale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-} // namespace
 
 // An append, an edit and a delete change the rows they touch and leave the
 // rest, with its marks and focus, as it is: on a list of a million persons a
@@ -123,7 +133,7 @@ void PersonListModel::insertPerson(const Record& record)
     ++m_storedCount;
     emit storedCountChanged();
     if (shownAfterChange(record.id, false))
-        insertEntry(entryOf(record));
+        insertRow(record);
     else if (m_order == Order::ByAge)
         arrangeByAge(); // as a reload orders the rows it shows
 }
@@ -134,37 +144,33 @@ void PersonListModel::updatePerson(const Record& record)
     const bool shown = shownAfterChange(record.id, oldRow >= 0);
     if (oldRow < 0) {
         if (shown)
-            insertEntry(entryOf(record));
+            insertRow(record);
         return;
     }
     if (!shown) {
         beginRemoveRows({}, oldRow, oldRow);
-        m_entries.erase(m_entries.begin() + oldRow);
+        m_entries.erase(size_t(oldRow));
         endRemoveRows();
         return;
     }
-    Entry entry = entryOf(record);
+    const Record readableRecord = readable(record);
     if (m_order == Order::ByAge) {
-        m_entries[size_t(oldRow)] = std::move(entry);
+        m_entries.replace(size_t(oldRow), readableRecord, firstNameFirst());
         emit dataChanged(index(oldRow), index(oldRow));
         arrangeByAge();
         return;
     }
     // The old entry stands in its sorted place, so the entries before the
     // new one are still a prefix of the list.
-    const int before = nameRow(entry);
+    const int before = nameRow(entryText(record, firstNameFirst()), record.id);
     const int row = before > oldRow ? before - 1 : before;
     if (row != oldRow) {
         beginMoveRows({}, oldRow, oldRow, {}, row > oldRow ? row + 1 : row);
-        const auto at = m_entries.begin();
-        if (row > oldRow)
-            std::rotate(at + oldRow, at + oldRow + 1, at + row + 1);
-        else
-            std::rotate(at + row, at + oldRow, at + oldRow + 1);
-        m_entries[size_t(row)] = std::move(entry);
+        m_entries.move(size_t(oldRow), size_t(row));
+        m_entries.replace(size_t(row), readableRecord, firstNameFirst());
         endMoveRows();
     } else {
-        m_entries[size_t(row)] = std::move(entry);
+        m_entries.replace(size_t(row), readableRecord, firstNameFirst());
     }
     emit dataChanged(index(row), index(row));
 }
@@ -175,10 +181,12 @@ void PersonListModel::removeIds(const IdList& deletedIds)
     std::sort(sorted.begin(), sorted.end());
     std::vector<bool> keep(m_entries.size());
     for (size_t row = 0; row < m_entries.size(); ++row)
-        keep[row] = !std::binary_search(sorted.begin(), sorted.end(), m_entries[row].id);
+        keep[row] = !std::binary_search(sorted.begin(), sorted.end(), m_entries.id(row));
     keepRows(keep);
-    for (Entry& entry : m_entries)
-        entry.id -= std::int32_t(std::lower_bound(sorted.begin(), sorted.end(), entry.id) - sorted.begin());
+    for (size_t row = 0; row < m_entries.size(); ++row) {
+        const std::int32_t id = m_entries.id(row);
+        m_entries.setId(row, id - std::int32_t(std::lower_bound(sorted.begin(), sorted.end(), id) - sorted.begin()));
+    }
     if (!m_entries.empty())
         emit dataChanged(index(0), index(count() - 1), { Qt::UserRole });
     m_storedCount = std::max(0, m_storedCount - int(deletedIds.size()));
@@ -193,8 +201,10 @@ void PersonListModel::removeIds(const IdList& deletedIds)
 
 int PersonListModel::rowOf(std::int32_t id) const
 {
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
-    return found == m_entries.end() ? -1 : int(found - m_entries.begin());
+    for (size_t row = 0; row < m_entries.size(); ++row)
+        if (m_entries.id(row) == id)
+            return int(row);
+    return -1;
 }
 
 bool PersonListModel::shownAfterChange(std::int32_t id, bool shownBefore) const
@@ -205,28 +215,29 @@ bool PersonListModel::shownAfterChange(std::int32_t id, bool shownBefore) const
     return !m_filtered || !m_filter || m_filter(IdList { id }).front();
 }
 
-PersonListModel::Entry PersonListModel::entryOf(const Record& record) const
-{
-    const Record readableRecord = readable(record);
-    return { record.id, readableRecord.birthDate, entryText(record, m_session.settings().firstNameFirst) };
-}
-
-int PersonListModel::nameRow(const Entry& entry) const
+int PersonListModel::nameRow(const QString& text, std::int32_t id) const
 {
     // The alphabetical order puts equal names in file order, which is the order of the ids.
-    const QCollator collator = nameCollator();
-    const auto after = std::partition_point(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        const int comparison = collator.compare(e.text, entry.text);
-        return comparison < 0 || (comparison == 0 && e.id < entry.id);
-    });
-    return int(after - m_entries.begin());
+    QCollator collator(collationLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const int comparison = collator.compare(m_entries.text(size_t(middle)), text);
+        if (comparison < 0 || (comparison == 0 && m_entries.id(size_t(middle)) < id))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
-void PersonListModel::insertEntry(Entry entry)
+void PersonListModel::insertRow(const Record& record)
 {
-    const int row = m_order == Order::ByAge ? count() : nameRow(entry);
+    const int row = m_order == Order::ByAge ? count() : nameRow(entryText(record, firstNameFirst()), record.id);
     beginInsertRows({}, row, row);
-    m_entries.insert(m_entries.begin() + row, std::move(entry));
+    m_entries.insert(size_t(row), readable(record), firstNameFirst());
     endInsertRows();
     if (m_order == Order::ByAge)
         arrangeByAge();
@@ -240,22 +251,19 @@ void PersonListModel::arrangeByAge()
     std::vector<int> fileOrder(n);
     std::iota(fileOrder.begin(), fileOrder.end(), 0);
     std::sort(fileOrder.begin(), fileOrder.end(),
-        [&](int a, int b) { return m_entries[size_t(a)].id < m_entries[size_t(b)].id; });
+        [&](int a, int b) { return m_entries.id(size_t(a)) < m_entries.id(size_t(b)); });
     std::vector<double> dates(n);
     for (size_t i = 0; i < n; ++i)
-        dates[i] = m_entries[size_t(fileOrder[i])].birthDate;
-    const std::vector<int> order = orderByAge(dates, m_oldestFirst);
+        dates[i] = m_entries.birthDate(size_t(fileOrder[i]));
+    std::vector<int> order = orderByAge(dates, m_oldestFirst);
+    for (int& row : order)
+        row = fileOrder[size_t(row)];
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRow(n);
-    std::vector<Entry> arranged;
-    arranged.reserve(n);
-    for (size_t row = 0; row < n; ++row) {
-        const int old = fileOrder[size_t(order[row])];
-        newRow[size_t(old)] = int(row);
-        arranged.push_back(std::move(m_entries[size_t(old)]));
-    }
-    m_entries = std::move(arranged);
+    for (size_t row = 0; row < n; ++row)
+        newRow[size_t(order[row])] = int(row);
+    m_entries.reorder(order);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -265,28 +273,7 @@ void PersonListModel::arrangeByAge()
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-std::vector<PersonListModel::Entry> PersonListModel::entriesOf(const std::vector<Record>& records) const
-{
-    const bool firstNameFirst = m_session.settings().firstNameFirst;
-    std::vector<Entry> entries;
-    entries.reserve(records.size());
-    for (const Record& record : records)
-        entries.push_back({ record.id, record.birthDate, entryText(record, firstNameFirst) });
-    // The age order is made from the file order once the view is applied.
-    if (m_order == Order::ByAge)
-        return entries;
-    std::vector<QString> texts;
-    texts.reserve(entries.size());
-    for (const Entry& entry : entries)
-        texts.push_back(entry.text);
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (const int i : alphabeticalOrder(texts))
-        sorted.push_back(std::move(entries[size_t(i)]));
-    return sorted;
-}
-
-void PersonListModel::setEntries(std::vector<Entry> entries)
+void PersonListModel::setEntries(PersonEntries entries)
 {
     // A reset: the marks and the focus go with the old rows.
     beginResetModel();
@@ -294,42 +281,14 @@ void PersonListModel::setEntries(std::vector<Entry> entries)
     endResetModel();
 }
 
-void PersonListModel::keepIf(const std::function<bool(const Entry&)>& keep)
+void PersonListModel::keepIds(const std::function<bool(std::int32_t id)>& keep)
 {
-    std::vector<Entry> remaining;
-    remaining.reserve(m_entries.size());
-    for (Entry& entry : m_entries)
-        if (keep(entry))
-            remaining.push_back(std::move(entry));
+    std::vector<bool> kept(m_entries.size());
+    for (size_t row = 0; row < m_entries.size(); ++row)
+        kept[row] = keep(m_entries.id(row));
+    PersonEntries remaining = std::move(m_entries);
+    remaining.keep(kept);
     setEntries(std::move(remaining));
-}
-
-void PersonListModel::sortByAge(const std::vector<Record>& records)
-{
-    // A person is found by its id as loadPerson finds it, at the first
-    // record with that id.
-    std::unordered_map<std::int32_t, const Record*> byId;
-    byId.reserve(records.size());
-    for (const Record& record : records)
-        byId.try_emplace(record.id, &record);
-
-    std::vector<const Record*> shown;
-    std::vector<double> birthDates;
-    for (const Entry& entry : m_entries) {
-        const auto found = byId.find(entry.id);
-        if (found == byId.end())
-            continue;
-        shown.push_back(found->second);
-        birthDates.push_back(found->second->birthDate);
-    }
-    const bool firstNameFirst = m_session.settings().firstNameFirst;
-    std::vector<Entry> entries;
-    entries.reserve(shown.size());
-    for (const int i : orderByAge(birthDates, m_oldestFirst)) {
-        const Record& record = *shown[size_t(i)];
-        entries.push_back({ record.id, record.birthDate, entryText(record, firstNameFirst) });
-    }
-    setEntries(std::move(entries));
 }
 
 std::vector<bool> PersonListModel::matchingRows() const
@@ -485,8 +444,9 @@ void PersonListModel::keepRows(const std::vector<bool>& keep)
     const int current = currentRow();
     const int newCurrent = current < 0 ? -1 : int(std::count(keep.begin(), keep.begin() + current, true));
 
-    size_t row = 0;
-    keepIf([&](const Entry&) { return keep[row++]; });
+    PersonEntries remaining = std::move(m_entries);
+    remaining.keep(keep);
+    setEntries(std::move(remaining));
     if (count() == 0)
         return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/listorder.h"
 #include "store/person.h"
 
 #include <QAbstractListModel>
@@ -121,29 +122,21 @@ signals:
     void storedCountChanged();
 
 private:
-    struct Entry {
-        std::int32_t id = 0;
-        double birthDate = 0;
-        QString text;
-    };
-
-    [[nodiscard]] std::vector<Entry> entriesOf(const std::vector<Record>& records) const;
-    [[nodiscard]] Entry entryOf(const Record& record) const;
+    [[nodiscard]] bool firstNameFirst() const;
     [[nodiscard]] int rowOf(std::int32_t id) const;
     [[nodiscard]] bool shownAfterChange(std::int32_t id, bool shownBefore) const;
-    // Where the entry goes in the alphabetical order.
-    [[nodiscard]] int nameRow(const Entry& entry) const;
-    void insertEntry(Entry entry);
+    // Where a person of this text and id goes in the alphabetical order.
+    [[nodiscard]] int nameRow(const QString& text, std::int32_t id) const;
+    void insertRow(const Record& record);
     void arrangeByAge();
-    void setEntries(std::vector<Entry> entries);
-    void keepIf(const std::function<bool(const Entry&)>& keep);
-    void sortByAge(const std::vector<Record>& records);
+    void setEntries(PersonEntries entries);
+    void keepIds(const std::function<bool(std::int32_t id)>& keep);
     [[nodiscard]] std::vector<bool> matchingRows() const;
     void setCurrentRow(int row);
 
     Session& m_session;
     QItemSelectionModel* m_marks;
-    std::vector<Entry> m_entries;
+    PersonEntries m_entries;
     int m_storedCount = 0;
     bool m_filtered = false;
     bool m_markedOnly = false;

@@ -173,15 +173,63 @@ void PersonEntries::reserve(size_t count)
     m_texts.reserve(count * 24);
 }
 
-void PersonEntries::append(const Record& record, bool firstNameFirst)
+std::uint32_t PersonEntries::storeText(const Record& record, bool firstNameFirst)
 {
     char joined[2 * fieldLength + 1];
     const size_t length = joinedNames(record, firstNameFirst, joined);
     if (m_texts.size() + 1 + length > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many persons for the list");
-    m_entries.push_back({ record.birthDate, record.id, std::uint32_t(m_texts.size()) });
+    const auto at = std::uint32_t(m_texts.size());
     m_texts.push_back(char(length));
     m_texts.insert(m_texts.end(), joined, joined + length);
+    return at;
+}
+
+void PersonEntries::append(const Record& record, bool firstNameFirst)
+{
+    const std::uint32_t text = storeText(record, firstNameFirst);
+    m_entries.push_back({ record.birthDate, record.id, text });
+}
+
+void PersonEntries::insert(size_t row, const Record& record, bool firstNameFirst)
+{
+    const std::uint32_t text = storeText(record, firstNameFirst);
+    m_entries.insert(m_entries.begin() + std::ptrdiff_t(row), { record.birthDate, record.id, text });
+}
+
+void PersonEntries::replace(size_t row, const Record& record, bool firstNameFirst)
+{
+    const std::uint32_t text = storeText(record, firstNameFirst);
+    m_entries[row] = { record.birthDate, record.id, text };
+}
+
+void PersonEntries::move(size_t from, size_t to)
+{
+    const auto at = m_entries.begin();
+    if (from < to)
+        std::rotate(at + std::ptrdiff_t(from), at + std::ptrdiff_t(from) + 1, at + std::ptrdiff_t(to) + 1);
+    else if (to < from)
+        std::rotate(at + std::ptrdiff_t(to), at + std::ptrdiff_t(from), at + std::ptrdiff_t(from) + 1);
+}
+
+void PersonEntries::erase(size_t row)
+{
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(row));
+}
+
+void PersonEntries::keep(const std::vector<bool>& keep)
+{
+    size_t kept = 0;
+    for (size_t row = 0; row < m_entries.size(); ++row)
+        if (keep[row])
+            m_entries[kept++] = m_entries[row];
+    m_entries.resize(kept);
+}
+
+void PersonEntries::clear()
+{
+    m_entries = {};
+    m_texts = {};
 }
 
 QByteArrayView PersonEntries::textBytes(size_t row) const
@@ -216,4 +264,9 @@ void PersonEntries::arrange(const Order& order)
     for (const int row : order)
         arranged.push_back(m_entries[size_t(row)]);
     m_entries = std::move(arranged);
+}
+
+void PersonEntries::reorder(const std::vector<int>& order)
+{
+    arrange(order);
 }

@@ -57,6 +57,20 @@ public:
     // In the order of orderByAge() of the dates.
     void sortByAge(bool oldestFirst);
 
+    // Changes of single rows, for a list that follows the file in place. A
+    // changed text is stored anew; the old bytes stay unused until clear().
+    void insert(size_t row, const Record& record, bool firstNameFirst);
+    void replace(size_t row, const Record& record, bool firstNameFirst);
+    // The entry at `from` ends at row `to`, the others keep their order.
+    void move(size_t from, size_t to);
+    void erase(size_t row);
+    void setId(size_t row, std::int32_t id) { m_entries[row].id = id; }
+    // Keeps the rows whose flag is set, in their order.
+    void keep(const std::vector<bool>& keep);
+    // Puts the entry of row order[i] at row i.
+    void reorder(const std::vector<int>& order);
+    void clear();
+
 private:
     struct Entry {
         double birthDate;
@@ -65,6 +79,7 @@ private:
     };
 
     [[nodiscard]] QByteArrayView textBytes(size_t row) const;
+    [[nodiscard]] std::uint32_t storeText(const Record& record, bool firstNameFirst);
     template <typename Order>
     void arrange(const Order& order);
 
