@@ -15,14 +15,28 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto* window = qobject_cast<QWidget*>(watched);
-            // Menus, tooltips and popups place themselves.
-            if (window && window->isWindow() && (qobject_cast<QDialog*>(window) || qobject_cast<QMainWindow*>(window)))
-                fitOntoScreen(*window);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowActivate)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        // Menus, tooltips and popups place themselves.
+        if (!window || !window->isWindow() || !(qobject_cast<QDialog*>(window) || qobject_cast<QMainWindow*>(window)))
+            return false;
+        if (type == QEvent::Show) {
+            fitOntoScreen(*window);
+            // A layout may still grow the window once its contents are
+            // polished, and a window manager adds its frame only later: the
+            // first activation after showing fits it again.
+            window->setProperty(fitPending, true);
+        } else if (window->property(fitPending).toBool()) {
+            window->setProperty(fitPending, false);
+            fitOntoScreen(*window);
         }
         return false;
     }
+
+private:
+    static constexpr const char* fitPending = "rodokalFitPending";
 };
 
 } // namespace

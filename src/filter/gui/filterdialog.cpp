@@ -123,6 +123,9 @@ FilterDialog::FilterDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Nastavení filtru"));
     createControls();
     arrangeTabOrder();
+    // All criteria in view where the screen has room (Qt would open a dialog
+    // at two thirds of the screen at most); a smaller screen makes them scroll.
+    resize(sizeHint());
 
     connect(m_ageGroup, &RadioGroup::entryChosen, this, &FilterDialog::updateAgeFields);
     connect(m_totalDaysGroup, &RadioGroup::entryChosen, this, &FilterDialog::updateTotalDaysFields);
