@@ -55,7 +55,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     mainLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-
 void AboutDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

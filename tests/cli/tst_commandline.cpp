@@ -380,11 +380,13 @@ void tst_CommandLine::folderCannotBeMade()
 {
     const WorkingDirectory start;
     writeFileBytes(QStringLiteral("soubor"), "no folder");
-    const Run result = run({ QStringLiteral("--folder"), QStringLiteral("soubor/data"), QStringLiteral("--reminders") });
+    const Run result
+        = run({ QStringLiteral("--folder"), QStringLiteral("soubor/data"), QStringLiteral("--reminders") });
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err,
-        QStringLiteral("rodokal: Složku „%1“ nelze vytvořit.\n").arg(QDir(start.path()).filePath(QStringLiteral("soubor/data"))));
+        QStringLiteral("rodokal: Složku „%1“ nelze vytvořit.\n")
+            .arg(QDir(start.path()).filePath(QStringLiteral("soubor/data"))));
     QCOMPARE(QDir::currentPath(), start.path());
 }
 

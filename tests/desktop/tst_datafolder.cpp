@@ -146,8 +146,8 @@ private slots:
             << QStringList { QStringLiteral("database.dat") } << QStringLiteral("new/folder")
             << QStringLiteral("start/new/folder") << allDelivered;
         QTest::newRow("explicit folder with data is used as it is")
-            << QStringList { QStringLiteral("database.dat") } << QStringLiteral(".")
-            << QStringLiteral("start") << QStringList { QStringLiteral("database.dat") };
+            << QStringList { QStringLiteral("database.dat") } << QStringLiteral(".") << QStringLiteral("start")
+            << QStringList { QStringLiteral("database.dat") };
     }
     void startUp()
     {

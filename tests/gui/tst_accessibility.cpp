@@ -74,15 +74,21 @@ private slots:
         QTest::addColumn<QString>("description");
 
         const QString any = QStringLiteral("-1 = libovolně");
-        QTest::newRow("person list") << shownWindow<MainWindow>() << "osobylist" << "Jména" << "";
+        QTest::newRow("person list") << shownWindow<MainWindow>() << "osobylist"
+                                     << "Jména"
+                                     << "";
         QTest::newRow("reminder list") << shownWindow<ReminderListDialog>() << "priposobylist"
-                                       << "Narozeniny a svátky" << "";
+                                       << "Narozeniny a svátky"
+                                       << "";
         QTest::newRow("text window: its caption")
             << modalWindow<TextWindow>([](TextWindow& w) { w.showText(QStringLiteral("Porovnání"), { "a" }); })
-            << "infotext" << "Porovnání" << "";
+            << "infotext"
+            << "Porovnání"
+            << "";
         QTest::newRow("input field: the prompt") << modalWindow<InputDialog>([](InputDialog& w) {
             static_cast<void>(w.askText(QStringLiteral("Zadej datum ve tvaru D.M.R"), QString()));
-        }) << "textedit" << "Zadej datum ve tvaru D.M.R"
+        }) << "textedit"
+                                                 << "Zadej datum ve tvaru D.M.R"
                                                  << "";
         for (const char* spin : { "letspin", "mesicuspin", "dnuspin", "datumdenspin", "datummesspin", "datumrokspin" })
             QTest::newRow(spin) << shownWindow<FilterDialog>() << spin << "" << any;

@@ -1,9 +1,9 @@
 #include "help/aboutdialog.h"
 #include "help/helpcommands.h"
-#include "widgets/textwindow.h"
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -126,8 +126,8 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("věk") << "vekrgroup" << QStringList { "letstatic", "mesicustatic", "dnustatic" };
-        QTest::newRow("datum narození")
-            << "datumrgroup" << QStringList { "datumdenstatic", "datummesstatic", "datumrokstatic" };
+        QTest::newRow("datum narození") << "datumrgroup"
+                                        << QStringList { "datumdenstatic", "datummesstatic", "datumrokstatic" };
         QTest::newRow("celkem dnů") << "celkemdnurgroup" << QStringList { "celkemdnustatic" };
         QTest::newRow("přestupné roky") << "prestuprgroup" << QStringList { "prestupstatic" };
     }

@@ -16,7 +16,10 @@ class TestLoginReminder : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { setSystemDateSource([] { return QDate(2026, 12, 14); }); }
+    void init()
+    {
+        setSystemDateSource([] { return QDate(2026, 12, 14); });
+    }
     void cleanup()
     {
         setSystemDateSource({});
@@ -58,7 +61,8 @@ private slots:
         QFETCH(QStringList, expectedLines);
         const WorkingDirectory folder;
         if (withPersons)
-            writePersons({ person("Eva", "Malá", "15.12.1983", "", remindBirthday), person("Jan", "Novák", "1.1.1970") });
+            writePersons(
+                { person("Eva", "Malá", "15.12.1983", "", remindBirthday), person("Jan", "Novák", "1.1.1970") });
 
         QList<QStringList> notifications;
         QStringList shownLines;

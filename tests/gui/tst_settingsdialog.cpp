@@ -133,7 +133,8 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, entryAfter);
         MainWindowFixture window;
-        QCOMPARE(autostartFilePath(), window.folder().configHome() + QStringLiteral("/autostart/cz.rodokal.Rodokal.desktop"));
+        QCOMPARE(autostartFilePath(),
+            window.folder().configHome() + QStringLiteral("/autostart/cz.rodokal.Rodokal.desktop"));
         if (entryBefore)
             setAutostartEnabled(true, QStringLiteral("rodokal"));
         QVERIFY(window.start());

@@ -231,10 +231,10 @@ void FilterDialog::createControls()
                             { m_daysLabel, m_daysSpin } })),
         0, 1);
     grid->addLayout(beside(m_totalDaysGroup, labelAbove(m_totalDaysLabel, m_totalDaysSpin)), 0, 2);
-    grid->addLayout(beside(m_birthDateGroup,
-                        fieldColumn({ { m_birthDateDayLabel, m_birthDateDaySpin },
-                            { m_birthDateMonthLabel, m_birthDateMonthSpin },
-                            { m_birthDateYearLabel, m_birthDateYearSpin } })),
+    grid->addLayout(
+        beside(m_birthDateGroup,
+            fieldColumn({ { m_birthDateDayLabel, m_birthDateDaySpin }, { m_birthDateMonthLabel, m_birthDateMonthSpin },
+                { m_birthDateYearLabel, m_birthDateYearSpin } })),
         1, 0, 1, 2);
     grid->addLayout(beside(m_leapYearsGroup, labelAbove(m_leapYearsLabel, m_leapYearsSpin)), 1, 2);
     auto* choices = new QGridLayout;

@@ -92,7 +92,6 @@ std::optional<double> NameDayChoiceDialog::selectedDate() const
     return m_foundDates[size_t(line)].date;
 }
 
-
 void NameDayChoiceDialog::showCalendarLine()
 {
     const int line = m_dateList->currentRow();

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] std::optional<double> choose(std::vector<FoundDate> dates);
 
 protected:
-
 private:
     void setDates(std::vector<FoundDate> dates);
     [[nodiscard]] std::optional<double> selectedDate() const;
