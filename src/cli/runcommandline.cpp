@@ -2,6 +2,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/date.h"
+#include "desktop/datafolder.h"
 #include "exchange/personcalendar.h"
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
@@ -36,6 +37,15 @@ void writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
     writeExportFile(path, bytes);
 }
 
+// The window's preparation runs before any application object exists, when
+// QCoreApplication cannot yet say where the program lies.
+QString applicationDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
 void printReminders(double workingDate, QTextStream& out)
 {
     if (!dataFileExists())
@@ -68,11 +78,6 @@ void runCommand(const CommandLine& commandLine, double workingDate, const QStrin
 }
 } // namespace
 
-QString chooseDataFolder(const CommandLine& commandLine)
-{
-    return commandLine.folder.isEmpty() ? QDir::currentPath() : commandLine.folder;
-}
-
 int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err)
 {
     switch (commandLine.command) {
@@ -95,9 +100,10 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
     for (const QString& file : commandLine.inputFiles)
         inputFiles.append(absolutePath(file));
     const QString output = absolutePath(commandLine.output);
-    const QString folder = chooseDataFolder(commandLine);
-    if (!QDir::setCurrent(folder)) {
-        err << QStringLiteral("rodokal: do složky „%1“ nelze přejít\n").arg(folder);
+    try {
+        static_cast<void>(enterDataFolder(commandLine.folder, applicationDir()));
+    } catch (const FileError& error) {
+        err << QStringLiteral("rodokal: %1\n").arg(error.message());
         return 1;
     }
     if (commandLine.command == Command::StartWindow) {

@@ -8,13 +8,12 @@
 // What runCommandLine gives when the window is to start.
 inline constexpr int startWindow = -1;
 
-// The folder the program works in: --folder when given, otherwise the
-// current directory.
-[[nodiscard]] QString chooseDataFolder(const CommandLine& commandLine);
-
 // Runs a command that needs no window and gives its exit code: the result on
 // `out`, a Czech error on `err`. For the window it only prepares the process
 // (enters the folder, sets the clock to --date) and gives startWindow.
+// Commands and window alike work in the folder enterDataFolder chooses:
+// --folder, else the current directory when it holds the program's data,
+// else the user's data folder.
 // --reminders prints the lines the reminder window would show on the working
 // date, in its order, and, unlike the window, changes no file.
 [[nodiscard]] int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err);

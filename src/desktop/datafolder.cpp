@@ -105,7 +105,10 @@ QString enterDataFolder(const QString& explicitFolder, const QString& applicatio
 {
     const QString current = QDir::currentPath();
     const QString folder = chooseDataFolder(current, explicitFolder);
-    if (!explicitFolder.isEmpty() || !holdsProgramData(current))
+    // A folder that already holds data, the current one or a named one, is
+    // used as it is: a command run on it changes nothing else there. The
+    // user's own data folder gets back any delivered file it lost.
+    if (folder == userDataFolder() || !holdsProgramData(folder))
         prepareDataFolder(folder, deliveredDataFolder(applicationDir));
     if (!QDir::setCurrent(folder))
         throw FileError(QStringLiteral("Do složky „%1“ nelze vstoupit.").arg(QDir::toNativeSeparators(folder)));

@@ -35,7 +35,8 @@
 // whatever it holds.
 void prepareDataFolder(const QString& folder, const QString& deliveredDir);
 
-// The whole start-up step: chooses the folder, prepares it unless the program
-// was started in a folder of its own, and makes it the current directory.
+// The whole start-up step: chooses the folder, prepares it unless it already
+// holds data (the user's data folder is prepared always), and makes it the
+// current directory.
 // Returns the folder.
 QString enterDataFolder(const QString& explicitFolder, const QString& applicationDir);

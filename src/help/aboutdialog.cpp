@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -54,15 +53,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     mainLayout->addWidget(m_panel, 1);
     mainLayout->addWidget(m_okButton, 0, Qt::AlignHCenter);
     mainLayout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void AboutDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void AboutDialog::showEvent(QShowEvent* event)

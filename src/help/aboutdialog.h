@@ -6,8 +6,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The about box: the program's picture, name and version. It has no cancel
-// button, so Esc leaves it open; Enter, OK or the close box close it.
+// The about box: the program's picture, name and version. Enter, OK, Esc or
+// the close box close it.
 class AboutDialog : public QDialog {
     Q_OBJECT
 
@@ -15,7 +15,6 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,10 +1,21 @@
 #include "help/helpcommands.h"
 
 #include "help/aboutdialog.h"
+#include "store/fileerror.h"
+#include "widgets/textwindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QUrl>
+
+namespace {
+HelpCommands::UrlOpener& urlOpener()
+{
+    static HelpCommands::UrlOpener opener;
+    return opener;
+}
+} // namespace
 
 HelpCommands::HelpCommands(Session& /*session*/, PersonListModel& /*personList*/, QWidget* parent)
     : QObject(parent)
@@ -12,11 +23,30 @@ HelpCommands::HelpCommands(Session& /*session*/, PersonListModel& /*personList*/
 {
 }
 
+void HelpCommands::setUrlOpener(UrlOpener opener)
+{
+    urlOpener() = std::move(opener);
+}
+
 void HelpCommands::openHelpText()
 {
-    // The result is not looked at: whatever the desktop says about a missing
-    // file or viewer is its own business, and the program does not wait.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(helpFileName))));
+    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(helpFileName));
+    const UrlOpener& opener = urlOpener();
+    if (opener ? opener(QUrl::fromLocalFile(path)) : QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // No viewer registered for .txt: the text is read-only plain text, so
+    // the program's own window shows it as well.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw FileError(QStringLiteral("Nápovědu „%1“ nelze otevřít.").arg(QDir::toNativeSeparators(path)));
+    QString text = QString::fromUtf8(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Nápovědu „%1“ nelze přečíst.").arg(QDir::toNativeSeparators(path)));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (!m_textWindow)
+        m_textWindow = new TextWindow(m_parent);
+    m_textWindow->showText(QStringLiteral("Pár rad a pokynů"), text.split(u'\n'));
 }
 
 void HelpCommands::showAboutBox()

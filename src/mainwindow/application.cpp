@@ -5,6 +5,8 @@
 #include "cli/runcommandline.h"
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
+#include "reminders/gui/loginreminder.h"
+#include "widgets/screenfit.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -39,10 +41,15 @@ int runApplication(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(applicationIcon()));
 
     installTranslation();
+    keepWindowsOnScreen();
 
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
+    if (isLoginReminderStart(arguments)) {
+        remindAtLogin();
+        return 0;
+    }
     MainWindow window(arguments);
     window.show();
     return application.exec();

@@ -7,6 +7,7 @@
 #include "help/helpcommands.h"
 #include "mainwindow/personlistview.h"
 #include "mainwindow/sound.h"
+#include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
 #include "store/datacheck.h"
@@ -87,7 +88,7 @@ QLineEdit* detailField(QWidget* parent, const char* name)
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setReadOnly(true);
-    field->setMinimumWidth(121);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 20);
     return field;
 }
 
@@ -185,12 +186,14 @@ void MainWindow::createControls()
 
     d->listView = new PersonListView(central);
     d->listView->setObjectName(QStringLiteral("osobylist"));
+    d->listView->setAccessibleName(QStringLiteral("Jména"));
     d->listView->setModel(d->personList);
     // The marks and the focus live in the model's selection model.
     QItemSelectionModel* ownSelection = d->listView->selectionModel();
     d->listView->setSelectionModel(d->personList->selectionModel());
     delete ownSelection;
-    d->listView->setMinimumSize(121, 193);
+    // Room for a name in the font of this desktop, however large.
+    d->listView->setMinimumSize(fontMetrics().averageCharWidth() * 22, 193);
 
     d->birthDateEdit = detailField(central, "datumedit");
     d->nameDayEdit = detailField(central, "svatekedit");
@@ -218,21 +221,23 @@ void MainWindow::createControls()
         details->addWidget(field, line, 1);
         ++line;
     }
-    details->setColumnStretch(1, 1);
     details->setRowStretch(line, 1);
 
     auto* mainLayout = new QHBoxLayout(central);
-    mainLayout->addLayout(left);
+    // A wider window gives the names the room; the details keep their column.
+    mainLayout->addLayout(left, 1);
     mainLayout->addSpacing(24);
-    mainLayout->addLayout(details, 1);
+    mainLayout->addLayout(details);
 
     QWidget* order[]
         = { d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit, d->mobileEdit, d->emailEdit };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    move(192, 107);
-    resize(minimumSizeHint().expandedTo(QSize(435, 300)));
+    if (!restoreWindowGeometry(*this)) {
+        move(192, 107);
+        resize(minimumSizeHint().expandedTo(QSize(435, 300)));
+    }
 }
 
 void MainWindow::createMenus()
@@ -370,6 +375,8 @@ bool MainWindow::event(QEvent* event)
         // start-up steps show.
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstActivation, Qt::QueuedConnection);
     }
+    if (event->type() == QEvent::Close)
+        saveWindowGeometry(*this);
     return QMainWindow::event(event);
 }
 
@@ -379,15 +386,8 @@ void MainWindow::afterFirstActivation()
     // finished, and a damaged file is named while it can still be repaired.
     runCommand([this] { offerRepair(); });
     runCommand([this] { d->personList->reload(); });
-    const auto showReminders = [this] { d->reminderCommands->showReminders(); };
-    if (!d->arguments.isEmpty() && d->arguments.first() == QStringLiteral("/p")) {
-        runCommand(showReminders);
-        d->ready = true;
-        close();
-        return;
-    }
     if (d->session->settings().remindOnStart)
-        runCommand(showReminders);
+        runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
 }
 

@@ -42,6 +42,8 @@ TextWindow::TextWindow(QWidget* parent)
 void TextWindow::showText(const QString& title, const QStringList& lines)
 {
     setWindowTitle(title);
+    // A screen reader names the text by what it answers.
+    m_textView->setAccessibleName(title);
     m_textView->setFocus();
     m_textView->clear();
     for (const QString& line : lines)

@@ -1,5 +1,6 @@
 #include "calendar/clock.h"
 #include "calendar/date.h"
+#include "calendar/nameday.h"
 #include "cli/commandline.h"
 #include "cli/runcommandline.h"
 #include "exchange/personcalendar.h"
@@ -7,9 +8,12 @@
 #include "exchange/personimport.h"
 #include "reminderpersons.h"
 #include "reminders/reminders.h"
+#include "store/database.h"
+#include "store/settings.h"
 #include "tools/datetext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandLine::Command)
@@ -68,7 +72,9 @@ private slots:
     void importOfNothingFails();
     void exportToStandardOutput();
     void filesCountFromTheStartingDirectory();
-    void missingFolder();
+    void folderChoice_data();
+    void folderChoice();
+    void folderCannotBeMade();
     void windowIsPrepared();
 };
 
@@ -321,13 +327,66 @@ void tst_CommandLine::filesCountFromTheStartingDirectory()
     QCOMPARE(fileBytes(dataFileName), fileBytes(QDir(start.path()).filePath(QStringLiteral("data/database.dat"))));
 }
 
-void tst_CommandLine::missingFolder()
+void tst_CommandLine::folderChoice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("startFiles");
+    // Relative to the starting directory; "DATA" is the user's data folder.
+    QTest::addColumn<QString>("expectedFolder");
+
+    const QStringList window;
+    const QStringList reminders { QStringLiteral("--reminders") };
+    const QString data = QStringLiteral("DATA");
+    QTest::newRow("database.dat keeps the window here") << window << QStringList { dataFileName } << QString();
+    QTest::newRow("svatky.txt keeps the window here") << window << QStringList { nameDayFileName } << QString();
+    QTest::newRow("rodokal.kfg alone is no data") << window << QStringList { settingsFileName } << data;
+    QTest::newRow("empty folder: window in the data folder") << window << QStringList {} << data;
+    QTest::newRow("/p in the data folder") << QStringList { QStringLiteral("/p") } << QStringList {} << data;
+    QTest::newRow("command in the data folder") << reminders << QStringList {} << data;
+    QTest::newRow("command stays with database.dat") << reminders << QStringList { dataFileName } << QString();
+    QTest::newRow("--folder wins over the data here")
+        << QStringList { QStringLiteral("--folder"), QStringLiteral("jinde") } << QStringList { dataFileName }
+        << QStringLiteral("jinde");
+}
+
+void tst_CommandLine::folderChoice()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, startFiles);
+    QFETCH(QString, expectedFolder);
+    const WorkingDirectory start;
+    for (const QString& name : startFiles)
+        writeFileBytes(name, "own " + name.toUtf8());
+    const QString userFolder = QDir(start.dataHome()).filePath(QStringLiteral("rodokal"));
+    const QString expected = expectedFolder == u"DATA" ? userFolder : QDir(start.path()).filePath(expectedFolder);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QString());
+    QVERIFY(result.exitCode == 0 || result.exitCode == startWindow);
+    QCOMPARE(QDir::currentPath(), QDir::cleanPath(expected));
+    // The starting directory is left as it was.
+    for (const QString& name : startFiles)
+        QCOMPARE(fileBytes(QDir(start.path()).filePath(name)), "own " + name.toUtf8());
+    if (expected == start.path()) {
+        QCOMPARE(QFileInfo::exists(userFolder), false);
+        return;
+    }
+    // A folder of the program's own gets the delivered files.
+    for (const QString& name : { nameDayFileName, QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav") })
+        QCOMPARE(fileBytes(name), fileBytes(QStringLiteral(RODOKAL_DATA_DIR "/") + name));
+}
+
+void tst_CommandLine::folderCannotBeMade()
 {
     const WorkingDirectory start;
-    const Run result = run({ QStringLiteral("--folder"), QStringLiteral("není"), QStringLiteral("--reminders") });
+    writeFileBytes(QStringLiteral("soubor"), "no folder");
+    const Run result
+        = run({ QStringLiteral("--folder"), QStringLiteral("soubor/data"), QStringLiteral("--reminders") });
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
-    QCOMPARE(result.err, QStringLiteral("rodokal: do složky „není“ nelze přejít\n"));
+    QCOMPARE(result.err,
+        QStringLiteral("rodokal: Složku „%1“ nelze vytvořit.\n")
+            .arg(QDir(start.path()).filePath(QStringLiteral("soubor/data"))));
     QCOMPARE(QDir::currentPath(), start.path());
 }
 

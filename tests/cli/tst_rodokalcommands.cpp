@@ -128,6 +128,9 @@ void tst_RodokalCommands::importPrintsTheSummary()
                        "Z toho upraveny 2 osoby:\n"
                        "  Jiří Dvořák: narozeniny bez roku, datum narození vynecháno.\n"
                        "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"));
+    // Started in an empty folder, the program works in the user's data folder.
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList());
+    QVERIFY(QDir::setCurrent(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))));
     QCOMPARE(readAllRecords().size(), size_t(2));
 }
 

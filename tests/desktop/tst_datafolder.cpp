@@ -145,6 +145,9 @@ private slots:
         QTest::newRow("new explicit folder is created and filled")
             << QStringList { QStringLiteral("database.dat") } << QStringLiteral("new/folder")
             << QStringLiteral("start/new/folder") << allDelivered;
+        QTest::newRow("explicit folder with data is used as it is")
+            << QStringList { QStringLiteral("database.dat") } << QStringLiteral(".") << QStringLiteral("start")
+            << QStringList { QStringLiteral("database.dat") };
     }
     void startUp()
     {

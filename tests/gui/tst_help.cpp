@@ -1,7 +1,9 @@
 #include "help/aboutdialog.h"
+#include "help/helpcommands.h"
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,13 +56,59 @@ private slots:
         QVERIFY(!noDialog.ran());
     }
 
+    // Where the desktop has no viewer for .txt, the program's own window
+    // shows the text, read-only; a missing file is named in the error box.
+    void helpWithoutViewer_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("file there: own window") << true;
+        QTest::newRow("file missing: error box") << false;
+    }
+
+    void helpWithoutViewer()
+    {
+        QFETCH(bool, fileExists);
+        MainWindowFixture window;
+        if (fileExists)
+            window.folder().addDataFile(QStringLiteral("rodokal.txt"));
+        HelpCommands::setUrlOpener([this](const QUrl& address) {
+            m_opened << address;
+            return false;
+        });
+        QVERIFY(window.start());
+        QVERIFY(window.activate());
+        MessageBoxes boxes;
+        bool readOnly = false;
+        QString title;
+        QString text;
+        DialogActionOf<TextWindow> check([&](TextWindow& textWindow) {
+            const TextWindowControls controls(textWindow);
+            readOnly = controls.textView->isReadOnly();
+            title = textWindow.windowTitle();
+            text = controls.textView->toPlainText();
+            controls.okButton->click();
+        });
+        QTest::keyClick(&window.window(), Qt::Key_F1);
+        HelpCommands::setUrlOpener({});
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(check.ran(), fileExists);
+        QCOMPARE(boxes.shown().size(), fileExists ? 0 : 1);
+        if (!fileExists) {
+            QVERIFY(boxes.shown().first().text.contains(u"rodokal.txt"));
+            return;
+        }
+        QVERIFY(readOnly);
+        QCOMPARE(title, QStringLiteral("Pár rad a pokynů"));
+        QCOMPARE(text.toUtf8(), fileBytes(QStringLiteral("rodokal.txt")).trimmed());
+    }
+
     void about()
     {
         MainWindowFixture window;
         QVERIFY(window.start());
         QString title, name, version, button;
         bool hasIcon = false;
-        bool escKeepsOpen = false;
+        bool escCloses = false;
         DialogActionOf<AboutDialog> showBox([&](AboutDialog& box) {
             const AboutDialogControls c(box);
             title = box.windowTitle();
@@ -69,8 +117,7 @@ private slots:
             button = c.okButton->text();
             hasIcon = !c.iconLabel->pixmap().isNull();
             QTest::keyClick(&box, Qt::Key_Escape);
-            escKeepsOpen = box.isVisible();
-            QTest::keyClick(c.okButton, Qt::Key_Return);
+            escCloses = !box.isVisible();
         });
         window.action("Oprogramu1")->trigger();
         QVERIFY(showBox.ran());
@@ -80,7 +127,7 @@ private slots:
         QCOMPARE(version, QStringLiteral("Verze 1.0"));
         QCOMPARE(button, QStringLiteral("OK"));
         QVERIFY(hasIcon);
-        QVERIFY(escKeepsOpen);
+        QVERIFY(escCloses);
         QVERIFY(window.action("Oprogramu1")->shortcut().isEmpty());
     }
 

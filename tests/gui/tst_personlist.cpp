@@ -241,29 +241,7 @@ private slots:
         QCOMPARE(window.personList().count(), 2);
     }
 
-    void switchP_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("/p ends") << QStringList { "/p" } << true;
-        QTest::newRow("/p and more ends") << QStringList { "/p", "x" } << true;
-        QTest::newRow("/P starts") << QStringList { "/P" } << false;
-        QTest::newRow("/p second starts") << QStringList { "x", "/p" } << false;
-    }
-
-    void switchP()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, ends);
-        MainWindowFixture window;
-        writePersons(janaAndPetr);
-        QVERIFY(window.start(arguments));
-        QCOMPARE(window->isVisible(), !ends);
-        QCOMPARE(window.personList().count(), 2);
-    }
-
-    // With something to remind: the reminder list comes up once after the
-    // start (with /p the program then ends when it is closed).
+    // With something to remind: the reminder list comes up once after the start.
     void remindersAfterStart_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -272,7 +250,8 @@ private slots:
         QTest::addColumn<bool>("ends");
         QTest::newRow("setting on") << QStringList {} << true << true << false;
         QTest::newRow("setting off") << QStringList {} << false << false << false;
-        QTest::newRow("/p") << QStringList { "/p" } << false << true << true;
+        // The start decides about "/p" before any main window exists.
+        QTest::newRow("/p is no matter of the window") << QStringList { "/p" } << true << true << false;
     }
 
     void remindersAfterStart()

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The reminder list: F5, the window "Narozeniny a svátky", the start-up reminder and "/p".
+// The reminder list: F5, the window "Narozeniny a svátky", and the start-up reminder.
 class TestReminderList : public QObject {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ private slots:
     void checkFollowsLine();
     void nothingToRemind();
     void afterStart();
-    void switchPList_data();
-    void switchPList();
 };
 
 namespace {
@@ -168,35 +166,6 @@ void TestReminderList::afterStart()
     const DialogAction again([](QWidget& window) { window.close(); });
     QApplication::processEvents();
     QVERIFY(!again.ran());
-}
-
-void TestReminderList::switchPList_data()
-{
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<bool>("somethingToRemind");
-    QTest::addColumn<bool>("listShown");
-    QTest::addColumn<bool>("windowStays");
-
-    QTest::newRow("/p with nothing: ends at once") << "/p" << false << false << false;
-    QTest::newRow("/p: the list, then the end") << "/p" << true << true << false;
-    QTest::newRow("/P starts normally") << "/P" << true << false << true;
-}
-
-void TestReminderList::switchPList()
-{
-    QFETCH(QString, argument);
-    QFETCH(bool, somethingToRemind);
-    QFETCH(bool, listShown);
-    QFETCH(bool, windowStays);
-
-    MainWindowFixture w;
-    writePersons({ person("Eva", "Malá", "15.12.1983", "", somethingToRemind, false) });
-    DialogAction listDialog([](QWidget& window) { window.close(); });
-    QVERIFY(w.start({ argument }));
-    QCOMPARE(listDialog.ran(), listShown);
-    if (listShown)
-        QCOMPARE(listDialog.dialogClass(), QStringLiteral("ReminderListDialog"));
-    QCOMPARE(w->isVisible(), windowStays);
 }
 
 QTEST_MAIN(TestReminderList)

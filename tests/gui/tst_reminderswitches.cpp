@@ -181,17 +181,16 @@ void TestReminderSwitches::nameDayChoiceClosed()
     const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
 
-    bool escKeptOpen = false;
+    bool escCloses = false;
     DialogActionOf<NameDayChoiceDialog> choice([&](NameDayChoiceDialog& dialog) {
         const NameDayChoiceControls f(dialog);
         QTest::keyClick(f.dateList, Qt::Key_Escape);
-        escKeptOpen = dialog.isVisible();
-        dialog.close();
+        escCloses = !dialog.isVisible();
     });
     w.action("prsvatmenu")->trigger();
 
     QVERIFY(choice.ran());
-    QVERIFY(escKeptOpen);
+    QVERIFY(escCloses);
     QVERIFY(!w.action("prsvatmenu")->isChecked());
     QCOMPARE(w.currentRecord().nameDay, 0.0);
     QCOMPARE(w.currentRecord().remindNameDay, 0);

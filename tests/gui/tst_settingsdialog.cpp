@@ -1,3 +1,4 @@
+#include "desktop/autostart.h"
 #include "store/gui/settingsdialog.h"
 #include "store/settings.h"
 #include "support/gui/dialogcontrols.h"
@@ -108,6 +109,51 @@ private slots:
         window.action("Nastaven1")->trigger();
         QVERIFY(ok.ran());
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
+    }
+
+    // The check box shows whether the entry exists and OK writes or removes
+    // it; the six bytes of rodokal.kfg know nothing of it.
+    void remindAtLogin_data()
+    {
+        QTest::addColumn<bool>("entryBefore");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("entryAfter");
+        QTest::newRow("checked: written") << false << true << true << true;
+        QTest::newRow("unchecked: removed") << true << false << true << false;
+        QTest::newRow("left checked: stays") << true << true << true << true;
+        QTest::newRow("checked, then Zrušit: nothing") << false << true << false << false;
+        QTest::newRow("unchecked, then Zrušit: stays") << true << false << false << true;
+    }
+
+    void remindAtLogin()
+    {
+        QFETCH(bool, entryBefore);
+        QFETCH(bool, check);
+        QFETCH(bool, ok);
+        QFETCH(bool, entryAfter);
+        MainWindowFixture window;
+        QCOMPARE(autostartFilePath(),
+            window.folder().configHome() + QStringLiteral("/autostart/cz.rodokal.Rodokal.desktop"));
+        if (entryBefore)
+            setAutostartEnabled(true, QStringLiteral("rodokal"));
+        QVERIFY(window.start());
+        bool shown = !entryBefore;
+        DialogActionOf<SettingsDialog> act([&](SettingsDialog& dialog) {
+            const SettingsDialogControls d(dialog);
+            shown = d.remindAtLoginCheck->isChecked();
+            d.remindAtLoginCheck->setChecked(check);
+            (ok ? d.okButton : d.cancelButton)->click();
+        });
+        window.action("Nastaven1")->trigger();
+        QVERIFY(act.ran());
+        QCOMPARE(shown, entryBefore);
+        QCOMPARE(QFile::exists(autostartFilePath()), entryAfter);
+        QCOMPARE(autostartEnabled(), entryAfter);
+        if (entryAfter && !entryBefore)
+            QVERIFY(fileBytes(autostartFilePath()).contains(" /p\n"));
+        if (ok)
+            QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
 
     void cancelKeepsSettings_data()

@@ -4,15 +4,32 @@
 
 #include <stdexcept>
 
+namespace {
+// A null value unsets the variable, as it was before.
+void restore(const char* name, const QByteArray& value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+} // namespace
+
 WorkingDirectory::WorkingDirectory()
     : m_original(QDir::currentPath())
+    , m_originalDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qgetenv("XDG_DATA_HOME") : QByteArray())
+    , m_originalConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : QByteArray())
 {
     if (!m_folder.isValid() || !QDir::setCurrent(m_folder.path()))
         throw std::runtime_error("cannot enter a temporary directory");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
 }
 
 WorkingDirectory::~WorkingDirectory()
 {
+    restore("XDG_DATA_HOME", m_originalDataHome);
+    restore("XDG_CONFIG_HOME", m_originalConfigHome);
     QDir::setCurrent(m_original);
 }
 

@@ -3,16 +3,22 @@
 #include "filter/gui/radiogroup.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+const QString anyValueHint = QStringLiteral("-1 = libovolně");
 
 // What a number field's text counts as: a whole number is brought into the
 // range, anything else is the minimum.
@@ -59,19 +65,47 @@ QLabel* caption(const char* name, const QString& text, QWidget* field, QWidget* 
     return label;
 }
 
-// At least the given size, more where the text needs it.
-void place(QWidget* w, int x, int y, int width = 0, int height = 0)
+// Labels left of their fields, one pair a line, the column no wider than its texts.
+QGridLayout* fieldColumn(std::initializer_list<std::pair<QLabel*, QWidget*>> lines)
 {
-    const QSize needed = w->sizeHint();
-    w->setGeometry(x, y, std::max(width, needed.width()), std::max(height, needed.height()));
+    auto* grid = new QGridLayout;
+    int line = 0;
+    for (const auto& [label, field] : lines) {
+        grid->addWidget(label, line, 0, Qt::AlignRight);
+        grid->addWidget(field, line, 1);
+        ++line;
+    }
+    grid->setRowStretch(line, 1);
+    return grid;
 }
 
-// A label left of its field, ending just before it.
-void placeLeftOf(QLabel* label, int x, const QWidget* field)
+// As large as its contents want, so that the dialog opens showing them all;
+// only a smaller screen makes it scroll.
+class FittingScrollArea final : public QScrollArea {
+public:
+    explicit FittingScrollArea(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
+// A label above its field.
+QVBoxLayout* labelAbove(QLabel* label, QWidget* field)
 {
-    const int width = label->sizeHint().width();
-    const int left = std::min(x, field->x() - 6 - width);
-    label->setGeometry(left, field->y(), width, field->height());
+    auto* column = new QVBoxLayout;
+    column->addStretch(1);
+    column->addWidget(label);
+    column->addWidget(field);
+    column->addStretch(1);
+    return column;
 }
 
 void enableWidgets(bool enable, std::initializer_list<QWidget*> controls)
@@ -89,8 +123,9 @@ FilterDialog::FilterDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Nastavení filtru"));
     createControls();
     arrangeTabOrder();
-    resize(std::max(799, childrenRect().right() + 24), 564);
-    move(0, 28);
+    // All criteria in view where the screen has room (Qt would open a dialog
+    // at two thirds of the screen at most); a smaller screen makes them scroll.
+    resize(sizeHint());
 
     connect(m_ageGroup, &RadioGroup::entryChosen, this, &FilterDialog::updateAgeFields);
     connect(m_totalDaysGroup, &RadioGroup::entryChosen, this, &FilterDialog::updateTotalDaysFields);
@@ -114,112 +149,128 @@ void FilterDialog::createControls()
     const auto comparison = { unspecified, QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Přesně") };
     const auto reminderOptions = { unspecified, QStringLiteral("Připomínat"), QStringLiteral("Nepřipomínat") };
 
-    // The form's places, pushed right where this font needs more room than they leave.
-    const auto rightOf = [](std::initializer_list<const QWidget*> controls, int space) {
-        int x = 0;
-        for (const QWidget* w : controls)
-            x = std::max(x, w->geometry().right() + 1 + space);
-        return x;
-    };
-
     m_sexGroup = group(
         "pohlavirgroup", QStringLiteral("Po&hlaví"), { unspecified, QStringLiteral("Muž"), QStringLiteral("Žena") });
-    place(m_sexGroup, 26, 24, 100, 105);
     m_ageGroup = group("vekrgroup", QStringLiteral("&věk"), comparison);
-    place(m_ageGroup, std::max(146, rightOf({ m_sexGroup }, 20)), 24, 100, 105);
-
     m_yearsSpin = new NumberField("letspin", -1, 150, -1, this);
     m_monthsSpin = new NumberField("mesicuspin", -1, 12, -1, this);
     m_daysSpin = new NumberField("dnuspin", -1, 31, -1, this);
     m_yearsLabel = caption("letstatic", QStringLiteral("&Let"), m_yearsSpin, this);
     m_monthsLabel = caption("mesicustatic", QStringLiteral("&Měsíců"), m_monthsSpin, this);
     m_daysLabel = caption("dnustatic", QStringLiteral("&Dnů"), m_daysSpin, this);
-    const int labelWidth = std::max(
-        { m_yearsLabel->sizeHint().width(), m_monthsLabel->sizeHint().width(), m_daysLabel->sizeHint().width() });
-    const int ageX = std::max(300, rightOf({ m_ageGroup }, 8) + labelWidth + 6);
-    place(m_yearsSpin, ageX, 30, 50, 22);
-    place(m_monthsSpin, ageX, 72, 50, 22);
-    place(m_daysSpin, ageX, 105, 50, 22);
-    placeLeftOf(m_yearsLabel, 258, m_yearsSpin);
-    placeLeftOf(m_monthsLabel, 258, m_monthsSpin);
-    placeLeftOf(m_daysLabel, 258, m_daysSpin);
-
     m_totalDaysGroup = group("celkemdnurgroup", QStringLiteral("&Celkem dnů"), comparison);
-    place(m_totalDaysGroup, std::max(384, rightOf({ m_yearsSpin, m_monthsSpin, m_daysSpin }, 20)), 24, 81, 105);
     m_totalDaysSpin = new NumberField("celkemdnuspin", 0, 60000, 0, this);
     m_totalDaysLabel = caption("celkemdnustatic", QStringLiteral("Poč&et dnů"), m_totalDaysSpin, this);
-    const int totalDaysX = std::max(481, rightOf({ m_totalDaysGroup }, 8));
-    place(m_totalDaysSpin, totalDaysX, 87, 65, 22);
-    place(m_totalDaysLabel, totalDaysX, 52);
-
     m_leapYearsGroup = group("prestuprgroup", QStringLiteral("Přest&upné roky"), comparison);
-    place(m_leapYearsGroup, std::max(570, rightOf({ m_totalDaysSpin, m_totalDaysLabel }, 16)), 24, 100, 105);
     m_leapYearsSpin = new NumberField("prestupspin", 0, 40, 0, this);
     m_leapYearsLabel = caption("prestupstatic", QStringLiteral("Přes&tupných let"), m_leapYearsSpin, this);
-    const int leapYearsX = rightOf({ m_leapYearsGroup }, 8);
-    place(m_leapYearsSpin, std::max(691, leapYearsX), 87, 50, 22);
-    place(m_leapYearsLabel, std::max(676, leapYearsX), 52);
 
     m_birthDateGroup = group("datumrgroup", QStringLiteral("Datum n&arození"), comparison);
-    place(m_birthDateGroup, 24, 176, 105, 105);
     m_birthDateDaySpin = new NumberField("datumdenspin", -1, 31, 0, this);
-    place(m_birthDateDaySpin, 184, 176, 49, 22);
     m_birthDateMonthSpin = new NumberField("datummesspin", -1, 12, 0, this);
-    place(m_birthDateMonthSpin, 184, 213, 49, 22);
     m_birthDateYearSpin = new NumberField("datumrokspin", -1, 3000, 0, this);
-    place(m_birthDateYearSpin, 184, 256, 49, 22);
     m_birthDateDayLabel = caption("datumdenstatic", QStringLiteral("&Den"), m_birthDateDaySpin, this);
-    placeLeftOf(m_birthDateDayLabel, 144, m_birthDateDaySpin);
     m_birthDateMonthLabel = caption("datummesstatic", QStringLiteral("Měs&íc"), m_birthDateMonthSpin, this);
-    placeLeftOf(m_birthDateMonthLabel, 144, m_birthDateMonthSpin);
     m_birthDateYearLabel = caption("datumrokstatic", QStringLiteral("&Rok"), m_birthDateYearSpin, this);
-    placeLeftOf(m_birthDateYearLabel, 144, m_birthDateYearSpin);
+    // -1 is no value of its own but "any": a screen reader says so too.
+    for (QSpinBox* field :
+        { m_yearsSpin, m_monthsSpin, m_daysSpin, m_birthDateDaySpin, m_birthDateMonthSpin, m_birthDateYearSpin }) {
+        field->setToolTip(anyValueHint);
+        field->setAccessibleDescription(anyValueHint);
+    }
 
     m_weekdayCombo = new QComboBox(this);
     m_weekdayCombo->setObjectName(QStringLiteral("denvtydnucombo"));
     m_weekdayCombo->addItems(
         { QStringLiteral("bez určení"), QStringLiteral("Pondělí"), QStringLiteral("úterý"), QStringLiteral("středa"),
             QStringLiteral("čtvrtek"), QStringLiteral("pátek"), QStringLiteral("sobota"), QStringLiteral("neděle") });
-    place(m_weekdayCombo, 304, 216, 97);
     m_weekdayLabel = caption("denvtydnustatic", QStringLiteral("Den v t&ýdnu"), m_weekdayCombo, this);
-    place(m_weekdayLabel, 312, 192);
-
     m_zodiacCombo = new QComboBox(this);
     m_zodiacCombo->setObjectName(QStringLiteral("znamenicombo"));
     m_zodiacCombo->addItems({ unspecified, QStringLiteral("Beran"), QStringLiteral("Blíženci"), QStringLiteral("Býk"),
         QStringLiteral("Kozoroh"), QStringLiteral("Lev"), QStringLiteral("Panna"), QStringLiteral("Rak"),
         QStringLiteral("Ryby"), QStringLiteral("Střelec°"), QStringLiteral("Štír"), QStringLiteral("Váhy"),
         QStringLiteral("Vodnář") });
-    place(m_zodiacCombo, 504, 217, 145);
     m_zodiacLabel = caption("znamenistatic", QStringLiteral("&Znamení"), m_zodiacCombo, this);
-    place(m_zodiacLabel, 544, 192);
 
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("hljmenoedit"));
-    place(m_nameEdit, 48, 360, 121, 21);
     m_nameLabel = caption("hljmenostatic", QStringLiteral("&Jméno"), m_nameEdit, this);
-    place(m_nameLabel, 88, 328);
     m_addressEdit = new QLineEdit(this);
     m_addressEdit->setObjectName(QStringLiteral("adredit"));
-    place(m_addressEdit, 248, 360, 121, 21);
     m_addressLabel = caption("adrstatic", QStringLiteral("&Adresa"), m_addressEdit, this);
-    place(m_addressLabel, 288, 328);
-
     m_birthdayReminderGroup = group("pripnarrgroup", QStringLiteral("Narozenin&y"), reminderOptions);
-    place(m_birthdayReminderGroup, 432, 312, 137, 105);
     m_nameDayReminderGroup = group("pripsvatrgroup", QStringLiteral("Sv&átek"), reminderOptions);
-    place(m_nameDayReminderGroup, 600, 312, 137, 105);
 
-    const auto button = [this](const char* name, const QString& text, int x) {
+    const auto button = [this](const char* name, const QString& text) {
         auto* t = new QPushButton(text, this);
         t->setObjectName(QString::fromLatin1(name));
-        place(t, x, 480, 75, 25);
         return t;
     };
-    m_okButton = button("BitBtn1", QStringLiteral("&OK"), 192);
+    m_okButton = button("BitBtn1", QStringLiteral("&OK"));
     m_okButton->setDefault(true);
-    m_cancelButton = button("BitBtn2", QStringLiteral("Zrušit"), 344);
-    m_resetButton = button("vynulbuton", QStringLiteral("V&ynulovat"), 480);
+    m_cancelButton = button("BitBtn2", QStringLiteral("Zrušit"));
+    m_resetButton = button("vynulbuton", QStringLiteral("V&ynulovat"));
+
+    // The criteria in three columns of groups, each with its fields beside
+    // it; on a screen too small for them they scroll, the buttons stay.
+    auto* criteria = new QWidget;
+    criteria->setObjectName(QStringLiteral("kriteria"));
+    auto* grid = new QGridLayout(criteria);
+    grid->setHorizontalSpacing(16);
+    const auto beside = [](QWidget* g, QLayout* fields) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(g);
+        pair->addLayout(fields);
+        pair->addStretch(1);
+        return pair;
+    };
+    grid->addWidget(m_sexGroup, 0, 0);
+    grid->addLayout(beside(m_ageGroup,
+                        fieldColumn({ { m_yearsLabel, m_yearsSpin }, { m_monthsLabel, m_monthsSpin },
+                            { m_daysLabel, m_daysSpin } })),
+        0, 1);
+    grid->addLayout(beside(m_totalDaysGroup, labelAbove(m_totalDaysLabel, m_totalDaysSpin)), 0, 2);
+    grid->addLayout(
+        beside(m_birthDateGroup,
+            fieldColumn({ { m_birthDateDayLabel, m_birthDateDaySpin }, { m_birthDateMonthLabel, m_birthDateMonthSpin },
+                { m_birthDateYearLabel, m_birthDateYearSpin } })),
+        1, 0, 1, 2);
+    grid->addLayout(beside(m_leapYearsGroup, labelAbove(m_leapYearsLabel, m_leapYearsSpin)), 1, 2);
+    auto* choices = new QGridLayout;
+    choices->addWidget(m_weekdayLabel, 0, 0);
+    choices->addWidget(m_weekdayCombo, 1, 0);
+    choices->addWidget(m_zodiacLabel, 0, 1);
+    choices->addWidget(m_zodiacCombo, 1, 1);
+    choices->addWidget(m_nameLabel, 2, 0);
+    choices->addWidget(m_nameEdit, 3, 0);
+    choices->addWidget(m_addressLabel, 2, 1);
+    choices->addWidget(m_addressEdit, 3, 1);
+    choices->setRowStretch(4, 1);
+    grid->addLayout(choices, 2, 0, 1, 2);
+    auto* reminders = new QHBoxLayout;
+    reminders->addWidget(m_birthdayReminderGroup);
+    reminders->addWidget(m_nameDayReminderGroup);
+    reminders->addStretch(1);
+    grid->addLayout(reminders, 2, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(3, 1);
+
+    auto* scroller = new FittingScrollArea(this);
+    scroller->setObjectName(QStringLiteral("kriteriascroll"));
+    scroller->setWidget(criteria);
+    // Tab goes through the criteria, not to the area that holds them.
+    scroller->setFocusPolicy(Qt::NoFocus);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : { m_okButton, m_cancelButton, m_resetButton })
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->addWidget(scroller, 1);
+    mainLayout->addLayout(buttons);
 }
 
 void FilterDialog::arrangeTabOrder()

@@ -1,11 +1,12 @@
 #include "reminders/gui/namedaychoicedialog.h"
 
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 NameDayChoiceDialog::NameDayChoiceDialog(QWidget* parent)
     : QDialog(parent)
@@ -16,31 +17,49 @@ NameDayChoiceDialog::NameDayChoiceDialog(QWidget* parent)
     m_dateList = new QListWidget(this);
     m_dateList->setObjectName(QStringLiteral("datumlist"));
     m_dateList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_dateList->setGeometry(10, 30, 121, 97);
 
     m_dateLabel = new QLabel(QStringLiteral("&Datum"), this);
     m_dateLabel->setObjectName(QStringLiteral("datumstatic"));
     m_dateLabel->setBuddy(m_dateList);
-    m_dateLabel->setGeometry(10, 10, 41, 17);
 
     m_nameDayEdit = new QLineEdit(this);
     m_nameDayEdit->setObjectName(QStringLiteral("svatekedit"));
     m_nameDayEdit->setReadOnly(true);
-    m_nameDayEdit->setGeometry(236, 34, 121, 21);
 
     m_nameDayLabel = new QLabel(QStringLiteral("&Svátek"), this);
     m_nameDayLabel->setObjectName(QStringLiteral("svatekstatic"));
     m_nameDayLabel->setBuddy(m_nameDayEdit);
-    m_nameDayLabel->setGeometry(186, 34, 44, 17);
 
     m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("BitBtn1"));
     m_okButton->setDefault(true);
-    m_okButton->setGeometry(176, 160, 75, 25);
 
     setTabOrder(m_dateList, m_nameDayEdit);
     setTabOrder(m_nameDayEdit, m_okButton);
-    setGeometry(192, 107, 435, 300);
+    auto* dates = new QVBoxLayout;
+    dates->addWidget(m_dateLabel);
+    dates->addWidget(m_dateList, 1);
+    auto* nameDay = new QHBoxLayout;
+    nameDay->addWidget(m_nameDayLabel);
+    nameDay->addWidget(m_nameDayEdit, 1);
+    auto* side = new QVBoxLayout;
+    side->addSpacing(m_dateLabel->sizeHint().height());
+    side->addLayout(nameDay);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(dates);
+    top->addSpacing(40);
+    top->addLayout(side, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addStretch(1);
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->addLayout(top, 1);
+    mainLayout->addLayout(buttons);
+    m_nameDayEdit->setMinimumWidth(m_nameDayEdit->fontMetrics().averageCharWidth() * 24);
+    move(192, 107);
+    resize(sizeHint().expandedTo(QSize(435, 300)));
 
     connect(m_dateList, &QListWidget::currentRowChanged, this, &NameDayChoiceDialog::showCalendarLine);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -71,15 +90,6 @@ std::optional<double> NameDayChoiceDialog::selectedDate() const
     if (line < 0 || size_t(line) >= m_foundDates.size() || !m_dateList->item(line)->isSelected())
         return std::nullopt;
     return m_foundDates[size_t(line)].date;
-}
-
-void NameDayChoiceDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void NameDayChoiceDialog::showCalendarLine()

@@ -26,9 +26,6 @@ public:
     [[nodiscard]] std::optional<double> choose(std::vector<FoundDate> dates);
 
 protected:
-    // The window has no cancel button: Esc does nothing, only the close box leaves without a date.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void setDates(std::vector<FoundDate> dates);
     [[nodiscard]] std::optional<double> selectedDate() const;

@@ -15,6 +15,12 @@ ReminderCommands::ReminderCommands(Session& session, PersonListModel& /*personLi
 {
 }
 
+ReminderCommands::~ReminderCommands()
+{
+    if (!m_parent)
+        delete m_listDialog;
+}
+
 // The switches store a copy first: when the store fails, the session keeps
 // the person as the file has it, and the menu goes on showing its flags.
 

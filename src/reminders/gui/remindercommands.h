@@ -15,7 +15,9 @@ class ReminderCommands : public QObject {
     Q_OBJECT
 
 public:
+    // Without a parent (the reminders at login), the commands own their dialog.
     ReminderCommands(Session& session, PersonListModel& personList, QWidget* parent);
+    ~ReminderCommands() override;
 
     // Switches the birthday reminder of the current person and stores it;
     // switching on also clears a dismissal.

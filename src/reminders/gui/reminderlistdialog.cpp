@@ -1,10 +1,12 @@
 #include "reminders/gui/reminderlistdialog.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 ReminderListDialog::ReminderListDialog(QWidget* parent)
     : QDialog(parent)
@@ -14,21 +16,36 @@ ReminderListDialog::ReminderListDialog(QWidget* parent)
 
     m_reminderList = new QListWidget(this);
     m_reminderList->setObjectName(QStringLiteral("priposobylist"));
+    m_reminderList->setAccessibleName(QStringLiteral("Narozeniny a svátky"));
     m_reminderList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_reminderList->setGeometry(16, 10, 233, 135);
 
     m_remindAgainCheck = new QCheckBox(QStringLiteral("&Ještě připomenout"), this);
     m_remindAgainCheck->setObjectName(QStringLiteral("jestecheck"));
-    m_remindAgainCheck->setGeometry(264, 56, 160, 17);
 
     m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Zavřít"), this);
     m_okButton->setObjectName(QStringLiteral("BitBtn1"));
     m_okButton->setDefault(true);
-    m_okButton->setGeometry(96, 232, 75, 25);
 
     setTabOrder(m_reminderList, m_remindAgainCheck);
     setTabOrder(m_remindAgainCheck, m_okButton);
-    setGeometry(192, 107, 544, 375);
+    // The list takes what room the window gives; the check box stays beside it.
+    auto* side = new QVBoxLayout;
+    side->addSpacing(40);
+    side->addWidget(m_remindAgainCheck);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_reminderList, 1);
+    top->addLayout(side);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addStretch(1);
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->addLayout(top, 1);
+    mainLayout->addLayout(buttons);
+    m_reminderList->setMinimumWidth(m_reminderList->fontMetrics().averageCharWidth() * 32);
+    move(192, 107);
+    resize(sizeHint().expandedTo(QSize(544, 375)));
 
     connect(m_reminderList, &QListWidget::currentRowChanged, this, &ReminderListDialog::showRemindAgain);
     connect(m_remindAgainCheck, &QCheckBox::toggled, this, &ReminderListDialog::setRemindAgain);

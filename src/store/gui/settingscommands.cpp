@@ -1,5 +1,6 @@
 #include "store/gui/settingscommands.h"
 
+#include "desktop/autostart.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "store/gui/settingsdialog.h"
@@ -18,6 +19,8 @@ void SettingsCommands::editSettings()
     if (!m_dialog)
         m_dialog = new SettingsDialog(m_parent);
     m_dialog->fill(m_session.settings());
+    const bool remindedAtLogin = autostartEnabled();
+    m_dialog->setRemindAtLogin(remindedAtLogin);
     if (m_dialog->exec() != QDialog::Accepted)
         return;
     const Settings newSettings = m_dialog->values();
@@ -29,4 +32,8 @@ void SettingsCommands::editSettings()
     // A new sort direction waits for the next rebuild of the list.
     if (nameOrderChanged)
         m_personList.reload();
+    // Left alone when unchanged, so that an entry the user's session tool
+    // switched off (Hidden=true) is not rewritten.
+    if (m_dialog->remindsAtLogin() != remindedAtLogin)
+        setAutostartEnabled(m_dialog->remindsAtLogin());
 }

@@ -87,6 +87,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_remindOnStartCheck->setObjectName(QStringLiteral("pospustenipripcheck"));
     m_soundForMarkedCheck = new QCheckBox(QStringLiteral("&Zvuk pro vybrané položky"), this);
     m_soundForMarkedCheck->setObjectName(QStringLiteral("zvukprovybranecheck"));
+    m_remindAtLoginCheck = new QCheckBox(QStringLiteral("Připomínat po &přihlášení"), this);
+    m_remindAtLoginCheck->setObjectName(QStringLiteral("prihlaseni"));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("BitBtn1"));
@@ -122,6 +124,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     mainLayout->addLayout(counts);
     mainLayout->addWidget(m_remindOnStartCheck);
     mainLayout->addWidget(m_soundForMarkedCheck);
+    mainLayout->addWidget(m_remindAtLoginCheck);
     mainLayout->addStretch(1);
     mainLayout->addLayout(buttons);
 
@@ -132,7 +135,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setTabOrder(m_birthdayDaysAheadSpin, m_nameDayDaysAheadSpin);
     setTabOrder(m_nameDayDaysAheadSpin, m_remindOnStartCheck);
     setTabOrder(m_remindOnStartCheck, m_soundForMarkedCheck);
-    setTabOrder(m_soundForMarkedCheck, m_okButton);
+    setTabOrder(m_soundForMarkedCheck, m_remindAtLoginCheck);
+    setTabOrder(m_remindAtLoginCheck, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
     resize(sizeHint().expandedTo(QSize(435, 300)));
 }
@@ -161,4 +165,14 @@ Settings SettingsDialog::values() const
     n.remindOnStart = m_remindOnStartCheck->isChecked();
     n.soundForSelected = m_soundForMarkedCheck->isChecked();
     return n;
+}
+
+void SettingsDialog::setRemindAtLogin(bool enabled)
+{
+    m_remindAtLoginCheck->setChecked(enabled);
+}
+
+bool SettingsDialog::remindsAtLogin() const
+{
+    return m_remindAtLoginCheck->isChecked();
 }

@@ -25,6 +25,11 @@ public:
     // counts as its nearest bound (the minimum when it holds no number).
     [[nodiscard]] Settings values() const;
 
+    // The login reminder is no part of Settings: the autostart entry's
+    // existence is its only record.
+    void setRemindAtLogin(bool enabled);
+    [[nodiscard]] bool remindsAtLogin() const;
+
 private:
     QGroupBox* m_nameOrderGroup = nullptr;
     QRadioButton* m_firstNameFirstRadio = nullptr; // item 0, "Jméno a příjmení"
@@ -38,6 +43,7 @@ private:
     QSpinBox* m_nameDayDaysAheadSpin = nullptr;
     QCheckBox* m_remindOnStartCheck = nullptr;
     QCheckBox* m_soundForMarkedCheck = nullptr;
+    QCheckBox* m_remindAtLoginCheck = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
 };

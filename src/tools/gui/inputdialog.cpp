@@ -49,6 +49,8 @@ InputDialog::InputDialog(QWidget* parent)
 std::optional<QString> InputDialog::askText(const QString& prompt, const QString& suggestion)
 {
     setWindowTitle(prompt);
+    // The prompt is the caption; the field has no label of its own.
+    m_textEdit->setAccessibleName(prompt);
     m_textEdit->setText(suggestion);
     m_textEdit->setFocus();
     if (exec() != QDialog::Accepted)

@@ -124,6 +124,7 @@ struct SettingsDialogControls {
         , nameDayDaysAheadSpin(control<QSpinBox>(d, "pocetdnusvspin"))
         , remindOnStartCheck(control<QCheckBox>(d, "pospustenipripcheck"))
         , soundForMarkedCheck(control<QCheckBox>(d, "zvukprovybranecheck"))
+        , remindAtLoginCheck(control<QCheckBox>(d, "prihlaseni"))
         , okButton(control<QPushButton>(d, "BitBtn1"))
         , cancelButton(control<QPushButton>(d, "BitBtn2"))
     {
@@ -141,6 +142,7 @@ struct SettingsDialogControls {
     QSpinBox* nameDayDaysAheadSpin;
     QCheckBox* remindOnStartCheck;
     QCheckBox* soundForMarkedCheck;
+    QCheckBox* remindAtLoginCheck;
     QPushButton* okButton;
     QPushButton* cancelButton;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+// "/p", which the autostart entry runs at login: the program only reminds
+// and ends. It shows the reminder window alone, never the main window, and
+// raises one desktop notification with the same lines; with nothing to
+// remind it shows nothing at all.
+
+// "/p" counts only as the very first argument, exactly so written.
+[[nodiscard]] bool isLoginReminderStart(const QStringList& arguments);
+
+// Sends the lines as a desktop notification; whether it arrived does not matter.
+using OccasionNotify = std::function<void(const QStringList& lines)>;
+
+// Reminds in the current directory on the clock's date and returns when the
+// window has been closed, or at once when there is nothing to remind. An
+// error of the file layer is shown in the error box. Without `notify`, the
+// notification goes to the session bus.
+void remindAtLogin(const OccasionNotify& notify = {});
