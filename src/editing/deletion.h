@@ -16,9 +16,11 @@ void sortIds(IdList& id, int count);
 // current one (even when the one marked entry is another person).
 [[nodiscard]] IdList personsToDelete(const IdList& marked, std::int32_t currentId);
 
-// «Vymazat označené záznamy?» or «Vymazat osobu Nováková Jana?», the name
-// in the order the settings give.
-[[nodiscard]] QString deleteQuestion(const IdList& marked, const Record& current, bool firstNameFirst);
+// «Vymazat osobu Nováková Jana?», the name in the order the settings give;
+// for two or more marked persons (`markedNames`, as the list shows them) how
+// many go and who, the first five by name, so that a mark set by mistake is
+// seen before it costs a person.
+[[nodiscard]] QString deleteQuestion(const QStringList& markedNames, const Record& current, bool firstNameFirst);
 
 // Removes the records with these ids. The file is read once; the survivors
 // replace it through database.tmp in one atomic rename, so a failure at any

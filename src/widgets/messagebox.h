@@ -16,8 +16,9 @@ public:
     static void message(QWidget* parent, const QString& text);
     // The error box: the text with a full stop added when it has none, OK, the error icon.
     static void error(QWidget* parent, const QString& text);
-    // The delete question: caption "Rodokal", question icon, Ano and Ne, Ano the default.
-    [[nodiscard]] static bool question(QWidget* parent, const QString& text);
+    // The delete question: caption "Rodokal", question icon, Ano and Ne, Ano
+    // the default unless `yesByDefault` is false.
+    [[nodiscard]] static bool question(QWidget* parent, const QString& text, bool yesByDefault = true);
 
     // While an answerer is set, a box is made ready but not shown: the
     // answerer reads it and names the button pressed (one the box lacks

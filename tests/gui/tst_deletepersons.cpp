@@ -74,6 +74,7 @@ void TestDeletePersons::deletesCurrentPerson()
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
+    QCOMPARE(question.defaultButton(), QStringLiteral("&Ano"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries().size(), 3);
@@ -96,7 +97,8 @@ void TestDeletePersons::deletesMarkedPersons()
 
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();
-    QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
+    QCOMPARE(question.text(), QStringLiteral("Vymazat 2 označené osoby?\n\nBílý Karel\nDvořák Jan"));
+    QCOMPARE(question.defaultButton(), QStringLiteral("&Ne"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
     QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
 }

@@ -21,7 +21,8 @@ void writeCalendarFile(const QString& name, const QList<int>& lineNumbers, int l
     QStringList lines(lineCount);
     for (const int c : lineNumbers)
         lines[c - 1] = QStringLiteral("Ema, ") + name;
-    writeFileBytes(QStringLiteral("svatky.txt"), *toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    writeFileBytes(
+        QStringLiteral("svatky.txt"), *toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+namespace {
+
+// Alphabetically: Dvořák Ota, Novák Jan, Nováková Jana, Růžička Šimon.
+const std::vector<PersonSpec> fourPersons = {
+    person("Jan", "Novák", "5.3.1980"),
+    person("Ota", "Dvořák", "1.1.1970"),
+    person("Jana", "Nováková", "2.2.1985"),
+    person("Šimon", "Růžička", "3.3.1990"),
+};
+
+QStringList shownEntries(const MainWindowFixture& window)
+{
+    QStringList texts;
+    const QListView* list = window.list();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (!list->isRowHidden(row))
+            texts << list->model()->index(row, 0).data().toString();
+    return texts;
+}
+
+} // namespace
+
+// Finding a person: typing in the list only moves to an entry, typing in the
+// search field narrows the list; neither marks anybody.
+class TestPersonSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(noWindowLeft()); }
+
+    void typingInListMarksNobody_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("currentRow");
+        QTest::newRow("a surname's beginning") << "nov" << 1;
+        QTest::newRow("a whole surname") << "novakova" << 1;
+        QTest::newRow("another surname") << "dv" << 0;
+        QTest::newRow("with diacritics") << "růž" << 3;
+        QTest::newRow("nothing found") << "xyz" << 0;
+    }
+
+    void typingInListMarksNobody()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, currentRow);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        window.click(2);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        window.click(0);
+        window.click(0);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+
+        window.list()->setFocus();
+        QTest::keyClicks(window.list(), typed);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        QCOMPARE(window.personList().currentRow(), currentRow);
+        QCOMPARE(window.currentRecord().id, window.personList().id(currentRow));
+    }
+
+    void searchFieldNarrows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("currentId");
+        QTest::newRow("no") << "no" << QStringList { "Novák Jan", "Nováková Jana" } << 1;
+        QTest::newRow("without diacritics") << "ruzicka" << QStringList { "Růžička Šimon" } << 4;
+        QTest::newRow("first name") << "ota" << QStringList { "Dvořák Ota" } << 2;
+        QTest::newRow("no one") << "xy" << QStringList {} << 2;
+    }
+
+    void searchFieldNarrows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(int, currentId);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        const QStringList everybody = window.entries();
+        QCOMPARE(window.currentRecord().id, 2);
+        QLineEdit* search = window.field("hledani");
+
+        QTest::keyClick(window.list(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, typed);
+        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.currentRecord().id, currentId);
+        QVERIFY(window.marked().isEmpty());
+
+        QTest::keyClick(search, Qt::Key_Escape);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(shownEntries(window), everybody);
+        QCOMPARE(QApplication::focusWidget(), window.list());
+        QVERIFY(window.marked().isEmpty());
+    }
+
+    // «/» in the list goes to the search field rather than to the keyboard
+    // search; the list keeps its rows across a reload while narrowed.
+    void slashFocusesSearch()
+    {
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        window.list()->setFocus();
+        QTest::keyClick(window.list(), Qt::Key_Slash);
+        QLineEdit* search = window.field("hledani");
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, QStringLiteral("nová"));
+        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        window.personList().reload();
+        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        QCOMPARE(window.action("Hledat1")->shortcuts(),
+            (QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_Slash) }));
+    }
+
+    // The status bar tells what the list shows after each step.
+    void summaryFollowsList()
+    {
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        const QLabel* summary = control<QLabel>(window.window(), "souhrn");
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 4"));
+        window.click(1);
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 4 · označeno 1"));
+        QTest::keyClicks(window.field("hledani"), QStringLiteral("no"));
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 2 z 4 · označeno 1"));
+        QVERIFY(window.activate());
+        window.action("jENVYBRAN1")->trigger();
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · označeno 1 · jen vybrané"));
+        window.field("hledani")->setFocus();
+        QTest::keyClick(window.field("hledani"), Qt::Key_Escape);
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · označeno 1 · jen vybrané"));
+        window.click(0);
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · jen vybrané"));
+    }
+};
+
+QTEST_MAIN(TestPersonSearch)
+#include "tst_personsearch.moc"
