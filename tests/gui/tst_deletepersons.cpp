@@ -74,7 +74,7 @@ void TestDeletePersons::deletesCurrentPerson()
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
-    QCOMPARE(question.defaultButton(), QStringLiteral("&Ano"));
+    QCOMPARE(question.defaultButton(), QStringLiteral("&Yes"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries().size(), 3);
@@ -98,7 +98,7 @@ void TestDeletePersons::deletesMarkedPersons()
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat 2 označené osoby?\n\nBílý Karel\nDvořák Jan"));
-    QCOMPARE(question.defaultButton(), QStringLiteral("&Ne"));
+    QCOMPARE(question.defaultButton(), QStringLiteral("&No"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
     QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
 }

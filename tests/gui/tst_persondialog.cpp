@@ -242,6 +242,8 @@ void TestPersonDialog::nextPressChecksAgain()
         QCOMPARE(answer.text(), QStringLiteral("Chybná e-mailová adresa."));
     }
     QCOMPARE(m_dialog->focusWidget(), ui().emailEdit);
+    // The field shows its text from the start; the user goes to its end.
+    QTest::keyClick(ui().emailEdit, Qt::Key_End);
     QTest::keyClicks(ui().emailEdit, QStringLiteral("@y.cz"));
     QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
