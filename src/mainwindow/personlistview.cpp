@@ -2,6 +2,36 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The style's focus rectangle is faint, and gone while the list has no
+// focus; the current entry is the one every command acts on, so it keeps a
+// plain frame, drawn through while the list has the focus, dashed otherwise.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!view || index != view->currentIndex())
+            return;
+        const bool marked = option.state.testFlag(QStyle::State_Selected);
+        QPen pen(option.palette.color(marked ? QPalette::HighlightedText : QPalette::Text), 2);
+        pen.setStyle(view->hasFocus() ? Qt::SolidLine : Qt::DashLine);
+        painter->save();
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 PersonListView::PersonListView(QWidget* parent)
     : QListView(parent)
@@ -10,12 +40,16 @@ PersonListView::PersonListView(QWidget* parent)
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    setItemDelegate(new EntryDelegate(this));
 }
 
-QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
 {
-    // Dragging over entries would toggle every entry it passes.
-    if (event && event->type() == QEvent::MouseMove)
+    // Dragging over entries would toggle every entry it passes. A move
+    // without an event (typing a name's first letters, setCurrentIndex)
+    // would toggle the entry it lands on, as MultiSelection does by default.
+    if (!event || event->type() == QEvent::MouseMove)
         return QItemSelectionModel::NoUpdate;
     return QListView::selectionCommand(index, event);
 }

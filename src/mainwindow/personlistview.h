@@ -4,7 +4,8 @@
 
 // The person list: a click toggles the mark of one entry and focuses it,
 // Space toggles the focused entry, the arrow keys move the focus without
-// touching the marks. There is no range selection, neither with Shift nor by
+// touching the marks, and so does typing the beginning of a name (keyboard
+// search). There is no range selection, neither with Shift nor by
 // dragging. `changedByUser` comes after every click or key that moved the
 // focus or changed a mark, never after a change the program makes itself.
 class PersonListView : public QListView {

@@ -1,5 +1,6 @@
 #include "session/personlistmodel.h"
 
+#include "calendar/nameday.h"
 #include "session/session.h"
 #include "store/database.h"
 #include "store/listorder.h"
@@ -18,6 +19,13 @@ PersonListModel::PersonListModel(Session& session, QObject* parent)
     , m_oldestFirst(session.settings().oldestFirst)
 {
     connect(&session, &Session::settingsChanged, this, [this] { setOldestFirst(m_session.settings().oldestFirst); });
+    connect(m_marks, &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            for (const QItemSelection* changed : { &selected, &deselected })
+                for (const QItemSelectionRange& range : *changed)
+                    emit dataChanged(
+                        range.topLeft(), range.bottomRight(), { Qt::CheckStateRole, Qt::AccessibleDescriptionRole });
+        });
 }
 
 int PersonListModel::rowCount(const QModelIndex& parent) const
@@ -36,6 +44,12 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
         return entry.text;
     case Qt::UserRole:
         return entry.id;
+    // The marks live in the selection, which a screen reader does not tell
+    // and a colour scheme may hide: a check box says it in any case.
+    case Qt::CheckStateRole:
+        return isMarked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    case Qt::AccessibleDescriptionRole:
+        return isMarked(index.row()) ? QStringLiteral("označeno") : QString();
     default:
         return {};
     }
@@ -371,4 +385,54 @@ void PersonListModel::keepRows(const std::vector<bool>& keep)
     m_marks->select(selection, QItemSelectionModel::Select);
     if (newCurrent >= 0)
         setCurrentRow(std::min(newCurrent, count() - 1));
+}
+
+void PersonListModel::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    m_foldedSearch = foldedText(text.trimmed());
+    emit searchTextChanged();
+}
+
+bool PersonListModel::matchesSearch(int row) const
+{
+    if (row < 0 || row >= count())
+        return false;
+    return m_foldedSearch.isEmpty() || foldedText(m_entries[size_t(row)].text).contains(m_foldedSearch);
+}
+
+int PersonListModel::matchCount() const
+{
+    if (m_foldedSearch.isEmpty())
+        return count();
+    int matches = 0;
+    for (int row = 0; row < count(); ++row)
+        matches += matchesSearch(row) ? 1 : 0;
+    return matches;
+}
+
+QStringList PersonListModel::markedTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < count(); ++row)
+        if (isMarked(row))
+            texts << m_entries[size_t(row)].text;
+    return texts;
+}
+
+QString PersonListModel::summary() const
+{
+    const int shown = matchCount();
+    QString text = shown == m_storedCount ? QStringLiteral("Zobrazeno %1").arg(shown)
+                                          : QStringLiteral("Zobrazeno %1 z %2").arg(shown).arg(m_storedCount);
+    const QString separator = QStringLiteral(" · ");
+    if (const auto marked = m_marks->selectedIndexes().size(); marked > 0)
+        text += separator + QStringLiteral("označeno %1").arg(marked);
+    if (m_filtered)
+        text += separator + QStringLiteral("filtr zapnut");
+    if (m_markedOnly)
+        text += separator + QStringLiteral("jen vybrané");
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@ class PersonListModel : public QAbstractListModel {
     Q_PROPERTY(bool markedOnly READ isMarkedOnly NOTIFY viewChanged)
     Q_PROPERTY(Order order READ order NOTIFY viewChanged)
     Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY oldestFirstChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
 
 public:
     enum class Order { ByName, ByAge };
@@ -78,6 +80,8 @@ public:
     void mark(int row, bool marked = true);
     // The ids of the marked rows, in list order.
     [[nodiscard]] IdList markedIds() const;
+    // The entry texts of the marked rows, in list order.
+    [[nodiscard]] QStringList markedTexts() const;
     void markAll();
     void unmarkAll();
     void invertMarks();
@@ -107,8 +111,24 @@ public:
     // order and marks, and the focus moves with them.
     void keepRows(const std::vector<bool>& keep);
 
+    // --- find as you type ---------------------------------------------------
+    // The rows stay in the model and keep their marks; the search only says
+    // which of them the list shows, so that clearing it brings them all back.
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    // Whether the row's name contains the search text, case and diacritics
+    // aside («novak» finds «Nováková»); every row does while there is none.
+    [[nodiscard]] bool matchesSearch(int row) const;
+    // How many rows match the search text.
+    [[nodiscard]] int matchCount() const;
+
+    // «Zobrazeno 12 z 250 · označeno 3 · filtr zapnut»: how many entries the
+    // list shows of the persons in the file, and the parts that apply.
+    [[nodiscard]] QString summary() const;
+
 signals:
     void viewChanged();
+    void searchTextChanged();
     void oldestFirstChanged();
     // The file has been read and its first person made current; the view is
     // applied after this. Not sent when the read fails.
@@ -137,4 +157,6 @@ private:
     Order m_order = Order::ByName;
     bool m_oldestFirst = true;
     Filter m_filter;
+    QString m_searchText;
+    QString m_foldedSearch;
 };
