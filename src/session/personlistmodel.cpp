@@ -413,6 +413,18 @@ int PersonListModel::matchCount() const
     return matches;
 }
 
+QModelIndexList PersonListModel::match(
+    const QModelIndex& start, int role, const QVariant& value, int hits, Qt::MatchFlags flags) const
+{
+    if (m_foldedSearch.isEmpty())
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    QModelIndexList found = QAbstractListModel::match(start, role, value, -1, flags);
+    found.removeIf([this](const QModelIndex& index) { return !matchesSearch(index.row()); });
+    if (hits >= 0 && found.size() > hits)
+        found.resize(hits);
+    return found;
+}
+
 QStringList PersonListModel::markedTexts() const
 {
     QStringList texts;

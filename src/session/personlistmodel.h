@@ -121,6 +121,10 @@ public:
     [[nodiscard]] bool matchesSearch(int row) const;
     // How many rows match the search text.
     [[nodiscard]] int matchCount() const;
+    // Only rows the search text finds, so that typing a name's beginning in
+    // the list never lands on an entry the list does not show.
+    [[nodiscard]] QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     // «Zobrazeno 12 z 250 · označeno 3 · filtr zapnut»: how many entries the
     // list shows of the persons in the file, and the parts that apply.

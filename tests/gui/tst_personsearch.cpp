@@ -69,17 +69,23 @@ private slots:
 
     void typingInListMarksNobody_data()
     {
+        QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("currentRow");
-        QTest::newRow("a surname's beginning") << "nov" << 1;
-        QTest::newRow("a whole surname") << "novakova" << 1;
-        QTest::newRow("another surname") << "dv" << 0;
-        QTest::newRow("first letter only") << "r" << 3;
-        QTest::newRow("nothing found") << "xyz" << 0;
+        QTest::newRow("a surname's beginning") << "" << "nov" << 1;
+        QTest::newRow("a whole surname") << "" << "novakova" << 1;
+        QTest::newRow("another surname") << "" << "dv" << 0;
+        QTest::newRow("first letter only") << "" << "r" << 3;
+        QTest::newRow("nothing found") << "" << "xyz" << 0;
+        // Typing finds only what the list shows.
+        QTest::newRow("an entry the search hides") << "nov" << "r" << 1;
+        QTest::newRow("among the shown") << "ak" << "n" << 1;
+        QTest::newRow("the next one found is hidden") << "ak" << "r" << 0;
     }
 
     void typingInListMarksNobody()
     {
+        QFETCH(QString, search);
         QFETCH(QString, typed);
         QFETCH(int, currentRow);
         MainWindowFixture window;
@@ -90,6 +96,7 @@ private slots:
         window.click(0);
         window.click(0);
         QCOMPARE(window.marked(), QList<int> { 2 });
+        QTest::keyClicks(window.field("hledani"), search);
 
         window.list()->setFocus();
         QTest::keyClicks(window.list(), typed);

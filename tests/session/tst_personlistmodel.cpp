@@ -413,6 +413,11 @@ private slots:
                 shown << texts()[row];
         QCOMPARE(shown, found);
         QCOMPARE(m_list->matchCount(), found.size());
+        // The keyboard search of a view finds only what the search shows.
+        QStringList matched;
+        for (const QModelIndex& index : m_list->match(m_list->index(0), Qt::DisplayRole, QString(), -1))
+            matched << index.data().toString();
+        QCOMPARE(matched, found);
         QCOMPARE(m_list->count(), 4);
         QCOMPARE(marked(), QList<int> { 3 });
     }
