@@ -269,10 +269,25 @@ IdList PersonListModel::markedIds() const
     return result;
 }
 
+QItemSelection PersonListModel::shownRows() const
+{
+    QItemSelection rows;
+    for (int row = 0; row < count();) {
+        if (!matchesSearch(row)) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row < count() && matchesSearch(row))
+            ++row;
+        rows.select(index(first), index(row - 1));
+    }
+    return rows;
+}
+
 void PersonListModel::markAll()
 {
-    if (count() > 0)
-        m_marks->select(QItemSelection(index(0), index(count() - 1)), QItemSelectionModel::Select);
+    m_marks->select(shownRows(), QItemSelectionModel::Select);
 }
 
 void PersonListModel::unmarkAll()
@@ -282,8 +297,7 @@ void PersonListModel::unmarkAll()
 
 void PersonListModel::invertMarks()
 {
-    if (count() > 0)
-        m_marks->select(QItemSelection(index(0), index(count() - 1)), QItemSelectionModel::Toggle);
+    m_marks->select(shownRows(), QItemSelectionModel::Toggle);
 }
 
 void PersonListModel::setOldestFirst(bool oldestFirst)

@@ -3,6 +3,7 @@
 #include "store/person.h"
 
 #include <QAbstractListModel>
+#include <QItemSelection>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,9 @@ public:
     [[nodiscard]] IdList markedIds() const;
     // The entry texts of the marked rows, in list order.
     [[nodiscard]] QStringList markedTexts() const;
+    // Mark all and invert act on the rows the search shows: a mark the user
+    // cannot see is one a later deletion takes by surprise. Unmarking all
+    // clears every mark, shown or not.
     void markAll();
     void unmarkAll();
     void invertMarks();
@@ -160,6 +164,8 @@ private:
     bool m_markedOnly = false;
     Order m_order = Order::ByName;
     bool m_oldestFirst = true;
+    [[nodiscard]] QItemSelection shownRows() const;
+
     Filter m_filter;
     QString m_searchText;
     QString m_foldedSearch;

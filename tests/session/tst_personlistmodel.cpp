@@ -395,6 +395,43 @@ private slots:
         QTest::newRow("no one") << "xy" << QStringList {};
     }
 
+    void marksWhileSearching_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("marked");
+        // Alphabetically: Dvořák Ota, Novák Jan, Nováková Jana, Růžička Šimon; Růžička is marked.
+        QTest::newRow("mark all, nothing searched") << "" << "all" << QList<int> { 0, 1, 2, 3 };
+        QTest::newRow("mark all the found") << "nov" << "all" << QList<int> { 1, 2, 3 };
+        QTest::newRow("found apart") << "o" << "all" << QList<int> { 0, 1, 2, 3 };
+        QTest::newRow("invert, nothing searched") << "" << "invert" << QList<int> { 0, 1, 2 };
+        QTest::newRow("invert the found") << "a" << "invert" << QList<int> { 0, 1, 2 };
+        QTest::newRow("invert the found only") << "ota" << "invert" << QList<int> { 0, 3 };
+        QTest::newRow("invert the marked found") << "simon" << "invert" << QList<int> {};
+        QTest::newRow("nobody found") << "xy" << "all" << QList<int> { 3 };
+        QTest::newRow("unmark all, hidden too") << "nov" << "none" << QList<int> {};
+    }
+
+    // What the user cannot see is not marked behind their back.
+    void marksWhileSearching()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, command);
+        QFETCH(QList<int>, marked);
+        writePersons({ person("Jan", "Novák"), person("Ota", "Dvořák"), person("Jana", "Nováková"),
+            person("Šimon", "Růžička") });
+        m_list->reload();
+        m_list->mark(3);
+        m_list->setSearchText(text);
+        if (command == u"all")
+            m_list->markAll();
+        else if (command == u"invert")
+            m_list->invertMarks();
+        else
+            m_list->unmarkAll();
+        QCOMPARE(this->marked(), marked);
+    }
+
     // The search narrows what is shown, never the rows or their marks.
     void search()
     {
