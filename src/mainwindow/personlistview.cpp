@@ -1,5 +1,6 @@
 #include "mainwindow/personlistview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,6 +73,7 @@ template <typename Step> void PersonListView::trackChange(Step&& step)
 
 void PersonListView::mousePressEvent(QMouseEvent* event)
 {
+    m_lastSearchKey.invalidate();
     trackChange([&] { QListView::mousePressEvent(event); });
 }
 
@@ -83,5 +85,28 @@ void PersonListView::mouseReleaseEvent(QMouseEvent* event)
 
 void PersonListView::keyPressEvent(QKeyEvent* event)
 {
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (space && isSearching()) {
+        trackChange([&] { keyboardSearch(event->text()); });
+        event->accept();
+        return;
+    }
+    // Only the keys the base class hands to the search keep it going.
+    m_lastSearchKey.invalidate();
     trackChange([&] { QListView::keyPressEvent(event); });
+    // The base class searches with the Space that marked, too; the next
+    // Space marks again.
+    if (space)
+        m_lastSearchKey.invalidate();
+}
+
+void PersonListView::keyboardSearch(const QString& search)
+{
+    QListView::keyboardSearch(search);
+    m_lastSearchKey.start();
+}
+
+bool PersonListView::isSearching() const
+{
+    return m_lastSearchKey.isValid() && m_lastSearchKey.elapsed() < QApplication::keyboardInputInterval();
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // Alphabetically: Dvořák Ota, Novák Jan, Nováková Jana, Růžička Šimon.
@@ -101,6 +103,48 @@ private slots:
         window.list()->setFocus();
         QTest::keyClicks(window.list(), typed);
         QCOMPARE(window.marked(), QList<int> { 2 });
+        QCOMPARE(window.personList().currentRow(), currentRow);
+        QCOMPARE(window.currentRecord().id, window.personList().id(currentRow));
+    }
+
+    void spaceWhileSearching_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<int>("currentRow");
+        // «>» stands for the arrow down.
+        const int longEnough = std::numeric_limits<int>::max();
+        QTest::newRow("a blank inside a name") << longEnough << "dvorak " << QList<int> {} << 0;
+        QTest::newRow("a blank goes on with the search") << longEnough << "nov j" << QList<int> {} << 1;
+        QTest::newRow("Space after an arrow key") << longEnough << "dv> " << QList<int> { 1 } << 1;
+        QTest::newRow("Space twice after an arrow key") << longEnough << "dv>  " << QList<int> {} << 1;
+        QTest::newRow("Space on its own") << longEnough << " " << QList<int> { 0 } << 0;
+        QTest::newRow("a search typed long ago") << 0 << "dv " << QList<int> { 0 } << 0;
+    }
+
+    // A blank typed while searching belongs to the name; Space marks only
+    // when the search is over.
+    void spaceWhileSearching()
+    {
+        QFETCH(int, interval);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, marked);
+        QFETCH(int, currentRow);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        const int before = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(interval);
+        window.list()->setFocus();
+        for (const QChar key : keys) {
+            if (key == u'>')
+                QTest::keyClick(window.list(), Qt::Key_Down);
+            else
+                QTest::keyClick(window.list(), key.toLatin1());
+        }
+        QApplication::setKeyboardInputInterval(before);
+        QCOMPARE(window.marked(), marked);
         QCOMPARE(window.personList().currentRow(), currentRow);
         QCOMPARE(window.currentRecord().id, window.personList().id(currentRow));
     }
