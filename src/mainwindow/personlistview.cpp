@@ -52,6 +52,10 @@ QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(
     // would toggle the entry it lands on, as MultiSelection does by default.
     if (!event || event->type() == QEvent::MouseMove)
         return QItemSelectionModel::NoUpdate;
+    // When the search hides every entry, the current one is hidden too, and
+    // a Space must not mark a person nobody sees.
+    if (index.isValid() && isRowHidden(index.row()))
+        return QItemSelectionModel::NoUpdate;
     return QListView::selectionCommand(index, event);
 }
 

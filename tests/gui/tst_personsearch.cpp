@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("an entry the search hides") << "nov" << "r" << 1;
         QTest::newRow("among the shown") << "ak" << "n" << 1;
         QTest::newRow("the next one found is hidden") << "ak" << "r" << 0;
+        QTest::newRow("Space with every entry hidden") << "xy" << " " << 0;
     }
 
     void typingInListMarksNobody()
