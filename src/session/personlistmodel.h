@@ -131,7 +131,7 @@ public:
         Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     // «Zobrazeno 12 z 250 · označeno 3 · filtr zapnut»: how many entries the
-    // list shows of the persons in the file, and the parts that apply.
+    // list shows of the persons in the file, the marks and the view when they count.
     [[nodiscard]] QString summary() const;
 
 signals:
