@@ -2,8 +2,8 @@
 
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
-#include "store/fileerror.h"
 #include "store/cp1250.h"
+#include "store/fileerror.h"
 #include "store/filesystem.h"
 
 namespace {
@@ -59,6 +59,11 @@ bool isHolidayLine(QStringView line)
 }
 
 } // namespace
+
+QString foldedText(QStringView text)
+{
+    return folded(text);
+}
 
 std::optional<QStringList> readNameDays()
 {

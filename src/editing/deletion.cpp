@@ -18,10 +18,20 @@ IdList personsToDelete(const IdList& marked, std::int32_t currentId)
     return { currentId };
 }
 
-QString deleteQuestion(const IdList& marked, const Record& current, bool firstNameFirst)
+QString deleteQuestion(const QStringList& markedNames, const Record& current, bool firstNameFirst)
 {
-    if (marked.size() >= 2)
-        return QStringLiteral("Vymazat označené záznamy?");
+    constexpr qsizetype namesShown = 5;
+    const qsizetype count = markedNames.size();
+    if (count >= 2) {
+        QString text = count <= 4 ? QStringLiteral("Vymazat %1 označené osoby?").arg(count)
+                                  : QStringLiteral("Vymazat %1 označených osob?").arg(count);
+        text += u'\n';
+        for (const QString& name : markedNames.first(std::min(count, namesShown)))
+            text += u'\n' + name;
+        if (count > namesShown)
+            text += QStringLiteral("\n… a další %1").arg(count - namesShown);
+        return text;
+    }
     return QStringLiteral("Vymazat osobu ") + entryText(current, firstNameFirst) + u'?';
 }
 

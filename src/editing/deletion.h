@@ -15,9 +15,11 @@ void sortIds(IdList& id, int count);
 // current one (even when the one marked entry is another person).
 [[nodiscard]] IdList personsToDelete(const IdList& marked, std::int32_t currentId);
 
-// «Vymazat označené záznamy?» or «Vymazat osobu Nováková Jana?», the name
-// in the order the settings give.
-[[nodiscard]] QString deleteQuestion(const IdList& marked, const Record& current, bool firstNameFirst);
+// «Vymazat osobu Nováková Jana?», the name in the order the settings give;
+// for two or more marked persons (`markedNames`, as the list shows them) how
+// many go and who, the first five by name, so that a mark set by mistake is
+// seen before it costs a person.
+[[nodiscard]] QString deleteQuestion(const QStringList& markedNames, const Record& current, bool firstNameFirst);
 
 // What a deletion did. Once the ids are given, the persons are gone even
 // with a warning (the folder sync after the rename failed): the list must be

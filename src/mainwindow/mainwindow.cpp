@@ -19,6 +19,7 @@
 #include "tools/datetext.h"
 #include "tools/gui/toolcommands.h"
 #include "widgets/messagebox.h"
+#include "widgets/textfield.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -39,6 +41,9 @@ struct MainWindow::Private {
     Session* session = nullptr;
     PersonListModel* personList = nullptr;
 
+    QLineEdit* searchEdit = nullptr;
+    bool rowsHidden = false; // by the search
+    QLabel* summary = nullptr;
     PersonListView* listView = nullptr;
     QLineEdit* birthDateEdit = nullptr;
     QLineEdit* nameDayEdit = nullptr;
@@ -59,6 +64,7 @@ struct MainWindow::Private {
     QAction* markAll = nullptr;
     QAction* unmarkAll = nullptr;
     QAction* invertMarks = nullptr;
+    QAction* search = nullptr;
     QAction* allPersons = nullptr;
     QAction* markedOnly = nullptr;
     QAction* applyFilter = nullptr;
@@ -89,6 +95,7 @@ QLineEdit* detailField(QWidget* parent, const char* name)
     field->setObjectName(QString::fromLatin1(name));
     field->setReadOnly(true);
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 20);
+    followTextWithToolTip(field);
     return field;
 }
 
@@ -161,6 +168,16 @@ MainWindow::MainWindow(QStringList arguments, QWidget* parent)
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showView);
+    connect(d->personList, &PersonListModel::searchTextChanged, this, &MainWindow::followSearch);
+    // Rows come and go with reloads and view changes; the list view forgets
+    // hidden rows on a reset.
+    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showSearchResult);
+    connect(d->personList, &QAbstractItemModel::rowsInserted, this, &MainWindow::showSearchResult);
+    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showSearchResult);
+    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showSearchResult);
+    connect(d->personList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showSummary);
+    connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showSummary);
+    connect(d->personList, &PersonListModel::loaded, this, &MainWindow::showSummary);
     connect(
         d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
     createCommands();
@@ -195,14 +212,34 @@ void MainWindow::createControls()
     // Room for a name in the font of this desktop, however large.
     d->listView->setMinimumSize(fontMetrics().averageCharWidth() * 22, 193);
 
+    d->searchEdit = new QLineEdit(central);
+    d->searchEdit->setObjectName(QStringLiteral("hledani"));
+    d->searchEdit->setPlaceholderText(QStringLiteral("Hledat (Ctrl+L)"));
+    d->searchEdit->setAccessibleName(QStringLiteral("Hledat jméno"));
+    d->searchEdit->setClearButtonEnabled(true);
+    connect(d->searchEdit, &QLineEdit::textChanged, d->personList, &PersonListModel::setSearchText);
+    // Esc only where the search field has the focus, so that it clears the
+    // search and hands the keyboard back to the list.
+    auto* clearSearch = new QAction(d->searchEdit);
+    clearSearch->setShortcut(Qt::Key_Escape);
+    clearSearch->setShortcutContext(Qt::WidgetShortcut);
+    d->searchEdit->addAction(clearSearch);
+    connect(clearSearch, &QAction::triggered, this, [this] {
+        d->searchEdit->clear();
+        d->listView->setFocus();
+    });
+
     d->birthDateEdit = detailField(central, "datumedit");
     d->nameDayEdit = detailField(central, "svatekedit");
     d->addressEdit = detailField(central, "adresaedit");
     d->phoneEdit = detailField(central, "telefonedit");
     d->mobileEdit = detailField(central, "mobiledit");
     d->emailEdit = detailField(central, "emailedit");
+    d->birthDateEdit->setPlaceholderText(QStringLiteral("d.m.rrrr"));
+    d->nameDayEdit->setPlaceholderText(QStringLiteral("d.m."));
 
     auto* left = new QVBoxLayout;
+    left->addWidget(d->searchEdit);
     left->addWidget(caption(central, "jmenastatic", QStringLiteral("&Jména"), d->listView));
     left->addWidget(d->listView, 1);
 
@@ -229,10 +266,17 @@ void MainWindow::createControls()
     mainLayout->addSpacing(24);
     mainLayout->addLayout(details);
 
-    QWidget* order[]
-        = { d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit, d->mobileEdit, d->emailEdit };
+    QWidget* order[] = { d->searchEdit, d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit,
+        d->mobileEdit, d->emailEdit };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The search field stands first but the keyboard starts in the list.
+    d->listView->setFocus();
+
+    d->summary = new QLabel(this);
+    d->summary->setObjectName(QStringLiteral("souhrn"));
+    statusBar()->setObjectName(QStringLiteral("stavovyradek"));
+    statusBar()->addWidget(d->summary, 1);
 
     if (!restoreWindowGeometry(*this)) {
         move(192, 107);
@@ -264,6 +308,8 @@ void MainWindow::createMenus()
     d->markAll = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
     d->unmarkAll = entry(editMenu, "zRUITVBR1", QStringLiteral("&Zrušit výběr"), { ctrl(Qt::Key_Z) });
     d->invertMarks = entry(editMenu, "oBRTITVBR1", QStringLiteral("Obrátit výběr"));
+    editMenu->addSeparator();
+    d->search = entry(editMenu, "Hledat1", QStringLiteral("&Hledat"), { ctrl(Qt::Key_L), QKeySequence(Qt::Key_Slash) });
 
     QMenu* viewMenu = topMenu(bar, "Zobrazit1", QStringLiteral("&Zobrazit"));
     d->allPersons = entry(viewMenu, "Vechnyosoby1", QStringLiteral("&Všechny osoby"), { ctrl(Qt::Key_F1) });
@@ -319,6 +365,7 @@ void MainWindow::createCommands()
     onTrigger(d->markAll, std::bind_front(&PersonListModel::markAll, list));
     onTrigger(d->unmarkAll, std::bind_front(&PersonListModel::unmarkAll, list));
     onTrigger(d->invertMarks, std::bind_front(&PersonListModel::invertMarks, list));
+    connect(d->search, &QAction::triggered, this, &MainWindow::focusSearch);
     onSwitch(d->allPersons, std::bind_front(&PersonListModel::showAll, list), &MainWindow::showView);
     onSwitch(d->markedOnly, std::bind_front(&PersonListModel::showMarkedOnly, list), &MainWindow::showView);
     onSwitch(d->applyFilter, std::bind_front(&PersonListModel::showFiltered, list), &MainWindow::showView);
@@ -409,23 +456,23 @@ void MainWindow::showCurrentPerson()
 {
     const Record& record = d->session->currentPerson().record;
     const bool birthDate = record.birthDate != 0;
-    d->birthDateEdit->setText(birthDate ? dateText(record.birthDate) : QString());
+    setTextFromStart(d->birthDateEdit, birthDate ? dateText(record.birthDate) : QString());
     d->information->setEnabled(birthDate);
     d->remindBirthday->setEnabled(birthDate);
 
     const bool nameDay = record.nameDay != 0;
     if (nameDay) {
         const DateParts day = splitDate(record.nameDay);
-        d->nameDayEdit->setText(QStringLiteral("%1.%2.").arg(day.day).arg(day.month));
+        setTextFromStart(d->nameDayEdit, QStringLiteral("%1.%2.").arg(day.day).arg(day.month));
     } else {
         d->nameDayEdit->clear();
     }
     d->remindNameDay->setEnabled(nameDay);
 
-    d->addressEdit->setText(address(record));
-    d->phoneEdit->setText(fieldText(record.phone));
-    d->mobileEdit->setText(fieldText(record.mobile));
-    d->emailEdit->setText(fieldText(record.email));
+    setTextFromStart(d->addressEdit, address(record));
+    setTextFromStart(d->phoneEdit, fieldText(record.phone));
+    setTextFromStart(d->mobileEdit, fieldText(record.mobile));
+    setTextFromStart(d->emailEdit, fieldText(record.email));
     showReminderFlags();
 }
 
@@ -477,6 +524,50 @@ void MainWindow::followFocusedEntry()
     list.selectRow(row);
     if (list.isMarked(row) && d->session->settings().soundForSelected)
         playSound(soundForSelected);
+}
+
+void MainWindow::showSearchResult()
+{
+    const PersonListModel& list = *d->personList;
+    // Without a search nothing is hidden, and a list of a million persons
+    // need not be asked row by row after every change.
+    if (list.searchText().trimmed().isEmpty() && !d->rowsHidden) {
+        showSummary();
+        return;
+    }
+    bool hidden = false;
+    for (int row = 0; row < list.count(); ++row) {
+        const bool hide = !list.matchesSearch(row);
+        d->listView->setRowHidden(row, hide);
+        hidden = hidden || hide;
+    }
+    d->rowsHidden = hidden;
+    showSummary();
+}
+
+void MainWindow::showSummary()
+{
+    d->summary->setText(d->personList->summary());
+}
+
+void MainWindow::followSearch()
+{
+    showSearchResult();
+    PersonListModel& list = *d->personList;
+    const int current = list.currentRow();
+    if (current >= 0 && list.matchesSearch(current))
+        return;
+    for (int row = 0; row < list.count(); ++row)
+        if (list.matchesSearch(row)) {
+            runCommand([&list, row] { list.selectRow(row); });
+            return;
+        }
+}
+
+void MainWindow::focusSearch()
+{
+    d->searchEdit->setFocus(Qt::ShortcutFocusReason);
+    d->searchEdit->selectAll();
 }
 
 void MainWindow::runCommand(const std::function<void()>& command)

@@ -46,6 +46,13 @@ private:
     void updateWindowTitle();
     // The user moved the focus or changed a mark in the list.
     void followFocusedEntry();
+    // The list shows the entries the search text finds.
+    void showSearchResult();
+    void showSummary();
+    // The search text changed: the current person moves to the first entry
+    // found when the search hides it.
+    void followSearch();
+    void focusSearch();
 
     // Runs a command; an error of the file layer (or any other exception) is
     // shown in the error box and the program goes on.

@@ -1,7 +1,38 @@
 #include "mainwindow/personlistview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The style's focus rectangle is faint, and gone while the list has no
+// focus; the current entry is the one every command acts on, so it keeps a
+// plain frame, drawn through while the list has the focus, dashed otherwise.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!view || index != view->currentIndex())
+            return;
+        const bool marked = option.state.testFlag(QStyle::State_Selected);
+        QPen pen(option.palette.color(marked ? QPalette::HighlightedText : QPalette::Text), 2);
+        pen.setStyle(view->hasFocus() ? Qt::SolidLine : Qt::DashLine);
+        painter->save();
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 PersonListView::PersonListView(QWidget* parent)
     : QListView(parent)
@@ -10,12 +41,20 @@ PersonListView::PersonListView(QWidget* parent)
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    setItemDelegate(new EntryDelegate(this));
 }
 
-QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(
+    const QModelIndex& index, const QEvent* event) const
 {
-    // Dragging over entries would toggle every entry it passes.
-    if (event && event->type() == QEvent::MouseMove)
+    // Dragging over entries would toggle every entry it passes. A move
+    // without an event (typing a name's first letters, setCurrentIndex)
+    // would toggle the entry it lands on, as MultiSelection does by default.
+    if (!event || event->type() == QEvent::MouseMove)
+        return QItemSelectionModel::NoUpdate;
+    // When the search hides every entry, the current one is hidden too, and
+    // a Space must not mark a person nobody sees.
+    if (index.isValid() && isRowHidden(index.row()))
         return QItemSelectionModel::NoUpdate;
     return QListView::selectionCommand(index, event);
 }
@@ -38,6 +77,7 @@ template <typename Step> void PersonListView::trackChange(Step&& step)
 
 void PersonListView::mousePressEvent(QMouseEvent* event)
 {
+    m_lastSearchKey.invalidate();
     trackChange([&] { QListView::mousePressEvent(event); });
 }
 
@@ -49,5 +89,28 @@ void PersonListView::mouseReleaseEvent(QMouseEvent* event)
 
 void PersonListView::keyPressEvent(QKeyEvent* event)
 {
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (space && isSearching()) {
+        trackChange([&] { keyboardSearch(event->text()); });
+        event->accept();
+        return;
+    }
+    // Only the keys the base class hands to the search keep it going.
+    m_lastSearchKey.invalidate();
     trackChange([&] { QListView::keyPressEvent(event); });
+    // The base class searches with the Space that marked, too; the next
+    // Space marks again.
+    if (space)
+        m_lastSearchKey.invalidate();
+}
+
+void PersonListView::keyboardSearch(const QString& search)
+{
+    QListView::keyboardSearch(search);
+    m_lastSearchKey.start();
+}
+
+bool PersonListView::isSearching() const
+{
+    return m_lastSearchKey.isValid() && m_lastSearchKey.elapsed() < QApplication::keyboardInputInterval();
 }

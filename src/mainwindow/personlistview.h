@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListView>
 
 // The person list: a click toggles the mark of one entry and focuses it,
 // Space toggles the focused entry, the arrow keys move the focus without
-// touching the marks. There is no range selection, neither with Shift nor by
-// dragging. `changedByUser` comes after every click or key that moved the
-// focus or changed a mark, never after a change the program makes itself.
+// touching the marks, and so does typing the beginning of a name (keyboard
+// search); a blank typed while a name is being searched («malá e») goes on
+// with the search, only a Space of its own marks. There is no range
+// selection, neither with Shift nor by dragging. `changedByUser` comes after
+// every click or key that moved the focus or changed a mark, never after a
+// change the program makes itself.
 class PersonListView : public QListView {
     Q_OBJECT
 
 public:
     explicit PersonListView(QWidget* parent = nullptr);
+
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void changedByUser();
@@ -25,4 +31,9 @@ protected:
 
 private:
     template <typename Step> void trackChange(Step&& step);
+    // Within the keyboard input interval of the last typed character, as
+    // the search itself counts it.
+    [[nodiscard]] bool isSearching() const;
+
+    QElapsedTimer m_lastSearchKey;
 };

@@ -35,7 +35,7 @@ std::optional<NameDaySearchResult> findNameDays(const QString& name)
     result.lastWord = name.trimmed();
     for (const QString& word : wordsOfName(name)) {
         result.lastWord = word;
-        for (const DayWithName& d : daysWithName(*lines, word))
+        for (const DayWithName& d : daysWithName(*lines, word, NameMatch::Forgiving))
             if (isValidDate(nameDayYear, d.month, d.day))
                 result.foundDates.push_back({ d.line, makeDate(nameDayYear, d.month, d.day) });
     }

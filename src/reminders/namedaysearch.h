@@ -25,9 +25,10 @@ struct NameDaySearchResult {
 // is left out; empty words from doubled or leading blanks are dropped.
 [[nodiscard]] QStringList wordsOfName(const QString& name);
 
-// Looks every word up in svatky.txt. Matches on lines of days that 1900 does
-// not have (29 February, 31 April, …) and beyond the 372nd line are passed
-// over. nullopt when svatky.txt cannot be read.
+// Looks every word up in svatky.txt as a whole entry, case and diacritics
+// aside, so «sarka» finds «Šárka» but «hana» not «Johana». Matches on lines
+// of days that 1900 does not have (29 February, 31 April, …) and beyond the
+// 372nd line are passed over. nullopt when svatky.txt cannot be read.
 [[nodiscard]] std::optional<NameDaySearchResult> findNameDays(const QString& name);
 
 // «24. prosince»: how the choice of dates shows one.

@@ -1,5 +1,6 @@
 #include "session/personlistmodel.h"
 
+#include "calendar/nameday.h"
 #include "session/session.h"
 #include "store/database.h"
 #include "store/listorder.h"
@@ -23,6 +24,13 @@ PersonListModel::PersonListModel(Session& session, QObject* parent)
     , m_oldestFirst(session.settings().oldestFirst)
 {
     connect(&session, &Session::settingsChanged, this, [this] { setOldestFirst(m_session.settings().oldestFirst); });
+    connect(m_marks, &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            for (const QItemSelection* changed : { &selected, &deselected })
+                for (const QItemSelectionRange& range : *changed)
+                    emit dataChanged(
+                        range.topLeft(), range.bottomRight(), { Qt::CheckStateRole, Qt::AccessibleDescriptionRole });
+        });
 }
 
 int PersonListModel::rowCount(const QModelIndex& parent) const
@@ -41,6 +49,12 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
         return m_entries.text(row);
     case Qt::UserRole:
         return m_entries.id(row);
+    // The marks live in the selection, which a screen reader does not tell
+    // and a colour scheme may hide: a check box says it in any case.
+    case Qt::CheckStateRole:
+        return isMarked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    case Qt::AccessibleDescriptionRole:
+        return isMarked(index.row()) ? QStringLiteral("označeno") : QString();
     default:
         return {};
     }
@@ -354,10 +368,25 @@ IdList PersonListModel::markedIds() const
     return result;
 }
 
+QItemSelection PersonListModel::shownRows() const
+{
+    QItemSelection rows;
+    for (int row = 0; row < count();) {
+        if (!matchesSearch(row)) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row < count() && matchesSearch(row))
+            ++row;
+        rows.select(index(first), index(row - 1));
+    }
+    return rows;
+}
+
 void PersonListModel::markAll()
 {
-    if (count() > 0)
-        m_marks->select(QItemSelection(index(0), index(count() - 1)), QItemSelectionModel::Select);
+    m_marks->select(shownRows(), QItemSelectionModel::Select);
 }
 
 void PersonListModel::unmarkAll()
@@ -367,8 +396,7 @@ void PersonListModel::unmarkAll()
 
 void PersonListModel::invertMarks()
 {
-    if (count() > 0)
-        m_marks->select(QItemSelection(index(0), index(count() - 1)), QItemSelectionModel::Toggle);
+    m_marks->select(shownRows(), QItemSelectionModel::Toggle);
 }
 
 void PersonListModel::setOldestFirst(bool oldestFirst)
@@ -471,4 +499,66 @@ void PersonListModel::keepRows(const std::vector<bool>& keep)
     m_marks->select(selection, QItemSelectionModel::Select);
     if (newCurrent >= 0)
         setCurrentRow(std::min(newCurrent, count() - 1));
+}
+
+void PersonListModel::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    m_foldedSearch = foldedText(text.trimmed());
+    emit searchTextChanged();
+}
+
+bool PersonListModel::matchesSearch(int row) const
+{
+    if (row < 0 || row >= count())
+        return false;
+    return m_foldedSearch.isEmpty() || foldedText(m_entries.text(size_t(row))).contains(m_foldedSearch);
+}
+
+int PersonListModel::matchCount() const
+{
+    if (m_foldedSearch.isEmpty())
+        return count();
+    int matches = 0;
+    for (int row = 0; row < count(); ++row)
+        matches += matchesSearch(row) ? 1 : 0;
+    return matches;
+}
+
+QModelIndexList PersonListModel::match(
+    const QModelIndex& start, int role, const QVariant& value, int hits, Qt::MatchFlags flags) const
+{
+    if (m_foldedSearch.isEmpty())
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    QModelIndexList found = QAbstractListModel::match(start, role, value, -1, flags);
+    found.removeIf([this](const QModelIndex& index) { return !matchesSearch(index.row()); });
+    if (hits >= 0 && found.size() > hits)
+        found.resize(hits);
+    return found;
+}
+
+QStringList PersonListModel::markedTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < count(); ++row)
+        if (isMarked(row))
+            texts << m_entries.text(size_t(row));
+    return texts;
+}
+
+QString PersonListModel::summary() const
+{
+    const int shown = matchCount();
+    QString text = shown == m_storedCount ? QStringLiteral("Zobrazeno %1").arg(shown)
+                                          : QStringLiteral("Zobrazeno %1 z %2").arg(shown).arg(m_storedCount);
+    const QString separator = QStringLiteral(" · ");
+    if (const auto marked = m_marks->selectedIndexes().size(); marked > 0)
+        text += separator + QStringLiteral("označeno %1").arg(marked);
+    if (m_filtered)
+        text += separator + QStringLiteral("filtr zapnut");
+    if (m_markedOnly)
+        text += separator + QStringLiteral("jen vybrané");
+    return text;
 }

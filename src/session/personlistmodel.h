@@ -4,7 +4,9 @@
 #include "store/person.h"
 
 #include <QAbstractListModel>
+#include <QItemSelection>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +30,7 @@ class PersonListModel : public QAbstractListModel {
     Q_PROPERTY(bool markedOnly READ isMarkedOnly NOTIFY viewChanged)
     Q_PROPERTY(Order order READ order NOTIFY viewChanged)
     Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY oldestFirstChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
 
 public:
     enum class Order { ByName, ByAge };
@@ -83,6 +86,11 @@ public:
     void mark(int row, bool marked = true);
     // The ids of the marked rows, in list order.
     [[nodiscard]] IdList markedIds() const;
+    // The entry texts of the marked rows, in list order.
+    [[nodiscard]] QStringList markedTexts() const;
+    // Mark all and invert act on the rows the search shows: a mark the user
+    // cannot see is one a later deletion takes by surprise. Unmarking all
+    // clears every mark, shown or not.
     void markAll();
     void unmarkAll();
     void invertMarks();
@@ -112,8 +120,28 @@ public:
     // order and marks, and the focus moves with them.
     void keepRows(const std::vector<bool>& keep);
 
+    // --- find as you type ---------------------------------------------------
+    // The rows stay in the model and keep their marks; the search only says
+    // which of them the list shows, so that clearing it brings them all back.
+    [[nodiscard]] QString searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    // Whether the row's name contains the search text, case and diacritics
+    // aside («novak» finds «Nováková»); every row does while there is none.
+    [[nodiscard]] bool matchesSearch(int row) const;
+    // How many rows match the search text.
+    [[nodiscard]] int matchCount() const;
+    // Only rows the search text finds, so that typing a name's beginning in
+    // the list never lands on an entry the list does not show.
+    [[nodiscard]] QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
+
+    // «Zobrazeno 12 z 250 · označeno 3 · filtr zapnut»: how many entries the
+    // list shows of the persons in the file, the marks and the view when they count.
+    [[nodiscard]] QString summary() const;
+
 signals:
     void viewChanged();
+    void searchTextChanged();
     void oldestFirstChanged();
     // The file has been read and its first person made current; the view is
     // applied after this. Not sent when the read fails.
@@ -142,5 +170,9 @@ private:
     bool m_markedOnly = false;
     Order m_order = Order::ByName;
     bool m_oldestFirst = true;
+    [[nodiscard]] QItemSelection shownRows() const;
+
     Filter m_filter;
+    QString m_searchText;
+    QString m_foldedSearch;
 };

@@ -49,10 +49,10 @@ void MessageBox::error(QWidget* parent, const QString& text)
     showBox(parent, applicationTitle, sentence, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool MessageBox::question(QWidget* parent, const QString& text)
+bool MessageBox::question(QWidget* parent, const QString& text, bool yesByDefault)
 {
     return showBox(parent, QStringLiteral("Rodokal"), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::Yes)
+               yesByDefault ? QMessageBox::Yes : QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -16,8 +16,9 @@ public:
     static void message(QWidget* parent, const QString& text);
     // The error box: the text with a full stop added when it has none, OK, the error icon.
     static void error(QWidget* parent, const QString& text);
-    // The delete question: caption "Rodokal", question icon, Ano and Ne, Ano the default.
-    [[nodiscard]] static bool question(QWidget* parent, const QString& text);
+    // The delete question: caption "Rodokal", question icon, Ano and Ne, Ano
+    // the default unless `yesByDefault` is false.
+    [[nodiscard]] static bool question(QWidget* parent, const QString& text, bool yesByDefault = true);
     // A damaged data file at start: the warning icon, «Opravit» and «Jen číst»;
     // reading only is the default, since a repair rewrites the file.
     [[nodiscard]] static bool repairQuestion(QWidget* parent, const QString& text);

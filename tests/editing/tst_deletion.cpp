@@ -1,8 +1,8 @@
 #include "editing/deletion.h"
-#include "store/fileerror.h"
 #include "store/database.h"
-#include "support/workingdirectory.h"
+#include "store/fileerror.h"
 #include "support/failingfilesystem.h"
+#include "support/workingdirectory.h"
 
 #include <QtTest>
 
@@ -100,19 +100,28 @@ void TestDeletion::whoIsDeleted()
 
 void TestDeletion::question_data()
 {
-    QTest::addColumn<IdList>("marked");
+    QTest::addColumn<QStringList>("marked");
     QTest::addColumn<bool>("firstNameFirst");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("příjmení první") << IdList {} << false << "Vymazat osobu Nováková Jana?";
-    QTest::newRow("jméno první") << IdList {} << true << "Vymazat osobu Jana Nováková?";
-    QTest::newRow("jedna označená") << IdList { 4 } << false << "Vymazat osobu Nováková Jana?";
-    QTest::newRow("označené") << IdList { 4, 1 } << false << "Vymazat označené záznamy?";
+    const QStringList seven { "Adam Jan", "Bílý Karel", "Cibulka Petr", "Dvořák Ota", "Erben Max", "Fiala Eva",
+        "Gott Ivo" };
+    QTest::newRow("příjmení první") << QStringList {} << false << "Vymazat osobu Nováková Jana?";
+    QTest::newRow("jméno první") << QStringList {} << true << "Vymazat osobu Jana Nováková?";
+    QTest::newRow("jedna označená") << QStringList { "Adam Jan" } << false << "Vymazat osobu Nováková Jana?";
+    QTest::newRow("dvě označené") << seven.first(2) << false << "Vymazat 2 označené osoby?\n\nAdam Jan\nBílý Karel";
+    QTest::newRow("čtyři") << seven.first(4) << false
+                           << "Vymazat 4 označené osoby?\n\nAdam Jan\nBílý Karel\nCibulka Petr\nDvořák Ota";
+    QTest::newRow("pět, všechny jménem") << seven.first(
+        5) << false << "Vymazat 5 označených osob?\n\nAdam Jan\nBílý Karel\nCibulka Petr\nDvořák Ota\nErben Max";
+    QTest::newRow("sedm, pět jménem")
+        << seven << true
+        << "Vymazat 7 označených osob?\n\nAdam Jan\nBílý Karel\nCibulka Petr\nDvořák Ota\nErben Max\n… a další 2";
 }
 
 void TestDeletion::question()
 {
-    QFETCH(IdList, marked);
+    QFETCH(QStringList, marked);
     QFETCH(bool, firstNameFirst);
     QFETCH(QString, text);
 

@@ -136,6 +136,34 @@ private slots:
         QVERIFY(window.action("prsvatmenu")->isChecked());
     }
 
+    // Fields narrower than their text show its beginning and the whole text
+    // as tooltip; the empty date fields say how a date is written.
+    void detailFieldsShowBeginning()
+    {
+        MainWindowFixture window;
+        const QString email = QStringLiteral("jaroslav.novak-dlouhy@nejakadlouhafirma.example.cz");
+        writePersons({ threePersons[0],
+            { .firstName = "Jaroslav",
+                .lastName = "Adam",
+                .birthDate = "5.3.1980",
+                .street = "Nábřeží Kapitána Jaroše 1000/7",
+                .town = "Praha",
+                .email = email } });
+        QVERIFY(window.start());
+        QCOMPARE(window.currentRecord().id, 2);
+        QCOMPARE(window.field("adresaedit")->toolTip(), QStringLiteral("Nábřeží Kapitána Jaroše 1000/7, Praha"));
+        QCOMPARE(window.field("emailedit")->toolTip(), email);
+        for (const char* name : { "datumedit", "adresaedit", "emailedit" })
+            QVERIFY2(window.field(name)->cursorPosition() == 0, name);
+
+        window.click(1);
+        QCOMPARE(window.field("adresaedit")->toolTip(), QStringLiteral("Dlouhá 1, "));
+        QCOMPARE(window.field("adresaedit")->cursorPosition(), 0);
+        QCOMPARE(window.field("emailedit")->toolTip(), QString());
+        QCOMPARE(window.field("datumedit")->placeholderText(), QStringLiteral("d.m.rrrr"));
+        QCOMPARE(window.field("svatekedit")->placeholderText(), QStringLiteral("d.m."));
+    }
+
     // A rebuild enables the person items after showing the first person, even
     // when that person has no date of birth.
     void rebuildEnablesPersonItems()

@@ -5,6 +5,7 @@
 #include "support/gui/mainwindowfixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListView>
 #include <QtTest>
 
@@ -36,6 +37,8 @@ private slots:
     void cleanup() { QVERIFY(noWindowLeft()); }
 
     void answeringNoKeepsAll();
+    void questionNamesWhoGoes_data();
+    void questionNamesWhoGoes();
     void deletesCurrentPerson();
     void deletesMarkedPersons();
     void deletingOnlyPersonEmptiesList();
@@ -63,6 +66,63 @@ void TestDeletePersons::answeringNoKeepsAll()
     QCOMPARE(window.personList().currentRow(), 2);
 }
 
+void TestDeletePersons::questionNamesWhoGoes_data()
+{
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::addColumn<bool>("markAll");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("defaultButton");
+
+    // One mark deletes the current person, as the question says.
+    QTest::newRow("one marked, another current")
+        << QList<int> { 2 } << false << "" << "Vymazat osobu Dvořák Jan?" << "&Yes";
+    QTest::newRow("two marked") << QList<int> { 3, 1 } << false << ""
+                                << "Vymazat 2 označené osoby?\n\nBílý Karel\nDvořák Jan" << "&No";
+    QTest::newRow("four marked") << QList<int> { 0, 1, 2, 3 } << false << ""
+                                 << "Vymazat 4 označené osoby?\n\nAdamová Jana\nBílý Karel\nCibulka Petr\nDvořák Jan"
+                                 << "&No";
+    QTest::newRow("all seven, five by name")
+        << QList<int> {} << true << ""
+        << "Vymazat 7 označených osob?\n\nAdamová Jana\nBílý Karel\nCibulka Petr\nDvořák Jan\nErben Max\n… a další 2"
+        << "&No";
+    // A mark the search hides still counts, and the question names it.
+    QTest::newRow("marked, then hidden by the search")
+        << QList<int> { 1, 5 } << false << "fia" << "Vymazat 2 označené osoby?\n\nBílý Karel\nFiala Eva" << "&No";
+}
+
+// The question says how many go and who, before anything is deleted; with
+// more than one person «Ne» is the default, so a hasty Enter costs nobody.
+void TestDeletePersons::questionNamesWhoGoes()
+{
+    QFETCH(QList<int>, clicked);
+    QFETCH(bool, markAll);
+    QFETCH(QString, search);
+    QFETCH(QString, text);
+    QFETCH(QString, defaultButton);
+
+    MainWindowFixture window;
+    writePersons({ person("Karel", "Bílý"), person("Jana", "Adamová"), person("Jan", "Dvořák"),
+        person("Petr", "Cibulka"), person("Ivo", "Gott"), person("Eva", "Fiala"), person("Max", "Erben") });
+    QVERIFY(window.start());
+    for (const int line : clicked)
+        window.click(line);
+    if (markAll)
+        window.action("VYBRATVE1")->trigger();
+    // The arrow key moves the current entry and leaves the marks.
+    QTest::keyClick(window.list(), Qt::Key_Down);
+    QTest::keyClicks(window.field("hledani"), search);
+    const QByteArray file = fileBytes(dataFileName);
+
+    MessageBoxAnswer question(QMessageBox::No);
+    window.action("Vymazatosobu1")->trigger();
+    QVERIFY(question.ran());
+    QCOMPARE(question.text(), text);
+    QCOMPARE(question.defaultButton(), defaultButton);
+    QCOMPARE(fileBytes(dataFileName), file);
+    QCOMPARE(window.personList().count(), 7);
+}
+
 void TestDeletePersons::deletesCurrentPerson()
 {
     MainWindowFixture window;
@@ -76,6 +136,7 @@ void TestDeletePersons::deletesCurrentPerson()
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
+    QCOMPARE(question.defaultButton(), QStringLiteral("&Yes"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
     QCOMPARE(window.entries().size(), 3);
@@ -98,7 +159,8 @@ void TestDeletePersons::deletesMarkedPersons()
 
     MessageBoxAnswer question(QMessageBox::Yes);
     window.action("Vymazatosobu1")->trigger();
-    QCOMPARE(question.text(), QStringLiteral("Vymazat označené záznamy?"));
+    QCOMPARE(question.text(), QStringLiteral("Vymazat 2 označené osoby?\n\nBílý Karel\nDvořák Jan"));
+    QCOMPARE(question.defaultButton(), QStringLiteral("&No"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
     QCOMPARE(window.entries(), (QStringList { QStringLiteral("Adamová Jana"), QStringLiteral("Cibulka Petr") }));
 }

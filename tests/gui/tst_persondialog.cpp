@@ -27,6 +27,7 @@ private slots:
     void enterPressesOk();
     void cancelChecksNothing_data();
     void cancelChecksNothing();
+    void longTextShowsItsBeginning();
 
 private:
     // Opens the dialog modally (it returns at once) with these values.
@@ -63,11 +64,12 @@ void TestPersonDialog::controls()
         const char* name;
         const char* caption;
         int length;
+        const char* placeholder = "";
     } lines[] = {
         { "jmeno", "&Jméno", 50 },
         { "prijmeni", "Příjme&ní", 50 },
-        { "datum", "Datum &narození", 32767 },
-        { "svatek", "&Svátek", 32767 },
+        { "datum", "Datum &narození", 32767, "d.m.rrrr" },
+        { "svatek", "&Svátek", 32767, "d.m." },
         { "ulice", "&Ulice a číslo domu", 50 },
         { "mesto", "Měst&o/obec", 50 },
         { "psc", "&PSČ", 50 },
@@ -83,6 +85,7 @@ void TestPersonDialog::controls()
         QCOMPARE(label->text(), QString::fromUtf8(r.caption));
         QCOMPARE(label->buddy(), edit);
         QCOMPARE(edit->maxLength(), r.length);
+        QCOMPARE(edit->placeholderText(), QString::fromUtf8(r.placeholder));
     }
     QCOMPARE(ui().remindBirthdayCheck->text(), QStringLiteral("Připomínat na&rozeniny"));
     QCOMPARE(ui().remindNameDayCheck->text(), QStringLiteral("Připomínat s&vátek"));
@@ -239,6 +242,8 @@ void TestPersonDialog::nextPressChecksAgain()
         QCOMPARE(answer.text(), QStringLiteral("Chybná e-mailová adresa."));
     }
     QCOMPARE(m_dialog->focusWidget(), ui().emailEdit);
+    // The field shows its text from the start; the user goes to its end.
+    QTest::keyClick(ui().emailEdit, Qt::Key_End);
     QTest::keyClicks(ui().emailEdit, QStringLiteral("@y.cz"));
     QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
@@ -294,6 +299,28 @@ void TestPersonDialog::cancelChecksNothing()
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     // A message would have blocked the click until answered.
     QVERIFY(!noMessage.ran());
+}
+
+// A text wider than its field is shown from its start, and whole as tooltip,
+// also after it is typed over.
+void TestPersonDialog::longTextShowsItsBeginning()
+{
+    const QString street = QStringLiteral("Nábřeží Kapitána Jaroše 1000/7, vchod ze dvora");
+    const QString email = QStringLiteral("jaroslav.novak-dlouhy@nejakadlouhafirma.example.cz");
+    PersonDetails details;
+    details.firstName = QStringLiteral("Jan");
+    details.street = street;
+    details.email = email;
+    open(details);
+    QCOMPARE(ui().streetEdit->cursorPosition(), 0);
+    QCOMPARE(ui().streetEdit->toolTip(), street);
+    QCOMPARE(ui().emailEdit->cursorPosition(), 0);
+    QCOMPARE(ui().emailEdit->toolTip(), email);
+
+    ui().townEdit->setFocus();
+    QTest::keyClicks(ui().townEdit, QStringLiteral("Brno"));
+    QCOMPARE(ui().townEdit->toolTip(), QStringLiteral("Brno"));
+    m_dialog->reject();
 }
 
 QTEST_MAIN(TestPersonDialog)

@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -361,6 +362,45 @@ private slots:
         QCOMPARE(texts, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
         QCOMPARE(window.action("informace1")->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }));
+    }
+
+    void currentAndMarkedLookDifferent_data()
+    {
+        QTest::addColumn<bool>("listFocused");
+        QTest::newRow("the list has the focus") << true;
+        QTest::newRow("the search field has the focus") << false;
+    }
+
+    // The entry commands act on is framed, with or without the focus, and a
+    // marked entry looks unlike a plain one: the two are never confused.
+    void currentAndMarkedLookDifferent()
+    {
+        QFETCH(bool, listFocused);
+        MainWindowFixture window;
+        writePersons(fivePersons);
+        QVERIFY(window.start());
+        window.click(1);
+        QTest::keyClick(window.list(), Qt::Key_Down);
+        QCOMPARE(window.marked(), QList<int> { 1 });
+        QCOMPARE(window.personList().currentRow(), 2);
+        if (!listFocused)
+            window.field("hledani")->setFocus();
+
+        QListView* list = window.list();
+        const QImage image = list->viewport()->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        auto pixel = [&](int row, int x, int y) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            return image.pixelColor(QPoint(rect.left() + x, rect.top() + y) * scale);
+        };
+        const int height = list->visualRect(list->model()->index(0, 0)).height();
+        const int width = list->visualRect(list->model()->index(0, 0)).width();
+        int framed = 0;
+        for (int y = 0; y < height; ++y)
+            framed += pixel(2, 1, y) != pixel(0, 1, y) ? 1 : 0;
+        QVERIFY2(framed > height / 3, qPrintable(QStringLiteral("%1 of %2").arg(framed).arg(height)));
+        QVERIFY(pixel(1, width - 4, height / 2) != pixel(0, width - 4, height / 2));
+        QVERIFY(pixel(1, width - 4, height / 2) != pixel(2, width - 4, height / 2));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(std::vector<PersonSpec>)
+
 // The reminder list: F5, the window "Narozeniny a svátky", and the start-up reminder.
 class TestReminderList : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void birthdayInTwoDays();
     void checkFollowsLine();
     void nothingToRemind();
+    void dateOrder_data();
+    void dateOrder();
     void afterStart();
 };
 
@@ -141,6 +145,54 @@ void TestReminderList::nothingToRemind()
     w.action("Pipomenutnarozeninasvtk1")->trigger();
     QVERIFY(!noDialog.ran());
     QCOMPARE(fileBytes(dataFileName), before);
+}
+
+void TestReminderList::dateOrder_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<std::vector<PersonSpec>>("persons");
+    QTest::addColumn<QStringList>("shown");
+
+    // As text, «2. ledna» would stand before «31. prosince» and «Dnes» last.
+    QTest::newRow("today, tomorrow and later across the year's end")
+        << QDate(2026, 12, 30)
+        << std::vector<PersonSpec> { person("Eva", "Malá", "2.1.1990", "", true, false),
+               person("Jan", "Dvořák", "31.12.1970", "", true, false),
+               person("Petr", "Novák", "30.12.1980", "", true, false),
+               person("Karel", "Adam", "", "30.12.", false, true) }
+        << QStringList { "Dnes Adam Karel svátek", "Dnes Novák Petr 46 let", "31. prosince Dvořák Jan 56 let",
+               "2. ledna Malá Eva 37 let" };
+    // Ties by name; a person's birthday before the name day of the same day.
+    QTest::newRow("one day, several persons")
+        << QDate(2026, 12, 14)
+        << std::vector<PersonSpec> { person("Zdeněk", "Černý", "16.12.2000", "16.12.", true, true),
+               person("Ota", "Bílý", "16.12.2001", "", true, false),
+               person("Ivo", "Šimek", "15.12.1999", "", true, false) }
+        << QStringList { "15. prosince Šimek Ivo 27 let", "16. prosince Bílý Ota 25 let",
+               "16. prosince Černý Zdeněk 26 let", "16. prosince Černý Zdeněk svátek" };
+}
+
+// The window lists the lines in the order they come, today first, and does
+// not sort them again by their text.
+void TestReminderList::dateOrder()
+{
+    QFETCH(QDate, today);
+    QFETCH(std::vector<PersonSpec>, persons);
+    QFETCH(QStringList, shown);
+
+    MainWindowFixture w(today);
+    writePersons(persons);
+    QVERIFY(w.start());
+
+    QStringList texts;
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& dialog) {
+        texts = lines(ReminderListControls(dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&w.window(), Qt::Key_F5);
+    QVERIFY(listDialog.ran());
+    QVERIFY(!listDialog.closedByForce());
+    QCOMPARE(texts, shown);
 }
 
 void TestReminderList::afterStart()

@@ -24,6 +24,7 @@ private slots:
     void birthday();
     void nameDayWithDate_data();
     void nameDayWithDate();
+    void nameDaySingleDate_data();
     void nameDaySingleDate();
     void nameDayChosenFromTwo();
     void nameDayChoiceClosed();
@@ -118,18 +119,33 @@ void TestReminderSwitches::nameDayWithDate()
     QCOMPARE(first().nameDay, testDate("24.12."));
 }
 
+void TestReminderSwitches::nameDaySingleDate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nameDay");
+
+    QTest::newRow("as in the calendar, with a second word") << "Jan P" << "24.6.";
+    QTest::newRow("small letters") << "jan" << "24.6.";
+    QTest::newRow("capitals") << "JAN" << "24.6.";
+    QTest::newRow("without diacritics") << "Sarka" << "30.6.";
+}
+
+// The name is found whatever its case and accents, as a whole entry.
 void TestReminderSwitches::nameDaySingleDate()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, nameDay);
+
     MainWindowFixture w;
     w.folder().addDataFile("svatky.txt");
-    writeFirstPerson(person("Jan P", "Malý", "17.12.1983"), false, true);
+    writeFirstPerson(person(name, "Malý", "17.12.1983"), false, true);
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
     w.action("prsvatmenu")->trigger();
     QVERIFY(!noDialog.ran());
     QVERIFY(w.action("prsvatmenu")->isChecked());
-    QCOMPARE(first().nameDay, testDate("24.6."));
+    QCOMPARE(first().nameDay, testDate(nameDay));
     QCOMPARE(first().remindNameDay, 1);
     QCOMPARE(first().nameDayReminded, 0);
 }
@@ -207,10 +223,10 @@ void TestReminderSwitches::nameDayNotFound_data()
         << "Xaver" << true
         << "jméno Xaver nebylo nalezeno v databázi. Pokud chcete připomínat svátek této osoby, musíte datum jejího "
            "svátku vložit sami (menu Osoba, položka Upravit údaje).";
-    QTest::newRow("case counts") << "jan" << true
-                                 << "jméno jan nebylo nalezeno v databázi. Pokud chcete připomínat svátek této "
-                                    "osoby, musíte datum jejího svátku vložit sami (menu Osoba, položka Upravit "
-                                    "údaje).";
+    QTest::newRow("only part of an entry") << "jaro" << true
+                                           << "jméno jaro nebylo nalezeno v databázi. Pokud chcete připomínat svátek "
+                                              "této osoby, musíte datum jejího svátku vložit sami (menu Osoba, "
+                                              "položka Upravit údaje).";
     QTest::newRow("no calendar file") << "Jan" << false << "Nemohu najít datový soubor se jmény.";
 }
 

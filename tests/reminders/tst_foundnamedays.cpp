@@ -21,7 +21,8 @@ void writeCalendarFile(const QString& name, const QList<int>& lineNumbers, int l
     QStringList lines(lineCount);
     for (const int c : lineNumbers)
         lines[c - 1] = QStringLiteral("Ema, ") + name;
-    writeFileBytes(QStringLiteral("svatky.txt"), *toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    writeFileBytes(
+        QStringLiteral("svatky.txt"), *toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace
@@ -80,7 +81,11 @@ void TestFoundNameDays::findNameDays_data()
     QTest::newRow("initial not looked up") << "Jan P" << QStringList { "24. června" } << QStringList { "Jan" } << "Jan";
     QTest::newRow("not in the calendar") << "Xaver" << QStringList {} << QStringList {} << "Xaver";
     QTest::newRow("none of two words") << "Quido Xaver" << QStringList {} << QStringList {} << "Xaver";
-    QTest::newRow("case counts") << "jan" << QStringList {} << QStringList {} << "jan";
+    QTest::newRow("case aside") << "jan" << QStringList { "24. června" } << QStringList { "Jan" } << "jan";
+    QTest::newRow("diacritics aside") << "SARKA" << QStringList { "30. června" } << QStringList { "Šárka" } << "SARKA";
+    QTest::newRow("whole entries only") << "hana" << QStringList { "15. srpna" } << QStringList { "Hana" } << "hana";
+    QTest::newRow("not inside a sentence")
+        << "Jana" << QStringList { "24. května" } << QStringList { "Jana" } << "Jana";
     QTest::newRow("one letter is still named") << "A" << QStringList {} << QStringList {} << "A";
 }
 

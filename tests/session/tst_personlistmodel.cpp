@@ -208,12 +208,17 @@ private slots:
         QTest::addColumn<bool>("filtered");
         QTest::addColumn<bool>("markedOnly");
         QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("summary");
         // The filter lets through Beneš, Cibulka and Erben; Adam and Cibulka are marked.
         QTest::newRow("all") << false << false
-                             << QStringList { "Adam Jan", "Beneš Eva", "Cibulka Ivo", "Dvořák Ota", "Erben Max" };
-        QTest::newRow("filtered") << true << false << QStringList { "Beneš Eva", "Cibulka Ivo", "Erben Max" };
-        QTest::newRow("only marked") << false << true << QStringList { "Adam Jan", "Cibulka Ivo" };
-        QTest::newRow("filtered, then only marked") << true << true << QStringList { "Cibulka Ivo" };
+                             << QStringList { "Adam Jan", "Beneš Eva", "Cibulka Ivo", "Dvořák Ota", "Erben Max" }
+                             << "Zobrazeno 5 · označeno 2";
+        QTest::newRow("filtered") << true << false << QStringList { "Beneš Eva", "Cibulka Ivo", "Erben Max" }
+                                  << "Zobrazeno 3 z 5 · označeno 1 · filtr zapnut";
+        QTest::newRow("only marked") << false << true << QStringList { "Adam Jan", "Cibulka Ivo" }
+                                     << "Zobrazeno 2 z 5 · označeno 2 · jen vybrané";
+        QTest::newRow("filtered, then only marked") << true << true << QStringList { "Cibulka Ivo" }
+                                                    << "Zobrazeno 1 z 5 · označeno 1 · filtr zapnut · jen vybrané";
     }
 
     void views()
@@ -221,6 +226,7 @@ private slots:
         QFETCH(bool, filtered);
         QFETCH(bool, markedOnly);
         QFETCH(QStringList, entries);
+        QFETCH(QString, summary);
         writePersons(fivePersons);
         m_list->setFilter(passing({ 2, 3, 5 }));
         m_list->reload();
@@ -238,6 +244,7 @@ private slots:
         QCOMPARE(m_list->isShowingAll(), !filtered && !markedOnly);
         // The marks stay with the rows the view keeps.
         QCOMPARE(m_list->markedIds().size(), markedOnly ? qsizetype(entries.size()) : (filtered ? 1 : 2));
+        QCOMPARE(m_list->summary(), summary);
 
         QSignalSpy view(m_list.get(), &PersonListModel::viewChanged);
         m_list->showAll();
@@ -486,6 +493,110 @@ private slots:
         QCOMPARE(m_list->count(), 50000);
         QVERIFY(m_list->isMarked(0));
         QVERIFY(m_list->isMarked(49999));
+    }
+
+    // The marks show as check boxes and are told to a screen reader.
+    void checkStateFollowsMarks()
+    {
+        writePersons(fivePersons);
+        m_list->reload();
+        QSignalSpy changed(m_list.get(), &QAbstractItemModel::dataChanged);
+        m_list->mark(1);
+        m_list->mark(3);
+        m_list->mark(1, false);
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed[2][0].toModelIndex().row(), 1);
+        QVERIFY(changed[2][2].value<QList<int>>().contains(Qt::CheckStateRole));
+        for (int row = 0; row < m_list->count(); ++row) {
+            const QModelIndex index = m_list->index(row);
+            const bool marked = row == 3;
+            QCOMPARE(index.data(Qt::CheckStateRole).value<Qt::CheckState>(), marked ? Qt::Checked : Qt::Unchecked);
+            QCOMPARE(
+                index.data(Qt::AccessibleDescriptionRole).toString(), marked ? QStringLiteral("označeno") : QString());
+            // A click marks through the selection; the check box is no second way.
+            QVERIFY(!m_list->flags(index).testFlag(Qt::ItemIsUserCheckable));
+        }
+        QCOMPARE(m_list->markedTexts(), QStringList { "Dvořák Ota" });
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("nothing typed") << ""
+                                       << QStringList { "Dvořák Ota", "Novák Jan", "Nováková Jana", "Růžička Šimon" };
+        QTest::newRow("beginning of a surname") << "no" << QStringList { "Novák Jan", "Nováková Jana" };
+        QTest::newRow("without diacritics") << "novakova" << QStringList { "Nováková Jana" };
+        QTest::newRow("capitals and diacritics") << "DVOŘÁK" << QStringList { "Dvořák Ota" };
+        QTest::newRow("inside the name") << "ak" << QStringList { "Dvořák Ota", "Novák Jan", "Nováková Jana" };
+        QTest::newRow("first name") << "simon" << QStringList { "Růžička Šimon" };
+        QTest::newRow("surname and first name") << "novak jan" << QStringList { "Novák Jan" };
+        QTest::newRow("blanks around") << "  jana " << QStringList { "Nováková Jana" };
+        QTest::newRow("no one") << "xy" << QStringList {};
+    }
+
+    void marksWhileSearching_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("marked");
+        // Alphabetically: Dvořák Ota, Novák Jan, Nováková Jana, Růžička Šimon; Růžička is marked.
+        QTest::newRow("mark all, nothing searched") << "" << "all" << QList<int> { 0, 1, 2, 3 };
+        QTest::newRow("mark all the found") << "nov" << "all" << QList<int> { 1, 2, 3 };
+        QTest::newRow("found apart") << "o" << "all" << QList<int> { 0, 1, 2, 3 };
+        QTest::newRow("invert, nothing searched") << "" << "invert" << QList<int> { 0, 1, 2 };
+        QTest::newRow("invert the found") << "a" << "invert" << QList<int> { 0, 1, 2 };
+        QTest::newRow("invert the found only") << "ota" << "invert" << QList<int> { 0, 3 };
+        QTest::newRow("invert the marked found") << "simon" << "invert" << QList<int> {};
+        QTest::newRow("nobody found") << "xy" << "all" << QList<int> { 3 };
+        QTest::newRow("unmark all, hidden too") << "nov" << "none" << QList<int> {};
+    }
+
+    // What the user cannot see is not marked behind their back.
+    void marksWhileSearching()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, command);
+        QFETCH(QList<int>, marked);
+        writePersons({ person("Jan", "Novák"), person("Ota", "Dvořák"), person("Jana", "Nováková"),
+            person("Šimon", "Růžička") });
+        m_list->reload();
+        m_list->mark(3);
+        m_list->setSearchText(text);
+        if (command == u"all")
+            m_list->markAll();
+        else if (command == u"invert")
+            m_list->invertMarks();
+        else
+            m_list->unmarkAll();
+        QCOMPARE(this->marked(), marked);
+    }
+
+    // The search narrows what is shown, never the rows or their marks.
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        writePersons({ person("Jan", "Novák"), person("Ota", "Dvořák"), person("Jana", "Nováková"),
+            person("Šimon", "Růžička") });
+        m_list->reload();
+        m_list->mark(3);
+        QSignalSpy changed(m_list.get(), &PersonListModel::searchTextChanged);
+        m_list->setSearchText(text);
+        QCOMPARE(changed.size(), text.isEmpty() ? 0 : 1);
+        QStringList shown;
+        for (int row = 0; row < m_list->count(); ++row)
+            if (m_list->matchesSearch(row))
+                shown << texts()[row];
+        QCOMPARE(shown, found);
+        QCOMPARE(m_list->matchCount(), found.size());
+        // The keyboard search of a view finds only what the search shows.
+        QStringList matched;
+        for (const QModelIndex& index : m_list->match(m_list->index(0), Qt::DisplayRole, QString(), -1))
+            matched << index.data().toString();
+        QCOMPARE(matched, found);
+        QCOMPARE(m_list->count(), 4);
+        QCOMPARE(marked(), QList<int> { 3 });
     }
 
 private:

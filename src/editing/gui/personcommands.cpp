@@ -53,7 +53,8 @@ void PersonCommands::deletePersons()
         return;
     const IdList marked = m_personList.markedIds();
     const Record& current = m_session.currentPerson().record;
-    if (!MessageBox::question(m_parent, deleteQuestion(marked, current, m_session.settings().firstNameFirst)))
+    const QString question = deleteQuestion(m_personList.markedTexts(), current, m_session.settings().firstNameFirst);
+    if (!MessageBox::question(m_parent, question, marked.size() < 2))
         return;
     const Deletion deletion = ::deletePersons(personsToDelete(marked, current.id));
     m_personList.removeIds(deletion.deleted);

@@ -2,6 +2,7 @@
 
 #include "store/person.h"
 #include "widgets/messagebox.h"
+#include "widgets/textfield.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -27,6 +28,7 @@ QLineEdit* addRow(
     // The width of the record's text fields, so that nothing typed is cut when stored.
     if (isTextField)
         edit->setMaxLength(fieldLength);
+    followTextWithToolTip(edit);
     label->setBuddy(edit);
     grid.addWidget(label, line, 0);
     grid.addWidget(edit, line, 1);
@@ -53,6 +55,8 @@ PersonDialog::PersonDialog(QWidget* parent)
     m_phoneEdit = addRow(*grid, this, "telefon", "&Telefonní číslo", m_phoneLabel, true);
     m_mobileEdit = addRow(*grid, this, "mobil", "Mo&bil", m_mobileLabel, true);
     m_emailEdit = addRow(*grid, this, "email", "E-&mail", m_emailLabel, true);
+    m_birthDateEdit->setPlaceholderText(QStringLiteral("d.m.rrrr"));
+    m_nameDayEdit->setPlaceholderText(QStringLiteral("d.m."));
 
     m_remindBirthdayCheck = new QCheckBox(QStringLiteral("Připomínat na&rozeniny"), this);
     m_remindBirthdayCheck->setObjectName(QStringLiteral("prnarozcheck"));
@@ -100,16 +104,16 @@ void PersonDialog::prepare(const QString& title, const PersonDetails& details, d
 {
     setWindowTitle(title);
     m_workingDate = workingDate;
-    m_firstNameEdit->setText(details.firstName);
-    m_lastNameEdit->setText(details.lastName);
-    m_birthDateEdit->setText(details.birthDate);
-    m_nameDayEdit->setText(details.nameDay);
-    m_streetEdit->setText(details.street);
-    m_townEdit->setText(details.town);
-    m_postCodeEdit->setText(details.postCode);
-    m_phoneEdit->setText(details.phone);
-    m_mobileEdit->setText(details.mobile);
-    m_emailEdit->setText(details.email);
+    setTextFromStart(m_firstNameEdit, details.firstName);
+    setTextFromStart(m_lastNameEdit, details.lastName);
+    setTextFromStart(m_birthDateEdit, details.birthDate);
+    setTextFromStart(m_nameDayEdit, details.nameDay);
+    setTextFromStart(m_streetEdit, details.street);
+    setTextFromStart(m_townEdit, details.town);
+    setTextFromStart(m_postCodeEdit, details.postCode);
+    setTextFromStart(m_phoneEdit, details.phone);
+    setTextFromStart(m_mobileEdit, details.mobile);
+    setTextFromStart(m_emailEdit, details.email);
     m_remindBirthdayCheck->setChecked(details.remindBirthday);
     m_remindNameDayCheck->setChecked(details.remindNameDay);
     m_firstNameEdit->setFocus();

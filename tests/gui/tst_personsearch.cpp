@@ -1,0 +1,290 @@
+#include "filter/gui/filterdialog.h"
+#include "filter/gui/radiogroup.h"
+#include "support/gui/dialogcontrols.h"
+#include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+// Alphabetically: Dvořák Ota, Novák Jan, Nováková Jana, Růžička Šimon.
+const std::vector<PersonSpec> fourPersons = {
+    person("Jan", "Novák", "5.3.1980"),
+    person("Ota", "Dvořák", "1.1.1970"),
+    person("Jana", "Nováková", "2.2.1985"),
+    person("Šimon", "Růžička", "3.3.1990"),
+};
+
+QStringList shownEntries(const MainWindowFixture& window)
+{
+    QStringList texts;
+    const QListView* list = window.list();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (!list->isRowHidden(row))
+            texts << list->model()->index(row, 0).data().toString();
+    return texts;
+}
+
+// Born 1996, 1997, 2016, 2010 and 1950; the women are Nováková, Malá and Stará.
+const std::vector<PersonSpec> fivePersons = {
+    person("Jan", "Novák", "1.6.1996"),
+    person("Jana", "Nováková", "1.6.1997"),
+    person("Petr", "Adam", "1.6.2016"),
+    person("Marie", "Malá", "1.6.2010"),
+    person("Eva", "Stará", "1.6.1950"),
+};
+
+void showView(MainWindowFixture& window, const QString& view)
+{
+    if (view == u"age")
+        window.action("Podlevku1")->trigger();
+    if (view != u"women")
+        return;
+    DialogActionOf<FilterDialog> women([](FilterDialog& dialog) {
+        const FilterDialogControls d(dialog);
+        d.sexGroup->setEntry(2);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
+    });
+    window.action("Filtr1")->trigger();
+    if (!women.ran())
+        qFatal("The filter dialog did not open");
+}
+
+} // namespace
+
+// Finding a person: typing in the list only moves to an entry, typing in the
+// search field narrows the list; neither marks anybody.
+class TestPersonSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(noWindowLeft()); }
+
+    void typingInListMarksNobody_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("currentRow");
+        QTest::newRow("a surname's beginning") << "" << "nov" << 1;
+        QTest::newRow("a whole surname") << "" << "novakova" << 1;
+        QTest::newRow("another surname") << "" << "dv" << 0;
+        QTest::newRow("first letter only") << "" << "r" << 3;
+        QTest::newRow("nothing found") << "" << "xyz" << 0;
+        // Typing finds only what the list shows.
+        QTest::newRow("an entry the search hides") << "nov" << "r" << 1;
+        QTest::newRow("among the shown") << "ak" << "n" << 1;
+        QTest::newRow("the next one found is hidden") << "ak" << "r" << 0;
+        QTest::newRow("Space with every entry hidden") << "xy" << " " << 0;
+    }
+
+    void typingInListMarksNobody()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, typed);
+        QFETCH(int, currentRow);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        window.click(2);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        window.click(0);
+        window.click(0);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        QTest::keyClicks(window.field("hledani"), search);
+
+        window.list()->setFocus();
+        QTest::keyClicks(window.list(), typed);
+        QCOMPARE(window.marked(), QList<int> { 2 });
+        QCOMPARE(window.personList().currentRow(), currentRow);
+        QCOMPARE(window.currentRecord().id, window.personList().id(currentRow));
+    }
+
+    void spaceWhileSearching_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<int>("currentRow");
+        // «>» stands for the arrow down.
+        const int longEnough = std::numeric_limits<int>::max();
+        QTest::newRow("a blank inside a name") << longEnough << "dvorak " << QList<int> {} << 0;
+        QTest::newRow("a blank goes on with the search") << longEnough << "nov j" << QList<int> {} << 1;
+        QTest::newRow("Space after an arrow key") << longEnough << "dv> " << QList<int> { 1 } << 1;
+        QTest::newRow("Space twice after an arrow key") << longEnough << "dv>  " << QList<int> {} << 1;
+        QTest::newRow("Space on its own") << longEnough << " " << QList<int> { 0 } << 0;
+        QTest::newRow("a search typed long ago") << 0 << "dv " << QList<int> { 0 } << 0;
+    }
+
+    // A blank typed while searching belongs to the name; Space marks only
+    // when the search is over.
+    void spaceWhileSearching()
+    {
+        QFETCH(int, interval);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, marked);
+        QFETCH(int, currentRow);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        const int before = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(interval);
+        window.list()->setFocus();
+        for (const QChar key : keys) {
+            if (key == u'>')
+                QTest::keyClick(window.list(), Qt::Key_Down);
+            else
+                QTest::keyClick(window.list(), key.toLatin1());
+        }
+        QApplication::setKeyboardInputInterval(before);
+        QCOMPARE(window.marked(), marked);
+        QCOMPARE(window.personList().currentRow(), currentRow);
+        QCOMPARE(window.currentRecord().id, window.personList().id(currentRow));
+    }
+
+    void searchFieldNarrows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("currentId");
+        QTest::newRow("no") << "no" << QStringList { "Novák Jan", "Nováková Jana" } << 1;
+        QTest::newRow("without diacritics") << "ruzicka" << QStringList { "Růžička Šimon" } << 4;
+        QTest::newRow("first name") << "ota" << QStringList { "Dvořák Ota" } << 2;
+        QTest::newRow("no one") << "xy" << QStringList {} << 2;
+    }
+
+    void searchFieldNarrows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(int, currentId);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        const QStringList everybody = window.entries();
+        QCOMPARE(window.currentRecord().id, 2);
+        QLineEdit* search = window.field("hledani");
+
+        QTest::keyClick(window.list(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, typed);
+        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.currentRecord().id, currentId);
+        QVERIFY(window.marked().isEmpty());
+
+        QTest::keyClick(search, Qt::Key_Escape);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(shownEntries(window), everybody);
+        QCOMPARE(QApplication::focusWidget(), window.list());
+        QVERIFY(window.marked().isEmpty());
+    }
+
+    // «/» in the list goes to the search field rather than to the keyboard
+    // search; the list keeps its rows across a reload while narrowed.
+    void slashFocusesSearch()
+    {
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        window.list()->setFocus();
+        QTest::keyClick(window.list(), Qt::Key_Slash);
+        QLineEdit* search = window.field("hledani");
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, QStringLiteral("novako"));
+        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        window.personList().reload();
+        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        QCOMPARE(window.action("Hledat1")->shortcuts(),
+            (QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_Slash) }));
+    }
+
+    void summaryInEachView_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("searchFirst");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("summary");
+
+        const QStringList byName { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana", "Stará Eva" };
+        const QStringList byAge { "Stará Eva", "Novák Jan", "Nováková Jana", "Malá Marie", "Adam Petr" };
+        QTest::newRow("alphabetical") << "names" << false << "" << QStringList {} << byName << "Zobrazeno 5";
+        QTest::newRow("alphabetical, two marked") << "names" << false << "" << QStringList { "Malá Marie", "Novák Jan" }
+                                                  << byName << "Zobrazeno 5 · označeno 2";
+        QTest::newRow("alphabetical, searched") << "names" << false << "nov" << QStringList {}
+                                                << QStringList { "Novák Jan", "Nováková Jana" } << "Zobrazeno 2 z 5";
+        QTest::newRow("age order") << "age" << false << "" << QStringList {} << byAge << "Zobrazeno 5";
+        QTest::newRow("age order, searched and marked")
+            << "age" << false << "ov" << QStringList { "Nováková Jana" } << QStringList { "Novák Jan", "Nováková Jana" }
+            << "Zobrazeno 2 z 5 · označeno 1";
+        // The rows move under the search; the hidden ones must move with them.
+        QTest::newRow("searched, then age order, some hidden")
+            << "age" << true << "ar" << QStringList {} << QStringList { "Stará Eva", "Malá Marie" }
+            << "Zobrazeno 2 z 5";
+        QTest::newRow("filter") << "women" << false << "" << QStringList {}
+                                << QStringList { "Malá Marie", "Nováková Jana", "Stará Eva" }
+                                << "Zobrazeno 3 z 5 · filtr zapnut";
+        QTest::newRow("filter, searched and marked") << "women" << false << "nov" << QStringList { "Nováková Jana" }
+                                                     << QStringList { "Nováková Jana" }
+                                                     << "Zobrazeno 1 z 5 · označeno 1 · filtr zapnut";
+    }
+
+    void summaryInEachView()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, searchFirst);
+        QFETCH(QString, search);
+        QFETCH(QStringList, clicked);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, summary);
+
+        MainWindowFixture window;
+        writePersons(fivePersons);
+        QVERIFY(window.start());
+        QLineEdit* searchEdit = window.field("hledani");
+        if (searchFirst)
+            QTest::keyClicks(searchEdit, search);
+        showView(window, view);
+        QVERIFY(window.activate());
+        if (!searchFirst)
+            QTest::keyClicks(searchEdit, search);
+        for (const QString& name : clicked)
+            window.click(int(window.entries().indexOf(name)));
+        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(control<QLabel>(window.window(), "souhrn")->text(), summary);
+    }
+
+    // The status bar tells what the list shows after each step.
+    void summaryFollowsList()
+    {
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        const QLabel* summary = control<QLabel>(window.window(), "souhrn");
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 4"));
+        window.click(1);
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 4 · označeno 1"));
+        QTest::keyClicks(window.field("hledani"), QStringLiteral("no"));
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 2 z 4 · označeno 1"));
+        QVERIFY(window.activate());
+        window.action("jENVYBRAN1")->trigger();
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · označeno 1 · jen vybrané"));
+        window.field("hledani")->setFocus();
+        QTest::keyClick(window.field("hledani"), Qt::Key_Escape);
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · označeno 1 · jen vybrané"));
+        window.click(0);
+        QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · jen vybrané"));
+    }
+};
+
+QTEST_MAIN(TestPersonSearch)
+#include "tst_personsearch.moc"
