@@ -29,6 +29,9 @@ QDate toQDate(double date)
 
 double fromQDate(QDate date)
 {
+    // A date QDate cannot make (30 February) is no date; its day number would overflow.
+    if (!date.isValid())
+        return 0;
     return static_cast<double>(date.toJulianDay() - julianDayZero);
 }
 

@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(dayOfWeek(date), day.dayOfWeek() % 7 + 1);
     }
 
-    // Outside the calendar the program keeps, a date is what QDate makes of it.
+    // Outside the calendar the program keeps, a date is what QDate makes of it;
+    // one QDate cannot make is no date.
     void madeOutsideTheCalendar_data()
     {
         QTest::addColumn<int>("year");
@@ -110,6 +111,8 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, day);
         QCOMPARE(makeDate(year, month, day), fromQDate(QDate(year, month, day)));
+        if (!QDate(year, month, day).isValid())
+            QCOMPARE(makeDate(year, month, day), 0.0);
     }
 };
 
