@@ -134,12 +134,12 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
         return oldestFirst ? key : -key;
     };
     constexpr double packable = 2147483648.0;
-    bool wholeDays = true;
-    for (size_t i = 0; i < n && wholeDays; ++i) {
+    bool allWholeDays = true;
+    for (size_t i = 0; i < n && allWholeDays; ++i) {
         const double key = keyAt(i);
-        wholeDays = key == std::floor(key) && key >= -packable && key < packable;
+        allWholeDays = key == std::floor(key) && key >= -packable && key < packable;
     }
-    if (wholeDays) {
+    if (allWholeDays) {
         // Whole days, as the records hold them: key and index in one number
         // sort twice as fast as pairs.
         LargeVector<std::uint64_t> packed(n);
