@@ -3,7 +3,9 @@
 // Whatever fails, the error is reported, the file is exactly as before or as
 // after, nothing temporary is left behind, and the next operation succeeds.
 
+#include "calendar/date.h"
 #include "editing/deletion.h"
+#include "exchange/personimport.h"
 #include "store/database.h"
 #include "store/datacheck.h"
 #include "store/fileerror.h"
@@ -115,6 +117,17 @@ const std::map<QString, Operation>& operations()
         {QStringLiteral("whole-file rewrite"),
          {dataFileName, true, [] { writePersons(3); },
           [] { return rewriteAllRecords({person(7), person(8), person(9), person(10)}).warning; }}},
+        {QStringLiteral("import"),
+         {dataFileName, true,
+          [] {
+              writePersons(3);
+              // Outside the data folder's own files.
+              QDir().mkdir(QStringLiteral("cards"));
+              writeFileBytes(QStringLiteral("cards/import.vcf"),
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Malá;Eva\r\nBDAY:1980-03-12\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan\r\nEND:VCARD\r\n");
+          },
+          [] { return importVCardFiles({QStringLiteral("cards/import.vcf")}, makeDate(2026, 12, 16)).warning; }}},
         {QStringLiteral("repair"),
          {dataFileName, true,
           [] {
