@@ -7,6 +7,7 @@
 #include "calendar/date.h"
 #include "store/database.h"
 #include "store/datacheck.h"
+#include "store/fileerror.h"
 #include "store/listorder.h"
 
 #include <cstdlib>
@@ -46,9 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (!records.empty()) {
         Person person;
         for (const std::int32_t id : {records.front().id, records.back().id, std::int32_t(records.size())}) {
-            loadPerson(person, id);
-            useDates(person.record);
-            (void)recordIndexOf(id);
+            // An id no whole record holds may be the cut-short one: that is
+            // an error, not a person missing, and only then.
+            try {
+                loadPerson(person, id);
+                useDates(person.record);
+                (void)recordIndexOf(id);
+            } catch (const FileError&) {
+                require(size % recordSize != 0);
+            }
         }
     }
 
