@@ -23,14 +23,15 @@ WriteResult rewriteStoredRecords(const RecordChange& change, const RewriteOption
         return {};
 
     RecordCheck check;
-    QByteArray contents;
-    contents.reserve(qsizetype(records->size()) * recordSize);
     std::int32_t id = 0;
     for (Record& record : *records) {
         record.id = ++id;
         check.add(record);
-        contents.append(reinterpret_cast<const char*>(&record), recordSize);
     }
+    // The records' own memory, not a copy: at a million persons a copy is
+    // 424 MB more to fault in.
+    const QByteArray contents = QByteArray::fromRawData(reinterpret_cast<const char*>(records->data()),
+                                                        qsizetype(records->size()) * qsizetype(recordSize));
     check.finish(contents.size());
 
     WriteResult result;
