@@ -32,7 +32,7 @@ int runApplication(int argc, char* argv[])
         return exitCode;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("rodokal: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).\n", stderr);
+        std::fputs("rodokal: chybí grafický displej (proměnné DISPLAY a WAYLAND_DISPLAY nejsou nastavené).\n", stderr);
         return 1;
     }
     QApplication application(argc, argv);
