@@ -49,7 +49,6 @@ for r in rows:
           f"{r['label']}{note}  ratio {r['ratio']:.2f}")
 PY
 
-# The window's own part of start-up and the list's update of its rows in
-# place come with the list model; the rows above time what they stand on.
-echo "not timed yet: start-up to a filled window; edit, append, delete one through the list model"
+# The list model's rebuild and its rows changed in place are timed above;
+# the widgets' own part of start-up is not.
 "$build/bench/bench_peakmemory" "${RODOKAL_BENCH_MEMORY:-1000000}"
