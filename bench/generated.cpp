@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -147,4 +149,7 @@ void GeneratedDataFile::restore() const
     for (qint64 got; (got = original.read(block.data(), qint64(block.size()))) > 0;)
         if (data.write(block.data(), got) != got)
             throw std::runtime_error("cannot restore database.dat");
+    // On disk before the command is timed: its own sync must not write the restore's pages.
+    if (!data.flush() || ::fsync(data.handle()) != 0)
+        throw std::runtime_error("cannot restore database.dat");
 }
