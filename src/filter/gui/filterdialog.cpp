@@ -1,4 +1,5 @@
 #include "filter/gui/filterdialog.h"
+#include "widgets/buttonrow.h"
 
 #include "filter/gui/radiogroup.h"
 
@@ -262,11 +263,7 @@ void FilterDialog::createControls()
     // Tab goes through the criteria, not to the area that holds them.
     scroller->setFocusPolicy(Qt::NoFocus);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : { m_okButton, m_cancelButton, m_resetButton })
-        buttons->addWidget(b);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = centredButtons({ m_okButton, m_cancelButton, m_resetButton });
 
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addWidget(scroller, 1);

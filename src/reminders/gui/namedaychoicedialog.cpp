@@ -1,4 +1,5 @@
 #include "reminders/gui/namedaychoicedialog.h"
+#include "widgets/buttonrow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,13 +51,9 @@ NameDayChoiceDialog::NameDayChoiceDialog(QWidget* parent)
     top->addLayout(dates);
     top->addSpacing(40);
     top->addLayout(side, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addStretch(1);
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(top, 1);
-    mainLayout->addLayout(buttons);
+    mainLayout->addLayout(centredButtons({ m_okButton }));
     m_nameDayEdit->setMinimumWidth(m_nameDayEdit->fontMetrics().averageCharWidth() * 24);
     move(192, 107);
     resize(sizeHint().expandedTo(QSize(435, 300)));

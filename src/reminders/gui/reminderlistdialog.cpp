@@ -1,4 +1,5 @@
 #include "reminders/gui/reminderlistdialog.h"
+#include "widgets/buttonrow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -36,13 +37,9 @@ ReminderListDialog::ReminderListDialog(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(m_reminderList, 1);
     top->addLayout(side);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addStretch(1);
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(top, 1);
-    mainLayout->addLayout(buttons);
+    mainLayout->addLayout(centredButtons({ m_okButton }));
     m_reminderList->setMinimumWidth(m_reminderList->fontMetrics().averageCharWidth() * 32);
     move(192, 107);
     resize(sizeHint().expandedTo(QSize(544, 375)));

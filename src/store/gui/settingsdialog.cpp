@@ -1,4 +1,5 @@
 #include "store/gui/settingsdialog.h"
+#include "widgets/buttonrow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -112,12 +113,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_birthdayDaysAheadSpin->setMinimumWidth(121);
     m_nameDayDaysAheadSpin->setMinimumWidth(121);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addSpacing(24);
-    buttons->addWidget(m_cancelButton);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = centredButtons({ m_okButton, m_cancelButton }, 24);
 
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(groups);
