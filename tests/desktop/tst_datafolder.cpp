@@ -66,16 +66,6 @@ QString sourceDataDir()
     return QDir::cleanPath(QStringLiteral(RODOKAL_DATA_DIR));
 }
 
-QString failureMessage(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error.message();
-    }
-    return {};
-}
-
 } // namespace
 
 class TestDataFolder : public QObject {
@@ -252,7 +242,7 @@ private slots:
         FailingFileSystem disk;
         disk.failAtWrite(failAtWrite);
 
-        QCOMPARE(failureMessage([&] { prepareDataFolder(folders.at(folder), deliveredDir); }),
+        QCOMPARE(fileErrorMessage([&] { prepareDataFolder(folders.at(folder), deliveredDir); }),
             expected.replace(QStringLiteral("ROOT"), folders.at(QStringLiteral("."))));
         // A copy that failed leaves neither a part of the file nor its temporary.
         if (failAtWrite)

@@ -50,16 +50,6 @@ QByteArray recordBytes(const std::vector<Record>& records)
     return b;
 }
 
-QString message(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error.message();
-    }
-    return {};
-}
-
 } // namespace
 
 class TestDatabase : public QObject
@@ -167,7 +157,7 @@ private slots:
         const QByteArray pred = storeNumbered(2);
         Person o = person(QStringLiteral("X"), QStringLiteral("Y"));
         o.record.id = 9;
-        QVERIFY(!message([&] { savePerson(o); }).isEmpty());
+        QVERIFY(!fileErrorMessage([&] { savePerson(o); }).isEmpty());
         QCOMPARE(fileBytes(dataFileName), pred);
     }
 
@@ -218,7 +208,7 @@ private slots:
         QCOMPARE(calls, 2);
         QCOMPARE(readAllRecords().size(), size_t(2));
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        QCOMPARE(message([&] { savePerson(newPerson); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { savePerson(newPerson); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName).size(), 2 * 424 + 100);
     }
 
@@ -258,7 +248,7 @@ private slots:
         QCOMPARE(std::rename("other.tmp", "database.dat"), 0);
         setFieldText(QStringLiteral("Zmena"), o.record.firstName);
         o.record.id = 2; // what the stale list would now call the person
-        QCOMPARE(message([&] { savePerson(o); }), FileError::changedMeanwhile().message());
+        QCOMPARE(fileErrorMessage([&] { savePerson(o); }), FileError::changedMeanwhile().message());
         QCOMPARE(fileBytes(dataFileName), renumbered);
         // Once the list has been read again, saving works.
         QCOMPARE(readAllRecords().size(), size_t(2));
@@ -274,7 +264,7 @@ private slots:
         const auto wait = lockWait();
         setLockWait(std::chrono::milliseconds(0));
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        const QString text = message([&] { savePerson(newPerson); });
+        const QString text = fileErrorMessage([&] { savePerson(newPerson); });
         setLockWait(wait);
         QCOMPARE(text, FileError::busy().message());
         QCOMPARE(fileBytes(dataFileName), pred);
@@ -336,7 +326,7 @@ private slots:
             r.nameDayReminded = 1;
             changed.push_back(r);
         }
-        QVERIFY(!message([&] { (void)saveStoredRecords(changed); }).isEmpty());
+        QVERIFY(!fileErrorMessage([&] { (void)saveStoredRecords(changed); }).isEmpty());
         QCOMPARE(fileBytes(dataFileName), pred);
     }
 
@@ -347,7 +337,7 @@ private slots:
         FailingFileSystem disk;
         disk.failAtWrite(1);
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        QCOMPARE(message([&] { savePerson(newPerson); }), QStringLiteral("Disk full"));
+        QCOMPARE(fileErrorMessage([&] { savePerson(newPerson); }), QStringLiteral("Disk full"));
         QCOMPARE(fileBytes(dataFileName), pred);
     }
 
@@ -356,8 +346,8 @@ private slots:
         WorkingDirectory folder;
         Person o;
         QVERIFY(!dataFileExists());
-        QCOMPARE(message([&] { loadPerson(o, 1); }), QStringLiteral("File not found"));
-        QCOMPARE(message([&] { (void)readAllRecords(); }), QStringLiteral("File not found"));
+        QCOMPARE(fileErrorMessage([&] { loadPerson(o, 1); }), QStringLiteral("File not found"));
+        QCOMPARE(fileErrorMessage([&] { (void)readAllRecords(); }), QStringLiteral("File not found"));
     }
 
     void unreadableFileIsAccessDenied()
@@ -367,7 +357,7 @@ private slots:
         WorkingDirectory folder;
         storeNumbered(1);
         QFile::setPermissions(dataFileName, QFileDevice::WriteOwner);
-        QCOMPARE(message([&] { (void)readAllRecords(); }), QStringLiteral("File access denied"));
+        QCOMPARE(fileErrorMessage([&] { (void)readAllRecords(); }), QStringLiteral("File access denied"));
     }
 };
 

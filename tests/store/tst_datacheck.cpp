@@ -2,6 +2,7 @@
 #include "store/database.h"
 #include "store/datacheck.h"
 #include "store/fileerror.h"
+#include "support/failingfilesystem.h"
 #include "support/workingdirectory.h"
 
 #include <QtTest>
@@ -55,16 +56,6 @@ QString firstNames(const std::vector<Record>& records)
     for (const Record& r : records)
         names << fieldText(r.firstName);
     return names.join(u',');
-}
-
-QString failure(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error.message();
-    }
-    return {};
 }
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -162,12 +153,12 @@ private slots:
         const QString refused = FileError::damaged().message();
         Person newPerson;
         setFieldText(u"Nová", newPerson.record.firstName);
-        QCOMPARE(failure([&] { savePerson(newPerson); }), refused);
+        QCOMPARE(fileErrorMessage([&] { savePerson(newPerson); }), refused);
         Person first;
         first.record = person(1);
-        QCOMPARE(failure([&] { savePerson(first); }), refused);
-        QCOMPARE(failure([&] { (void)saveStoredRecords({person(1)}); }), refused);
-        QCOMPARE(failure([&] { (void)rewriteAllRecords(persons(1)); }), refused);
+        QCOMPARE(fileErrorMessage([&] { savePerson(first); }), refused);
+        QCOMPARE(fileErrorMessage([&] { (void)saveStoredRecords({person(1)}); }), refused);
+        QCOMPARE(fileErrorMessage([&] { (void)rewriteAllRecords(persons(1)); }), refused);
         QCOMPARE(fileBytes(dataFileName), contents);
     }
 
@@ -179,10 +170,10 @@ private slots:
         const std::vector<Record> records = readAllRecords();
         Record second = records.at(2); // the second person with id 2
         second.birthdayReminded = 1;
-        QCOMPARE(failure([&] { (void)saveStoredRecords({second}); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { (void)saveStoredRecords({second}); }), FileError::damaged().message());
         Person p;
         p.record = second;
-        QCOMPARE(failure([&] { savePerson(p); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { savePerson(p); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName), contents);
     }
 
@@ -205,7 +196,7 @@ private slots:
         writeFileBytes(dataFileName, contents);
         Person p;
         p.record = person(id);
-        QCOMPARE(failure([&] { savePerson(p); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { savePerson(p); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName), contents);
         QVERIFY(dataFileDamaged());
     }

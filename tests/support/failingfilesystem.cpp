@@ -158,3 +158,13 @@ void FailingFileSystem::writeThrough(File& file, const QString& name, qint64 pos
         file.write(position, data, count / 2);
     throw FileError::fromErrno(ENOSPC);
 }
+
+QString fileErrorMessage(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const FileError& error) {
+        return error.message();
+    }
+    return {};
+}

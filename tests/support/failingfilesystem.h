@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // A file layer that fails on demand, for checking that a failed save leaves
 // the old file whole and tells the truth. While it lives it is the program's
 // file layer; everything it does not fail goes to the real disk. Every call
@@ -52,3 +54,6 @@ private:
     QString m_failEvery;
     QString m_failedCall;
 };
+
+// The message of the FileError `action` throws; empty when it throws none.
+[[nodiscard]] QString fileErrorMessage(const std::function<void()>& action);
