@@ -1,10 +1,11 @@
 #include "store/listorder.h"
 
 #include "store/cp1250.h"
-
-#include <QCollatorSortKey>
+#include "store/sortkeys.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -28,19 +29,29 @@ using LargeVector = std::vector<T, LargeAllocator<T>>;
 template <typename TextAt>
 LargeVector<int> alphabeticalOrderOf(size_t count, TextAt textAt, const QLocale& locale)
 {
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    LargeVector<QCollatorSortKey> keys;
+    SortKeys keys(locale);
     keys.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        keys.push_back(collator.sortKey(textAt(i)));
-    LargeVector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
+        keys.append(textAt(i));
+    // The keys' first bytes and the positions side by side: most comparisons
+    // end there, without a look into the keys.
+    struct Item {
+        std::uint64_t prefix;
+        int index;
+    };
+    LargeVector<Item> items(count);
+    for (size_t i = 0; i < count; ++i)
+        items[i] = {keys.prefix(i), int(i)};
     // Equal texts by their positions: stable without a stable sort's buffer.
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int comparison = keys[size_t(a)].compare(keys[size_t(b)]);
-        return comparison < 0 || (comparison == 0 && a < b);
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int comparison = keys.compare(size_t(a.index), size_t(b.index));
+        return comparison < 0 || (comparison == 0 && a.index < b.index);
     });
+    LargeVector<int> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = items[i].index;
     return order;
 }
 
@@ -121,6 +132,29 @@ LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
     return at;
 }
 
+// Sorts values key << 32 | index, given in the order of their indexes, by
+// their key of `keyBits` bits. A counting sort per 11 bits of the key keeps
+// equal keys in their given order, so the result is that of sorting the
+// values; it takes linear time, where a comparison sort of a million dates
+// took longer per date the more there were.
+void sortByKey(LargeVector<std::uint64_t>& values, int keyBits)
+{
+    constexpr int bitsPerPass = 11;
+    constexpr size_t buckets = size_t(1) << bitsPerPass;
+    LargeVector<std::uint64_t> scratch(values.size());
+    for (int shift = 32; shift < 32 + keyBits; shift += bitsPerPass) {
+        std::array<size_t, buckets> start {};
+        for (const std::uint64_t value : values)
+            ++start[(value >> shift) & (buckets - 1)];
+        size_t sum = 0;
+        for (size_t& count : start)
+            sum += std::exchange(count, sum);
+        for (const std::uint64_t value : values)
+            scratch[start[(value >> shift) & (buckets - 1)]++] = value;
+        values.swap(scratch);
+    }
+}
+
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
 template <typename DateAt>
 LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
@@ -140,12 +174,19 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
         allWholeDays = key == std::floor(key) && key >= -packable && key < packable;
     }
     if (allWholeDays) {
-        // Whole days, as the records hold them: key and index in one number
-        // sort twice as fast as pairs.
+        // Whole days, as the records hold them: key and index in one number,
+        // the key counted from the smallest, so that it has few bits.
+        std::int64_t smallest = std::numeric_limits<std::int64_t>::max();
+        std::int64_t greatest = std::numeric_limits<std::int64_t>::min();
+        for (size_t i = 0; i < n; ++i) {
+            const auto key = std::int64_t(keyAt(i));
+            smallest = std::min(smallest, key);
+            greatest = std::max(greatest, key);
+        }
         LargeVector<std::uint64_t> packed(n);
         for (size_t i = 0; i < n; ++i)
-            packed[i] = std::uint64_t(std::int64_t(keyAt(i)) + std::int64_t(packable)) << 32 | i;
-        std::sort(packed.begin(), packed.end());
+            packed[i] = std::uint64_t(std::int64_t(keyAt(i)) - smallest) << 32 | i;
+        sortByKey(packed, std::bit_width(std::uint64_t(greatest - smallest)));
         return replaySwaps(
             packed, [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
             [](std::uint64_t a) { return int(a & 0xffffffffu); });

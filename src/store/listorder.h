@@ -3,7 +3,6 @@
 #include "store/largeallocator.h"
 #include "store/person.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QString>
 

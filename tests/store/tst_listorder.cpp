@@ -1,10 +1,13 @@
 #include "store/listorder.h"
 
+#include <QCollator>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -119,6 +122,44 @@ private slots:
         for (const int i : alphabeticalOrder(input, QLocale(QLocale::Czech, QLocale::Czechia)))
             result << texts[i];
         QCOMPARE(result, sorted);
+    }
+
+    // The list's own collation keys order texts exactly as QCollator does,
+    // in the locales a user may have: the names the records can hold, mixed
+    // from letters where the collations differ.
+    void alphabeticalAsQCollator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia);
+        QTest::newRow("Slovak") << QLocale(QLocale::Slovak, QLocale::Slovakia);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland);
+        QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden);
+    }
+
+    void alphabeticalAsQCollator()
+    {
+        QFETCH(QLocale, locale);
+        const QStringList pieces = { "a", "A", "á", "Á", "ä", "c", "C", "č", "Č", "ch", "Ch", "CH", "cH", "h", "H",
+            "i", "í", "o", "ö", "ő", "r", "ř", "Ř", "s", "š", "ß", "u", "ů", "ú", "ü", "y", "ý", "z", "ž", "Ž", "ł", "ą",
+            " ", "-", "'", ".", "1", "10", "2", "\u00a0", "§" };
+        QRandomGenerator rng(3);
+        std::vector<QString> texts { QString(), QStringLiteral(" "), QStringLiteral("Novák Jan"),
+            QStringLiteral("NOVÁK JAN"), QStringLiteral("novák jan") };
+        for (int i = 0; i < 3000; ++i) {
+            QString text;
+            for (quint32 length = rng.bounded(1, 7); length > 0; --length)
+                text += pieces[qsizetype(rng.bounded(quint32(pieces.size())))];
+            texts.push_back(text);
+        }
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<int> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+            [&](int a, int b) { return collator.compare(texts[size_t(a)], texts[size_t(b)]) < 0; });
+        QCOMPARE(alphabeticalOrder(texts, locale), expected);
     }
 
     void byAge_data()
