@@ -244,8 +244,10 @@ PersonEntries readEntries(std::int64_t count)
 {
     PersonEntries entries;
     entries.reserve(size_t(count));
-    Person buffer;
-    forEachRecord(buffer, [&] { entries.append(buffer.record, false); });
+    forEachRecordBatch([&](std::span<const Record> batch) {
+        for (const Record& record : batch)
+            entries.append(record, false);
+    });
     return entries;
 }
 

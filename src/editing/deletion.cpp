@@ -41,19 +41,6 @@ Deletion deletePersons(IdList ids)
         return {};
     sortIds(ids, static_cast<int>(ids.size()));
     IdList deleted;
-    const WriteResult result = rewriteRecords([&](const std::vector<Record>& stored) {
-        deleted.clear();
-        std::optional<std::vector<Record>> survivors(std::in_place);
-        survivors->reserve(stored.size());
-        for (const Record& record : stored) {
-            if (std::binary_search(ids.begin(), ids.end(), record.id))
-                deleted.push_back(record.id);
-            else
-                survivors->push_back(record);
-        }
-        if (deleted.empty())
-            survivors.reset();
-        return survivors;
-    });
+    const WriteResult result = rewriteWithout(ids, deleted);
     return {deleted, result.warning};
 }

@@ -292,12 +292,15 @@ std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, dou
     Verdicts verdicts(ids);
     Person buffer;
     std::int64_t recordCount = 0;
-    forEachRecord(buffer, [&] {
-        ++recordCount;
-        // Only the first record with an id is judged, the one loadPerson finds.
-        Verdicts::Verdict* verdict = verdicts.find(buffer.record.id);
-        if (verdict && *verdict == Verdicts::Asked)
-            *verdict = filter.passes(buffer.record) ? Verdicts::Passed : Verdicts::Failed;
+    forEachRecordBatch([&](std::span<const Record> batch) {
+        recordCount += std::int64_t(batch.size());
+        for (const Record& record : batch) {
+            // Only the first record with an id is judged, the one loadPerson finds.
+            Verdicts::Verdict* verdict = verdicts.find(record.id);
+            if (verdict && *verdict == Verdicts::Asked)
+                *verdict = filter.passes(record) ? Verdicts::Passed : Verdicts::Failed;
+        }
+        buffer.record = batch.back();
     });
 
     // The buffer holds the last record now.

@@ -227,10 +227,12 @@ std::vector<ReminderLine> loadReminders(double workingDate, const Settings& sett
     // would take 424 MB.
     ReminderBuilder builder(workingDate, settings);
     bool walking = true;
-    Person buffer;
-    forEachRecord(buffer, [&] {
-        if (walking)
-            walking = builder.add(buffer.record);
+    forEachRecordBatch([&](std::span<const Record> batch) {
+        for (const Record& record : batch) {
+            if (!walking)
+                return;
+            walking = builder.add(record);
+        }
     });
     Reminders reminders = builder.finish();
     if (!reminders.released.empty()) {

@@ -96,10 +96,12 @@ void PersonListModel::reload()
     if (dataFileExists()) {
         const qint64 stored = QFileInfo(dataFileName).size() / qint64(recordSize);
         entries.reserve(size_t(std::max<qint64>(stored, 0)));
-        Person buffer;
         const bool names = firstNameFirst();
         try {
-            forEachRecord(buffer, [&] { entries.append(buffer.record, names); });
+            forEachRecordBatch([&](std::span<const Record> batch) {
+                for (const Record& record : batch)
+                    entries.append(record, names);
+            });
         } catch (...) {
             if (m_order == Order::ByName)
                 entries.sortAlphabetically();

@@ -76,18 +76,31 @@ bool dataFileExists()
     return fileSystem().exists(dataFileName);
 }
 
-void forEachRecord(Person& buffer, const std::function<void()>& step)
+void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step)
 {
     auto file = openForReading();
     RecordCheck check;
-    walkRecords(*file, [&](const Record& record) {
-        check.add(record);
-        buffer.record = readable(record);
-        step();
+    walkBatches(*file, [&](std::span<Record> batch) {
+        for (Record& record : batch) {
+            check.add(record);
+            if (!isDateValue(record.birthDate) || !isDateValue(record.nameDay))
+                record = readable(record);
+        }
+        step(batch);
         return false;
     });
     check.finish(file->size());
     noteCheck(check);
+}
+
+void forEachRecord(Person& buffer, const std::function<void()>& step)
+{
+    forEachRecordBatch([&](std::span<const Record> batch) {
+        for (const Record& record : batch) {
+            buffer.record = record;
+            step();
+        }
+    });
 }
 
 std::vector<Record> readAllRecords()
@@ -183,19 +196,9 @@ WriteResult saveStoredRecords(const std::vector<Record>& records)
     for (const Record& record : records)
         if (!ids.insert(record.id).second)
             throw FileError::fromErrno(EINVAL);
-    if (records.size() > largestJournaledChange) {
-        const auto change = [&](const std::vector<Record>& stored) {
-            std::vector<Record> changed = stored;
-            for (const Record& record : records) {
-                if (record.id < 1 || size_t(record.id) > changed.size())
-                    throw FileError::fromErrno(EINVAL);
-                changed[size_t(record.id - 1)] = record;
-            }
-            return std::optional(std::move(changed));
-        };
-        // No backup: it keeps the file before a deletion, which flags must not replace.
-        return rewriteStoredRecords(change, {});
-    }
+    // No backup: it keeps the file before a deletion, which flags must not replace.
+    if (records.size() > largestJournaledChange)
+        return replaceStoredRecords(records);
     const WriteLock lock;
     refuseWhileDamaged();
     std::unique_ptr<File> file = fileSystem().open(dataFileName, OpenMode::ReadWrite);

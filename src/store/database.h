@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 // database.dat in the current directory: a plain sequence of 424-byte
@@ -25,6 +26,10 @@
 // Reads every record in file order into `buffer` and runs `step` after each.
 // A cut-short last record is left out.
 void forEachRecord(Person& buffer, const std::function<void()>& step);
+
+// The same records, a batch at a time: for the walks over every person,
+// where a copy and a call per record would cost more than reading the file.
+void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step);
 
 // All records at once, for the commands that look at every person.
 [[nodiscard]] std::vector<Record> readAllRecords();
@@ -61,6 +66,14 @@ void savePerson(Person& person);
 // read earlier pick the wrong persons.
 using RecordChange = std::function<std::optional<std::vector<Record>>(const std::vector<Record>& stored)>;
 [[nodiscard]] WriteResult rewriteRecords(const RecordChange& change);
+
+// A whole-file rewrite that leaves out the records whose ids are in `ids`
+// (ascending) and keeps the others in their order, renumbered 1..N, with
+// the same backup, refusals and end as rewriteRecords(). The records stream
+// from the file into the new one a batch at a time, so that a deletion from
+// a large file holds no copy of it. `dropped` receives the ids that were in
+// the file; when none was, the file is not touched.
+[[nodiscard]] WriteResult rewriteWithout(const IdList& ids, IdList& dropped);
 
 // Replaces every record with `records` (renumbered 1..N), keeping the previous
 // file as database.bak: for an import that builds the whole list itself.

@@ -371,6 +371,14 @@ void setLockWait(std::chrono::milliseconds wait)
 WriteResult saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents,
                        const QString& backupName, FileIdentity* written)
 {
+    return saveSafely(
+        name, temporaryName, [&](File& file) { file.write(0, contents.constData(), contents.size()); }, backupName,
+        written);
+}
+
+WriteResult saveSafely(const QString& name, const QString& temporaryName, const ContentsWriter& write,
+                       const QString& backupName, FileIdentity* written)
+{
     FileSystem& fs = fileSystem();
     // Under the write lock nobody else is writing it: a temporary file that
     // exists is left over from an interrupted save.
@@ -378,7 +386,7 @@ WriteResult saveSafely(const QString& name, const QString& temporaryName, const 
         fs.remove(temporaryName);
     auto file = fs.open(temporaryName, OpenMode::CreateNew);
     try {
-        file->write(0, contents.constData(), contents.size());
+        write(*file);
         file->syncData();
         if (written)
             *written = file->identity();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The thin layer through which the store and the settings touch the disk.
@@ -103,6 +104,12 @@ struct WriteResult {
 // it is thrown. A failed folder sync after the rename is the result's warning.
 // `written`, when given, receives the identity of the new file.
 [[nodiscard]] WriteResult saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents,
+                                     const QString& backupName = {}, FileIdentity* written = nullptr);
+
+// The same with contents that `write` puts into the open temporary file from
+// position 0: for contents too large to be held in memory at once.
+using ContentsWriter = std::function<void(File& file)>;
+[[nodiscard]] WriteResult saveSafely(const QString& name, const QString& temporaryName, const ContentsWriter& write,
                                      const QString& backupName = {}, FileIdentity* written = nullptr);
 
 // Removes `name` (keeping it as `backupName` when one is given) and syncs the folder.

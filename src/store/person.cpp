@@ -2,7 +2,6 @@
 
 #include "store/cp1250.h"
 
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -22,7 +21,3 @@ void setFieldText(QStringView text, TextField& field)
     std::memcpy(field, bytes->constData(), static_cast<size_t>(bytes->size()));
 }
 
-bool isDateValue(double value)
-{
-    return std::isfinite(value) && value >= firstDateValue && value <= lastDateValue;
-}

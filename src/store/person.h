@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -56,7 +57,10 @@ constexpr double lastDateValue = 2958465;
 
 // Whether a stored date value is a number within that range. Anything else
 // comes from a damaged file and reads as "not given".
-[[nodiscard]] bool isDateValue(double value);
+[[nodiscard]] inline bool isDateValue(double value)
+{
+    return std::isfinite(value) && value >= firstDateValue && value <= lastDateValue;
+}
 
 // A person: the stored record plus values computed on demand and never stored.
 class Person

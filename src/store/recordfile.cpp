@@ -54,7 +54,7 @@ QString recordProblem(const Record& record, qint64 index)
     return {};
 }
 
-void RecordCheck::add(const Record& record)
+void RecordCheck::addFaulty(const Record& record)
 {
     if (QString problem = recordProblem(record, m_count); !problem.isEmpty()) {
         if (m_faultyRecords == 0)

@@ -10,13 +10,13 @@
 #include <QString>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 // Walks the whole records of an open file in order, a batch at a time;
-// `step` returns true to stop. Returns the index of the record it stopped
-// at, or -1.
+// `step` gets each batch (which it may change) and returns true to stop.
 template<typename Step>
-qint64 walkRecords(File& file, Step&& step)
+void walkBatches(File& file, Step&& step)
 {
     constexpr qint64 recordsPerBatch = 512;
     const qint64 wholeRecords = file.size() / recordSize;
@@ -24,18 +24,46 @@ qint64 walkRecords(File& file, Step&& step)
     for (qint64 start = 0; start < wholeRecords; start += recordsPerBatch) {
         const qint64 count = std::min(recordsPerBatch, wholeRecords - start);
         file.read(start * recordSize, reinterpret_cast<char*>(batch.data()), count * recordSize);
-        for (qint64 i = 0; i < count; ++i)
-            if (step(batch[static_cast<size_t>(i)]))
-                return start + i;
+        if (step(std::span<Record>(batch.data(), static_cast<size_t>(count))))
+            return;
     }
-    return -1;
+}
+
+// Walks the whole records of an open file in order; `step` returns true to
+// stop. Returns the index of the record it stopped at, or -1.
+template<typename Step>
+qint64 walkRecords(File& file, Step&& step)
+{
+    qint64 index = 0;
+    qint64 stoppedAt = -1;
+    walkBatches(file, [&](std::span<Record> batch) {
+        for (const Record& record : batch) {
+            if (step(record)) {
+                stoppedAt = index;
+                return true;
+            }
+            ++index;
+        }
+        return false;
+    });
+    return stoppedAt;
 }
 
 // Checks records in file order against the rules of the record file.
 class RecordCheck
 {
 public:
-    void add(const Record& record);
+    void add(const Record& record)
+    {
+        // Most records keep every rule; only a broken one is looked at closely.
+        if (record.id == m_count + 1
+            && (record.remindBirthday | record.remindNameDay | record.birthdayReminded | record.nameDayReminded) <= 1
+            && isDateValue(record.birthDate) && isDateValue(record.nameDay)) {
+            ++m_count;
+            return;
+        }
+        addFaulty(record);
+    }
     // The file's size decides whether a cut-short record follows the whole ones.
     void finish(qint64 fileSize);
 
@@ -44,6 +72,8 @@ public:
     [[nodiscard]] QString problem() const;
 
 private:
+    void addFaulty(const Record& record);
+
     qint64 m_count = 0;
     qint64 m_faultyRecords = 0;
     bool m_cutShort = false;
@@ -93,3 +123,7 @@ struct RewriteOptions {
     bool ofDamagedFile = false;
 };
 [[nodiscard]] WriteResult rewriteStoredRecords(const RecordChange& change, const RewriteOptions& options);
+
+// Overwrites the stored records with the same ids (each once, in the file)
+// by `records` in one streamed rewrite without a backup.
+[[nodiscard]] WriteResult replaceStoredRecords(const std::vector<Record>& records);
