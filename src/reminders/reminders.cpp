@@ -13,6 +13,7 @@
 #include <numeric>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -24,35 +25,57 @@ struct Occasion {
     int limit;
 };
 
-// daysToAnniversary() and the year the anniversary falls in, for every day of
-// the year, worked out once for the working date: both depend on a date only
-// through its day and month, and a run looks them up for every person.
+// daysToAnniversary() and the years from a date to its coming anniversary,
+// worked out once for the working date: both depend on a date only through
+// its day and month (and its year), and a run looks them up for every person.
 class AnniversaryTable
 {
 public:
     struct Anniversary {
         int daysAhead = 0;
-        int year = 0;
+        int years = 0; // from the date's year to the anniversary's
     };
 
     explicit AnniversaryTable(double workingDate)
+        : m_byDay(daysCached)
     {
         for (int month = 1; month <= 12; ++month) {
             // A leap year, so that 29 February has its place.
             for (int day = 1; day <= daysInMonth(2000, month); ++day) {
                 const int days = daysToAnniversary(makeDate(2000, month, day), workingDate);
-                m_table[size_t(month - 1)][size_t(day - 1)] = { days, splitDate(workingDate + days).year };
+                m_byDayOfYear[size_t(month - 1)][size_t(day - 1)] = {days, splitDate(workingDate + days).year};
             }
         }
     }
 
-    [[nodiscard]] const Anniversary& of(const DateParts& date) const
+    // For a date value that isDateValue() accepts.
+    [[nodiscard]] Anniversary of(double date)
     {
-        return m_table[size_t(date.month - 1)][size_t(date.day - 1)];
+        // A million persons share some forty thousand dates: each day is split
+        // into its parts once, then found by its number. The slots hold any
+        // 179 years of days without two on one slot.
+        // The slot by the value's whole part, which a readable date holds
+        // without overflow; the value itself tells whether the slot is its own.
+        Slot& slot = m_byDay[size_t(std::uint32_t(std::int32_t(date)) % daysCached)];
+        if (!slot.known || slot.date != date) {
+            const DateParts parts = splitDate(date);
+            const Anniversary& inYear = m_byDayOfYear[size_t(parts.month - 1)][size_t(parts.day - 1)];
+            slot = {date, true, {inYear.daysAhead, inYear.years - parts.year}};
+        }
+        return slot.anniversary;
     }
 
 private:
-    std::array<std::array<Anniversary, 31>, 12> m_table {};
+    static constexpr size_t daysCached = 65536;
+    struct Slot {
+        double date = 0;
+        bool known = false;
+        Anniversary anniversary;
+    };
+
+    // Here `years` holds the year the anniversary falls in.
+    std::array<std::array<Anniversary, 31>, 12> m_byDayOfYear {};
+    std::vector<Slot> m_byDay;
 };
 
 // The order comes from the days kept with each line, never from its text,
@@ -178,12 +201,11 @@ bool ReminderBuilder::add(const Record& record)
     for (const Occasion& p : occasions) {
         if (p.enabled == 0 || p.date == 0)
             continue;
-        const DateParts date = splitDate(p.date);
-        const AnniversaryTable::Anniversary& anniversary = m_anniversaries.of(date);
+        const AnniversaryTable::Anniversary anniversary = m_anniversaries.of(p.date);
         const int days = anniversary.daysAhead;
         // With the working date set back before a birth, the coming
         // "birthday" is not one yet: no line with a negative or zero age.
-        if (p.kind == ReminderKind::birthday && anniversary.year - date.year < 1)
+        if (p.kind == ReminderKind::birthday && anniversary.years < 1)
             continue;
         const std::uint8_t reminded = record.*p.reminded;
         if (reminded == 0 && days <= p.limit) {
