@@ -3,6 +3,8 @@
 #include "store/cp1250.h"
 #include "store/sortkeys.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -12,6 +14,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -25,33 +28,61 @@ namespace {
 template <typename T>
 using LargeVector = std::vector<T, LargeAllocator<T>>;
 
-// alphabeticalOrder() of the texts textAt(0) … textAt(count - 1).
-template <typename TextAt>
-LargeVector<int> alphabeticalOrderOf(size_t count, TextAt textAt, const QLocale& locale)
+// Hashes a text's view for the table of distinct texts.
+struct ViewHash {
+    size_t operator()(QStringView text) const { return qHash(text); }
+    size_t operator()(QByteArrayView bytes) const { return qHash(bytes); }
+};
+
+// alphabeticalOrder() of `count` texts: sameAt(i) gives a view in which equal
+// texts are equal (a QStringView or the Windows-1250 bytes), textAt(i) the text.
+template <typename SameAt, typename TextAt>
+LargeVector<int> alphabeticalOrderOf(size_t count, SameAt sameAt, TextAt textAt, const QLocale& locale)
 {
+    // Names repeat: each distinct text gets one collation key, which costs
+    // far more to make than to find again.
+    using View = decltype(sameAt(size_t(0)));
+    std::unordered_map<View, int, ViewHash> distinct;
+    LargeVector<int> textOf(count);
     SortKeys keys(locale);
-    keys.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        keys.append(textAt(i));
-    // The keys' first bytes and the positions side by side: most comparisons
-    // end there, without a look into the keys.
+    for (size_t i = 0; i < count; ++i) {
+        const auto [at, added] = distinct.try_emplace(sameAt(i), int(distinct.size()));
+        if (added)
+            keys.append(textAt(i));
+        textOf[i] = at->second;
+    }
+    const size_t texts = distinct.size();
+
+    // The distinct texts in collation order: the keys' first bytes and the
+    // text side by side, so that most comparisons end without a look into the keys.
     struct Item {
         std::uint64_t prefix;
-        int index;
+        int text;
     };
-    LargeVector<Item> items(count);
-    for (size_t i = 0; i < count; ++i)
-        items[i] = {keys.prefix(i), int(i)};
-    // Equal texts by their positions: stable without a stable sort's buffer.
+    LargeVector<Item> items(texts);
+    for (size_t t = 0; t < texts; ++t)
+        items[t] = {keys.prefix(t), int(t)};
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int comparison = keys.compare(size_t(a.index), size_t(b.index));
-        return comparison < 0 || (comparison == 0 && a.index < b.index);
+        return a.prefix != b.prefix ? a.prefix < b.prefix : keys.compare(size_t(a.text), size_t(b.text)) < 0;
     });
+    // Texts that collate equal (they differ in case only) share a rank.
+    LargeVector<int> rank(texts);
+    int ranks = 0;
+    for (size_t k = 0; k < texts; ++k) {
+        if (k > 0 && keys.compare(size_t(items[k - 1].text), size_t(items[k].text)) != 0)
+            ++ranks;
+        rank[size_t(items[k].text)] = ranks;
+    }
+
+    // The positions counted into place by rank: equal texts keep their given
+    // order, and the pass is linear in the persons.
+    std::vector<size_t> start(size_t(ranks) + 2, 0);
+    for (size_t i = 0; i < count; ++i)
+        ++start[size_t(rank[size_t(textOf[i])]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
     LargeVector<int> order(count);
     for (size_t i = 0; i < count; ++i)
-        order[i] = items[i].index;
+        order[start[size_t(rank[size_t(textOf[i])])]++] = int(i);
     return order;
 }
 
@@ -88,7 +119,9 @@ QLocale collationLocale(const QLocale& userLocale)
 std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale)
 {
     const LargeVector<int> order
-        = alphabeticalOrderOf(texts.size(), [&](size_t i) -> const QString& { return texts[i]; }, locale);
+        = alphabeticalOrderOf(
+            texts.size(), [&](size_t i) { return QStringView(texts[i]); },
+            [&](size_t i) -> const QString& { return texts[i]; }, locale);
     return std::vector<int>(order.begin(), order.end());
 }
 
@@ -286,7 +319,8 @@ QString PersonEntries::text(size_t row) const
 
 void PersonEntries::sortAlphabetically(const QLocale& locale)
 {
-    LargeVector<int> order = alphabeticalOrderOf(size(), [&](size_t row) { return text(row); }, locale);
+    LargeVector<int> order = alphabeticalOrderOf(
+        size(), [&](size_t row) { return textBytes(row); }, [&](size_t row) { return text(row); }, locale);
     arrange(order);
 }
 
