@@ -11,7 +11,6 @@
 #include <array>
 #include <map>
 #include <numeric>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -52,25 +51,36 @@ public:
     [[nodiscard]] Anniversary of(double date)
     {
         // A million persons share some forty thousand dates: each day is split
-        // into its parts once, then found by its number. The slots hold any
-        // 179 years of days without two on one slot.
-        // The slot by the value's whole part, which a readable date holds
-        // without overflow; the value itself tells whether the slot is its own.
-        Slot& slot = m_byDay[size_t(std::uint32_t(std::int32_t(date)) % daysCached)];
-        if (!slot.known || slot.date != date) {
-            const DateParts parts = splitDate(date);
-            const Anniversary& inYear = m_byDayOfYear[size_t(parts.month - 1)][size_t(parts.day - 1)];
-            slot = {date, true, {inYear.daysAhead, inYear.years - parts.year}};
+        // into its parts once, then found by its number in slots that hold any
+        // 179 years of days without two on one slot. A value that is no whole
+        // day (the program never stores one) is split every time.
+        const auto day = std::int32_t(date);
+        if (day == 0 || double(day) != date)
+            return split(date);
+        Slot& slot = m_byDay[size_t(std::uint32_t(day) % daysCached)];
+        if (slot.day != day) {
+            const Anniversary anniversary = split(date);
+            slot = {day, std::int16_t(anniversary.daysAhead), std::int16_t(anniversary.years)};
         }
-        return slot.anniversary;
+        return {slot.daysAhead, slot.years};
     }
 
 private:
+    [[nodiscard]] Anniversary split(double date) const
+    {
+        const DateParts parts = splitDate(date);
+        const Anniversary& inYear = m_byDayOfYear[size_t(parts.month - 1)][size_t(parts.day - 1)];
+        return {inYear.daysAhead, inYear.years - parts.year};
+    }
+
     static constexpr size_t daysCached = 65536;
+    // Eight bytes, so that the slots of the days in use stay in the cache;
+    // day 0 is no date and marks an empty slot. Days ahead and years (at most
+    // 9999 apart) fit in 16 bits.
     struct Slot {
-        double date = 0;
-        bool known = false;
-        Anniversary anniversary;
+        std::int32_t day = 0;
+        std::int16_t daysAhead = 0;
+        std::int16_t years = 0;
     };
 
     // Here `years` holds the year the anniversary falls in.
@@ -196,9 +206,10 @@ bool ReminderBuilder::add(const Record& record)
         { ReminderKind::nameDay, record.remindNameDay, record.nameDay, &Record::nameDayReminded,
             m_settings.nameDayReminderDays },
     };
-    // A copy only of a record whose flag is cleared.
-    std::optional<Record> released;
-    for (const Occasion& p : occasions) {
+    // A copy only of a record whose flag is cleared, after both occasions.
+    bool released[2] = {false, false};
+    for (size_t k = 0; k < 2; ++k) {
+        const Occasion& p = occasions[k];
         if (p.enabled == 0 || p.date == 0)
             continue;
         const AnniversaryTable::Anniversary anniversary = m_anniversaries.of(p.date);
@@ -214,13 +225,16 @@ bool ReminderBuilder::add(const Record& record)
                 { reminderText(p.kind, record, name, days, m_workingDate), { { record.id, 0 }, p.kind }, days });
             m_names.push_back(name);
         } else if (reminded != 0 && days > p.limit) {
-            if (!released)
-                released = record;
-            (*released).*p.reminded = 0;
+            released[k] = true;
         }
     }
-    if (released)
-        m_result.released.push_back(*released);
+    if (released[0] || released[1]) {
+        Record changed = record;
+        for (size_t k = 0; k < 2; ++k)
+            if (released[k])
+                changed.*occasions[k].reminded = 0;
+        m_result.released.push_back(changed);
+    }
     return true;
 }
 
