@@ -202,23 +202,20 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
     };
     constexpr double packable = 2147483648.0;
     bool allWholeDays = true;
+    double smallest = packable;
+    double greatest = -packable;
     for (size_t i = 0; i < n && allWholeDays; ++i) {
         const double key = keyAt(i);
         allWholeDays = key == std::floor(key) && key >= -packable && key < packable;
+        smallest = std::min(smallest, key);
+        greatest = std::max(greatest, key);
     }
     if (allWholeDays) {
         // Whole days, as the records hold them: key and index in one number,
         // the key counted from the smallest, so that it has few bits.
-        std::int64_t smallest = std::numeric_limits<std::int64_t>::max();
-        std::int64_t greatest = std::numeric_limits<std::int64_t>::min();
-        for (size_t i = 0; i < n; ++i) {
-            const auto key = std::int64_t(keyAt(i));
-            smallest = std::min(smallest, key);
-            greatest = std::max(greatest, key);
-        }
         LargeVector<std::uint64_t> packed(n);
         for (size_t i = 0; i < n; ++i)
-            packed[i] = std::uint64_t(std::int64_t(keyAt(i)) - smallest) << 32 | i;
+            packed[i] = std::uint64_t(std::int64_t(keyAt(i)) - std::int64_t(smallest)) << 32 | i;
         sortByKey(packed, std::bit_width(std::uint64_t(greatest - smallest)));
         return replaySwaps(
             packed, [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },

@@ -34,14 +34,6 @@ SortKeys::~SortKeys()
         ucol_close(m_collator);
 }
 
-void SortKeys::reserve(size_t count)
-{
-    m_starts.reserve(count);
-    m_prefixes.reserve(count);
-    // A name of some twenty characters has a key of some forty bytes.
-    m_bytes.reserve(count * 48);
-}
-
 void SortKeys::append(QStringView text)
 {
     const size_t start = m_bytes.size();

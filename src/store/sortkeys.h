@@ -23,7 +23,6 @@ public:
     SortKeys(const SortKeys&) = delete;
     SortKeys& operator=(const SortKeys&) = delete;
 
-    void reserve(size_t count);
     void append(QStringView text);
 
     // The first eight bytes of key i as one number: keys whose numbers differ
