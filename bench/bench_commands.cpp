@@ -3,7 +3,8 @@
 // RODOKAL_BENCH_1M=1. Each command stands beside its floor, the least any
 // program must spend on the same work, measured on the same file in the same
 // run: one streamed read, the collation sort of the names, std::sort by date,
-// one positioned write with fsync, one durable rewrite. The floor is measured
+// one positioned write with fsync (or the records a command must write, each
+// at its place, and one fsync), one durable rewrite. The floor is measured
 // right before each run of the command, so that a machine shared with other
 // work slows both alike; the medians of three runs are reported.
 // bench/run.sh turns the output into a table.
@@ -66,6 +67,7 @@ struct Stage {
     std::vector<double> dates;
     Record middle;
     std::vector<ReminderLine> dismissed; // 100 lines of the reminder list, dismissed
+    std::vector<Record> dismissedRecords; // what closing the window must write for them
     PersonEntries alphabetical; // the list as a start-up loads it
     PersonEntries entries; // a copy to sort
     // The window's list, loaded once; the commands below change it in place.
@@ -103,8 +105,15 @@ Stage& stageFor(std::int64_t count)
     settings.nameDayReminderDays = benchReminderDays;
     stage.dismissed = buildReminders(records, benchWorkingDate(), settings).lines;
     stage.dismissed.resize(std::min<size_t>(stage.dismissed.size(), 100));
-    for (ReminderLine& line : stage.dismissed)
+    for (ReminderLine& line : stage.dismissed) {
         line.tag.person.reminded = 1;
+        Record& record = records[size_t(line.tag.person.id - 1)];
+        (line.tag.kind == ReminderKind::birthday ? record.birthdayReminded : record.nameDayReminded) = 1;
+    }
+    for (const Record& record : records)
+        if (std::any_of(stage.dismissed.begin(), stage.dismissed.end(),
+                        [&](const ReminderLine& line) { return line.tag.person.id == record.id; }))
+            stage.dismissedRecords.push_back(record);
     for (const Record& z : records)
         stage.alphabetical.append(z, false);
     stage.alphabetical.sortAlphabetically();
@@ -149,11 +158,13 @@ double dateSort(const std::vector<double>& dates)
     return secondsOf([&] { std::sort(sorted.begin(), sorted.end()); });
 }
 
-void positionedWrite(const Record& record)
+void positionedWrites(const std::vector<Record>& records)
 {
     const int fd = ::open("database.dat", O_WRONLY);
     check(fd >= 0, "cannot open database.dat");
-    check(::pwrite(fd, &record, sizeof record, off_t(record.id - 1) * recordSize) == ssize_t(sizeof record), "cannot write");
+    for (const Record& record : records)
+        check(::pwrite(fd, &record, sizeof record, off_t(record.id - 1) * recordSize) == ssize_t(sizeof record),
+              "cannot write");
     check(::fsync(fd) == 0, "cannot sync");
     ::close(fd);
 }
@@ -179,14 +190,37 @@ void durableRewrite(std::int64_t count)
     ::unlink("rewrite.dat");
 }
 
-enum Floor { Read = 1, CollationSort = 2, DateSort = 4, PositionedWrite = 8, DurableRewrite = 16 };
+enum Floor {
+    Read = 1,
+    CollationSort = 2,
+    DateSort = 4,
+    PositionedWrite = 8,
+    DurableRewrite = 16,
+    DismissedWrites = 32,
+    ManyPositionedWrites = 64,
+};
+
+// Saves in a row: more than the log holds between two syncs of database.dat,
+// so that the time includes a checkpoint.
+constexpr int savesInARow = 2500;
+
+// A save syncs its log and leaves its record in database.dat for a later
+// checkpoint; the floor's fsync must not write those pages.
+void syncDataFile()
+{
+    const int fd = ::open("database.dat", O_RDONLY);
+    check(fd >= 0 && ::fdatasync(fd) == 0, "cannot sync database.dat");
+    ::close(fd);
+}
 
 std::string floorName(int floors)
 {
     std::string name;
     for (const auto& [part, text] : { std::pair { Read, "read" }, std::pair { CollationSort, "collation sort" },
              std::pair { DateSort, "date sort" }, std::pair { PositionedWrite, "positioned write+fsync" },
-             std::pair { DurableRewrite, "durable rewrite" } })
+             std::pair { DurableRewrite, "durable rewrite" },
+             std::pair { DismissedWrites, "its positioned writes+fsync" },
+             std::pair { ManyPositionedWrites, "as many positioned writes+fsync" } })
         if (floors & part)
             name += (name.empty() ? "" : " + ") + std::string(text);
     return name;
@@ -194,6 +228,7 @@ std::string floorName(int floors)
 
 double measureFloor(int floors, Stage& s)
 {
+    syncDataFile();
     double seconds = 0;
     if (floors & Read)
         seconds += secondsOf(streamedRead);
@@ -202,7 +237,14 @@ double measureFloor(int floors, Stage& s)
     if (floors & DateSort)
         seconds += dateSort(s.dates);
     if (floors & PositionedWrite)
-        seconds += secondsOf([&] { positionedWrite(s.middle); });
+        seconds += secondsOf([&] { positionedWrites({ s.middle }); });
+    if (floors & ManyPositionedWrites)
+        seconds += secondsOf([&] {
+            for (int i = 0; i < savesInARow; ++i)
+                positionedWrites({ s.middle });
+        });
+    if (floors & DismissedWrites)
+        seconds += secondsOf([&] { positionedWrites(s.dismissedRecords); });
     if (floors & DurableRewrite)
         seconds += secondsOf([&] { durableRewrite(s.file->count()); });
     return seconds;
@@ -267,7 +309,7 @@ std::vector<Command> commands()
             [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate(), benchSettings())); }, true },
         { "reminder list, a run on the day of the last one (nothing released)", Read,
             [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate() - 30, benchSettings())); } },
-        { "closing the reminder window with 100 lines dismissed", PositionedWrite,
+        { "closing the reminder window with 100 lines dismissed", DismissedWrites,
             [](Stage& s) { static_cast<void>(saveDismissals(s.dismissed)); }, true },
         { "filter, every criterion on", Read,
             [](Stage& s) {
@@ -303,6 +345,14 @@ std::vector<Command> commands()
                 Person person;
                 person.record = s.middle;
                 savePerson(person);
+            } },
+        { "saving one existing person 2,500 times (checkpoints included)", ManyPositionedWrites,
+            [](Stage& s) {
+                for (int i = 0; i < savesInARow; ++i) {
+                    Person person;
+                    person.record = s.middle;
+                    savePerson(person);
+                }
             } },
         // Edit, append and delete as the store does them now; the list's
         // update of its rows in place is timed in the window phase (run.sh).

@@ -152,4 +152,9 @@ void GeneratedDataFile::restore() const
     // On disk before the command is timed: its own sync must not write the restore's pages.
     if (!data.flush() || ::fsync(data.handle()) != 0)
         throw std::runtime_error("cannot restore database.dat");
+    // The restored file is on disk: its log holds nothing any more, as after
+    // the store's own checkpoint (the first block's mark cleared).
+    QFile log(lockFileName);
+    if (log.exists() && (!log.open(QIODevice::ReadWrite) || (log.size() >= 8 && log.write(QByteArray(8, '\0')) != 8)))
+        throw std::runtime_error("cannot clear the log");
 }

@@ -8,6 +8,7 @@
 #include "exchange/personimport.h"
 #include "reminders/reminders.h"
 #include "store/database.h"
+#include "store/datafolder.h"
 #include "store/fileerror.h"
 #include "store/settings.h"
 
@@ -112,6 +113,9 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         return startWindow;
     }
     try {
+        // As at the window's start: what a crash left unfinished is
+        // completed before anything is read.
+        recoverDataFolder();
         runCommand(commandLine, commandLine.workingDate.value_or(fromQDate(systemDate())), inputFiles, output, out);
         return 0;
     } catch (const FileError& error) {

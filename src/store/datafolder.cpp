@@ -3,15 +3,25 @@
 #include "store/fileerror.h"
 #include "store/journal.h"
 
-WriteLock::WriteLock()
+#include <algorithm>
+#include <iterator>
+
+WriteLock::WriteLock(DataChange change)
     : m_lock(fileSystem().lock(lockFileName))
 {
-    if (fileSystem().exists(journalFileName))
+    // A log left for the file that is about to be replaced must not be
+    // replayed into its successor.
+    if (change == DataChange::newFile || fileSystem().exists(journalFileName))
         finishJournal();
 }
 
 void recoverDataFolder()
 {
+    FileSystem& fs = fileSystem();
+    // A folder no write has touched stays as it is, without even a lock file.
+    const QString leftovers[] = {lockFileName, journalFileName, temporaryFileName, settingsTemporaryFileName};
+    if (std::none_of(std::begin(leftovers), std::end(leftovers), [&](const QString& name) { return fs.exists(name); }))
+        return;
     std::unique_ptr<FileLock> lock;
     try {
         lock = fileSystem().lock(lockFileName);
@@ -19,9 +29,7 @@ void recoverDataFolder()
         // Not ours to clean up now; the next write or start tries again.
         return;
     }
-    FileSystem& fs = fileSystem();
-    if (fs.exists(journalFileName))
-        finishJournal();
+    finishJournal();
     for (const QString& name : {temporaryFileName, settingsTemporaryFileName})
         if (fs.exists(name))
             fs.remove(name);

@@ -11,7 +11,8 @@
 // interrupted write leaves behind is recognised and finished or removed.
 
 inline const QString dataFileName = QStringLiteral("database.dat");
-// The redo journal of an in-place save or an append.
+// Where earlier versions kept the redo journal of one change; the log of
+// the changes not yet synced in database.dat is in the lock file now.
 inline const QString journalFileName = QStringLiteral("database.jnl");
 // The new database.dat of a whole-file rewrite before its rename.
 inline const QString temporaryFileName = QStringLiteral("database.tmp");
@@ -19,25 +20,32 @@ inline const QString temporaryFileName = QStringLiteral("database.tmp");
 inline const QString backupFileName = QStringLiteral("database.bak");
 // The damaged database.dat as it was before a repair.
 inline const QString damagedCopyFileName = QStringLiteral("database.poskozeny");
-// Held by every write; it stays in the folder and holds no data.
+// Held by every write; it stays in the folder and holds the redo log of
+// the last changes (journal.h), emptied at each start.
 inline const QString lockFileName = QStringLiteral("database.lock");
 inline const QString settingsTemporaryFileName = QStringLiteral("rodokal.kfg.tmp");
+
+// What a write does to database.dat.
+enum class DataChange {
+    inPlace,  // writes records where they are or appends them, through the log
+    newFile,  // replaces or removes the whole file: the log is completed first
+};
 
 // The data folder's lock, held by every write for its whole duration, so
 // that a second copy of the program (the reminder at login while the window
 // is open) waits and then reads what the first one wrote. Taking it
-// finishes a journal left by an interrupted write. Reading needs no lock.
+// finishes a journal left by an earlier version. Reading needs no lock.
 class WriteLock
 {
 public:
-    WriteLock();
+    explicit WriteLock(DataChange change = DataChange::inPlace);
 
 private:
     std::unique_ptr<FileLock> m_lock;
 };
 
 // What the next start does with an interrupted write's leftovers: the
-// journal is finished, temporary files are removed (database.dat was never
+// log is completed and emptied, temporary files are removed (database.dat was never
 // replaced by them). When another copy holds the lock they are its own
 // and are left alone.
 void recoverDataFolder();

@@ -3,16 +3,26 @@
 #include "store/datafolder.h"
 #include "store/fileerror.h"
 
+#include <QRandomGenerator>
+
 #include <cstring>
 
 namespace {
 
-constexpr char magic[8] = {'R', 'D', 'K', 'J', 'N', 'L', '1', '\n'};
-constexpr qsizetype headerSize = 40;
+constexpr char magic[8] = {'R', 'D', 'K', 'J', 'N', 'L', '2', '\n'};
+constexpr qsizetype headerSize = 56;
 constexpr qsizetype entrySize = 8 + recordSize;
 constexpr qsizetype checksumSize = 8;
 // Far beyond any address book; keeps a damaged count from asking for huge memory.
 constexpr qint64 largestPosition = qint64(1) << 40;
+constexpr qint64 largestBlock = headerSize + qint64(largestJournaledChange) * entrySize + checksumSize;
+// Before the log grows past this, database.dat is synced and the log begins
+// anew: room for the largest change, and for two thousand saves of one
+// person between two syncs of database.dat.
+constexpr qint64 checkpointSize = 1024 * 1024;
+static_assert(checkpointSize >= largestBlock);
+// Anything longer is no log of ours and is not worth reading.
+constexpr qint64 largestLog = checkpointSize;
 
 std::uint64_t fnv1a(QByteArrayView bytes)
 {
@@ -38,9 +48,85 @@ T take(QByteArrayView bytes, qsizetype offset)
     return value;
 }
 
+qsizetype blockSize(std::uint32_t count)
+{
+    return headerSize + qsizetype(count) * entrySize + checksumSize;
+}
+
 bool isRecordPosition(qint64 position)
 {
     return position >= 0 && position < largestPosition && position % recordSize == 0;
+}
+
+// The log as this process left it after its last block. While the log is
+// still so, everything in it is in database.dat already and the next block
+// goes after it, found without reading the log; otherwise another copy of
+// the program wrote since, or stopped halfway, and the log is read and
+// replayed before it grows.
+struct OwnLog {
+    std::uint64_t logId = 0; // 0: none
+    std::uint64_t sequence = 0;
+    qint64 lastBlock = 0; // where the last block begins
+    qint64 end = 0;
+    FileIdentity dataFile;
+    qint64 dataSize = 0;
+};
+OwnLog ownLog;
+
+std::uint64_t newLogId()
+{
+    std::uint64_t id = 0;
+    while (id == 0)
+        id = QRandomGenerator::system()->generate64();
+    return id;
+}
+
+LogContents readLog(File& log)
+{
+    QByteArray bytes(qsizetype(std::min(log.size(), largestLog)), Qt::Uninitialized);
+    log.read(0, bytes.data(), bytes.size());
+    return parseLog(bytes);
+}
+
+// The log id and sequence number of a block's header at `offset`; zeros
+// when there is none.
+std::pair<std::uint64_t, std::uint64_t> headerAt(File& log, qint64 size, qint64 offset)
+{
+    char header[24];
+    if (offset + qint64(sizeof header) > size)
+        return {};
+    log.read(offset, header, sizeof header);
+    if (std::memcmp(header, magic, sizeof magic) != 0)
+        return {};
+    return {take<std::uint64_t>(QByteArrayView(header, sizeof header), 8),
+            take<std::uint64_t>(QByteArrayView(header, sizeof header), 16)};
+}
+
+// Whether the log's first block could be a change of this data file: a
+// log left for a file since replaced need not be read.
+bool logMayBelongTo(File& log, const FileIdentity& dataFile)
+{
+    char header[headerSize];
+    if (log.size() < headerSize)
+        return false;
+    log.read(0, header, headerSize);
+    const QByteArrayView bytes(header, headerSize);
+    if (std::memcmp(header, magic, sizeof magic) != 0)
+        return false;
+    const FileIdentity logged{take<std::uint64_t>(bytes, 24), take<std::uint64_t>(bytes, 32)};
+    return !logged.known() || !dataFile.known() || logged == dataFile || take<std::uint32_t>(bytes, 52) == 1;
+}
+
+// Whether the log is as this process left it, for the data file as it left it.
+bool logIsAsLeft(File& log, const FileIdentity& dataFile, qint64 dataSize)
+{
+    if (ownLog.logId == 0 || dataFile != ownLog.dataFile || dataSize != ownLog.dataSize)
+        return false;
+    const qint64 size = log.size();
+    using Header = std::pair<std::uint64_t, std::uint64_t>;
+    return size >= ownLog.end && headerAt(log, size, 0).first == ownLog.logId
+        && headerAt(log, size, ownLog.lastBlock) == Header{ownLog.logId, ownLog.sequence}
+        && headerAt(log, size, ownLog.end) != Header{ownLog.logId, ownLog.sequence + 1};
 }
 
 void writeEntries(File& data, const Journal& change)
@@ -49,28 +135,35 @@ void writeEntries(File& data, const Journal& change)
         data.write(entry.position, reinterpret_cast<const char*>(&entry.record), recordSize);
 }
 
-// Writes and syncs the journal; from then on the change survives a crash.
-void commitJournal(const Journal& change)
+// Writes what `contents` holds into database.dat and syncs it, when the
+// changes were made to the database.dat there is; those of a file since
+// replaced or removed are dropped.
+void complete(const LogContents& contents)
 {
+    if (contents.changes.empty())
+        return;
     FileSystem& fs = fileSystem();
-    const QByteArray bytes = journalBytes(change);
-    auto file = fs.open(journalFileName, OpenMode::CreateNew);
-    try {
-        file->write(0, bytes.constData(), bytes.size());
-        file->syncData();
-        file.reset();
-        // A new name is durable only once its folder is.
-        fs.syncFolder(journalFileName);
-    } catch (const FileError&) {
-        file.reset();
-        try {
-            fs.remove(journalFileName);
-        } catch (const FileError&) {
-            // Left as it is, the journal is finished at the next write, which
-            // is no worse; the first error is the one to report.
-        }
-        throw;
-    }
+    std::unique_ptr<File> data;
+    if (fs.exists(dataFileName))
+        data = fs.open(dataFileName, OpenMode::ReadWrite);
+    const FileIdentity identity = data ? data->identity() : FileIdentity{};
+    if (!contents.belongsTo(identity, data ? data->size() : 0))
+        return;
+    if (!data)
+        data = fs.open(dataFileName, OpenMode::Create);
+    for (const Journal& change : contents.changes)
+        writeEntries(*data, change);
+    data->syncData();
+    if (contents.changes.front().createsFile)
+        fs.syncFolder(dataFileName);
+}
+
+// Makes the block at `offset` no block, so that the log ends before it.
+void dropBlock(File& log, qint64 offset)
+{
+    static constexpr char zeros[sizeof magic] = {};
+    log.write(offset, zeros, sizeof zeros);
+    log.syncData();
 }
 
 // Puts database.dat back as it was before the change.
@@ -93,6 +186,17 @@ void undo(std::unique_ptr<File>& data, const Journal& change, const std::vector<
     data->syncData();
 }
 
+// database.dat holds every change of the log durably: the log begins anew.
+// Without a sync of the log, for the next block goes to the log's start
+// and overwrites the first one; until then a replay writes synced bytes again.
+void checkpoint(File& data, File& log)
+{
+    data.syncData();
+    static constexpr char zeros[sizeof magic] = {};
+    log.write(0, zeros, sizeof zeros);
+    ownLog = {};
+}
+
 } // namespace
 
 qint64 Journal::sizeAfter() const
@@ -103,22 +207,30 @@ qint64 Journal::sizeAfter() const
     return size;
 }
 
-bool Journal::belongsTo(const FileIdentity& identity, qint64 size) const
+bool LogContents::belongsTo(const FileIdentity& identity, qint64 size) const
 {
+    if (changes.empty())
+        return false;
+    const Journal& first = changes.front();
+    qint64 sizeAfter = 0;
+    for (const Journal& change : changes)
+        sizeAfter = std::max(sizeAfter, change.sizeAfter());
     // A change that creates the file may meet it missing or already begun;
     // under the write lock nothing else could have made it.
-    if (createsFile)
-        return size <= sizeAfter();
-    if (dataFile.known() && identity != dataFile)
+    if (first.createsFile)
+        return size <= sizeAfter;
+    if (first.dataFile.known() && identity != first.dataFile)
         return false;
-    return size >= sizeBefore && size <= sizeAfter();
+    return size >= first.sizeBefore && size <= sizeAfter;
 }
 
 QByteArray journalBytes(const Journal& journal)
 {
     QByteArray bytes;
-    bytes.reserve(headerSize + qsizetype(journal.entries.size()) * entrySize + checksumSize);
+    bytes.reserve(blockSize(std::uint32_t(journal.entries.size())));
     bytes.append(magic, sizeof magic);
+    put<std::uint64_t>(bytes, journal.logId);
+    put<std::uint64_t>(bytes, journal.sequence);
     put<std::uint64_t>(bytes, journal.dataFile.device);
     put<std::uint64_t>(bytes, journal.dataFile.inode);
     put<std::int64_t>(bytes, journal.sizeBefore);
@@ -136,17 +248,18 @@ std::optional<Journal> parseJournal(QByteArrayView bytes)
 {
     if (bytes.size() < headerSize + checksumSize || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
         return std::nullopt;
-    const auto count = take<std::uint32_t>(bytes, 32);
-    if (count == 0 || count > largestJournaledChange || (bytes.size() - headerSize - checksumSize) / entrySize != qsizetype(count)
-        || (bytes.size() - headerSize - checksumSize) % entrySize != 0)
+    const auto count = take<std::uint32_t>(bytes, 48);
+    if (count == 0 || count > largestJournaledChange || bytes.size() != blockSize(count))
         return std::nullopt;
     const qsizetype end = bytes.size() - checksumSize;
     if (take<std::uint64_t>(bytes, end) != fnv1a(bytes.first(end)))
         return std::nullopt;
     Journal journal;
-    journal.dataFile = {take<std::uint64_t>(bytes, 8), take<std::uint64_t>(bytes, 16)};
-    journal.sizeBefore = take<std::int64_t>(bytes, 24);
-    const auto createsFile = take<std::uint32_t>(bytes, 36);
+    journal.logId = take<std::uint64_t>(bytes, 8);
+    journal.sequence = take<std::uint64_t>(bytes, 16);
+    journal.dataFile = {take<std::uint64_t>(bytes, 24), take<std::uint64_t>(bytes, 32)};
+    journal.sizeBefore = take<std::int64_t>(bytes, 40);
+    const auto createsFile = take<std::uint32_t>(bytes, 52);
     if (!isRecordPosition(journal.sizeBefore) || createsFile > 1 || (createsFile == 1 && journal.sizeBefore != 0))
         return std::nullopt;
     journal.createsFile = createsFile == 1;
@@ -162,61 +275,158 @@ std::optional<Journal> parseJournal(QByteArrayView bytes)
     return journal;
 }
 
+LogContents parseLog(QByteArrayView bytes)
+{
+    LogContents log;
+    for (;;) {
+        const qsizetype offset = qsizetype(log.end);
+        const qsizetype left = bytes.size() - offset;
+        if (left < headerSize)
+            break;
+        if (std::memcmp(bytes.data() + offset, magic, sizeof magic) != 0)
+            break;
+        const auto logId = take<std::uint64_t>(bytes, offset + 8);
+        const auto sequence = take<std::uint64_t>(bytes, offset + 16);
+        if (!log.changes.empty() && (logId != log.changes.back().logId || sequence != log.changes.back().sequence + 1))
+            break;
+        const auto count = take<std::uint32_t>(bytes, offset + 48);
+        if (count == 0 || count > largestJournaledChange)
+            break;
+        if (left < blockSize(count))
+            break;
+        std::optional<Journal> change = parseJournal(bytes.sliced(offset, blockSize(count)));
+        if (!change)
+            break;
+        if (!log.changes.empty()) {
+            // One file, each change where the one before left it.
+            const Journal& before = log.changes.back();
+            if (before.createsFile || change->createsFile || change->dataFile != before.dataFile
+                || change->sizeBefore != before.sizeAfter())
+                break;
+        }
+        log.changes.push_back(std::move(*change));
+        log.end = offset + blockSize(count);
+    }
+    return log;
+}
+
 void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous)
 {
     FileSystem& fs = fileSystem();
-    commitJournal(change);
+    auto log = fs.open(lockFileName, OpenMode::Create);
+    const bool logWasEmpty = log->size() == 0;
+    const qint64 blockBytes = blockSize(std::uint32_t(change.entries.size()));
+
+    // Where the log ends, and its last block.
+    std::uint64_t logId = 0;
+    std::uint64_t sequence = 0;
+    qint64 end = 0;
+    bool beginAnew = false;
+    if (data && logIsAsLeft(*log, change.dataFile, change.sizeBefore)) {
+        logId = ownLog.logId;
+        sequence = ownLog.sequence;
+        end = ownLog.end;
+    } else if (data && logMayBelongTo(*log, change.dataFile)) {
+        ownLog = {};
+        const LogContents contents = readLog(*log);
+        // The changes of a file that is no longer there are dropped.
+        if (contents.belongsTo(change.dataFile, change.sizeBefore)) {
+            for (const Journal& logged : contents.changes)
+                writeEntries(*data, logged);
+            logId = contents.changes.back().logId;
+            sequence = contents.changes.back().sequence;
+            end = contents.end;
+            // Nothing follows a change that made the file (see below).
+            if (contents.changes.front().createsFile) {
+                fs.syncFolder(dataFileName);
+                beginAnew = true;
+            }
+        }
+    } else {
+        ownLog = {};
+    }
+    if (logId != 0 && (beginAnew || end + blockBytes > checkpointSize)) {
+        checkpoint(*data, *log);
+        logId = 0;
+    }
+
+    Journal block = change;
+    qint64 offset = 0;
+    if (logId == 0) {
+        block.logId = newLogId();
+        block.sequence = 1;
+    } else {
+        block.logId = logId;
+        block.sequence = sequence + 1;
+        offset = end;
+    }
+    const QByteArray bytes = journalBytes(block);
+    try {
+        log->write(offset, bytes.constData(), bytes.size());
+        log->syncData();
+        // The lock file may be new; its name must last as long as the change.
+        if (logWasEmpty)
+            fs.syncFolder(lockFileName);
+    } catch (const FileError&) {
+        ownLog = {};
+        try {
+            dropBlock(*log, offset);
+        } catch (const FileError&) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    // From here on the change survives a crash.
     try {
         if (!data)
             data = fs.open(dataFileName, OpenMode::Create);
         writeEntries(*data, change);
-        data->syncData();
-        if (change.createsFile)
+        if (change.createsFile) {
+            // The log's changes are tied to the file's identity, which a
+            // crash could change while the new name is not durable: the
+            // file is made durable at once, and the log begins anew.
+            data->syncData();
             fs.syncFolder(dataFileName);
+        }
     } catch (const FileError&) {
+        ownLog = {};
         try {
             undo(data, change, previous);
-            fs.remove(journalFileName);
+            dropBlock(*log, offset);
         } catch (const FileError&) {
-            // The journal stays, and the next write completes the change:
-            // better stored late than torn. The first error is the one to report.
+            // The change stays in the log and is completed at the next
+            // start: better stored late than torn. The first error is the one to report.
         }
         throw;
     }
-    try {
-        fs.remove(journalFileName);
-    } catch (const FileError&) {
-        // The change is stored and durable; a journal left behind is
-        // finished again, to the same bytes, before the next write.
+    ownLog = {block.logId, block.sequence, offset, offset + bytes.size(), change.dataFile, block.sizeAfter()};
+    if (change.createsFile) {
+        try {
+            checkpoint(*data, *log);
+        } catch (const FileError&) {
+            // The file and the change are durable; the next write begins
+            // the log anew.
+        }
     }
 }
 
 void finishJournal()
 {
     FileSystem& fs = fileSystem();
-    QByteArray bytes;
-    {
-        auto file = fs.open(journalFileName, OpenMode::ReadOnly);
-        // Anything longer is no journal of ours and is not worth reading.
-        const qint64 largest = headerSize + qint64(largestJournaledChange) * entrySize + checksumSize;
-        bytes.resize(std::min(file->size(), largest + 1));
-        file->read(0, bytes.data(), bytes.size());
-    }
-    if (const std::optional<Journal> change = parseJournal(bytes)) {
-        const bool dataExists = fs.exists(dataFileName);
-        std::unique_ptr<File> data;
-        if (dataExists)
-            data = fs.open(dataFileName, OpenMode::ReadWrite);
-        const FileIdentity identity = data ? data->identity() : FileIdentity{};
-        const qint64 size = data ? data->size() : 0;
-        if (change->belongsTo(identity, size)) {
-            if (!data)
-                data = fs.open(dataFileName, OpenMode::Create);
-            writeEntries(*data, *change);
-            data->syncData();
-            if (change->createsFile)
-                fs.syncFolder(dataFileName);
+    if (fs.exists(journalFileName)) {
+        {
+            auto file = fs.open(journalFileName, OpenMode::ReadOnly);
+            complete(readLog(*file));
         }
+        fs.remove(journalFileName);
     }
-    fs.remove(journalFileName);
+    if (!fs.exists(lockFileName))
+        return;
+    auto log = fs.open(lockFileName, OpenMode::ReadWrite);
+    if (log->size() == 0)
+        return;
+    complete(readLog(*log));
+    log->truncate(0);
+    log->syncData();
+    ownLog = {};
 }

@@ -81,7 +81,7 @@ WriteResult streamInto(File& source, const std::function<bool(Record&)>& keep, q
 
 WriteResult rewriteStoredRecords(const RecordChange& change, const RewriteOptions& options)
 {
-    const WriteLock lock;
+    const WriteLock lock(DataChange::newFile);
     if (!options.ofDamagedFile)
         refuseWhileDamaged();
     FileSystem& fs = fileSystem();
@@ -136,7 +136,7 @@ WriteResult rewriteAllRecords(const std::vector<Record>& records)
 WriteResult rewriteWithout(const IdList& ids, IdList& dropped)
 {
     dropped.clear();
-    const WriteLock lock;
+    const WriteLock lock(DataChange::newFile);
     const auto leftOut = [&](const Record& record) { return std::binary_search(ids.begin(), ids.end(), record.id); };
     qint64 recordCount = 0;
     const auto source = openChecked(
@@ -161,7 +161,7 @@ WriteResult replaceStoredRecords(const std::vector<Record>& records)
         byId.push_back(&record);
     std::sort(byId.begin(), byId.end(), [](const Record* a, const Record* b) { return a->id < b->id; });
 
-    const WriteLock lock;
+    const WriteLock lock(DataChange::newFile);
     qint64 recordCount = 0;
     const auto source = openChecked([](const Record&) {}, recordCount);
     for (const Record* record : byId)

@@ -14,9 +14,11 @@
 #include "store/datacheck.h"
 #include "store/datafolder.h"
 #include "store/fileerror.h"
+#include "store/journal.h"
 #include "store/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -168,9 +170,15 @@ QStringList leftovers()
     return names;
 }
 
+QByteArray logBytes()
+{
+    QFile log(lockFileName);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
 struct Tally {
     int kills = 0;
-    int duringWrite = 0;    // leftovers found right after the kill
+    int leftToFinish = 0;   // the next start found work: leftovers or changes in the log
     int torn = 0;           // records neither before nor after
     int lost = 0;           // reported done but not there
     int damaged = 0;        // the start-up check found the file damaged
@@ -210,8 +218,8 @@ Tally runScenario(Scenario& scenario, const Options& options, std::mt19937& rand
             ++tally.failures;
             continue;
         }
-        if (!leftovers().isEmpty())
-            ++tally.duringWrite;
+        if (!leftovers().isEmpty() || !parseLog(logBytes()).changes.empty())
+            ++tally.leftToFinish;
 
         // The next start.
         const DataFileCheck check = checkDataFile();
@@ -242,14 +250,14 @@ int main(int argc, char** argv)
         const Options options = parseOptions(argc, argv);
         std::mt19937 random(options.seed);
         std::printf("seed %u, %d persons, %d kills per operation\n\n", options.seed, options.persons, options.kills);
-        std::printf("%-22s %6s %13s %5s %5s %8s %19s %9s\n", "operation", "kills", "during write", "torn", "lost",
+        std::printf("%-22s %6s %14s %5s %5s %8s %19s %9s\n", "operation", "kills", "left to finish", "torn", "lost",
                     "damaged", "litter after start", "failures");
         bool clean = true;
         for (const auto& scenario : allScenarios()) {
             if (!options.only.isEmpty() && options.only != QLatin1String(scenario->name()))
                 continue;
             const Tally t = runScenario(*scenario, options, random);
-            std::printf("%-22s %6d %13d %5d %5d %8d %19d %9d\n", scenario->name(), t.kills, t.duringWrite, t.torn,
+            std::printf("%-22s %6d %14d %5d %5d %8d %19d %9d\n", scenario->name(), t.kills, t.leftToFinish, t.torn,
                         t.lost, t.damaged, t.litterAfterStart, t.failures);
             std::fflush(stdout);
             clean = clean && t.torn == 0 && t.lost == 0 && t.damaged == 0 && t.litterAfterStart == 0

@@ -1,6 +1,6 @@
-// database.jnl as any bytes: a journal is taken only when whole, then it
-// reads back to the same bytes, and finishing it leaves no journal and a
-// data file of whole records.
+// database.jnl and the log in database.lock as any bytes: a change is taken
+// only when whole, then it reads back to the same bytes; finishing either
+// leaves no journal, an empty log and a data file of whole records.
 
 #include "memoryfilesystem.h"
 
@@ -16,12 +16,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const std::optional<Journal> journal = parseJournal(bytes);
     if (journal && journalBytes(*journal) != bytes)
         std::abort();
-
-    MemoryFileSystem disk;
-    disk.setFile(dataFileName, QByteArray(3 * recordSize, '\0'));
-    disk.setFile(journalFileName, bytes);
-    (void)checkDataFile();
-    if (disk.exists(journalFileName) || disk.file(dataFileName).size() % recordSize != 0)
+    const LogContents log = parseLog(bytes);
+    QByteArray logged;
+    for (const Journal& change : log.changes)
+        logged += journalBytes(change);
+    if (logged != bytes.first(log.end))
         std::abort();
+
+    for (const QString& name : {journalFileName, lockFileName}) {
+        MemoryFileSystem disk;
+        disk.setFile(dataFileName, QByteArray(3 * recordSize, '\0'));
+        disk.setFile(name, bytes);
+        (void)checkDataFile();
+        if (disk.exists(journalFileName) || disk.file(dataFileName).size() % recordSize != 0)
+            std::abort();
+        if (name == lockFileName && !disk.file(lockFileName).isEmpty())
+            std::abort();
+    }
     return 0;
 }

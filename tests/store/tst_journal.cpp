@@ -38,6 +38,7 @@ struct Leftover {
     QByteArray data;   // null: no database.dat
     bool journalCutShort = false;
     bool journalOfAnotherFile = false;
+    bool inLog = false; // in the lock file, where this version keeps it, not in database.jnl
 };
 
 } // namespace
@@ -109,13 +110,21 @@ private slots:
         QTest::newRow("journal of a file since replaced") << Leftover{before, false, true} << before;
         QTest::newRow("file longer than the change") << Leftover{appended + appended.first(recordSize)}
                                                      << appended + appended.first(recordSize);
+        QTest::newRow("log: save, torn record") << Leftover{torn, false, false, true} << saved;
+        QTest::newRow("log: append, cut short") << Leftover{appended.first(before.size() + 100), false, false, true}
+                                                << appended;
+        QTest::newRow("log: first person, no file yet") << Leftover{QByteArray(), false, false, true}
+                                                        << bytes({person(1)});
+        QTest::newRow("log: cut short") << Leftover{before, true, false, true} << before;
+        QTest::newRow("log: of a file since replaced") << Leftover{before, false, true, true} << before;
     }
 
     void leftoverIsFinishedAtTheNextStart()
     {
         QFETCH(Leftover, leftover);
         QFETCH(QByteArray, finished);
-        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        QString row = QString::fromLatin1(QTest::currentDataTag());
+        row.remove(QStringLiteral("log: "));
 
         Journal journal;
         if (row.startsWith(u"first")) {
@@ -135,13 +144,128 @@ private slots:
         QByteArray journalContents = journalBytes(journal);
         if (leftover.journalCutShort)
             journalContents.chop(1);
-        writeFileBytes(journalFileName, journalContents);
+        writeFileBytes(leftover.inLog ? lockFileName : journalFileName, journalContents);
         if (!leftover.data.isNull())
             writeFileBytes(dataFileName, leftover.data);
 
         (void)checkDataFile();
         QCOMPARE(fileBytes(dataFileName), finished);
         QVERIFY(!QFile::exists(journalFileName));
+        if (leftover.inLog)
+            QCOMPARE(fileBytes(lockFileName), QByteArray());
+    }
+
+    // A save syncs only the log: the records it wrote into database.dat may
+    // be lost with the page cache in a power cut, and the next start puts
+    // them back from the log. A log block cut short is a save that had not
+    // begun to write database.dat.
+    void savesLostFromDataAreReplayedFromTheLog_data()
+    {
+        QTest::addColumn<bool>("lastBlockCutShort");
+        QTest::newRow("all saves reported done") << false;
+        QTest::newRow("crash while the last save wrote the log") << true;
+    }
+    void savesLostFromDataAreReplayedFromTheLog()
+    {
+        QFETCH(bool, lastBlockCutShort);
+        const QByteArray synced = bytes({person(1), person(2), person(3)});
+        writeFileBytes(dataFileName, synced);
+        (void)checkDataFile();
+
+        const auto save = [](const Record& record) {
+            Person p;
+            p.record = record;
+            savePerson(p);
+        };
+        save(person(2, u"Brno"));
+        Record fourth = person(4, u"Ostrava");
+        fourth.id = 0; // appended, as 4
+        save(fourth);
+        save(person(1, u"Plzeň"));
+        const QByteArray beforeLast = fileBytes(dataFileName);
+        save(person(3, u"Kolín"));
+        const QByteArray all = bytes({person(1, u"Plzeň"), person(2, u"Brno"), person(3, u"Kolín"), person(4, u"Ostrava")});
+        QCOMPARE(fileBytes(dataFileName), all);
+
+        QByteArray log = fileBytes(lockFileName);
+        QCOMPARE(parseLog(log).changes.size(), size_t(4));
+        if (lastBlockCutShort)
+            log.chop(1);
+        QByteArray torn = synced;
+        torn.replace(150, 3, "Ost");
+        writeFileBytes(dataFileName, torn);
+        writeFileBytes(lockFileName, log);
+
+        QVERIFY(!checkDataFile().damaged);
+        QCOMPARE(fileBytes(dataFileName), lastBlockCutShort ? beforeLast : all);
+        QCOMPARE(fileBytes(lockFileName), QByteArray());
+    }
+
+    // Once database.dat is synced the log begins anew at the lock file's
+    // start, over the blocks before: none of those may ever be replayed.
+    void blocksOfAnEarlierLogAreNeverReplayed()
+    {
+        std::vector<Record> records;
+        for (std::int32_t id = 1; id <= std::int32_t(largestJournaledChange); ++id)
+            records.push_back(person(id));
+        writeFileBytes(dataFileName, bytes(records));
+        (void)checkDataFile();
+        // Three of the largest changes do not fit into one log: the third
+        // begins it anew over the first, and the second lies whole after it.
+        for (const QStringView town : {u"Staré", u"Starší", u"Nové"}) {
+            for (Record& r : records)
+                setFieldText(town, r.town);
+            QVERIFY(!saveStoredRecords(records).hasWarning());
+        }
+        const QByteArray log = fileBytes(lockFileName);
+        const LogContents contents = parseLog(log);
+        QCOMPARE(contents.changes.size(), size_t(1));
+        QVERIFY(parseJournal(log.sliced(contents.end, contents.end)));
+
+        QByteArray torn = fileBytes(dataFileName);
+        torn.replace(recordSize + 150, 4, "Star");
+        writeFileBytes(dataFileName, torn);
+        const DataFileCheck check = checkDataFile();
+        QVERIFY2(!check.damaged, qPrintable(check.problem));
+        QCOMPARE(fileBytes(dataFileName), bytes(records));
+    }
+
+    // A whole-file rewrite first completes the log and empties it durably, so
+    // that no change of the old file is ever replayed into the new one.
+    void aRewriteEmptiesTheLogFirst()
+    {
+        writeFileBytes(dataFileName, bytes({person(1), person(2), person(3)}));
+        (void)checkDataFile();
+        Person p;
+        p.record = person(2, u"Brno");
+        savePerson(p);
+        QVERIFY(!parseLog(fileBytes(lockFileName)).changes.empty());
+        (void)rewriteAllRecords({person(2, u"Brno"), person(3)});
+        QCOMPARE(fileBytes(lockFileName), QByteArray());
+        const QByteArray rewritten = fileBytes(dataFileName);
+        QVERIFY(!checkDataFile().damaged);
+        QCOMPARE(fileBytes(dataFileName), rewritten);
+    }
+
+    // Another copy of the program wrote the log's last change, or stopped
+    // before it reached database.dat: the next write completes it first.
+    void changesOfAnotherCopyAreCompletedBeforeTheNextWrite()
+    {
+        writeFileBytes(dataFileName, bytes({person(1), person(2)}));
+        (void)checkDataFile();
+        Journal theirs;
+        theirs.dataFile = identityOf(dataFileName);
+        theirs.sizeBefore = 2 * recordSize;
+        theirs.logId = 77;
+        theirs.sequence = 1;
+        theirs.entries = {{0, person(1, u"Brno")}};
+        writeFileBytes(lockFileName, journalBytes(theirs));
+
+        Person p;
+        p.record = person(2, u"Jihlava");
+        savePerson(p);
+        QCOMPARE(fileBytes(dataFileName), bytes({person(1, u"Brno"), person(2, u"Jihlava")}));
+        QCOMPARE(parseLog(fileBytes(lockFileName)).changes.size(), size_t(2));
     }
 
     void leftoverIsFinishedBeforeTheNextWrite()
