@@ -5,7 +5,8 @@
 // run: one streamed read, the collation sort of the names, std::sort by date,
 // one positioned write with fsync (or the records a command must write, each
 // at its place, and one fsync), one durable rewrite. The floor is measured
-// right before each run of the command, so that a machine shared with other
+// right before each run of the command (after putting back the file an
+// earlier run changed), so that a machine shared with other
 // work slows both alike; the medians of three runs are reported.
 // bench/run.sh turns the output into a table.
 
@@ -67,7 +68,7 @@ struct Stage {
     std::vector<double> dates;
     Record middle;
     std::vector<ReminderLine> dismissed; // 100 lines of the reminder list, dismissed
-    std::vector<Record> dismissedRecords; // what closing the window must write for them
+    std::vector<Record> dismissedRecords; // the records closing the window must write
     PersonEntries alphabetical; // the list as a start-up loads it
     PersonEntries entries; // a copy to sort
     // The window's list, loaded once; the commands below change it in place.
@@ -105,11 +106,10 @@ Stage& stageFor(std::int64_t count)
     settings.nameDayReminderDays = benchReminderDays;
     stage.dismissed = buildReminders(records, benchWorkingDate(), settings).lines;
     stage.dismissed.resize(std::min<size_t>(stage.dismissed.size(), 100));
-    for (ReminderLine& line : stage.dismissed) {
+    for (ReminderLine& line : stage.dismissed)
         line.tag.person.reminded = 1;
-        Record& record = records[size_t(line.tag.person.id - 1)];
-        (line.tag.kind == ReminderKind::birthday ? record.birthdayReminded : record.nameDayReminded) = 1;
-    }
+    // As they are stored: the floor writes as many bytes at the same places
+    // and leaves the file as the command finds it.
     for (const Record& record : records)
         if (std::any_of(stage.dismissed.begin(), stage.dismissed.end(),
                         [&](const ReminderLine& line) { return line.tag.person.id == record.id; }))
@@ -426,9 +426,12 @@ void registerAll()
                 std::vector<double> times;
                 for (auto _ : state) {
                     for (int run = 0; run < 3; ++run) {
-                        floors.push_back(measureFloor(command.floors, stage));
+                        // After the restore: writing back the whole file
+                        // keeps the disk busy for a moment after its fsync,
+                        // which both are to meet alike.
                         if (command.restoresFile)
                             stage.file->restore();
+                        floors.push_back(measureFloor(command.floors, stage));
                         if (command.prepare)
                             command.prepare(stage);
                         times.push_back(secondsOf([&] { command.work(stage); }));

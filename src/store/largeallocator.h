@@ -14,6 +14,15 @@
 // 2 MB instead of one per 4 KB. On a virtual machine a fault costs tens of
 // microseconds, which made filling such an array slower than the work done
 // in it. Smaller arrays come from the ordinary heap.
+//
+// A few freed mappings are kept for the next array of about their size: a
+// list sorted again and again would otherwise fault in and clear its
+// scratch memory on every sort, where the heap reuses its pages.
+
+// Memory of at least `bytes`: a kept mapping of the same size or a new one.
+[[nodiscard]] void* mapLarge(std::size_t bytes);
+// Keeps the mapping of mapLarge(bytes) for reuse, or unmaps it.
+void unmapLarge(void* memory, std::size_t bytes) noexcept;
 template <typename T>
 class LargeAllocator
 {
@@ -30,13 +39,8 @@ public:
     {
 #ifdef __linux__
         const std::size_t bytes = count * sizeof(T);
-        if (bytes >= mappedFrom) {
-            void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (memory == MAP_FAILED)
-                throw std::bad_alloc();
-            ::madvise(memory, bytes, MADV_HUGEPAGE);
-            return static_cast<T*>(memory);
-        }
+        if (bytes >= mappedFrom)
+            return static_cast<T*>(mapLarge(bytes));
 #endif
         return std::allocator<T>().allocate(count);
     }
@@ -46,7 +50,7 @@ public:
 #ifdef __linux__
         const std::size_t bytes = count * sizeof(T);
         if (bytes >= mappedFrom) {
-            ::munmap(memory, bytes);
+            unmapLarge(memory, bytes);
             return;
         }
 #endif
