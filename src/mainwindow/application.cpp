@@ -6,6 +6,7 @@
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
 #include "reminders/gui/loginreminder.h"
+#include "store/datafolder.h"
 #include "widgets/screenfit.h"
 
 #include <QApplication>
@@ -48,9 +49,15 @@ int runApplication(int argc, char* argv[])
         arguments.removeFirst();
     if (isLoginReminderStart(arguments)) {
         remindAtLogin();
+        closeDataFolder();
         return 0;
     }
-    MainWindow window(arguments);
-    window.show();
-    return application.exec();
+    int exitCode = 0;
+    {
+        MainWindow window(arguments);
+        window.show();
+        exitCode = application.exec();
+    }
+    closeDataFolder();
+    return exitCode;
 }

@@ -34,3 +34,15 @@ void recoverDataFolder()
         if (fs.exists(name))
             fs.remove(name);
 }
+
+void closeDataFolder() noexcept
+{
+    try {
+        if (!fileSystem().exists(lockFileName))
+            return;
+        const auto lock = fileSystem().lock(lockFileName);
+        finishJournal();
+    } catch (const FileError&) {
+        // The next start completes the log.
+    }
+}

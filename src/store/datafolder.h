@@ -49,3 +49,9 @@ private:
 // replaced by them). When another copy holds the lock they are its own
 // and are left alone.
 void recoverDataFolder();
+
+// At the program's end: database.dat is synced and the log emptied, so that
+// a closed program leaves only whole files behind (a backup put back by
+// hand is never taken for the file the log belongs to). When another copy
+// holds the lock, or the sync fails, the log stays for the next start.
+void closeDataFolder() noexcept;

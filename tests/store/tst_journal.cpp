@@ -1,6 +1,7 @@
 #include "store/database.h"
 #include "store/datacheck.h"
 #include "store/fileerror.h"
+#include "store/datafolder.h"
 #include "store/journal.h"
 #include "store/settings.h"
 #include "support/workingdirectory.h"
@@ -245,6 +246,30 @@ private slots:
         const QByteArray rewritten = fileBytes(dataFileName);
         QVERIFY(!checkDataFile().damaged);
         QCOMPARE(fileBytes(dataFileName), rewritten);
+    }
+
+    // The help says: close the program, put database.bak in database.dat's
+    // place. Written into the same file, the backup must not receive the
+    // changes the log held for the file it replaced.
+    void aBackupPutBackAfterTheProgramClosedStaysAsItIs()
+    {
+        writeFileBytes(dataFileName, bytes({person(1), person(2), person(3)}));
+        (void)checkDataFile();
+        (void)rewriteRecords([](const std::vector<Record>& records) {
+            return std::optional(std::vector<Record>{records[0], records[2]});
+        });
+        Record newcomer = person(9, u"Tábor");
+        newcomer.id = 0;
+        Person p;
+        p.record = newcomer;
+        savePerson(p);
+        closeDataFolder();
+        QCOMPARE(fileBytes(lockFileName), QByteArray());
+
+        const QByteArray backup = fileBytes(backupFileName);
+        writeFileBytes(dataFileName, backup);
+        QVERIFY(!checkDataFile().damaged);
+        QCOMPARE(fileBytes(dataFileName), backup);
     }
 
     // Another copy of the program wrote the log's last change, or stopped
