@@ -127,6 +127,29 @@ std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLoc
 
 namespace {
 
+// Sorts the places of one date's persons. At a million persons a date has
+// some twenty-five of them, and a comparison sort of so few unordered numbers
+// spends its time in mispredicted jumps. Places are distinct: each one's
+// rank is the count of those before it, counted without a jump.
+void sortPlaces(std::vector<int>& places)
+{
+    const size_t n = places.size();
+    if (n < 2)
+        return;
+    if (n > 32) {
+        std::sort(places.begin(), places.end());
+        return;
+    }
+    std::array<int, 32> given;
+    std::copy(places.begin(), places.end(), given.begin());
+    for (size_t i = 0; i < n; ++i) {
+        size_t rank = 0;
+        for (size_t j = 0; j < n; ++j)
+            rank += size_t(given[j] < given[i]);
+        places[rank] = given[i];
+    }
+}
+
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
 // The selection sort takes the dates of the smallest key remaining one by
 // one, each time the first of them at or after the place it fills, and swaps
@@ -160,7 +183,7 @@ LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
                 __builtin_prefetch(&place[size_t(at[filled + (k - first) + ahead])]);
             places.push_back(place[size_t(indexOf(sorted[k]))]);
         }
-        std::sort(places.begin(), places.end());
+        sortPlaces(places);
         for (size_t j = 0; j < places.size(); ++j) {
             if (j + ahead / 2 < places.size())
                 __builtin_prefetch(&at[size_t(places[j + ahead / 2])]);

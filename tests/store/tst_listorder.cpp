@@ -199,8 +199,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("ruznych");
         QTest::addColumn<bool>("oldestFirst");
-        for (const int count : { 2, 3, 7, 64, 65, 500 })
-            for (const int ruznych : { 2, 5, 1000 })
+        for (const int count : { 2, 3, 7, 64, 65, 500, 3000 })
+            for (const int ruznych : { 2, 5, 100, 1000 })
                 for (const bool oldestFirst : { true, false })
                     QTest::addRow("%d persons, %d dates, %s", count, ruznych, oldestFirst ? "oldest" : "youngest")
                         << count << ruznych << oldestFirst;
