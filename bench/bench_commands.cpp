@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,14 +107,15 @@ Stage& stageFor(std::int64_t count)
     settings.nameDayReminderDays = benchReminderDays;
     stage.dismissed = buildReminders(records, benchWorkingDate(), settings).lines;
     stage.dismissed.resize(std::min<size_t>(stage.dismissed.size(), 100));
-    for (ReminderLine& line : stage.dismissed)
+    std::set<std::int32_t> dismissedIds;
+    for (ReminderLine& line : stage.dismissed) {
         line.tag.person.reminded = 1;
+        dismissedIds.insert(line.tag.person.id);
+    }
     // As they are stored: the floor writes as many bytes at the same places
     // and leaves the file as the command finds it.
-    for (const Record& record : records)
-        if (std::any_of(stage.dismissed.begin(), stage.dismissed.end(),
-                        [&](const ReminderLine& line) { return line.tag.person.id == record.id; }))
-            stage.dismissedRecords.push_back(record);
+    for (const std::int32_t id : dismissedIds)
+        stage.dismissedRecords.push_back(records[size_t(id - 1)]);
     for (const Record& z : records)
         stage.alphabetical.append(z, false);
     stage.alphabetical.sortAlphabetically();

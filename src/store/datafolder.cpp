@@ -24,7 +24,7 @@ void recoverDataFolder()
         return;
     std::unique_ptr<FileLock> lock;
     try {
-        lock = fileSystem().lock(lockFileName);
+        lock = fs.lock(lockFileName);
     } catch (const FileError&) {
         // Not ours to clean up now; the next write or start tries again.
         return;
@@ -38,10 +38,7 @@ void recoverDataFolder()
 void closeDataFolder() noexcept
 {
     try {
-        if (!fileSystem().exists(lockFileName))
-            return;
-        const auto lock = fileSystem().lock(lockFileName);
-        finishJournal();
+        recoverDataFolder();
     } catch (const FileError&) {
         // The next start completes the log.
     }

@@ -50,8 +50,9 @@ private:
 // and are left alone.
 void recoverDataFolder();
 
-// At the program's end: database.dat is synced and the log emptied, so that
-// a closed program leaves only whole files behind (a backup put back by
-// hand is never taken for the file the log belongs to). When another copy
-// holds the lock, or the sync fails, the log stays for the next start.
+// At the program's end the same as at the next start: database.dat is
+// synced and the log emptied, so that a closed program leaves only whole
+// files behind (a backup put back by hand is never taken for the file the
+// log belongs to). When another copy holds the lock, or the sync fails, the
+// log stays for the next start.
 void closeDataFolder() noexcept;

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,29 @@ qsizetype blockSize(std::uint32_t count)
     return headerSize + qsizetype(count) * entrySize + checksumSize;
 }
 
+// The fields of a block before its entries, from its first headerSize bytes;
+// nullopt when they are no block's.
+struct BlockHeader {
+    std::uint64_t logId = 0;
+    std::uint64_t sequence = 0;
+    FileIdentity dataFile;
+    qint64 sizeBefore = 0;
+    std::uint32_t count = 0;
+    std::uint32_t createsFile = 0;
+};
+
+std::optional<BlockHeader> readHeader(QByteArrayView bytes)
+{
+    if (bytes.size() < headerSize || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
+        return std::nullopt;
+    return BlockHeader{take<std::uint64_t>(bytes, 8),
+                       take<std::uint64_t>(bytes, 16),
+                       {take<std::uint64_t>(bytes, 24), take<std::uint64_t>(bytes, 32)},
+                       take<std::int64_t>(bytes, 40),
+                       take<std::uint32_t>(bytes, 48),
+                       take<std::uint32_t>(bytes, 52)};
+}
+
 bool isRecordPosition(qint64 position)
 {
     return position >= 0 && position < largestPosition && position % recordSize == 0;
@@ -88,33 +113,16 @@ LogContents readLog(File& log)
     return parseLog(bytes);
 }
 
-// The log id and sequence number of a block's header at `offset`; zeros
-// when there is none.
+// The log id and sequence number of the block at `offset`; zeros when
+// there is none.
 std::pair<std::uint64_t, std::uint64_t> headerAt(File& log, qint64 size, qint64 offset)
 {
-    char header[24];
-    if (offset + qint64(sizeof header) > size)
+    char bytes[headerSize];
+    if (offset + headerSize > size)
         return {};
-    log.read(offset, header, sizeof header);
-    if (std::memcmp(header, magic, sizeof magic) != 0)
-        return {};
-    return {take<std::uint64_t>(QByteArrayView(header, sizeof header), 8),
-            take<std::uint64_t>(QByteArrayView(header, sizeof header), 16)};
-}
-
-// Whether the log's first block could be a change of this data file: a
-// log left for a file since replaced need not be read.
-bool logMayBelongTo(File& log, const FileIdentity& dataFile)
-{
-    char header[headerSize];
-    if (log.size() < headerSize)
-        return false;
-    log.read(0, header, headerSize);
-    const QByteArrayView bytes(header, headerSize);
-    if (std::memcmp(header, magic, sizeof magic) != 0)
-        return false;
-    const FileIdentity logged{take<std::uint64_t>(bytes, 24), take<std::uint64_t>(bytes, 32)};
-    return !logged.known() || !dataFile.known() || logged == dataFile || take<std::uint32_t>(bytes, 52) == 1;
+    log.read(offset, bytes, headerSize);
+    const std::optional<BlockHeader> header = readHeader(QByteArrayView(bytes, headerSize));
+    return header ? std::pair(header->logId, header->sequence) : std::pair<std::uint64_t, std::uint64_t>();
 }
 
 // Whether the log is as this process left it, for the data file as it left it.
@@ -159,10 +167,16 @@ void complete(const LogContents& contents)
 }
 
 // Makes the block at `offset` no block, so that the log ends before it.
-void dropBlock(File& log, qint64 offset)
+void clearMark(File& log, qint64 offset)
 {
     static constexpr char zeros[sizeof magic] = {};
     log.write(offset, zeros, sizeof zeros);
+}
+
+// The same, durably: for a block whose change failed.
+void dropBlock(File& log, qint64 offset)
+{
+    clearMark(log, offset);
     log.syncData();
 }
 
@@ -192,8 +206,7 @@ void undo(std::unique_ptr<File>& data, const Journal& change, const std::vector<
 void checkpoint(File& data, File& log)
 {
     data.syncData();
-    static constexpr char zeros[sizeof magic] = {};
-    log.write(0, zeros, sizeof zeros);
+    clearMark(log, 0);
     ownLog = {};
 }
 
@@ -246,23 +259,24 @@ QByteArray journalBytes(const Journal& journal)
 
 std::optional<Journal> parseJournal(QByteArrayView bytes)
 {
-    if (bytes.size() < headerSize + checksumSize || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
+    const std::optional<BlockHeader> header = readHeader(bytes);
+    if (!header)
         return std::nullopt;
-    const auto count = take<std::uint32_t>(bytes, 48);
+    const std::uint32_t count = header->count;
     if (count == 0 || count > largestJournaledChange || bytes.size() != blockSize(count))
         return std::nullopt;
     const qsizetype end = bytes.size() - checksumSize;
     if (take<std::uint64_t>(bytes, end) != fnv1a(bytes.first(end)))
         return std::nullopt;
     Journal journal;
-    journal.logId = take<std::uint64_t>(bytes, 8);
-    journal.sequence = take<std::uint64_t>(bytes, 16);
-    journal.dataFile = {take<std::uint64_t>(bytes, 24), take<std::uint64_t>(bytes, 32)};
-    journal.sizeBefore = take<std::int64_t>(bytes, 40);
-    const auto createsFile = take<std::uint32_t>(bytes, 52);
-    if (!isRecordPosition(journal.sizeBefore) || createsFile > 1 || (createsFile == 1 && journal.sizeBefore != 0))
+    journal.logId = header->logId;
+    journal.sequence = header->sequence;
+    journal.dataFile = header->dataFile;
+    journal.sizeBefore = header->sizeBefore;
+    if (!isRecordPosition(journal.sizeBefore) || header->createsFile > 1
+        || (header->createsFile == 1 && journal.sizeBefore != 0))
         return std::nullopt;
-    journal.createsFile = createsFile == 1;
+    journal.createsFile = header->createsFile == 1;
     journal.entries.resize(count);
     for (qsizetype i = 0; i < qsizetype(count); ++i) {
         JournalEntry& entry = journal.entries[size_t(i)];
@@ -280,19 +294,14 @@ LogContents parseLog(QByteArrayView bytes)
     LogContents log;
     for (;;) {
         const qsizetype offset = qsizetype(log.end);
-        const qsizetype left = bytes.size() - offset;
-        if (left < headerSize)
+        const std::optional<BlockHeader> header = readHeader(bytes.sliced(offset));
+        if (!header)
             break;
-        if (std::memcmp(bytes.data() + offset, magic, sizeof magic) != 0)
+        if (!log.changes.empty()
+            && (header->logId != log.changes.back().logId || header->sequence != log.changes.back().sequence + 1))
             break;
-        const auto logId = take<std::uint64_t>(bytes, offset + 8);
-        const auto sequence = take<std::uint64_t>(bytes, offset + 16);
-        if (!log.changes.empty() && (logId != log.changes.back().logId || sequence != log.changes.back().sequence + 1))
-            break;
-        const auto count = take<std::uint32_t>(bytes, offset + 48);
-        if (count == 0 || count > largestJournaledChange)
-            break;
-        if (left < blockSize(count))
+        const std::uint32_t count = header->count;
+        if (count == 0 || count > largestJournaledChange || bytes.size() - offset < blockSize(count))
             break;
         std::optional<Journal> change = parseJournal(bytes.sliced(offset, blockSize(count)));
         if (!change)
@@ -326,9 +335,9 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
         logId = ownLog.logId;
         sequence = ownLog.sequence;
         end = ownLog.end;
-    } else if (data && logMayBelongTo(*log, change.dataFile)) {
+    } else {
         ownLog = {};
-        const LogContents contents = readLog(*log);
+        const LogContents contents = data ? readLog(*log) : LogContents{};
         // The changes of a file that is no longer there are dropped.
         if (contents.belongsTo(change.dataFile, change.sizeBefore)) {
             for (const Journal& logged : contents.changes)
@@ -342,8 +351,6 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
                 beginAnew = true;
             }
         }
-    } else {
-        ownLog = {};
     }
     if (logId != 0 && (beginAnew || end + blockBytes > checkpointSize)) {
         checkpoint(*data, *log);

@@ -53,23 +53,25 @@ void* mapLarge(std::size_t bytes)
 void unmapLarge(void* memory, std::size_t bytes) noexcept
 {
     const std::size_t size = mappedSize(bytes);
-    if (size <= keptAtMost) {
-        const std::lock_guard lock(keptMutex);
-        // The oldest go first until the new one fits.
-        for (auto mapping = kept.rbegin(); mapping != kept.rend() && (keptBytes + size > keptAtMost || kept.back().memory);
-             ++mapping) {
-            if (mapping->memory) {
-                ::munmap(mapping->memory, mapping->bytes);
-                keptBytes -= mapping->bytes;
-                *mapping = {};
-            }
-        }
-        std::move_backward(kept.begin(), kept.end() - 1, kept.end());
-        kept.front() = {memory, size};
-        keptBytes += size;
+    if (size > keptAtMost) {
+        ::munmap(memory, size);
         return;
     }
-    ::munmap(memory, size);
+    const std::lock_guard lock(keptMutex);
+    const auto drop = [](Kept& mapping) {
+        if (mapping.memory) {
+            ::munmap(mapping.memory, mapping.bytes);
+            keptBytes -= mapping.bytes;
+            mapping = {};
+        }
+    };
+    // The oldest goes, and more of the oldest until the new one fits.
+    drop(kept.back());
+    for (auto mapping = kept.rbegin(); mapping != kept.rend() && keptBytes + size > keptAtMost; ++mapping)
+        drop(*mapping);
+    std::move_backward(kept.begin(), kept.end() - 1, kept.end());
+    kept.front() = {memory, size};
+    keptBytes += size;
 }
 
 #endif

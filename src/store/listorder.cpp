@@ -167,27 +167,15 @@ LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
     LargeVector<int> place(at);
     std::vector<int> places;
     size_t filled = 0;
-    // The places of dates taken a little later are read ahead: at a million
-    // dates `place` and `at` are far beyond the cache, and each look-up
-    // would wait for memory in turn.
-    constexpr size_t ahead = 16;
     for (size_t first = 0; first < n;) {
         size_t end = first + 1;
         while (end < n && sameKey(sorted[end], sorted[first]))
             ++end;
         places.clear();
-        for (size_t k = first; k < end; ++k) {
-            if (k + ahead < n)
-                __builtin_prefetch(&place[size_t(indexOf(sorted[k + ahead]))]);
-            if (filled + (k - first) + ahead < n)
-                __builtin_prefetch(&place[size_t(at[filled + (k - first) + ahead])]);
+        for (size_t k = first; k < end; ++k)
             places.push_back(place[size_t(indexOf(sorted[k]))]);
-        }
         sortPlaces(places);
-        for (size_t j = 0; j < places.size(); ++j) {
-            if (j + ahead / 2 < places.size())
-                __builtin_prefetch(&at[size_t(places[j + ahead / 2])]);
-            const int from = places[j];
+        for (const int from : places) {
             if (size_t(from) != filled) {
                 std::swap(at[filled], at[size_t(from)]);
                 place[size_t(at[filled])] = int(filled);
@@ -368,12 +356,8 @@ void PersonEntries::arrange(const Order& order)
 {
     std::vector<Entry, LargeAllocator<Entry>> arranged;
     arranged.reserve(m_entries.size());
-    constexpr size_t ahead = 16;
-    for (size_t i = 0; i < size_t(order.size()); ++i) {
-        if (i + ahead < size_t(order.size()))
-            __builtin_prefetch(&m_entries[size_t(order[i + ahead])]);
-        arranged.push_back(m_entries[size_t(order[i])]);
-    }
+    for (const int row : order)
+        arranged.push_back(m_entries[size_t(row)]);
     m_entries = std::move(arranged);
 }
 
