@@ -372,13 +372,15 @@ void TestReminders::sameAsEachOccasionAlone()
     std::vector<Record> records;
     for (int id = 1; id <= 3000; ++id) {
         const auto someDay = [&] {
-            switch (rng.bounded(4)) {
+            switch (rng.bounded(5)) {
             case 0: // around the working date, births still to come among them
                 return today.addDays(rng.bounded(40) - 20).addYears(-int(rng.bounded(3)));
             case 1: // 29 February
                 return QDate(1904 + 4 * int(rng.bounded(30)), 2, 29);
             case 2: // the turn of a year
                 return QDate(1950 + int(rng.bounded(60)), rng.bounded(2) ? 12 : 1, rng.bounded(2) ? 31 : 1);
+            case 3: // any year the program holds: days far apart share a slot of the run's table
+                return QDate(1 + int(rng.bounded(9998)), 1, 1).addDays(rng.bounded(365));
             default:
                 return QDate(1900 + int(rng.bounded(130)), 1, 1).addDays(rng.bounded(365));
             }
