@@ -9,9 +9,6 @@
 namespace {
 // Julian day number of 30.12.1899, the day the stored values count from.
 constexpr qint64 julianDayZero = 2415019;
-// The same day counted from 1.3.0000, the start of an era of 400 years,
-// for the conversions by integer arithmetic.
-constexpr std::int64_t dayZeroFromEraStart = 693899;
 } // namespace
 
 int wholeDays(double date)
@@ -39,15 +36,11 @@ double fromQDate(QDate date)
 // the file; years as QDate numbers them: the year before 1 is -1.
 DateParts splitDate(double date)
 {
-    const std::int64_t z = std::int64_t(wholeDays(date)) + dayZeroFromEraStart;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 = March
-    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    const MarchYearDay marchDay = marchYearDay(wholeDays(date));
+    const int shiftedMonth = (5 * marchDay.dayOfYear + 2) / 153; // 0 = March
+    const int day = marchDay.dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    const int month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    int year = int(marchDay.year + (month <= 2 ? 1 : 0));
     if (year <= 0)
         --year;
     return {year, month, day};

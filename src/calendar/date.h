@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cstdint>
+
 // Date values count whole days since 30.12.1899 (day 0) in the Gregorian
 // calendar, as the records store them; 0 in a record means "not given".
 
@@ -40,6 +42,28 @@ struct DateParts {
 [[nodiscard]] int wholeDays(double date);
 
 [[nodiscard]] DateParts splitDate(double date);
+
+// Day 0 (30.12.1899) counted from 1.3.0000, where an era of 400 years begins.
+inline constexpr std::int64_t dayZeroFromEraStart = 693899;
+
+// A day counted in years that begin on 1 March, so that 29 February is the
+// last day of its year: `dayOfYear` 0 is 1 March, 305 is 31 December, 365 is
+// 29 February. A day and month hold the same place in every year, leap or
+// common, and a table of 366 places serves any year. By integer arithmetic.
+struct MarchYearDay {
+    std::int64_t year = 0; // the year 1 March begins, counted from 0
+    int dayOfYear = 0;
+};
+
+[[nodiscard]] constexpr MarchYearDay marchYearDay(int wholeDays)
+{
+    const std::int64_t z = std::int64_t(wholeDays) + dayZeroFromEraStart;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    return {yearOfEra + era * 400, int(dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100))};
+}
+
 [[nodiscard]] double makeDate(int year, int month, int day);
 
 [[nodiscard]] QDate toQDate(double date);

@@ -16,76 +16,64 @@
 
 namespace {
 
-struct Occasion {
-    ReminderKind kind;
-    std::uint8_t enabled;
-    double date;
-    std::uint8_t Record::*reminded;
-    int limit;
-};
-
-// daysToAnniversary() and the years from a date to its coming anniversary,
-// worked out once for the working date: both depend on a date only through
-// its day and month (and its year), and a run looks them up for every person.
+// daysToAnniversary() for every date of a run: it depends on a date only
+// through its day and month, that is its place in a year that begins on
+// 1 March, and the run looks it up for every person.
 class AnniversaryTable
 {
 public:
-    struct Anniversary {
-        int daysAhead = 0;
-        int years = 0; // from the date's year to the anniversary's
-    };
-
     explicit AnniversaryTable(double workingDate)
-        : m_byDay(daysCached)
+        : m_today(wholeDays(workingDate))
+        , m_cyclesStart(wholeDays(makeDate(1896, 3, 1)))
+        , m_after28February1900(wholeDays(makeDate(1900, 3, 1)))
     {
         for (int month = 1; month <= 12; ++month) {
             // A leap year, so that 29 February has its place.
             for (int day = 1; day <= daysInMonth(2000, month); ++day) {
-                const int days = daysToAnniversary(makeDate(2000, month, day), workingDate);
-                m_byDayOfYear[size_t(month - 1)][size_t(day - 1)] = {days, splitDate(workingDate + days).year};
+                const double date = makeDate(2000, month, day);
+                m_daysAheadByPlace[size_t(marchYearDay(wholeDays(date)).dayOfYear)]
+                    = std::int16_t(daysToAnniversary(date, workingDate));
             }
         }
+        // Three years of 365 days from 1 March, then one of 366.
+        for (int day = 0; day < cycleDays; ++day)
+            m_daysAheadByCycleDay[size_t(day)] = m_daysAheadByPlace[size_t(day - 365 * std::min(day / 365, 3))];
     }
 
-    // For a date value that isDateValue() accepts.
-    [[nodiscard]] Anniversary of(double date)
+    // The whole days of a date value that isDateValue() accepts.
+    [[nodiscard]] static int dayOf(double date)
     {
-        // A million persons share some forty thousand dates: each day is split
-        // into its parts once, then found by its number in slots that hold any
-        // 179 years of days without two on one slot. A value that is no whole
-        // day (the program never stores one) is split every time.
+        // The program stores whole days; anything else is rounded as ever.
         const auto day = std::int32_t(date);
-        if (day == 0 || double(day) != date)
-            return split(date);
-        Slot& slot = m_byDay[size_t(std::uint32_t(day) % daysCached)];
-        if (slot.day != day) {
-            const Anniversary anniversary = split(date);
-            slot = {day, std::int16_t(anniversary.daysAhead), std::int16_t(anniversary.years)};
-        }
-        return {slot.daysAhead, slot.years};
+        return double(day) == date ? day : wholeDays(date);
     }
+
+    [[nodiscard]] int daysAhead(int day) const
+    {
+        // From 1.3.1896 to 29.2.2096, where nearly every date of a person lies
+        // (name days are kept in 1900), every fourth year is a leap year but
+        // 1900. Counted as if 1900 had a 29 February too, a day's place in its
+        // cycle of four years gives its day and month, without the split into years.
+        const std::int64_t sinceStart = std::int64_t(day) - m_cyclesStart + (day >= m_after28February1900 ? 1 : 0);
+        if (sinceStart >= 0 && sinceStart < cycles * cycleDays)
+            return m_daysAheadByCycleDay[size_t(sinceStart % cycleDays)];
+        return m_daysAheadByPlace[size_t(marchYearDay(day).dayOfYear)];
+    }
+
+    // Whether the coming anniversary `daysAhead` away is the date itself or
+    // lies before it: then it is no anniversary yet (the working date is set
+    // back before a birth), and its years would be below one.
+    [[nodiscard]] bool notYetReached(int day, int daysAhead) const { return day >= m_today + daysAhead; }
 
 private:
-    [[nodiscard]] Anniversary split(double date) const
-    {
-        const DateParts parts = splitDate(date);
-        const Anniversary& inYear = m_byDayOfYear[size_t(parts.month - 1)][size_t(parts.day - 1)];
-        return {inYear.daysAhead, inYear.years - parts.year};
-    }
+    static constexpr int cycleDays = 4 * 365 + 1;
+    static constexpr int cycles = (2096 - 1896) / 4;
 
-    static constexpr size_t daysCached = 65536;
-    // Eight bytes, so that the slots of the days in use stay in the cache;
-    // day 0 is no date and marks an empty slot. Days ahead and years (at most
-    // 9999 apart) fit in 16 bits.
-    struct Slot {
-        std::int32_t day = 0;
-        std::int16_t daysAhead = 0;
-        std::int16_t years = 0;
-    };
-
-    // Here `years` holds the year the anniversary falls in.
-    std::array<std::array<Anniversary, 31>, 12> m_byDayOfYear {};
-    std::vector<Slot> m_byDay;
+    int m_today;
+    int m_cyclesStart;
+    int m_after28February1900;
+    std::array<std::int16_t, 366> m_daysAheadByPlace {};
+    std::array<std::int16_t, cycleDays> m_daysAheadByCycleDay {};
 };
 
 // The order comes from the days kept with each line, never from its text,
@@ -182,6 +170,13 @@ public:
     [[nodiscard]] Reminders finish();
 
 private:
+    // Lists the occasion when its reminder is due; true when its dismissed
+    // flag is to be cleared.
+    bool releases(const Record& record, ReminderKind kind, std::uint8_t enabled, double date,
+                  std::uint8_t reminded, int limit);
+    // Out of the way of the walk, which lists few of the persons it passes.
+    Q_DECL_COLD_FUNCTION void addLine(const Record& record, ReminderKind kind, int days);
+
     double m_workingDate;
     const Settings& m_settings;
     AnniversaryTable m_anniversaries;
@@ -196,43 +191,44 @@ ReminderBuilder::ReminderBuilder(double workingDate, const Settings& settings)
 {
 }
 
+inline bool ReminderBuilder::releases(const Record& record, ReminderKind kind, std::uint8_t enabled, double date,
+                                      std::uint8_t reminded, int limit)
+{
+    if (enabled == 0 || date == 0)
+        return false;
+    const int day = AnniversaryTable::dayOf(date);
+    const int days = m_anniversaries.daysAhead(day);
+    // With the working date set back before a birth, the coming
+    // "birthday" is not one yet: no line with a negative or zero age.
+    if (kind == ReminderKind::birthday && m_anniversaries.notYetReached(day, days))
+        return false;
+    if (reminded == 0 && days <= limit)
+        addLine(record, kind, days);
+    return reminded != 0 && days > limit;
+}
+
+void ReminderBuilder::addLine(const Record& record, ReminderKind kind, int days)
+{
+    const QString name = entryText(record, m_settings.firstNameFirst);
+    m_result.lines.push_back({ reminderText(kind, record, name, days, m_workingDate), { { record.id, 0 }, kind }, days });
+    m_names.push_back(name);
+}
+
 bool ReminderBuilder::add(const Record& record)
 {
     if (record.firstName[0] == '\0')
         return false;
-    const Occasion occasions[] = {
-        { ReminderKind::birthday, record.remindBirthday, record.birthDate, &Record::birthdayReminded,
-            m_settings.birthdayReminderDays },
-        { ReminderKind::nameDay, record.remindNameDay, record.nameDay, &Record::nameDayReminded,
-            m_settings.nameDayReminderDays },
-    };
+    const bool birthday = releases(record, ReminderKind::birthday, record.remindBirthday, record.birthDate,
+                                   record.birthdayReminded, m_settings.birthdayReminderDays);
+    const bool nameDay = releases(record, ReminderKind::nameDay, record.remindNameDay, record.nameDay,
+                                  record.nameDayReminded, m_settings.nameDayReminderDays);
     // A copy only of a record whose flag is cleared, after both occasions.
-    bool released[2] = {false, false};
-    for (size_t k = 0; k < 2; ++k) {
-        const Occasion& p = occasions[k];
-        if (p.enabled == 0 || p.date == 0)
-            continue;
-        const AnniversaryTable::Anniversary anniversary = m_anniversaries.of(p.date);
-        const int days = anniversary.daysAhead;
-        // With the working date set back before a birth, the coming
-        // "birthday" is not one yet: no line with a negative or zero age.
-        if (p.kind == ReminderKind::birthday && anniversary.years < 1)
-            continue;
-        const std::uint8_t reminded = record.*p.reminded;
-        if (reminded == 0 && days <= p.limit) {
-            const QString name = entryText(record, m_settings.firstNameFirst);
-            m_result.lines.push_back(
-                { reminderText(p.kind, record, name, days, m_workingDate), { { record.id, 0 }, p.kind }, days });
-            m_names.push_back(name);
-        } else if (reminded != 0 && days > p.limit) {
-            released[k] = true;
-        }
-    }
-    if (released[0] || released[1]) {
+    if (birthday || nameDay) {
         Record changed = record;
-        for (size_t k = 0; k < 2; ++k)
-            if (released[k])
-                changed.*occasions[k].reminded = 0;
+        if (birthday)
+            changed.birthdayReminded = 0;
+        if (nameDay)
+            changed.nameDayReminded = 0;
         m_result.released.push_back(changed);
     }
     return true;

@@ -81,12 +81,17 @@ void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step
     auto file = openForReading();
     RecordCheck check;
     walkBatches(*file, [&](std::span<Record> batch) {
-        for (Record& record : batch) {
-            check.add(record);
-            if (!isDateValue(record.birthDate) || !isDateValue(record.nameDay))
-                record = readable(record);
+        // In parts that stay in the first-level cache between the check and the step.
+        constexpr size_t part = 64;
+        for (size_t start = 0; start < batch.size(); start += part) {
+            const std::span<Record> records = batch.subspan(start, std::min(part, batch.size() - start));
+            for (Record& record : records) {
+                check.add(record);
+                if (!isDateValue(record.birthDate) || !isDateValue(record.nameDay))
+                    record = readable(record);
+            }
+            step(records);
         }
-        step(batch);
         return false;
     });
     check.finish(file->size());

@@ -372,15 +372,19 @@ void TestReminders::sameAsEachOccasionAlone()
     std::vector<Record> records;
     for (int id = 1; id <= 3000; ++id) {
         const auto someDay = [&] {
-            switch (rng.bounded(5)) {
+            switch (rng.bounded(6)) {
             case 0: // around the working date, births still to come among them
                 return today.addDays(rng.bounded(40) - 20).addYears(-int(rng.bounded(3)));
             case 1: // 29 February
                 return QDate(1904 + 4 * int(rng.bounded(30)), 2, 29);
             case 2: // the turn of a year
                 return QDate(1950 + int(rng.bounded(60)), rng.bounded(2) ? 12 : 1, rng.bounded(2) ? 31 : 1);
-            case 3: // any year the program holds: days far apart share a slot of the run's table
+            case 3: // any year the program holds, at every place in the 400-year cycle of leap years
                 return QDate(1 + int(rng.bounded(9998)), 1, 1).addDays(rng.bounded(365));
+            case 4: { // where a century's year is no leap year, name days' 1900 among them
+                static const int years[] = { 1896, 1899, 1900, 1901, 1904, 2095, 2096, 2097, 2100 };
+                return QDate(years[rng.bounded(9)], 1, 1).addDays(rng.bounded(400));
+            }
             default:
                 return QDate(1900 + int(rng.bounded(130)), 1, 1).addDays(rng.bounded(365));
             }
