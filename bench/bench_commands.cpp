@@ -7,7 +7,8 @@
 // at its place, and one fsync), one durable rewrite. The floor is measured
 // right before each run of the command (after putting back the file an
 // earlier run changed), so that a machine shared with other
-// work slows both alike; the medians of three runs are reported.
+// work slows both alike; the medians of the runs (three, or up to 31 of a
+// short command) are reported.
 // bench/run.sh turns the output into a table.
 
 #include "generated.h"
@@ -201,6 +202,12 @@ enum Floor {
     DismissedWrites = 32,
     ManyPositionedWrites = 64,
 };
+
+// Runs of each command, each beside its floor: three of a long one; a short
+// one, whose time one slow fsync or a busy moment of the machine can double,
+// as often as a second allows, so that its median is not one such moment.
+constexpr int minRuns = 3;
+constexpr int maxRuns = 31;
 
 // Saves in a row: more than the log holds between two syncs of database.dat,
 // so that the time includes a checkpoint.
@@ -427,7 +434,8 @@ void registerAll()
                 std::vector<double> floors;
                 std::vector<double> times;
                 for (auto _ : state) {
-                    for (int run = 0; run < 3; ++run) {
+                    const auto rowStart = std::chrono::steady_clock::now();
+                    for (int run = 0; run < maxRuns; ++run) {
                         // After the restore: writing back the whole file
                         // keeps the disk busy for a moment after its fsync,
                         // which both are to meet alike.
@@ -439,6 +447,9 @@ void registerAll()
                         times.push_back(secondsOf([&] { command.work(stage); }));
                         // A command a minute long is far from its floor; once shows by how much.
                         if (times.back() > 60)
+                            break;
+                        if (run + 1 >= minRuns
+                            && std::chrono::steady_clock::now() - rowStart > std::chrono::seconds(1))
                             break;
                     }
                     state.SetIterationTime(median(times));

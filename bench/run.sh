@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a release folder (build-rel beside build/, or
 # RODOKAL_BENCH_BUILD_DIR) and prints one row per command and size:
-#   command  persons  time  floor (what it is)  ratio R    with R = time / floor.
+#   command  persons  time  floor (what it is)  ratio R    with R = time / floor,
+# the medians of three runs (or of more, for a short command: the row says so).
 # RODOKAL_BENCH_1M=1 adds 1,000,000 persons (minutes, and some 2 GB of disk);
 # RODOKAL_BENCH_FILTER narrows the rows (a Google Benchmark regex over names
 # such as "filter, every criterion on/1000000/iterations:1/manual_time").
@@ -44,7 +45,7 @@ for r in rows:
     command, persons = r["name"].split("/")[:2]
     time = r["real_time"] / 1e3  # reported in milliseconds
     runs = int(r.get("runs", 3))
-    note = "" if runs == 3 else " (1 run)"
+    note = {1: " (1 run)", 3: ""}.get(runs, f" (medians of {runs} runs)")
     print(f"{command:<{width}}  {int(persons):>9}  {shown(time):>9}  {shown(r['floor_s']):>9}  "
           f"{r['label']}{note}  ratio {r['ratio']:.2f}")
 PY
