@@ -205,7 +205,7 @@ enum Floor {
 
 // Runs of each command, each beside its floor: three of a long one; a short
 // one, whose time one slow fsync or a busy moment of the machine can double,
-// as often as a second allows, so that its median is not one such moment.
+// as often as two seconds allow, so that its median is not one such moment.
 constexpr int minRuns = 3;
 constexpr int maxRuns = 31;
 
@@ -235,9 +235,23 @@ std::string floorName(int floors)
     return name;
 }
 
+// Fills the processor's caches with other data. Right after its floor a
+// command would find the file's bytes there when the file is small (100,000
+// persons fit into the last-level cache, a million do not), as no command of
+// the program does when a user starts it: floor and command each start with
+// caches that hold something else, at every size alike.
+void evictProcessorCaches()
+{
+    static std::vector<std::uint64_t> other((std::size_t(128) << 20) / sizeof(std::uint64_t), 1);
+    for (std::size_t i = 0; i < other.size(); i += 64 / sizeof(std::uint64_t))
+        ++other[i];
+    benchmark::DoNotOptimize(other.data());
+}
+
 double measureFloor(int floors, Stage& s)
 {
     syncDataFile();
+    evictProcessorCaches();
     double seconds = 0;
     if (floors & Read)
         seconds += secondsOf(streamedRead);
@@ -444,12 +458,13 @@ void registerAll()
                         floors.push_back(measureFloor(command.floors, stage));
                         if (command.prepare)
                             command.prepare(stage);
+                        evictProcessorCaches();
                         times.push_back(secondsOf([&] { command.work(stage); }));
                         // A command a minute long is far from its floor; once shows by how much.
                         if (times.back() > 60)
                             break;
                         if (run + 1 >= minRuns
-                            && std::chrono::steady_clock::now() - rowStart > std::chrono::seconds(1))
+                            && std::chrono::steady_clock::now() - rowStart > std::chrono::seconds(2))
                             break;
                     }
                     state.SetIterationTime(median(times));

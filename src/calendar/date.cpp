@@ -16,7 +16,9 @@ int wholeDays(double date)
     // A damaged record's bytes are no date; rounding them would overflow.
     if (!isDateValue(date))
         return 0;
-    return static_cast<int>(std::lround(date));
+    // The program stores whole days: those need no rounding call.
+    const auto whole = static_cast<int>(date);
+    return double(whole) == date ? whole : static_cast<int>(std::lround(date));
 }
 
 QDate toQDate(double date)
