@@ -21,7 +21,8 @@ struct Kept {
 };
 
 std::mutex keptMutex;
-std::array<Kept, 6> kept; // the most recently freed first
+// The most recently freed first; sorting a million persons by age frees six.
+std::array<Kept, 8> kept;
 std::size_t keptBytes = 0;
 
 std::size_t mappedSize(std::size_t bytes)

@@ -64,5 +64,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t mappedFrom = std::size_t(4) << 20;
+    // From a megabyte: the heap hands arrays of a few megabytes out as mappings
+    // of their own too (the age order's two tables of 4 MB at a million
+    // persons), freshly faulted in 4 KB pages each time.
+    static constexpr std::size_t mappedFrom = std::size_t(1) << 20;
 };
