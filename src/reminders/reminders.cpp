@@ -40,14 +40,6 @@ public:
             m_daysAheadByCycleDay[size_t(day)] = m_daysAheadByPlace[size_t(day - 365 * std::min(day / 365, 3))];
     }
 
-    // The whole days of a date value that isDateValue() accepts.
-    [[nodiscard]] static int dayOf(double date)
-    {
-        // The program stores whole days; anything else is rounded as ever.
-        const auto day = std::int32_t(date);
-        return double(day) == date ? day : wholeDays(date);
-    }
-
     [[nodiscard]] int daysAhead(int day) const
     {
         // From 1.3.1896 to 29.2.2096, where nearly every date of a person lies
@@ -196,7 +188,7 @@ inline bool ReminderBuilder::releases(const Record& record, ReminderKind kind, s
 {
     if (enabled == 0 || date == 0)
         return false;
-    const int day = AnniversaryTable::dayOf(date);
+    const int day = wholeDays(date);
     const int days = m_anniversaries.daysAhead(day);
     // With the working date set back before a birth, the coming
     // "birthday" is not one yet: no line with a negative or zero age.
