@@ -236,10 +236,11 @@ std::string floorName(int floors)
 }
 
 // Fills the processor's caches with other data. Right after its floor a
-// command would find the file's bytes there when the file is small (100,000
-// persons fit into the last-level cache, a million do not), as no command of
-// the program does when a user starts it: floor and command each start with
-// caches that hold something else, at every size alike.
+// command would find much of the file's bytes there when the file is small
+// (a good part of 42 MB for 100,000 persons stays in the last-level cache,
+// next to nothing of 424 MB), as no command of the program does when a user
+// starts it: floor and command each start with caches that hold something
+// else, at every size alike.
 void evictProcessorCaches()
 {
     static std::vector<std::uint64_t> other((std::size_t(128) << 20) / sizeof(std::uint64_t), 1);
