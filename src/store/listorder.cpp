@@ -28,6 +28,48 @@ namespace {
 template <typename T>
 using LargeVector = std::vector<T, LargeAllocator<T>>;
 
+// An array of `count` values that are written before they are read: unlike
+// a vector's, its memory is not cleared first, which at a million persons
+// would write as many megabytes again.
+template <typename T>
+class Scratch
+{
+public:
+    explicit Scratch(size_t count)
+        : m_values(LargeAllocator<T>().allocate(count))
+        , m_count(count)
+    {
+    }
+    Scratch(Scratch&& other) noexcept
+        : m_values(std::exchange(other.m_values, nullptr))
+        , m_count(std::exchange(other.m_count, 0))
+    {
+    }
+    ~Scratch()
+    {
+        if (m_values)
+            LargeAllocator<T>().deallocate(m_values, m_count);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    Scratch& operator=(Scratch&&) = delete;
+
+    [[nodiscard]] size_t size() const { return m_count; }
+    T& operator[](size_t i) { return m_values[i]; }
+    const T& operator[](size_t i) const { return m_values[i]; }
+    T* begin() { return m_values; }
+    T* end() { return m_values + m_count; }
+    void swap(Scratch& other) noexcept
+    {
+        std::swap(m_values, other.m_values);
+        std::swap(m_count, other.m_count);
+    }
+
+private:
+    T* m_values;
+    size_t m_count;
+};
+
 // Hashes a text's view for the table of distinct texts.
 struct ViewHash {
     size_t operator()(QStringView text) const { return qHash(text); }
@@ -127,27 +169,39 @@ std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLoc
 
 namespace {
 
-// Sorts the places of one date's persons. At a million persons a date has
-// some twenty-five of them, and a comparison sort of so few unordered numbers
-// spends its time in mispredicted jumps. Places are distinct: each one's
-// rank is the count of those before it, counted without a jump.
-void sortPlaces(std::vector<int>& places)
+// One of the dates of the key being taken, and the place it stands at.
+struct Standing {
+    int place;
+    int date;
+};
+
+// Sorts `moved` by place. At a million persons a date has some twenty-five
+// persons, and a comparison sort of so few unordered numbers spends its time
+// in mispredicted jumps, more of them per person the more persons share a
+// date. Places are distinct: each one's rank is the count of those before
+// it, counted without a jump (and a few at a time). `places` and `sorted`
+// are the sort's room.
+void sortByPlace(std::vector<Standing>& moved, std::vector<int>& places, std::vector<Standing>& sorted)
 {
-    const size_t n = places.size();
+    const size_t n = moved.size();
     if (n < 2)
         return;
     if (n > 32) {
-        std::sort(places.begin(), places.end());
+        std::sort(moved.begin(), moved.end(), [](Standing a, Standing b) { return a.place < b.place; });
         return;
     }
-    std::array<int, 32> given;
-    std::copy(places.begin(), places.end(), given.begin());
+    places.resize(n);
+    sorted.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        places[i] = moved[i].place;
     for (size_t i = 0; i < n; ++i) {
-        size_t rank = 0;
+        const int place = places[i];
+        int rank = 0;
         for (size_t j = 0; j < n; ++j)
-            rank += size_t(given[j] < given[i]);
-        places[rank] = given[i];
+            rank += int(places[j] < place);
+        sorted[size_t(rank)] = moved[i];
     }
+    moved.swap(sorted);
 }
 
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
@@ -156,31 +210,51 @@ void sortPlaces(std::vector<int>& places)
 // it there. Those dates only move when taken and the dates swapped away from
 // the front land behind the place being filled, so the k-th date taken is
 // the one that stood at the k-th of their places when the first was taken.
-// `sorted` holds the dates by key, equal keys together; gives at[place].
+// `sorted` holds the dates by key, equal keys together in the order of their
+// indexes; gives at[place].
 template <typename Sorted, typename SameKey, typename IndexOf>
 LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf indexOf)
 {
     const size_t n = sorted.size();
-    // at[place]: the date now at a place; place[i]: where date i now is.
+    // at[place]: the date now at a place not filled yet, and the date taken
+    // to a filled one; place[i]: where date i was swapped to, once it was.
     LargeVector<int> at(n);
     std::iota(at.begin(), at.end(), 0);
-    LargeVector<int> place(at);
+    Scratch<int> place(n);
+    std::vector<Standing> moved;
     std::vector<int> places;
+    std::vector<Standing> room;
     size_t filled = 0;
     for (size_t first = 0; first < n;) {
         size_t end = first + 1;
         while (end < n && sameKey(sorted[end], sorted[first]))
             ++end;
-        places.clear();
-        for (size_t k = first; k < end; ++k)
-            places.push_back(place[size_t(indexOf(sorted[k]))]);
-        sortPlaces(places);
-        for (const int from : places) {
-            if (size_t(from) != filled) {
-                std::swap(at[filled], at[size_t(from)]);
-                place[size_t(at[filled])] = int(filled);
-                place[size_t(at[size_t(from)])] = from;
-            }
+        // A date that began behind the places filled so far still stands
+        // there, and those come last, in the order of their places: only the
+        // others, swapped away from the front, are looked up and sorted.
+        size_t unmoved = first;
+        moved.clear();
+        for (; unmoved < end && size_t(indexOf(sorted[unmoved])) < filled; ++unmoved) {
+            const int date = indexOf(sorted[unmoved]);
+            moved.push_back({ place[size_t(date)], date });
+        }
+        sortByPlace(moved, places, room);
+        moved.push_back({ std::numeric_limits<int>::max(), 0 });
+        // Both in the order of their places, merged without a jump. A swap
+        // of a place with itself writes what is there already, so none is
+        // left out.
+        size_t next = 0;
+        for (size_t left = end - first; left > 0; --left) {
+            const int standing = unmoved < end ? indexOf(sorted[unmoved]) : std::numeric_limits<int>::max();
+            const bool takeMoved = moved[next].place < standing;
+            const int from = takeMoved ? moved[next].place : standing;
+            const int date = takeMoved ? moved[next].date : standing;
+            next += size_t(takeMoved);
+            unmoved += size_t(!takeMoved);
+            const int displaced = at[filled];
+            at[size_t(from)] = displaced;
+            place[size_t(displaced)] = from;
+            at[filled] = date;
             ++filled;
         }
         first = end;
@@ -188,28 +262,53 @@ LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
     return at;
 }
 
-// Sorts values key << 32 | index, given in the order of their indexes, by
-// their key of `keyBits` bits. A counting sort per 11 bits of the key keeps
-// equal keys in their given order, so the result is that of sorting the
-// values; it takes linear time, where a comparison sort of a million dates
-// took longer per date the more there were.
-void sortByKey(LargeVector<std::uint64_t>& values, int keyBits)
+// Values key << 32 | index of whole days, sorted by their key of `keyBits`
+// bits by a counting sort per 11 bits, which keeps equal keys in their given
+// order: linear in the persons, where a comparison sort of a million dates
+// took longer per date the more there were. The counts of every pass are
+// taken as the values are added, so the values are read once per pass.
+class KeySort
 {
-    constexpr int bitsPerPass = 11;
-    constexpr size_t buckets = size_t(1) << bitsPerPass;
-    LargeVector<std::uint64_t> scratch(values.size());
-    for (int shift = 32; shift < 32 + keyBits; shift += bitsPerPass) {
-        std::array<size_t, buckets> start {};
-        for (const std::uint64_t value : values)
-            ++start[(value >> shift) & (buckets - 1)];
-        size_t sum = 0;
-        for (size_t& count : start)
-            sum += std::exchange(count, sum);
-        for (const std::uint64_t value : values)
-            scratch[start[(value >> shift) & (buckets - 1)]++] = value;
-        values.swap(scratch);
+public:
+    KeySort(size_t count, int keyBits)
+        : m_values(count)
+        , m_passes((keyBits + bitsPerPass - 1) / bitsPerPass)
+    {
     }
-}
+
+    void set(size_t i, std::uint64_t value)
+    {
+        m_values[i] = value;
+        for (int pass = 0; pass < m_passes; ++pass)
+            ++m_counts[size_t(pass)][digit(value, pass)];
+    }
+
+    // The values by key; the second array of the passes is freed.
+    Scratch<std::uint64_t> sorted() &&
+    {
+        Scratch<std::uint64_t> other(m_values.size());
+        for (int pass = 0; pass < m_passes; ++pass) {
+            std::array<size_t, buckets>& start = m_counts[size_t(pass)];
+            size_t sum = 0;
+            for (size_t& count : start)
+                sum += std::exchange(count, sum);
+            for (const std::uint64_t value : m_values)
+                other[start[digit(value, pass)]++] = value;
+            m_values.swap(other);
+        }
+        return std::move(m_values);
+    }
+
+private:
+    static constexpr int bitsPerPass = 11;
+    static constexpr size_t buckets = size_t(1) << bitsPerPass;
+    static size_t digit(std::uint64_t value, int pass) { return (value >> (32 + pass * bitsPerPass)) & (buckets - 1); }
+
+    Scratch<std::uint64_t> m_values;
+    int m_passes;
+    // A key of whole days has at most 32 bits.
+    std::array<std::array<size_t, buckets>, 3> m_counts {};
+};
 
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
 template <typename DateAt>
@@ -236,12 +335,11 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
     if (allWholeDays) {
         // Whole days, as the records hold them: key and index in one number,
         // the key counted from the smallest, so that it has few bits.
-        LargeVector<std::uint64_t> packed(n);
+        KeySort byKey(n, std::bit_width(std::uint64_t(greatest - smallest)));
         for (size_t i = 0; i < n; ++i)
-            packed[i] = std::uint64_t(std::int64_t(keyAt(i)) - std::int64_t(smallest)) << 32 | i;
-        sortByKey(packed, std::bit_width(std::uint64_t(greatest - smallest)));
+            byKey.set(i, std::uint64_t(std::int64_t(keyAt(i)) - std::int64_t(smallest)) << 32 | i);
         return replaySwaps(
-            packed, [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
+            std::move(byKey).sorted(), [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
             [](std::uint64_t a) { return int(a & 0xffffffffu); });
     }
     LargeVector<std::pair<double, int>> byKey(n);
