@@ -8,8 +8,9 @@
 // right before each run of the command (after putting back the file an
 // earlier run changed), so that a machine shared with other
 // work slows both alike; the medians of the runs (three, or up to 31 of a
-// short command) are reported.
-// bench/run.sh turns the output into a table.
+// short command) are reported. With 1,000,000 persons each command's growth
+// from 100,000 follows, both sizes run in turn.
+// bench/run.sh turns the output into tables.
 
 #include "generated.h"
 
@@ -35,6 +36,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -90,10 +92,14 @@ void loadList(Stage& stage)
 
 Stage& stageFor(std::int64_t count)
 {
-    static Stage stage;
-    if (stage.file && stage.file->count() == count)
-        return stage;
-    stage = {};
+    // Every size stays ready, each in its own folder: the growth rows below
+    // take turns between two sizes.
+    static std::map<std::int64_t, Stage> stages;
+    if (const auto found = stages.find(count); found != stages.end()) {
+        found->second.file->enter();
+        return found->second;
+    }
+    Stage& stage = stages[count];
     stage.file = std::make_unique<GeneratedDataFile>(count);
     std::vector<Record> records = readAllRecords();
     stage.texts.reserve(records.size());
@@ -436,52 +442,109 @@ std::vector<Command> commands()
     };
 }
 
+// One run of a command beside its floor.
+void runBesideFloor(const Command& command, Stage& stage, std::vector<double>& floors, std::vector<double>& times)
+{
+    // After the restore: writing back the whole file keeps the disk busy for
+    // a moment after its fsync, which both are to meet alike.
+    if (command.restoresFile)
+        stage.file->restore();
+    floors.push_back(measureFloor(command.floors, stage));
+    if (command.prepare)
+        command.prepare(stage);
+    evictProcessorCaches();
+    times.push_back(secondsOf([&] { command.work(stage); }));
+}
+
+// Runs `run` until `budget` is spent, at least minRuns times and at most
+// maxRuns, and not again after a run of a minute: such a command is far
+// from its floor and once shows by how much.
+void runForAWhile(std::chrono::seconds budget, const std::function<void()>& run, const std::function<double()>& lastTime)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int count = 1; count <= maxRuns; ++count) {
+        run();
+        if (lastTime() > 60)
+            break;
+        if (count >= minRuns && std::chrono::steady_clock::now() - start > budget)
+            break;
+    }
+}
+
+void registerRow(const Command& command, std::int64_t count)
+{
+    const std::string name = std::string(command.name) + "/" + std::to_string(count);
+    benchmark::RegisterBenchmark(name.c_str(), [command, count](benchmark::State& state) {
+        Stage& stage = stageFor(count);
+        std::vector<double> floors;
+        std::vector<double> times;
+        for (auto _ : state) {
+            runForAWhile(
+                std::chrono::seconds(2), [&] { runBesideFloor(command, stage, floors, times); },
+                [&] { return times.back(); });
+            state.SetIterationTime(median(times));
+        }
+        if (command.restoresFile)
+            stage.file->restore();
+        state.counters["floor_s"] = median(floors);
+        state.counters["ratio"] = median(times) / median(floors);
+        state.counters["runs"] = double(times.size());
+        state.SetLabel(floorName(command.floors));
+    })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The growth of a command from one size to a ten times larger one: the two
+// sizes in turn, run by run, each beside its floor. Rows of the table above
+// are minutes apart, and a machine shared with other work can be busier in
+// one minute than in another; taken in turn, both sizes meet the same.
+void registerGrowth(const Command& command, std::int64_t small, std::int64_t large)
+{
+    const std::string name = std::string(command.name) + "/growth";
+    benchmark::RegisterBenchmark(name.c_str(), [command, small, large](benchmark::State& state) {
+        std::vector<double> floors[2];
+        std::vector<double> times[2];
+        for (auto _ : state) {
+            runForAWhile(
+                std::chrono::seconds(4),
+                [&] {
+                    runBesideFloor(command, stageFor(small), floors[0], times[0]);
+                    runBesideFloor(command, stageFor(large), floors[1], times[1]);
+                },
+                [&] { return times[1].back(); });
+            state.SetIterationTime(median(times[1]));
+        }
+        for (const std::int64_t count : { small, large })
+            if (command.restoresFile)
+                stageFor(count).file->restore();
+        state.counters["small"] = double(small);
+        state.counters["large"] = double(large);
+        state.counters["small_s"] = median(times[0]);
+        state.counters["large_s"] = median(times[1]);
+        state.counters["growth"] = median(times[1]) / median(times[0]);
+        state.counters["floor_growth"] = median(floors[1]) / median(floors[0]);
+        state.counters["runs"] = double(times[1].size());
+    })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void registerAll()
 {
     std::vector<std::int64_t> sizes { 10'000, 100'000 };
-    if (const char* big = std::getenv("RODOKAL_BENCH_1M"); big && std::string(big) == "1")
+    const char* big = std::getenv("RODOKAL_BENCH_1M");
+    const bool million = big && std::string(big) == "1";
+    if (million)
         sizes.push_back(1'000'000);
-    for (const std::int64_t count : sizes) {
-        for (const Command& command : commands()) {
-            const std::string name = std::string(command.name) + "/" + std::to_string(count);
-            benchmark::RegisterBenchmark(name.c_str(), [command, count](benchmark::State& state) {
-                Stage& stage = stageFor(count);
-                std::vector<double> floors;
-                std::vector<double> times;
-                for (auto _ : state) {
-                    const auto rowStart = std::chrono::steady_clock::now();
-                    for (int run = 0; run < maxRuns; ++run) {
-                        // After the restore: writing back the whole file
-                        // keeps the disk busy for a moment after its fsync,
-                        // which both are to meet alike.
-                        if (command.restoresFile)
-                            stage.file->restore();
-                        floors.push_back(measureFloor(command.floors, stage));
-                        if (command.prepare)
-                            command.prepare(stage);
-                        evictProcessorCaches();
-                        times.push_back(secondsOf([&] { command.work(stage); }));
-                        // A command a minute long is far from its floor; once shows by how much.
-                        if (times.back() > 60)
-                            break;
-                        if (run + 1 >= minRuns
-                            && std::chrono::steady_clock::now() - rowStart > std::chrono::seconds(2))
-                            break;
-                    }
-                    state.SetIterationTime(median(times));
-                }
-                if (command.restoresFile)
-                    stage.file->restore();
-                state.counters["floor_s"] = median(floors);
-                state.counters["ratio"] = median(times) / median(floors);
-                state.counters["runs"] = double(times.size());
-                state.SetLabel(floorName(command.floors));
-            })
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-        }
-    }
+    for (const std::int64_t count : sizes)
+        for (const Command& command : commands())
+            registerRow(command, count);
+    if (million)
+        for (const Command& command : commands())
+            registerGrowth(command, 100'000, 1'000'000);
 }
 
 } // namespace

@@ -137,6 +137,12 @@ GeneratedDataFile::~GeneratedDataFile()
     QDir::setCurrent(m_original);
 }
 
+void GeneratedDataFile::enter() const
+{
+    if (!QDir::setCurrent(m_folder.path()))
+        throw std::runtime_error("cannot enter a temporary folder");
+}
+
 void GeneratedDataFile::restore() const
 {
     // In place, not by a new file: the store takes a data file replaced

@@ -30,6 +30,8 @@ public:
 
     // Puts database.dat back as generated, after a command changed it.
     void restore() const;
+    // Makes the process work in this file's folder again, after another's.
+    void enter() const;
 
     [[nodiscard]] std::int64_t count() const { return m_count; }
     // Records whose flags the first reminder run releases.

@@ -3,7 +3,9 @@
 # RODOKAL_BENCH_BUILD_DIR) and prints one row per command and size:
 #   command  persons  time  floor (what it is)  ratio R    with R = time / floor,
 # the medians of three runs (or of more, for a short command: the row says so).
-# RODOKAL_BENCH_1M=1 adds 1,000,000 persons (minutes, and some 2 GB of disk);
+# RODOKAL_BENCH_1M=1 adds 1,000,000 persons (minutes, and some 2 GB of disk)
+# and a second table: each command's growth from 100,000 to 1,000,000
+# persons, the two sizes run in turn, beside the growth of its floor;
 # RODOKAL_BENCH_FILTER narrows the rows (a Google Benchmark regex over names
 # such as "filter, every criterion on/1000000/iterations:1/manual_time").
 # The peak memory of a loaded list of 1,000,000 persons follows the table
@@ -39,15 +41,27 @@ text = open(sys.argv[1]).read()
 if not text.strip():
     sys.exit("no benchmark ran (see RODOKAL_BENCH_FILTER)")
 rows = json.loads(text)["benchmarks"]
+table = [r for r in rows if r["name"].split("/")[1] != "growth"]
+growth = [r for r in rows if r["name"].split("/")[1] == "growth"]
 width = max(len(r["name"].split("/")[0]) for r in rows)
-print(f"{'command':<{width}}  {'persons':>9}  {'time':>9}  {'floor':>9}  floor is")
-for r in rows:
+if table:
+    print(f"{'command':<{width}}  {'persons':>9}  {'time':>9}  {'floor':>9}  floor is")
+for r in table:
     command, persons = r["name"].split("/")[:2]
     time = r["real_time"] / 1e3  # reported in milliseconds
     runs = int(r.get("runs", 3))
     note = {1: " (1 run)", 3: ""}.get(runs, f" (medians of {runs} runs)")
     print(f"{command:<{width}}  {int(persons):>9}  {shown(time):>9}  {shown(r['floor_s']):>9}  "
           f"{r['label']}{note}  ratio {r['ratio']:.2f}")
+if growth:
+    small, large = int(growth[0]["small"]), int(growth[0]["large"])
+    print()
+    print(f"growth from {small:,} to {large:,} persons, the two sizes in turn (medians of the runs)")
+    print(f"{'command':<{width}}  {'time':>9}  {'time':>9}  {'runs':>4}  growth  (floor)")
+    for r in growth:
+        command = r["name"].split("/")[0]
+        print(f"{command:<{width}}  {shown(r['small_s']):>9}  {shown(r['large_s']):>9}  {int(r['runs']):>4}  "
+              f"{r['growth']:>6.1f}  ({r['floor_growth']:.1f})")
 PY
 
 # The list model's rebuild and its rows changed in place are timed above;
