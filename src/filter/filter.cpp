@@ -175,9 +175,14 @@ bool PersonFilter::passes(const Record& record) const
     // Every criterion must pass, so the order does not change the verdict:
     // the cheap and selective ones come first.
     const FilterCriteria& k = m_criteria;
-    if (!matchesReminders(record))
-        return false;
-    if (m_wantedWeekday != 0 && dayOfWeek(record.birthDate) != m_wantedWeekday)
+    // The reminder switches and the day of the week are judged together,
+    // without a jump between them: their verdicts vary from record to record
+    // as a coin does, and a jump guessed wrong costs more than the day of the
+    // week.
+    bool cheap = matchesReminders(record);
+    if (m_wantedWeekday != 0)
+        cheap &= dayOfWeek(record.birthDate) == m_wantedWeekday;
+    if (!cheap)
         return false;
     if (k.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(k.sex))
         return false;
@@ -232,7 +237,7 @@ bool PersonFilter::matchesTexts(const Record& z) const
 
 bool PersonFilter::matchesReminders(const Record& z) const
 {
-    return satisfies(m_criteria.birthdayReminder, z.remindBirthday) && satisfies(m_criteria.nameDayReminder, z.remindNameDay);
+    return satisfies(m_criteria.birthdayReminder, z.remindBirthday) & satisfies(m_criteria.nameDayReminder, z.remindNameDay);
 }
 
 bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate)
