@@ -21,6 +21,7 @@
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "store/database.h"
+#include "store/datafolder.h"
 #include "store/listorder.h"
 
 #include <QCollator>
@@ -93,8 +94,15 @@ void loadList(Stage& stage)
 Stage& stageFor(std::int64_t count)
 {
     // Every size stays ready, each in its own folder: the growth rows below
-    // take turns between two sizes.
+    // take turns between two sizes. Leaving a folder, the process closes it
+    // as the program does on quitting (the log completed): otherwise the
+    // next write there would meet a log this process did not leave last,
+    // and read and replay it first, as after another copy of the program.
     static std::map<std::int64_t, Stage> stages;
+    static std::int64_t current = 0;
+    if (count != current && current != 0)
+        closeDataFolder();
+    current = count;
     if (const auto found = stages.find(count); found != stages.end()) {
         found->second.file->enter();
         return found->second;

@@ -57,7 +57,7 @@ if growth:
     small, large = int(growth[0]["small"]), int(growth[0]["large"])
     print()
     print(f"growth from {small:,} to {large:,} persons, the two sizes in turn (medians of the runs)")
-    print(f"{'command':<{width}}  {'time':>9}  {'time':>9}  {'runs':>4}  growth  (floor)")
+    print(f"{'command':<{width}}  {small:>9,}  {large:>9,}  {'runs':>4}  growth  (floor)")
     for r in growth:
         command = r["name"].split("/")[0]
         print(f"{command:<{width}}  {shown(r['small_s']):>9}  {shown(r['large_s']):>9}  {int(r['runs']):>4}  "
