@@ -21,7 +21,7 @@ struct Kept {
 };
 
 std::mutex keptMutex;
-// The most recently freed first; sorting a million persons by age frees six.
+// The most recently freed first; sorting a million persons by age frees five.
 std::array<Kept, 8> kept;
 std::size_t keptBytes = 0;
 
