@@ -21,8 +21,8 @@
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "store/database.h"
-#include "store/datafolder.h"
-#include "store/listorder.h"
+#include "store/writelock.h"
+#include "session/listorder.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>

@@ -5,7 +5,7 @@
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "store/database.h"
-#include "store/listorder.h"
+#include "session/listorder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "calendar/date.h"
 #include "reminders/anniversary.h"
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 #include "store/database.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "generated.h"
 
 #include "store/database.h"
-#include "store/listorder.h"
+#include "session/listorder.h"
 
 #include <QCoreApplication>
 

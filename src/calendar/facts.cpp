@@ -1,7 +1,7 @@
 #include "calendar/facts.h"
 
 #include "calendar/date.h"
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
-#include "store/cp1250.h"
-#include "store/fileerror.h"
-#include "store/filesystem.h"
+#include "base/cp1250.h"
+#include "base/fileerror.h"
+#include "base/filesystem.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cli/commandline.h"
 
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <algorithm>
 #include <array>

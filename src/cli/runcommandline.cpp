@@ -8,8 +8,8 @@
 #include "exchange/personimport.h"
 #include "reminders/reminders.h"
 #include "store/database.h"
-#include "store/datafolder.h"
-#include "store/fileerror.h"
+#include "store/writelock.h"
+#include "base/fileerror.h"
 #include "store/settings.h"
 
 #include <QCoreApplication>

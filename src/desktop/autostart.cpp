@@ -2,8 +2,8 @@
 
 #include "desktop/applicationid.h"
 #include "desktop/xdgfolders.h"
-#include "store/fileerror.h"
-#include "store/filesystem.h"
+#include "base/fileerror.h"
+#include "base/filesystem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "calendar/nameday.h"
 #include "desktop/xdgfolders.h"
 #include "store/database.h"
-#include "store/fileerror.h"
-#include "store/filesystem.h"
+#include "base/fileerror.h"
+#include "base/filesystem.h"
 
 #include <QDir>
 #include <QFile>

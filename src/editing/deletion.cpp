@@ -1,7 +1,7 @@
 #include "editing/deletion.h"
 
 #include "store/database.h"
-#include "store/listorder.h"
+#include "session/listorder.h"
 
 #include <algorithm>
 

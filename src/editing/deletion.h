@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/datafolder.h"
+#include "store/writelock.h"
 #include "store/person.h"
 
 #include <QString>

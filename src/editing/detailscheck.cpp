@@ -1,7 +1,7 @@
 #include "editing/detailscheck.h"
 
-#include "store/cp1250.h"
-#include "tools/datetext.h"
+#include "base/cp1250.h"
+#include "calendar/datetext.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "editing/persondetails.h"
 
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "editing/persondetails.h"
 #include "exchange/storabletext.h"
 #include "exchange/vcarddate.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "exchange/personcard.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 
 #include <QSaveFile>
 

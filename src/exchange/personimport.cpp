@@ -4,8 +4,8 @@
 #include "exchange/personcard.h"
 #include "exchange/vcardreader.h"
 #include "store/database.h"
-#include "store/fileerror.h"
-#include "store/filesystem.h"
+#include "base/fileerror.h"
+#include "base/filesystem.h"
 
 #include <QFileInfo>
 

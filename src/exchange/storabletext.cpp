@@ -1,6 +1,6 @@
 #include "exchange/storabletext.h"
 
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 #include "store/person.h"
 
 #include <QList>

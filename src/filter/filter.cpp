@@ -3,8 +3,8 @@
 #include "calendar/date.h"
 #include "calendar/facts.h"
 #include "calendar/wordforms.h"
-#include "store/fileerror.h"
-#include "store/cp1250.h"
+#include "base/fileerror.h"
+#include "base/cp1250.h"
 #include "store/database.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "help/helpcommands.h"
 
 #include "help/aboutdialog.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "widgets/textwindow.h"
 
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
 #include "reminders/gui/loginreminder.h"
-#include "store/datafolder.h"
+#include "store/writelock.h"
 #include "widgets/screenfit.h"
 
 #include <QApplication>

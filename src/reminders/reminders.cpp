@@ -4,8 +4,8 @@
 #include "calendar/wordforms.h"
 #include "reminders/anniversary.h"
 #include "store/database.h"
-#include "store/filesystem.h"
-#include "store/listorder.h"
+#include "base/filesystem.h"
+#include "session/listorder.h"
 
 #include <algorithm>
 #include <array>

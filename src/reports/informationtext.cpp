@@ -4,7 +4,7 @@
 #include "calendar/facts.h"
 #include "calendar/wordforms.h"
 #include "calendar/nameday.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 #include "tools/namedaylookup.h"
 
 namespace {

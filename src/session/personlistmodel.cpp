@@ -3,13 +3,12 @@
 #include "calendar/nameday.h"
 #include "session/session.h"
 #include "store/database.h"
-#include "store/listorder.h"
+#include "session/listorder.h"
 #include "store/recordfile.h"
 
 #include <QFileInfo>
 #include <QItemSelectionModel>
 
-#include <QCollator>
 
 #include <algorithm>
 #include <numeric>
@@ -234,13 +233,12 @@ bool PersonListModel::shownAfterChange(std::int32_t id, bool shownBefore) const
 int PersonListModel::nameRow(const QString& text, std::int32_t id) const
 {
     // The alphabetical order puts equal names in file order, which is the order of the ids.
-    QCollator collator(collationLocale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const Collation collation;
     int low = 0;
     int high = count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        const int comparison = collator.compare(m_entries.text(size_t(middle)), text);
+        const int comparison = collation.compare(m_entries.text(size_t(middle)), text);
         if (comparison < 0 || (comparison == 0 && m_entries.id(size_t(middle)) < id))
             low = middle + 1;
         else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/listorder.h"
+#include "session/listorder.h"
 #include "store/person.h"
 
 #include <QAbstractListModel>

@@ -1,7 +1,7 @@
 #include "store/database.h"
 
 #include "store/datacheck.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/journal.h"
 #include "store/recordfile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/datafolder.h"
-#include "store/filesystem.h"
+#include "store/writelock.h"
+#include "base/filesystem.h"
 #include "store/person.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "store/datacheck.h"
 
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/recordfile.h"
 
 QString DataFileCheck::message() const

@@ -1,7 +1,7 @@
 #include "store/journal.h"
 
-#include "store/datafolder.h"
-#include "store/fileerror.h"
+#include "store/writelock.h"
+#include "base/fileerror.h"
 
 #include <QRandomGenerator>
 

@@ -1,6 +1,6 @@
 #include "store/person.h"
 
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -21,3 +21,32 @@ void setFieldText(QStringView text, TextField& field)
     std::memcpy(field, bytes->constData(), static_cast<size_t>(bytes->size()));
 }
 
+namespace {
+[[nodiscard]] size_t textLength(const TextField& field)
+{
+    const auto* end = static_cast<const char*>(std::memchr(field, 0, fieldLength));
+    return end ? size_t(end - field) : size_t(fieldLength);
+}
+
+} // namespace
+
+size_t joinedNames(const Record& record, bool firstNameFirst, char* out)
+{
+    const TextField& first = firstNameFirst ? record.firstName : record.lastName;
+    const TextField& second = firstNameFirst ? record.lastName : record.firstName;
+    const size_t firstLength = textLength(first);
+    const size_t secondLength = textLength(second);
+    std::memcpy(out, first, firstLength);
+    out[firstLength] = ' ';
+    std::memcpy(out + firstLength + 1, second, secondLength);
+    return firstLength + 1 + secondLength;
+}
+
+
+QString entryText(const Record& record, bool firstNameFirst)
+{
+    // Joined as bytes, so the text is decoded and allocated once.
+    char joined[2 * fieldLength + 1];
+    const size_t length = joinedNames(record, firstNameFirst, joined);
+    return fromCp1250(QByteArrayView(joined, qsizetype(length)));
+}

@@ -90,3 +90,9 @@ using IdList = std::vector<std::int32_t>;
 // cannot hold throws std::invalid_argument; the person dialog refuses such
 // text before it gets here.
 void setFieldText(QStringView text, TextField& field);
+
+// «Nováková Jana», or with `firstNameFirst` «Jana Nováková»; the blank is always there.
+[[nodiscard]] QString entryText(const Record& record, bool firstNameFirst);
+// The Windows-1250 bytes of entryText() joined into `out` (2 * fieldLength + 1
+// bytes), for a list that keeps its texts undecoded; gives their count.
+size_t joinedNames(const Record& record, bool firstNameFirst, char* out);

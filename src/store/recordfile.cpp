@@ -1,8 +1,8 @@
 #include "store/recordfile.h"
 
 #include "store/datacheck.h"
-#include "store/datafolder.h"
-#include "store/fileerror.h"
+#include "store/writelock.h"
+#include "base/fileerror.h"
 
 #include <QDir>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // checked on the way, and what the store remembers between operations.
 
 #include "store/database.h"
-#include "store/filesystem.h"
+#include "base/filesystem.h"
 #include "store/person.h"
 
 #include <QString>

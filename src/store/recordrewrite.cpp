@@ -1,5 +1,5 @@
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/recordfile.h"
 
 #include <algorithm>

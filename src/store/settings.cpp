@@ -1,7 +1,7 @@
 #include "store/settings.h"
 
-#include "store/datafolder.h"
-#include "store/filesystem.h"
+#include "store/writelock.h"
+#include "base/filesystem.h"
 
 QByteArray settingsToBytes(const Settings& n)
 {

@@ -2,7 +2,7 @@
 
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 #include "tools/input.h"
 
 #include <array>

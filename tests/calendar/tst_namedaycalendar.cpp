@@ -1,7 +1,7 @@
 #include "calendar/date.h"
 #include "calendar/nameday.h"
-#include "store/fileerror.h"
-#include "store/filesystem.h"
+#include "base/fileerror.h"
+#include "base/filesystem.h"
 #include "support/workingdirectory.h"
 
 #include <QDate>

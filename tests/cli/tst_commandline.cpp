@@ -10,7 +10,7 @@
 #include "reminders/reminders.h"
 #include "store/database.h"
 #include "store/settings.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <QDir>
 #include <QFileInfo>

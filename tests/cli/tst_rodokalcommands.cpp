@@ -2,7 +2,7 @@
 #include "exchange/personimport.h"
 #include "reminderpersons.h"
 #include "reminders/reminders.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <QDir>
 #include <QProcess>

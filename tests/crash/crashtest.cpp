@@ -12,8 +12,8 @@
 #include "crashscenarios.h"
 
 #include "store/datacheck.h"
-#include "store/datafolder.h"
-#include "store/fileerror.h"
+#include "store/writelock.h"
+#include "base/fileerror.h"
 #include "store/journal.h"
 #include "store/settings.h"
 

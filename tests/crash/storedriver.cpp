@@ -5,7 +5,7 @@
 
 #include "editing/deletion.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/settings.h"
 
 #include <cstdio>

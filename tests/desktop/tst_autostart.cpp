@@ -1,6 +1,6 @@
 #include "desktop/autostart.h"
 #include "environmentvariable.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "support/failingfilesystem.h"
 #include "support/workingdirectory.h"
 

@@ -1,6 +1,6 @@
 #include "editing/deletion.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "support/failingfilesystem.h"
 #include "support/workingdirectory.h"
 

@@ -3,7 +3,7 @@
 #include "calendar/date.h"
 #include "editing/persondetails.h"
 #include "store/person.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <QString>
 #include <QStringList>

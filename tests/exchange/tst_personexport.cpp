@@ -3,7 +3,7 @@
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
 #include "recordtable.h"
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 #include "store/database.h"
 #include "support/workingdirectory.h"
 

@@ -2,7 +2,7 @@
 #include "exchange/personimport.h"
 #include "recordtable.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "support/failingfilesystem.h"
 #include "support/workingdirectory.h"
 

@@ -1,8 +1,8 @@
 #include "calendar/date.h"
 #include "filter/filter.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/database.h"
-#include "store/filesystem.h"
+#include "base/filesystem.h"
 #include "support/workingdirectory.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Any text typed as a date: parsed, and a date it gives written and parsed back.
 
 #include "calendar/date.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <cstdlib>
 

@@ -7,8 +7,8 @@
 #include "calendar/date.h"
 #include "store/database.h"
 #include "store/datacheck.h"
-#include "store/fileerror.h"
-#include "store/listorder.h"
+#include "base/fileerror.h"
+#include "session/listorder.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "memoryfilesystem.h"
 
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "store/database.h"
-#include "store/listorder.h"
+#include "session/listorder.h"
 #include "support/failingfilesystem.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "reminders/gui/namedaychoicedialog.h"
 #include "reminders/gui/reminderlistdialog.h"
-#include "store/gui/settingsdialog.h"
+#include "settings/gui/settingsdialog.h"
 #include "support/gui/dialogs.h"
 #include "support/workingdirectory.h"
 #include "tools/gui/inputdialog.h"

@@ -1,5 +1,5 @@
 #include "desktop/autostart.h"
-#include "store/gui/settingsdialog.h"
+#include "settings/gui/settingsdialog.h"
 #include "store/settings.h"
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"

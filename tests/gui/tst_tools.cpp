@@ -5,7 +5,7 @@
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 #include "support/gui/textwindowreader.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 #include "tools/gui/inputdialog.h"
 #include "widgets/textwindow.h"
 

@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "reminders/namedaysearch.h"
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 #include "support/workingdirectory.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "calendar/date.h"
 #include "reminders/anniversary.h"
-#include "store/listorder.h"
+#include "session/listorder.h"
 #include "reminders/reminders.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "support/workingdirectory.h"
 
 #include <QRandomGenerator>

@@ -2,7 +2,7 @@
 #include "editing/deletion.h"
 #include "session/session.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/settings.h"
 #include "support/persons.h"
 #include "support/workingdirectory.h"

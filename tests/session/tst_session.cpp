@@ -2,7 +2,7 @@
 #include "calendar/date.h"
 #include "session/session.h"
 #include "store/database.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "support/persons.h"
 #include "support/workingdirectory.h"
 

@@ -1,4 +1,4 @@
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/database.h"
 #include "support/workingdirectory.h"
 #include "support/failingfilesystem.h"

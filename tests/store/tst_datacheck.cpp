@@ -1,7 +1,7 @@
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 #include "store/database.h"
 #include "store/datacheck.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "support/failingfilesystem.h"
 #include "support/workingdirectory.h"
 

@@ -8,7 +8,7 @@
 #include "exchange/personimport.h"
 #include "store/database.h"
 #include "store/datacheck.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/settings.h"
 #include "support/failingfilesystem.h"
 #include "support/workingdirectory.h"

@@ -1,6 +1,6 @@
 #include "support/failingfilesystem.h"
 
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 
 #include <cerrno>
 

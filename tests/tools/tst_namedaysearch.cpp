@@ -1,7 +1,7 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
 #include "calendar/nameday.h"
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 #include "support/workingdirectory.h"
 #include "tools/namedaylookup.h"
 

@@ -6,7 +6,7 @@
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "store/datacheck.h"
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/settings.h"
 #include "widgets/messagebox.h"
 

@@ -1,7 +1,7 @@
 #include "tools/gui/toolcommands.h"
 
 #include "session/session.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 #include "tools/gui/inputdialog.h"
 #include "tools/gui/showanswer.h"
 #include "tools/input.h"

@@ -1,4 +1,4 @@
-#include "store/gui/settingsdialog.h"
+#include "settings/gui/settingsdialog.h"
 #include "widgets/buttonrow.h"
 
 #include <QCheckBox>

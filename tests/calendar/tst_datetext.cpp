@@ -1,6 +1,6 @@
 #include "calendar/date.h"
 #include "calendar/clock.h"
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include <QtTest>
 

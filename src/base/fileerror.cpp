@@ -1,4 +1,4 @@
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 
 #include <cerrno>
 

@@ -1,9 +1,9 @@
-#include "store/gui/settingscommands.h"
+#include "settings/gui/settingscommands.h"
 
 #include "desktop/autostart.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
-#include "store/gui/settingsdialog.h"
+#include "settings/gui/settingsdialog.h"
 #include "store/settings.h"
 
 SettingsCommands::SettingsCommands(Session& session, PersonListModel& personList, QWidget* parent)

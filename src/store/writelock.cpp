@@ -1,6 +1,6 @@
-#include "store/datafolder.h"
+#include "store/writelock.h"
 
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 #include "store/journal.h"
 
 #include <algorithm>

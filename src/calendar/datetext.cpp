@@ -1,4 +1,4 @@
-#include "tools/datetext.h"
+#include "calendar/datetext.h"
 
 #include "calendar/date.h"
 #include "calendar/clock.h"

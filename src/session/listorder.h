@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/largeallocator.h"
+#include "base/collation.h"
 #include "store/person.h"
 
 #include <QLocale>
@@ -11,17 +11,6 @@
 // The two orders of the person list and the text of its entries. Pure
 // functions over records, so that the list logic can be checked (and timed
 // on a million persons) without a window.
-
-// «Nováková Jana», or with `firstNameFirst` «Jana Nováková»; the blank is always there.
-[[nodiscard]] QString entryText(const Record& record, bool firstNameFirst);
-
-// The locale whose collation orders the names: the user's, but Czech when
-// the user has none (C or POSIX), since every name in the file is Czech.
-[[nodiscard]] QLocale collationLocale(const QLocale& userLocale = QLocale::system());
-
-// The positions of `texts` in alphabetical order, ignoring case, by the
-// collation of `locale`. Equal texts keep their given order.
-[[nodiscard]] std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale = collationLocale());
 
 // The positions of `dates` (of birth) in exactly the order the list's
 // selection sort leaves them: for each place i from the front, the first
@@ -82,6 +71,6 @@ private:
     template <typename Order>
     void arrange(const Order& order);
 
-    std::vector<Entry, LargeAllocator<Entry>> m_entries;
-    std::vector<char, LargeAllocator<char>> m_texts;
+    std::vector<Entry> m_entries;
+    std::vector<char> m_texts;
 };

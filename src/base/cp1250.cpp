@@ -1,4 +1,4 @@
-#include "store/cp1250.h"
+#include "base/cp1250.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "store/listorder.h"
+#include "session/listorder.h"
 
 #include <QCollator>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
-#include "store/sortkeys.h"
+#include "base/collation.h"
 
 #include <unicode/ucol.h>
 
 #include <algorithm>
 
-SortKeys::SortKeys(const QLocale& locale)
+Collation::Collation(const QLocale& locale)
 {
     // QCollator opens the locale by its BCP 47 name with '_' and sets these
     // attributes; a collator that cannot be opened gives every text an empty
@@ -28,13 +28,13 @@ SortKeys::SortKeys(const QLocale& locale)
     }
 }
 
-SortKeys::~SortKeys()
+Collation::~Collation()
 {
     if (m_collator)
         ucol_close(m_collator);
 }
 
-void SortKeys::append(QStringView text)
+void Collation::Keys::append(QStringView text)
 {
     const size_t start = m_bytes.size();
     m_starts.push_back(start);
@@ -57,3 +57,27 @@ void SortKeys::append(QStringView text)
         prefix = prefix << 8 | (start + i < m_bytes.size() ? m_bytes[start + i] : 0);
     m_prefixes.push_back(prefix);
 }
+
+int Collation::compare(QStringView a, QStringView b) const
+{
+    if (!m_collator)
+        return 0;
+    const UCollationResult result = ucol_strcoll(m_collator, reinterpret_cast<const UChar*>(a.utf16()),
+        int32_t(a.size()), reinterpret_cast<const UChar*>(b.utf16()), int32_t(b.size()));
+    return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
+}
+
+QLocale collationLocale(const QLocale& userLocale)
+{
+    if (userLocale.language() == QLocale::C)
+        return QLocale(QLocale::Czech, QLocale::Czechia);
+    return userLocale;
+}
+
+std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale)
+{
+    return Collation(locale).order(
+        texts.size(), [&](size_t i) { return QStringView(texts[i]); },
+        [&](size_t i) -> const QString& { return texts[i]; });
+}
+

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/filesystem.h"
+#include "base/filesystem.h"
 
 #include <QString>
 

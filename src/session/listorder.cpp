@@ -1,7 +1,7 @@
-#include "store/listorder.h"
+#include "session/listorder.h"
 
-#include "store/cp1250.h"
-#include "store/sortkeys.h"
+#include "base/cp1250.h"
+#include "base/collation.h"
 
 #include <QHash>
 
@@ -19,15 +19,6 @@
 
 namespace {
 
-[[nodiscard]] size_t textLength(const TextField& field)
-{
-    const auto* end = static_cast<const char*>(std::memchr(field, 0, fieldLength));
-    return end ? size_t(end - field) : size_t(fieldLength);
-}
-
-template <typename T>
-using LargeVector = std::vector<T, LargeAllocator<T>>;
-
 // An array of `count` values that are written before they are read: unlike
 // a vector's, its memory is not cleared first, which at a million persons
 // would write as many megabytes again.
@@ -36,7 +27,7 @@ class Scratch
 {
 public:
     explicit Scratch(size_t count)
-        : m_values(LargeAllocator<T>().allocate(count))
+        : m_values(std::allocator<T>().allocate(count))
         , m_count(count)
     {
     }
@@ -48,7 +39,7 @@ public:
     ~Scratch()
     {
         if (m_values)
-            LargeAllocator<T>().deallocate(m_values, m_count);
+            std::allocator<T>().deallocate(m_values, m_count);
     }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
@@ -70,102 +61,7 @@ private:
     size_t m_count;
 };
 
-// Hashes a text's view for the table of distinct texts.
-struct ViewHash {
-    size_t operator()(QStringView text) const { return qHash(text); }
-    size_t operator()(QByteArrayView bytes) const { return qHash(bytes); }
-};
-
-// alphabeticalOrder() of `count` texts: sameAt(i) gives a view in which equal
-// texts are equal (a QStringView or the Windows-1250 bytes), textAt(i) the text.
-template <typename SameAt, typename TextAt>
-LargeVector<int> alphabeticalOrderOf(size_t count, SameAt sameAt, TextAt textAt, const QLocale& locale)
-{
-    // Names repeat: each distinct text gets one collation key, which costs
-    // far more to make than to find again.
-    using View = decltype(sameAt(size_t(0)));
-    std::unordered_map<View, int, ViewHash> distinct;
-    LargeVector<int> textOf(count);
-    SortKeys keys(locale);
-    for (size_t i = 0; i < count; ++i) {
-        const auto [at, added] = distinct.try_emplace(sameAt(i), int(distinct.size()));
-        if (added)
-            keys.append(textAt(i));
-        textOf[i] = at->second;
-    }
-    const size_t texts = distinct.size();
-
-    // The distinct texts in collation order: the keys' first bytes and the
-    // text side by side, so that most comparisons end without a look into the keys.
-    struct Item {
-        std::uint64_t prefix;
-        int text;
-    };
-    LargeVector<Item> items(texts);
-    for (size_t t = 0; t < texts; ++t)
-        items[t] = {keys.prefix(t), int(t)};
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : keys.compare(size_t(a.text), size_t(b.text)) < 0;
-    });
-    // Texts that collate equal (they differ in case only) share a rank.
-    LargeVector<int> rank(texts);
-    int ranks = 0;
-    for (size_t k = 0; k < texts; ++k) {
-        if (k > 0 && keys.compare(size_t(items[k - 1].text), size_t(items[k].text)) != 0)
-            ++ranks;
-        rank[size_t(items[k].text)] = ranks;
-    }
-
-    // The positions counted into place by rank: equal texts keep their given
-    // order, and the pass is linear in the persons.
-    std::vector<size_t> start(size_t(ranks) + 2, 0);
-    for (size_t i = 0; i < count; ++i)
-        ++start[size_t(rank[size_t(textOf[i])]) + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    LargeVector<int> order(count);
-    for (size_t i = 0; i < count; ++i)
-        order[start[size_t(rank[size_t(textOf[i])])]++] = int(i);
-    return order;
-}
-
-// The bytes of entryText(), joined into `out` (2 * fieldLength + 1 bytes); gives their count.
-size_t joinedNames(const Record& record, bool firstNameFirst, char* out)
-{
-    const TextField& first = firstNameFirst ? record.firstName : record.lastName;
-    const TextField& second = firstNameFirst ? record.lastName : record.firstName;
-    const size_t firstLength = textLength(first);
-    const size_t secondLength = textLength(second);
-    std::memcpy(out, first, firstLength);
-    out[firstLength] = ' ';
-    std::memcpy(out + firstLength + 1, second, secondLength);
-    return firstLength + 1 + secondLength;
-}
-
 } // namespace
-
-QString entryText(const Record& record, bool firstNameFirst)
-{
-    // Joined as bytes, so the text is decoded and allocated once.
-    char joined[2 * fieldLength + 1];
-    const size_t length = joinedNames(record, firstNameFirst, joined);
-    return fromCp1250(QByteArrayView(joined, qsizetype(length)));
-}
-
-QLocale collationLocale(const QLocale& userLocale)
-{
-    if (userLocale.language() == QLocale::C)
-        return QLocale(QLocale::Czech, QLocale::Czechia);
-    return userLocale;
-}
-
-std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLocale& locale)
-{
-    const LargeVector<int> order
-        = alphabeticalOrderOf(
-            texts.size(), [&](size_t i) { return QStringView(texts[i]); },
-            [&](size_t i) -> const QString& { return texts[i]; }, locale);
-    return std::vector<int>(order.begin(), order.end());
-}
 
 namespace {
 
@@ -213,12 +109,12 @@ void sortByPlace(std::vector<Standing>& moved, std::vector<int>& places, std::ve
 // `sorted` holds the dates by key, equal keys together in the order of their
 // indexes; gives at[place].
 template <typename Sorted, typename SameKey, typename IndexOf>
-LargeVector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf indexOf)
+std::vector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf indexOf)
 {
     const size_t n = sorted.size();
     // at[place]: the date now at a place not filled yet, and the date taken
     // to a filled one; place[i]: where date i was swapped to, once it was.
-    LargeVector<int> at(n);
+    std::vector<int> at(n);
     std::iota(at.begin(), at.end(), 0);
     Scratch<int> place(n);
     std::vector<Standing> moved;
@@ -312,10 +208,10 @@ private:
 
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
 template <typename DateAt>
-LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
+std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
 {
     if (n < 2)
-        return LargeVector<int>(n, 0);
+        return std::vector<int>(n, 0);
     // From the youngest the greatest date comes first: negate, so one order serves both.
     const auto keyAt = [&](size_t i) {
         const double date = dateAt(i);
@@ -342,7 +238,7 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
             std::move(byKey).sorted(), [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
             [](std::uint64_t a) { return int(a & 0xffffffffu); });
     }
-    LargeVector<std::pair<double, int>> byKey(n);
+    std::vector<std::pair<double, int>> byKey(n);
     for (size_t i = 0; i < n; ++i)
         byKey[i] = { keyAt(i), int(i) };
     std::sort(byKey.begin(), byKey.end());
@@ -354,7 +250,7 @@ LargeVector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
 
 std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
 {
-    const LargeVector<int> order = ageOrderOf(dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
+    const std::vector<int> order = ageOrderOf(dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
     return std::vector<int>(order.begin(), order.end());
 }
 
@@ -437,14 +333,14 @@ QString PersonEntries::text(size_t row) const
 
 void PersonEntries::sortAlphabetically(const QLocale& locale)
 {
-    LargeVector<int> order = alphabeticalOrderOf(
-        size(), [&](size_t row) { return textBytes(row); }, [&](size_t row) { return text(row); }, locale);
+    std::vector<int> order = Collation(locale).order(
+        size(), [&](size_t row) { return textBytes(row); }, [&](size_t row) { return text(row); });
     arrange(order);
 }
 
 void PersonEntries::sortByAge(bool oldestFirst)
 {
-    LargeVector<int> order = ageOrderOf(size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst);
+    std::vector<int> order = ageOrderOf(size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst);
     arrange(order);
 }
 
@@ -452,7 +348,7 @@ void PersonEntries::sortByAge(bool oldestFirst)
 template <typename Order>
 void PersonEntries::arrange(const Order& order)
 {
-    std::vector<Entry, LargeAllocator<Entry>> arranged;
+    std::vector<Entry> arranged;
     arranged.reserve(m_entries.size());
     for (const int row : order)
         arranged.push_back(m_entries[size_t(row)]);

@@ -1,6 +1,6 @@
-#include "store/filesystem.h"
+#include "base/filesystem.h"
 
-#include "store/fileerror.h"
+#include "base/fileerror.h"
 
 #include <QFile>
 #include <QFileInfo>
