@@ -13,6 +13,7 @@
 // bench/run.sh turns the output into tables.
 
 #include "generated.h"
+#include "support/currentbook.h"
 
 #include "calendar/date.h"
 #include "editing/deletion.h"
@@ -86,7 +87,7 @@ void loadList(Stage& stage)
 {
     if (stage.list)
         return;
-    stage.session = std::make_unique<Session>();
+    stage.session = std::make_unique<Session>(currentBook());
     stage.list = std::make_unique<PersonListModel>(*stage.session);
     stage.list->reload();
 }
@@ -101,7 +102,7 @@ Stage& stageFor(std::int64_t count)
     static std::map<std::int64_t, Stage> stages;
     static std::int64_t current = 0;
     if (count != current && current != 0)
-        closeDataFolder();
+        closeCurrentBook();
     current = count;
     if (const auto found = stages.find(count); found != stages.end()) {
         found->second.file->enter();
@@ -109,7 +110,7 @@ Stage& stageFor(std::int64_t count)
     }
     Stage& stage = stages[count];
     stage.file = std::make_unique<GeneratedDataFile>(count);
-    std::vector<Record> records = readAllRecords();
+    std::vector<Record> records = currentBook().readAllRecords();
     stage.texts.reserve(records.size());
     stage.dates.reserve(records.size());
     for (const Record& z : records) {
@@ -324,7 +325,7 @@ PersonEntries readEntries(std::int64_t count)
 {
     PersonEntries entries;
     entries.reserve(size_t(count));
-    forEachRecordBatch([&](std::span<const Record> batch) {
+    currentBook().forEachRecordBatch([&](std::span<const Record> batch) {
         for (const Record& record : batch)
             entries.append(record, false);
     });
@@ -344,17 +345,17 @@ std::vector<Command> commands()
 {
     return {
         { "reminder list, first run after a pause (flags released)", Read | DurableRewrite,
-            [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate(), benchSettings())); }, true },
+            [](Stage&) { benchmark::DoNotOptimize(loadReminders(currentBook(), benchWorkingDate(), benchSettings())); }, true },
         { "reminder list, a run on the day of the last one (nothing released)", Read,
-            [](Stage&) { benchmark::DoNotOptimize(loadReminders(benchWorkingDate() - 30, benchSettings())); } },
+            [](Stage&) { benchmark::DoNotOptimize(loadReminders(currentBook(), benchWorkingDate() - 30, benchSettings())); } },
         { "closing the reminder window with 100 lines dismissed", DismissedWrites,
-            [](Stage& s) { static_cast<void>(saveDismissals(s.dismissed)); }, true },
+            [](Stage& s) { static_cast<void>(saveDismissals(currentBook(), s.dismissed)); }, true },
         { "filter, every criterion on", Read,
             [](Stage& s) {
                 IdList ids(size_t(s.file->count()));
                 std::iota(ids.begin(), ids.end(), 1);
                 FilterCriteria k = everyCriterion();
-                benchmark::DoNotOptimize(filterPersons(ids, k, benchWorkingDate()));
+                benchmark::DoNotOptimize(filterPersons(currentBook(), ids, k, benchWorkingDate()));
             } },
         { "age order (menu)", Read | DateSort,
             [](Stage& s) {
@@ -382,14 +383,14 @@ std::vector<Command> commands()
             [](Stage& s) {
                 Person person;
                 person.record = s.middle;
-                savePerson(person);
+                currentBook().savePerson(person);
             } },
         { "saving one existing person 2,500 times (checkpoints included)", ManyPositionedWrites,
             [](Stage& s) {
                 for (int i = 0; i < savesInARow; ++i) {
                     Person person;
                     person.record = s.middle;
-                    savePerson(person);
+                    currentBook().savePerson(person);
                 }
             } },
         // Edit, append and delete as the store does them now; the list's
@@ -397,24 +398,24 @@ std::vector<Command> commands()
         { "edit one (store: load, save)", PositionedWrite,
             [](Stage& s) {
                 Person person;
-                loadPerson(person, s.middle.id);
-                savePerson(person);
+                currentBook().loadPerson(person, s.middle.id);
+                currentBook().savePerson(person);
             } },
         { "append one (store)", PositionedWrite,
             [](Stage& s) {
                 Person person;
                 person.record = s.middle;
                 person.record.id = 0;
-                savePerson(person);
+                currentBook().savePerson(person);
             },
             true },
         { "delete one (store)", DurableRewrite,
-            [](Stage& s) { benchmark::DoNotOptimize(deletePersons({ s.middle.id })); }, true },
+            [](Stage& s) { benchmark::DoNotOptimize(deletePersons(currentBook(), { s.middle.id })); }, true },
         // The window's list: a full rebuild, as at start-up, and the three
         // changes that update its rows in place after the store's write.
         { "list model rebuild (start-up, settings change)", Read | CollationSort,
             [](Stage&) {
-                Session session;
+                Session session(currentBook());
                 PersonListModel list(session);
                 list.reload();
                 benchmark::DoNotOptimize(list.count());
@@ -424,10 +425,10 @@ std::vector<Command> commands()
         { "edit one (store and list in place)", PositionedWrite,
             [](Stage& s) {
                 Person person;
-                loadPerson(person, s.middle.id);
+                currentBook().loadPerson(person, s.middle.id);
                 setFieldText(s.movedToEnd ? QStringLiteral("Aaron") : QStringLiteral("Žofie"), person.record.lastName);
                 s.movedToEnd = !s.movedToEnd;
-                savePerson(person);
+                currentBook().savePerson(person);
                 s.list->updatePerson(person.record);
             },
             false, loadList },
@@ -436,12 +437,12 @@ std::vector<Command> commands()
                 Person person;
                 person.record = s.middle;
                 person.record.id = 0;
-                savePerson(person);
+                currentBook().savePerson(person);
                 s.list->insertPerson(person.record);
             },
             true, loadList },
         { "delete one (store and list in place)", DurableRewrite,
-            [](Stage& s) { s.list->removeIds(deletePersons({ s.middle.id }).deleted); }, true,
+            [](Stage& s) { s.list->removeIds(deletePersons(currentBook(), { s.middle.id }).deleted); }, true,
             [](Stage& s) {
                 // The restored file holds the person again: so does the list.
                 s.list.reset();

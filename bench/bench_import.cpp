@@ -3,6 +3,7 @@
 // duplicates looked up, and one safe rewrite of database.dat with its syncs.
 
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
 #include "store/database.h"
@@ -76,7 +77,7 @@ void BM_importVCards(benchmark::State& state)
         state.PauseTiming();
         QFile::remove(dataFileName);
         state.ResumeTiming();
-        imported = importVCardFiles({ cards.path }, fixedWorkingDate).imported;
+        imported = importVCardFiles(currentBook(), { cards.path }, fixedWorkingDate).imported;
     }
     if (imported != cardCount)
         state.SkipWithError("not every card was imported");

@@ -3,6 +3,7 @@
 // database.dat and narrowing its view in one step.
 
 #include "session/personlistmodel.h"
+#include "support/currentbook.h"
 #include "session/session.h"
 #include "store/database.h"
 #include "session/listorder.h"
@@ -91,7 +92,7 @@ private:
 void BM_reloadList(benchmark::State& state)
 {
     const DataFolder folder;
-    Session session;
+    Session session(currentBook());
     PersonListModel list(session);
     if (state.range(0) != 0)
         list.setOrder(PersonListModel::Order::ByAge);
@@ -102,7 +103,7 @@ void BM_reloadList(benchmark::State& state)
 void BM_markAllAndNarrow(benchmark::State& state)
 {
     const DataFolder folder;
-    Session session;
+    Session session(currentBook());
     PersonListModel list(session);
     std::vector<bool> everySecond(hundredThousandRecords().size());
     for (size_t i = 0; i < everySecond.size(); i += 2)

@@ -3,6 +3,7 @@
 // start-up does, sorts them alphabetically and prints the peak resident set.
 
 #include "generated.h"
+#include "support/currentbook.h"
 
 #include "store/database.h"
 #include "session/listorder.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     PersonEntries entries;
     entries.reserve(size_t(count));
     Person buffer;
-    forEachRecord(buffer, [&] { entries.append(buffer.record, false); });
+    currentBook().forEachRecord(buffer, [&] { entries.append(buffer.record, false); });
     entries.sortAlphabetically();
 
     const double peak = peakMegabytes();

@@ -7,10 +7,8 @@
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
 #include "reminders/reminders.h"
-#include "store/database.h"
-#include "store/writelock.h"
 #include "base/fileerror.h"
-#include "store/settings.h"
+#include "store/addressbook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,31 +45,31 @@ QString applicationDir()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
-void printReminders(double workingDate, QTextStream& out)
+void printReminders(AddressBook& book, double workingDate, QTextStream& out)
 {
-    if (!dataFileExists())
+    if (!book.dataFileExists())
         return;
     // buildReminders, not loadReminders: the released flags are not stored.
-    const Reminders reminders = buildReminders(readAllRecords(), workingDate, loadSettings());
+    const Reminders reminders = buildReminders(book.readAllRecords(), workingDate, book.loadSettings());
     for (const ReminderLine& line : reminders.lines)
         out << line.text << u'\n';
 }
 
-void runCommand(const CommandLine& commandLine, double workingDate, const QStringList& inputFiles,
+void runCommand(AddressBook& book, const CommandLine& commandLine, double workingDate, const QStringList& inputFiles,
     const QString& output, QTextStream& out)
 {
     switch (commandLine.command) {
     case Command::Reminders:
-        printReminders(workingDate, out);
+        printReminders(book, workingDate, out);
         break;
     case Command::ImportVCard:
-        out << summaryText(importVCardFiles(inputFiles, workingDate));
+        out << summaryText(importVCardFiles(book, inputFiles, workingDate));
         break;
     case Command::ExportVCard:
-        writeOutput(output, vCardsFromRecords(recordsToExport(), commandLine.vcardVersion), out);
+        writeOutput(output, vCardsFromRecords(recordsToExport(book), commandLine.vcardVersion), out);
         break;
     case Command::ExportIcs:
-        writeOutput(output, calendarFromRecords(recordsToExport(), loadSettings(), workingDate), out);
+        writeOutput(output, calendarFromRecords(recordsToExport(book), book.loadSettings(), workingDate), out);
         break;
     default:
         break;
@@ -79,7 +77,7 @@ void runCommand(const CommandLine& commandLine, double workingDate, const QStrin
 }
 } // namespace
 
-int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err)
+int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err, QString* windowFolder)
 {
     switch (commandLine.command) {
     case Command::Invalid:
@@ -101,8 +99,9 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
     for (const QString& file : commandLine.inputFiles)
         inputFiles.append(absolutePath(file));
     const QString output = absolutePath(commandLine.output);
+    QString folder;
     try {
-        static_cast<void>(enterDataFolder(commandLine.folder, applicationDir()));
+        folder = startDataFolder(commandLine.folder, applicationDir());
     } catch (const FileError& error) {
         err << QStringLiteral("rodokal: %1\n").arg(error.message());
         return 1;
@@ -110,13 +109,16 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
     if (commandLine.command == Command::StartWindow) {
         if (const std::optional<double> date = commandLine.workingDate)
             setSystemDateSource([today = toQDate(*date)] { return today; });
+        if (windowFolder)
+            *windowFolder = folder;
         return startWindow;
     }
     try {
+        AddressBook book(folder);
         // As at the window's start: what a crash left unfinished is
         // completed before anything is read.
-        recoverDataFolder();
-        runCommand(commandLine, commandLine.workingDate.value_or(fromQDate(systemDate())), inputFiles, output, out);
+        book.recover();
+        runCommand(book, commandLine, commandLine.workingDate.value_or(fromQDate(systemDate())), inputFiles, output, out);
         return 0;
     } catch (const FileError& error) {
         out.flush();
@@ -125,7 +127,7 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
     }
 }
 
-int runCommandLine(int argc, char* argv[])
+int runCommandLine(int argc, char* argv[], QString* windowFolder)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -134,9 +136,9 @@ int runCommandLine(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (commandLine.command == Command::StartWindow)
-        return runCommandLine(commandLine, out, err);
+        return runCommandLine(commandLine, out, err, windowFolder);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rodokal"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RODOKAL_VERSION));
-    return runCommandLine(commandLine, out, err);
+    return runCommandLine(commandLine, out, err, windowFolder);
 }

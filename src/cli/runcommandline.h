@@ -10,14 +10,16 @@ inline constexpr int startWindow = -1;
 
 // Runs a command that needs no window and gives its exit code: the result on
 // `out`, a Czech error on `err`. For the window it only prepares the process
-// (enters the folder, sets the clock to --date) and gives startWindow.
-// Commands and window alike work in the folder enterDataFolder chooses:
+// (chooses the folder, which it gives in `windowFolder`, and sets the clock
+// to --date) and gives startWindow.
+// Commands and window alike work in the folder startDataFolder chooses:
 // --folder, else the current directory when it holds the program's data,
 // else the user's data folder.
 // --reminders prints the lines the reminder window would show on the working
 // date, in its order, and, unlike the window, changes no file.
-[[nodiscard]] int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err);
+[[nodiscard]] int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err,
+                                 QString* windowFolder = nullptr);
 
 // The same for the process's arguments, before any application object
 // exists: a command runs under a QCoreApplication, so no display is needed.
-[[nodiscard]] int runCommandLine(int argc, char* argv[]);
+[[nodiscard]] int runCommandLine(int argc, char* argv[], QString* windowFolder = nullptr);

@@ -2,7 +2,7 @@
 
 #include "calendar/nameday.h"
 #include "desktop/xdgfolders.h"
-#include "store/database.h"
+#include "store/filenames.h"
 #include "base/fileerror.h"
 #include "base/filesystem.h"
 
@@ -101,7 +101,7 @@ void prepareDataFolder(const QString& folder, const QString& deliveredDir)
     }
 }
 
-QString enterDataFolder(const QString& explicitFolder, const QString& applicationDir)
+QString startDataFolder(const QString& explicitFolder, const QString& applicationDir)
 {
     const QString current = QDir::currentPath();
     const QString folder = chooseDataFolder(current, explicitFolder);
@@ -110,7 +110,7 @@ QString enterDataFolder(const QString& explicitFolder, const QString& applicatio
     // user's own data folder gets back any delivered file it lost.
     if (folder == userDataFolder() || !holdsProgramData(folder))
         prepareDataFolder(folder, deliveredDataFolder(applicationDir));
-    if (!QDir::setCurrent(folder))
+    if (!QFileInfo(folder).isDir())
         throw FileError(QStringLiteral("Do složky „%1“ nelze vstoupit.").arg(QDir::toNativeSeparators(folder)));
     return folder;
 }

@@ -3,11 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// Where the program keeps its files. It opens them by their bare names in the
-// current directory, so the folder is chosen and entered before anything is
-// opened: a folder named on the command line, else the folder it was started
-// in when that already holds its data, else the user's data folder, which a
-// first start creates and fills with the delivered files.
+// Where the program keeps its files: a folder named on the command line, else
+// the folder it was started in when that already holds its data, else the
+// user's data folder, which a first start creates and fills with the
+// delivered files. The address book is then opened on that folder.
 //
 // Every failure throws FileError with a Czech message fit to show as it is.
 
@@ -35,8 +34,7 @@
 // whatever it holds.
 void prepareDataFolder(const QString& folder, const QString& deliveredDir);
 
-// The whole start-up step: chooses the folder, prepares it unless it already
-// holds data (the user's data folder is prepared always), and makes it the
-// current directory.
-// Returns the folder.
-QString enterDataFolder(const QString& explicitFolder, const QString& applicationDir);
+// The whole start-up step: chooses the folder and prepares it unless it
+// already holds data (the user's data folder is prepared always). Returns
+// the folder's absolute path; FileError when it is no folder.
+[[nodiscard]] QString startDataFolder(const QString& explicitFolder, const QString& applicationDir);

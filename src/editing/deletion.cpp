@@ -1,7 +1,6 @@
 #include "editing/deletion.h"
 
-#include "store/database.h"
-#include "session/listorder.h"
+#include "store/addressbook.h"
 
 #include <algorithm>
 
@@ -35,12 +34,12 @@ QString deleteQuestion(const QStringList& markedNames, const Record& current, bo
     return QStringLiteral("Vymazat osobu ") + entryText(current, firstNameFirst) + u'?';
 }
 
-Deletion deletePersons(IdList ids)
+Deletion deletePersons(AddressBook& book, IdList ids)
 {
-    if (ids.empty() || !dataFileExists())
+    if (ids.empty() || !book.dataFileExists())
         return {};
     sortIds(ids, static_cast<int>(ids.size()));
     IdList deleted;
-    const WriteResult result = rewriteWithout(ids, deleted);
+    const WriteResult result = book.removePersons(ids, deleted);
     return {deleted, result.warning};
 }

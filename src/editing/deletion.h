@@ -1,9 +1,10 @@
 #pragma once
 
-#include "store/writelock.h"
 #include "store/person.h"
 
 #include <QString>
+
+class AddressBook;
 
 // Deleting persons from database.dat. The survivors keep their order and are
 // renumbered 1..N-d, the ids the rest of the program relies on.
@@ -38,4 +39,4 @@ struct Deletion {
 // is erased. An id not in the file is ignored; when none is, the file is not
 // touched. Refused when another copy of the program renumbered the file since
 // these ids were read.
-[[nodiscard]] Deletion deletePersons(IdList ids);
+[[nodiscard]] Deletion deletePersons(AddressBook& book, IdList ids);

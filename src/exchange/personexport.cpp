@@ -1,18 +1,18 @@
 #include "exchange/personexport.h"
 
 #include "exchange/personcard.h"
-#include "store/database.h"
+#include "store/addressbook.h"
 #include "base/fileerror.h"
 
 #include <QSaveFile>
 
 #include <algorithm>
 
-std::vector<Record> recordsToExport(const IdList& ids)
+std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids)
 {
-    if (!dataFileExists())
+    if (!book.dataFileExists())
         return {};
-    std::vector<Record> records = readAllRecords();
+    std::vector<Record> records = book.readAllRecords();
     if (ids.empty())
         return records;
     std::erase_if(

@@ -8,10 +8,12 @@
 
 #include <vector>
 
+class AddressBook;
+
 // The stored persons to export in file order: all of them, or those whose id
 // is in `ids` when it is not empty (the marked ones of the list). No data
 // file gives none. Throws FileError.
-[[nodiscard]] std::vector<Record> recordsToExport(const IdList& ids = {});
+[[nodiscard]] std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids = {});
 
 // One card each (cardFromRecord): UTF-8, CRLF, folded at 75 octets.
 [[nodiscard]] QByteArray vCardsFromRecords(

@@ -3,7 +3,7 @@
 #include "calendar/date.h"
 #include "exchange/personcard.h"
 #include "exchange/vcardreader.h"
-#include "store/database.h"
+#include "store/addressbook.h"
 #include "base/fileerror.h"
 #include "base/filesystem.h"
 
@@ -38,11 +38,12 @@ QByteArray fileContents(const QString& path)
 }
 } // namespace
 
-PersonImport::PersonImport(double workingDate)
-    : m_workingDate(workingDate)
+PersonImport::PersonImport(AddressBook& book, double workingDate)
+    : m_book(book)
+    , m_workingDate(workingDate)
 {
-    if (dataFileExists())
-        m_records = readAllRecords();
+    if (book.dataFileExists())
+        m_records = book.readAllRecords();
     m_storedCount = m_records.size();
     if (!m_records.empty())
         m_nextId = m_records.back().id + 1;
@@ -115,7 +116,7 @@ ImportSummary PersonImport::commit()
         const std::span<const Record> added(m_records.begin() + static_cast<std::ptrdiff_t>(m_storedCount),
                                             m_records.end());
         try {
-            const WriteResult result = rewriteRecords([&](const std::vector<Record>& stored) {
+            const WriteResult result = m_book.rewriteRecords([&](const std::vector<Record>& stored) {
                 QSet<QByteArray> storedIdentities;
                 storedIdentities.reserve(static_cast<qsizetype>(stored.size()));
                 for (const Record& record : stored)
@@ -142,9 +143,9 @@ ImportSummary PersonImport::commit()
     return m_summary;
 }
 
-ImportSummary importVCardFiles(const QStringList& paths, double workingDate)
+ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, double workingDate)
 {
-    PersonImport import(workingDate);
+    PersonImport import(book, workingDate);
     for (const QString& path : paths)
         import.addFile(path);
     return import.commit();

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class AddressBook;
+
 struct VCard;
 
 // Adds the persons of vCard files to database.dat. The cards are mapped one
@@ -21,7 +23,7 @@ struct VCard;
 class PersonImport {
 public:
     // Reads the stored persons (FileError when the file cannot be read).
-    explicit PersonImport(double workingDate);
+    PersonImport(AddressBook& book, double workingDate);
 
     // A file that cannot be read or holds no card is noted in the summary.
     void addFile(const QString& path);
@@ -38,6 +40,7 @@ public:
 private:
     void addCard(const VCard& card, const QString& sourceName, qsizetype number);
 
+    AddressBook& m_book;
     double m_workingDate;
     std::vector<Record> m_records;
     std::size_t m_storedCount = 0;
@@ -47,4 +50,4 @@ private:
 };
 
 // The import of the menu command and of the command line.
-[[nodiscard]] ImportSummary importVCardFiles(const QStringList& paths, double workingDate);
+[[nodiscard]] ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, double workingDate);

@@ -5,7 +5,7 @@
 #include "calendar/wordforms.h"
 #include "base/fileerror.h"
 #include "base/cp1250.h"
-#include "store/database.h"
+#include "store/addressbook.h"
 
 #include <algorithm>
 #include <array>
@@ -287,7 +287,7 @@ private:
 
 } // namespace
 
-std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, double workingDate)
+std::vector<bool> filterPersons(AddressBook& book, const IdList& ids, FilterCriteria& criteria, double workingDate)
 {
     std::vector<bool> matching(ids.size());
     if (ids.empty())
@@ -297,7 +297,7 @@ std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, dou
     Verdicts verdicts(ids);
     Person buffer;
     std::int64_t recordCount = 0;
-    forEachRecordBatch([&](std::span<const Record> batch) {
+    book.forEachRecordBatch([&](std::span<const Record> batch) {
         recordCount += std::int64_t(batch.size());
         for (const Record& record : batch) {
             // Only the first record with an id is judged, the one loadPerson finds.

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct DateParts;
+class AddressBook;
 
 // The filter's test of one person, with the criteria prepared once for a run
 // (the searched texts encoded as the records store them).
@@ -52,4 +53,5 @@ private:
 // for what loadPerson would load: the last record with its names emptied.
 // When the run tests anyone with the date-of-birth criterion on, the date
 // parts below 1 become -1 in `criteria`, for the dialog to show.
-[[nodiscard]] std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, double workingDate);
+[[nodiscard]] std::vector<bool> filterPersons(AddressBook& book, const IdList& ids, FilterCriteria& criteria,
+                                            double workingDate);

@@ -2,6 +2,8 @@
 
 #include "help/aboutdialog.h"
 #include "base/fileerror.h"
+#include "session/session.h"
+#include "store/addressbook.h"
 #include "widgets/textwindow.h"
 
 #include <QDesktopServices>
@@ -17,8 +19,9 @@ HelpCommands::UrlOpener& urlOpener()
 }
 } // namespace
 
-HelpCommands::HelpCommands(Session& /*session*/, PersonListModel& /*personList*/, QWidget* parent)
+HelpCommands::HelpCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
     : QObject(parent)
+    , m_session(session)
     , m_parent(parent)
 {
 }
@@ -30,7 +33,7 @@ void HelpCommands::setUrlOpener(UrlOpener opener)
 
 void HelpCommands::openHelpText()
 {
-    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(helpFileName));
+    const QString path = m_session.addressBook().filePath(QString::fromLatin1(helpFileName));
     const UrlOpener& opener = urlOpener();
     if (opener ? opener(QUrl::fromLocalFile(path)) : QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;

@@ -32,6 +32,7 @@ public:
     static void setUrlOpener(UrlOpener opener);
 
 private:
+    Session& m_session;
     QWidget* m_parent;
     TextWindow* m_textWindow = nullptr;
     AboutDialog* m_aboutDialog = nullptr;

@@ -6,7 +6,7 @@
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
 #include "reminders/gui/loginreminder.h"
-#include "store/writelock.h"
+#include "store/addressbook.h"
 #include "widgets/screenfit.h"
 
 #include <QApplication>
@@ -29,7 +29,8 @@ bool installTranslation()
 
 int runApplication(int argc, char* argv[])
 {
-    if (const int exitCode = runCommandLine(argc, argv); exitCode != startWindow)
+    QString folder;
+    if (const int exitCode = runCommandLine(argc, argv, &folder); exitCode != startWindow)
         return exitCode;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -47,17 +48,13 @@ int runApplication(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
+    // Closing the book at the end completes and empties its log.
+    AddressBook book(folder);
     if (isLoginReminderStart(arguments)) {
-        remindAtLogin();
-        closeDataFolder();
+        remindAtLogin(book);
         return 0;
     }
-    int exitCode = 0;
-    {
-        MainWindow window(arguments);
-        window.show();
-        exitCode = application.exec();
-    }
-    closeDataFolder();
-    return exitCode;
+    MainWindow window(book, arguments);
+    window.show();
+    return application.exec();
 }

@@ -10,12 +10,11 @@
 #include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
-#include "store/datacheck.h"
+#include "store/addressbook.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "base/fileerror.h"
 #include "settings/gui/settingscommands.h"
-#include "store/settings.h"
 #include "calendar/datetext.h"
 #include "tools/gui/toolcommands.h"
 #include "widgets/messagebox.h"
@@ -38,6 +37,7 @@
 
 struct MainWindow::Private {
     QStringList arguments;
+    AddressBook* book = nullptr;
     Session* session = nullptr;
     PersonListModel* personList = nullptr;
 
@@ -148,19 +148,20 @@ QString address(const Record& record)
 
 } // namespace
 
-MainWindow::MainWindow(QStringList arguments, QWidget* parent)
+MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent)
     : QMainWindow(parent)
     , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("Form1"));
     d->arguments = std::move(arguments);
-    d->session = new Session(this);
+    d->book = &book;
+    d->session = new Session(book, this);
     d->personList = new PersonListModel(*d->session, this);
     createControls();
     createMenus();
 
     setWindowTitle(QStringLiteral("Rodokal(") + dateText(d->session->workingDate()) + u')');
-    runCommand([this] { d->session->setSettings(loadSettings()); });
+    runCommand([this] { d->session->setSettings(d->book->loadSettings()); });
 
     connect(d->session, &Session::currentPersonChanged, this, &MainWindow::showCurrentPerson);
     connect(d->session, &Session::currentRecordChanged, this, &MainWindow::showReminderFlags);
@@ -169,6 +170,8 @@ MainWindow::MainWindow(QStringList arguments, QWidget* parent)
     connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showView);
     connect(d->personList, &PersonListModel::searchTextChanged, this, &MainWindow::followSearch);
+    connect(d->personList, &PersonListModel::loadFailed, this,
+        [this](const QString& message) { MessageBox::error(this, message); });
     // Rows come and go with reloads and view changes; the list view forgets
     // hidden rows on a reset.
     connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showSearchResult);
@@ -421,6 +424,10 @@ bool MainWindow::event(QEvent* event)
         // Queued, so that the window stands painted behind anything the
         // start-up steps show.
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstActivation, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::WindowActivate && d->ready) {
+        // Where the folder cannot be watched, coming back to the window is
+        // the moment to notice what another copy of the program changed.
+        d->book->checkForOutsideChange();
     }
     if (event->type() == QEvent::Close)
         saveWindowGeometry(*this);
@@ -440,10 +447,10 @@ void MainWindow::afterFirstActivation()
 
 void MainWindow::offerRepair()
 {
-    const DataFileCheck check = checkDataFile();
+    const DataFileCheck check = d->book->checkDataFile();
     if (!check.damaged || !MessageBox::repairQuestion(this, check.message()))
         return;
-    if (const WriteResult result = repairDataFile(); result.hasWarning())
+    if (const WriteResult result = d->book->repairDataFile(); result.hasWarning())
         MessageBox::error(this, result.warning);
 }
 

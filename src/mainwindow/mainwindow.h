@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class AddressBook;
 class PersonListModel;
 class Session;
 
@@ -17,8 +18,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `arguments` are the command-line arguments after the program name.
-    explicit MainWindow(QStringList arguments = {}, QWidget* parent = nullptr);
+    // The window shows the persons of `book`; `arguments` are the
+    // command-line arguments after the program name.
+    explicit MainWindow(AddressBook& book, QStringList arguments = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     [[nodiscard]] Session& session() const;

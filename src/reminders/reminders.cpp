@@ -3,9 +3,8 @@
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
 #include "reminders/anniversary.h"
-#include "store/database.h"
-#include "base/filesystem.h"
-#include "session/listorder.h"
+#include "base/collation.h"
+#include "store/addressbook.h"
 
 #include <algorithm>
 #include <array>
@@ -87,44 +86,6 @@ void sortByDate(std::vector<ReminderLine>& lines, const std::vector<QString>& na
     for (const size_t i : order)
         sorted.push_back(std::move(lines[i]));
     lines = std::move(sorted);
-}
-
-// The stored records of `ids` (ascending, each once). A record is looked for
-// where its id puts it, at position id - 1, and the file is walked only for
-// the ids a damaged file holds elsewhere; an id the file lacks is left out.
-std::vector<Record> storedRecords(const std::vector<std::int32_t>& ids)
-{
-    std::vector<Record> found;
-    found.reserve(ids.size());
-    std::vector<std::int32_t> elsewhere;
-    {
-        auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
-        const qint64 count = file->size() / recordSize;
-        Record record;
-        for (const std::int32_t id : ids) {
-            if (id >= 1 && id <= count) {
-                file->read(qint64(id - 1) * recordSize, reinterpret_cast<char*>(&record), recordSize);
-                if (record.id == id) {
-                    found.push_back(record);
-                    continue;
-                }
-            }
-            elsewhere.push_back(id);
-        }
-        file->close();
-    }
-    if (elsewhere.empty())
-        return found;
-    Person buffer;
-    forEachRecord(buffer, [&] {
-        // The first record with an id is the one a look-up by id finds.
-        const auto it = std::lower_bound(elsewhere.begin(), elsewhere.end(), buffer.record.id);
-        if (it != elsewhere.end() && *it == buffer.record.id) {
-            found.push_back(buffer.record);
-            elsewhere.erase(it);
-        }
-    });
-    return found;
 }
 
 // The age reached on the coming birthday, which may lie in the next year.
@@ -243,15 +204,16 @@ Reminders buildReminders(const std::vector<Record>& records, double workingDate,
     return builder.finish();
 }
 
-std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings, WriteResult* stored)
+std::vector<ReminderLine> loadReminders(AddressBook& book, double workingDate, const Settings& settings,
+                                        WriteResult* stored)
 {
-    if (!dataFileExists())
+    if (!book.dataFileExists())
         return {};
     // The records stream through one buffer: a million of them held at once
     // would take 424 MB.
     ReminderBuilder builder(workingDate, settings);
     bool walking = true;
-    forEachRecordBatch([&](std::span<const Record> batch) {
+    book.forEachRecordBatch([&](std::span<const Record> batch) {
         for (const Record& record : batch) {
             if (!walking)
                 return;
@@ -260,14 +222,14 @@ std::vector<ReminderLine> loadReminders(double workingDate, const Settings& sett
     });
     Reminders reminders = builder.finish();
     if (!reminders.released.empty()) {
-        const WriteResult result = saveStoredRecords(reminders.released);
+        const WriteResult result = book.saveStoredRecords(reminders.released);
         if (stored)
             *stored = result;
     }
     return std::move(reminders.lines);
 }
 
-WriteResult saveDismissals(const std::vector<ReminderLine>& lines)
+WriteResult saveDismissals(AddressBook& book, const std::vector<ReminderLine>& lines)
 {
     // Both lines of one person go into one record.
     std::map<std::int32_t, std::pair<bool, bool>> dismissed;
@@ -284,7 +246,7 @@ WriteResult saveDismissals(const std::vector<ReminderLine>& lines)
     for (const auto& entry : dismissed)
         ids.push_back(entry.first);
     std::vector<Record> changed;
-    for (Record& record : storedRecords(ids)) {
+    for (Record& record : book.recordsOf(ids)) {
         const auto [birthday, nameDay] = dismissed[record.id];
         if ((!birthday || record.birthdayReminded == 1) && (!nameDay || record.nameDayReminded == 1))
             continue;
@@ -296,5 +258,5 @@ WriteResult saveDismissals(const std::vector<ReminderLine>& lines)
     }
     if (changed.empty())
         return {};
-    return saveStoredRecords(changed);
+    return book.saveStoredRecords(changed);
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class AddressBook;
+
 // The list of coming birthdays and name days, and the dismissed flags that
 // keep an occasion from being listed again while it is still ahead.
 
@@ -55,10 +57,10 @@ struct Reminders {
 // were released in one change and gives the lines to show. No data file
 // gives no lines. `stored`, when given, receives how the store of the
 // released flags ended (a warning of a late folder sync to be shown).
-[[nodiscard]] std::vector<ReminderLine> loadReminders(double workingDate, const Settings& settings,
+[[nodiscard]] std::vector<ReminderLine> loadReminders(AddressBook& book, double workingDate, const Settings& settings,
                                                       WriteResult* stored = nullptr);
 
 // Sets the dismissed flag of every line with reminded 1 in the data file: the
 // persons are read where their ids put them and stored in one change. Lines
 // of persons no longer in the file are passed over.
-[[nodiscard]] WriteResult saveDismissals(const std::vector<ReminderLine>& lines);
+[[nodiscard]] WriteResult saveDismissals(AddressBook& book, const std::vector<ReminderLine>& lines);

@@ -2,15 +2,17 @@
 
 #include "calendar/nameday.h"
 #include "session/session.h"
-#include "store/database.h"
 #include "session/listorder.h"
-#include "store/recordfile.h"
+#include "base/fileerror.h"
+#include "store/addressbook.h"
+#include "store/filenames.h"
 
 #include <QFileInfo>
 #include <QItemSelectionModel>
 
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -23,6 +25,21 @@ PersonListModel::PersonListModel(Session& session, QObject* parent)
     , m_oldestFirst(session.settings().oldestFirst)
 {
     connect(&session, &Session::settingsChanged, this, [this] { setOldestFirst(m_session.settings().oldestFirst); });
+    AddressBook& book = session.addressBook();
+    connect(&book, &AddressBook::personsAdded, this, [this](const std::vector<Record>& records) {
+        for (const Record& record : records)
+            insertPerson(record);
+    });
+    connect(&book, &AddressBook::personChanged, this, &PersonListModel::followChange);
+    connect(&book, &AddressBook::personsRemoved, this, &PersonListModel::removeIds);
+    connect(&book, &AddressBook::reset, this, [this] {
+        // Also sent from the event loop, where no command catches an error.
+        try {
+            reload();
+        } catch (const FileError& error) {
+            emit loadFailed(error.message());
+        }
+    });
     connect(m_marks, &QItemSelectionModel::selectionChanged, this,
         [this](const QItemSelection& selected, const QItemSelection& deselected) {
             for (const QItemSelection* changed : { &selected, &deselected })
@@ -92,12 +109,13 @@ void PersonListModel::reload()
     // The records stream into the compact entries: a million of them held
     // at once would take 424 MB.
     PersonEntries entries;
-    if (dataFileExists()) {
-        const qint64 stored = QFileInfo(dataFileName).size() / qint64(recordSize);
+    AddressBook& book = m_session.addressBook();
+    if (book.dataFileExists()) {
+        const qint64 stored = QFileInfo(book.filePath(dataFileName)).size() / qint64(recordSize);
         entries.reserve(size_t(std::max<qint64>(stored, 0)));
         const bool names = firstNameFirst();
         try {
-            forEachRecordBatch([&](std::span<const Record> batch) {
+            book.forEachRecordBatch([&](std::span<const Record> batch) {
                 for (const Record& record : batch)
                     entries.append(record, names);
             });
@@ -188,6 +206,20 @@ void PersonListModel::updatePerson(const Record& record)
         m_entries.replace(size_t(row), readableRecord, firstNameFirst());
     }
     emit dataChanged(index(row), index(row));
+}
+
+void PersonListModel::followChange(const Record& record, const Record& previous)
+{
+    // The list shows no reminder flags: a change of them alone (a switch,
+    // the reminder list) leaves the rows, and the view, as they are.
+    Record withFlags = previous;
+    withFlags.remindBirthday = record.remindBirthday;
+    withFlags.remindNameDay = record.remindNameDay;
+    withFlags.birthdayReminded = record.birthdayReminded;
+    withFlags.nameDayReminded = record.nameDayReminded;
+    if (std::memcmp(&withFlags, &record, sizeof record) == 0)
+        return;
+    updatePerson(record);
 }
 
 void PersonListModel::removeIds(const IdList& deletedIds)

@@ -148,8 +148,11 @@ signals:
     void loaded();
     // A person was appended or deleted.
     void storedCountChanged();
+    // Reading the file anew after the address book's reset failed.
+    void loadFailed(const QString& message);
 
 private:
+    void followChange(const Record& record, const Record& previous);
     [[nodiscard]] bool firstNameFirst() const;
     [[nodiscard]] int rowOf(std::int32_t id) const;
     [[nodiscard]] bool shownAfterChange(std::int32_t id, bool shownBefore) const;

@@ -2,10 +2,11 @@
 
 #include "calendar/clock.h"
 #include "calendar/date.h"
-#include "store/database.h"
+#include "store/addressbook.h"
 
-Session::Session(QObject* parent)
+Session::Session(AddressBook& book, QObject* parent)
     : QObject(parent)
+    , m_book(book)
     , m_workingDate(fromQDate(systemDate()))
 {
 }
@@ -19,7 +20,7 @@ void Session::setCurrentPerson(const Person& person)
 void Session::loadCurrentPerson(std::int32_t id)
 {
     Person loaded;
-    loadPerson(loaded, id);
+    m_book.loadPerson(loaded, id);
     setCurrentPerson(loaded);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class AddressBook;
+
 #include <cstdint>
 
 // What the commands of a running program share: the current person, the
@@ -14,9 +16,11 @@ class Session : public QObject {
     Q_OBJECT
 
 public:
-    // The working date starts as the clock's date; the settings are the
-    // defaults until the caller sets those of the file.
-    explicit Session(QObject* parent = nullptr);
+    // The persons come from `book`. The working date starts as the clock's
+    // date; the settings are the defaults until the caller sets those of the file.
+    explicit Session(AddressBook& book, QObject* parent = nullptr);
+
+    [[nodiscard]] AddressBook& addressBook() const { return m_book; }
 
     [[nodiscard]] const Person& currentPerson() const { return m_currentPerson; }
     // Another person becomes current: the window shows it anew.
@@ -44,6 +48,7 @@ signals:
     void settingsChanged();
 
 private:
+    AddressBook& m_book;
     Person m_currentPerson;
     double m_workingDate = 0;
     Settings m_settings;

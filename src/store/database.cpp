@@ -1,21 +1,22 @@
 #include "store/database.h"
 
-#include "store/datacheck.h"
 #include "base/fileerror.h"
 #include "store/journal.h"
 #include "store/recordfile.h"
+#include "store/writelock.h"
 
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
-std::unique_ptr<File> openForReading()
+std::unique_ptr<File> openForReading(FolderState& folder)
 {
-    auto file = fileSystem().open(dataFileName, OpenMode::ReadOnly);
-    rememberDataFile(file->identity());
+    auto file = fileSystem().open(folder.file(dataFileName), OpenMode::ReadOnly);
+    rememberDataFile(folder, file->identity());
     return file;
 }
 
@@ -26,21 +27,21 @@ Record readRecord(File& file, qint64 index)
     return record;
 }
 
-// The place of the stored record with `id` and that record. The ids are
-// 1..N in file order, so the record is at id - 1; only a file that breaks
-// the rules has it elsewhere, and such a file is refused.
-qint64 storedPosition(File& file, qint64 size, std::int32_t id, Record& stored)
+// The place of the stored record with `id` that a write may overwrite, and that record.
+qint64 storedPosition(FolderState& folder, File& file, qint64 size, std::int32_t id, Record& stored)
 {
     const qint64 count = size / recordSize;
+    // In a whole file the record is at id - 1; one found elsewhere is in a
+    // file that breaks the rules, and such a file is refused.
     if (id >= 1 && id <= count) {
-        stored = readRecord(file, id - 1);
-        if (stored.id == id) {
+        if (const qint64 place = placesOf(file, {id}).front(); place == id - 1) {
+            stored = readRecord(file, place);
             if (const QString problem = recordProblem(stored, id - 1); !problem.isEmpty())
-                refuseAsDamaged(damageText(problem));
+                refuseAsDamaged(folder, damageText(problem));
             return qint64(id - 1) * recordSize;
         }
     }
-    const StoredFile whole = readStoredFile(file);
+    const StoredFile whole = readStoredFile(folder, file);
     if (!whole.check.whole())
         throw FileError::damaged();
     // A whole file without the id: the person is no longer stored.
@@ -48,22 +49,22 @@ qint64 storedPosition(File& file, qint64 size, std::int32_t id, Record& stored)
 }
 
 // The size of an open data file that a write may change: whole records only.
-qint64 wholeSize(File& file)
+qint64 wholeSize(FolderState& folder, File& file)
 {
     const qint64 size = file.size();
     if (size % recordSize != 0) {
         RecordCheck check;
         check.finish(size);
-        refuseAsDamaged(check.problem());
+        refuseAsDamaged(folder, check.problem());
     }
     return size;
 }
 
 // The id a new person gets behind `count` records, the last of which is `last`.
-std::int32_t nextId(const Record& last, qint64 count)
+std::int32_t nextId(FolderState& folder, const Record& last, qint64 count)
 {
     if (last.id != count)
-        refuseAsDamaged(damageText(recordProblem(last, count - 1)));
+        refuseAsDamaged(folder, damageText(recordProblem(last, count - 1)));
     if (count >= std::numeric_limits<std::int32_t>::max())
         throw FileError::fromErrno(EFBIG);
     return static_cast<std::int32_t>(count + 1);
@@ -71,14 +72,14 @@ std::int32_t nextId(const Record& last, qint64 count)
 
 } // namespace
 
-bool dataFileExists()
+bool dataFileExists(const FolderState& folder)
 {
-    return fileSystem().exists(dataFileName);
+    return fileSystem().exists(folder.file(dataFileName));
 }
 
-void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step)
+void forEachRecordBatch(FolderState& folder, const std::function<void(std::span<const Record>)>& step)
 {
-    auto file = openForReading();
+    auto file = openForReading(folder);
     RecordCheck check;
     walkBatches(*file, [&](std::span<Record> batch) {
         // In parts that stay in the first-level cache between the check and the step.
@@ -95,12 +96,12 @@ void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step
         return false;
     });
     check.finish(file->size());
-    noteCheck(check);
+    noteCheck(folder, check);
 }
 
-void forEachRecord(Person& buffer, const std::function<void()>& step)
+void forEachRecord(FolderState& folder, Person& buffer, const std::function<void()>& step)
 {
-    forEachRecordBatch([&](std::span<const Record> batch) {
+    forEachRecordBatch(folder, [&](std::span<const Record> batch) {
         for (const Record& record : batch) {
             buffer.record = record;
             step();
@@ -108,93 +109,127 @@ void forEachRecord(Person& buffer, const std::function<void()>& step)
     });
 }
 
-std::vector<Record> readAllRecords()
+std::vector<Record> readAllRecords(FolderState& folder)
 {
-    auto file = openForReading();
-    std::vector<Record> records = readStoredFile(*file).records;
+    auto file = openForReading(folder);
+    std::vector<Record> records = readStoredFile(folder, *file).records;
     for (Record& record : records)
         record = readable(record);
     return records;
 }
 
-void loadPerson(Person& person, std::int32_t id)
+std::vector<qint64> placesOf(File& file, const IdList& ids)
 {
-    auto file = openForReading();
+    const qint64 count = file.size() / recordSize;
+    std::vector<qint64> places(ids.size(), -1);
+    std::unordered_map<std::int32_t, std::vector<size_t>> elsewhere;
+    Record record;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const std::int32_t id = ids[i];
+        if (id >= 1 && id <= count) {
+            record = readRecord(file, id - 1);
+            if (record.id == id) {
+                places[i] = id - 1;
+                continue;
+            }
+        }
+        elsewhere[id].push_back(i);
+    }
+    if (elsewhere.empty())
+        return places;
+    walkRecords(file, [&, index = qint64(0)](const Record& stored) mutable {
+        if (const auto it = elsewhere.find(stored.id); it != elsewhere.end()) {
+            for (const size_t i : it->second)
+                places[i] = index;
+            elsewhere.erase(it);
+        }
+        ++index;
+        return elsewhere.empty();
+    });
+    return places;
+}
+
+void loadPerson(FolderState& folder, Person& person, std::int32_t id)
+{
+    auto file = openForReading(folder);
     const qint64 count = file->size() / recordSize;
     if (count == 0)
         throw FileError::readBeyondEnd();
-    // Where the ids are 1..N the record is at id - 1. Saving looks there
-    // first too, so that even in a file with an id twice the person saved
-    // is the person loaded.
-    if (id >= 1 && id <= count) {
-        person.record = readRecord(*file, id - 1);
-        if (person.record.id == id) {
-            person.record = readable(person.record);
-            return;
-        }
+    const qint64 place = placesOf(*file, {id}).front();
+    if (place >= 0) {
+        person.record = readable(readRecord(*file, place));
+        return;
     }
-    bool found = false;
-    walkRecords(*file, [&](const Record& record) {
-        person.record = readable(record);
-        found = record.id == id;
-        return found;
-    });
-    if (!found) {
-        // The person may be the cut-short record: that is no "not stored".
-        if (file->size() % recordSize != 0)
-            throw FileError::readBeyondEnd();
-        std::memset(person.record.firstName, 0, fieldLength);
-        std::memset(person.record.lastName, 0, fieldLength);
-    }
+    // The person may be the cut-short record: that is no "not stored".
+    if (file->size() % recordSize != 0)
+        throw FileError::readBeyondEnd();
+    person.record = readable(readRecord(*file, count - 1));
+    std::memset(person.record.firstName, 0, fieldLength);
+    std::memset(person.record.lastName, 0, fieldLength);
 }
 
-int recordIndexOf(std::int32_t id)
+int recordIndexOf(FolderState& folder, std::int32_t id)
 {
-    auto file = openForReading();
-    const qint64 index = walkRecords(*file, [&](const Record& record) { return record.id == id; });
+    auto file = openForReading(folder);
+    const qint64 index = placesOf(*file, {id}).front();
     if (index < 0 && file->size() % recordSize != 0)
         throw FileError::readBeyondEnd();
     return static_cast<int>(index);
 }
 
-void savePerson(Person& person)
+std::vector<Record> recordsOf(FolderState& folder, const IdList& ids)
 {
-    const WriteLock lock;
-    refuseWhileDamaged();
+    auto file = openForReading(folder);
+    const std::vector<qint64> places = placesOf(*file, ids);
+    std::vector<Record> found;
+    found.reserve(ids.size());
+    for (const qint64 place : places)
+        if (place >= 0)
+            found.push_back(readable(readRecord(*file, place)));
+    return found;
+}
+
+void savePerson(FolderState& folder, Person& person, std::optional<Record>& previousRecord)
+{
+    previousRecord.reset();
+    const WriteLock lock(folder);
+    refuseWhileDamaged(folder);
     FileSystem& fs = fileSystem();
     Journal change;
     std::vector<Record> previous;
     std::unique_ptr<File> file;
-    if (!fs.exists(dataFileName)) {
+    if (!fs.exists(folder.file(dataFileName))) {
         // The file is made only once the journal holds its first record, so
         // that a crash never leaves an empty database.dat behind.
         change.createsFile = true;
         person.record.id = 1;
     } else {
-        file = fs.open(dataFileName, OpenMode::ReadWrite);
+        file = fs.open(folder.file(dataFileName), OpenMode::ReadWrite);
         change.dataFile = file->identity();
-        change.sizeBefore = wholeSize(*file);
+        change.sizeBefore = wholeSize(folder, *file);
         const qint64 count = change.sizeBefore / recordSize;
         if (count == 0) {
             person.record.id = 1;
         } else if (person.record.id == 0) {
-            person.record.id = nextId(readRecord(*file, count - 1), count);
+            person.record.id = nextId(folder, readRecord(*file, count - 1), count);
         } else {
-            refuseIfReplaced(change.dataFile);
+            refuseIfReplaced(folder, change.dataFile);
             Record stored;
-            const qint64 position = storedPosition(*file, change.sizeBefore, person.record.id, stored);
+            const qint64 position = storedPosition(folder, *file, change.sizeBefore, person.record.id, stored);
             change.entries.push_back({position, person.record});
             previous.push_back(stored);
+            previousRecord = readable(stored);
         }
     }
     if (change.entries.empty())
         change.entries.push_back({change.sizeBefore, person.record});
-    writeAsOneChange(file, change, previous);
-    rememberDataFile(change.dataFile);
+    writeAsOneChange(folder, file, change, previous);
+    rememberDataFile(folder, change.dataFile);
 }
 
-WriteResult saveStoredRecords(const std::vector<Record>& records)
+WriteResult saveStoredRecords(FolderState& folder, const std::vector<Record>& records, std::vector<Record>& previous)
 {
+    previous.clear();
     if (records.empty())
         return {};
     std::set<std::int32_t> ids;
@@ -203,21 +238,20 @@ WriteResult saveStoredRecords(const std::vector<Record>& records)
             throw FileError::fromErrno(EINVAL);
     // No backup: it keeps the file before a deletion, which flags must not replace.
     if (records.size() > largestJournaledChange)
-        return replaceStoredRecords(records);
-    const WriteLock lock;
-    refuseWhileDamaged();
-    std::unique_ptr<File> file = fileSystem().open(dataFileName, OpenMode::ReadWrite);
+        return replaceStoredRecords(folder, records, previous);
+    const WriteLock lock(folder);
+    refuseWhileDamaged(folder);
+    std::unique_ptr<File> file = fileSystem().open(folder.file(dataFileName), OpenMode::ReadWrite);
     Journal change;
     change.dataFile = file->identity();
-    refuseIfReplaced(change.dataFile);
-    change.sizeBefore = wholeSize(*file);
-    std::vector<Record> previous;
+    refuseIfReplaced(folder, change.dataFile);
+    change.sizeBefore = wholeSize(folder, *file);
     for (const Record& record : records) {
         Record stored;
-        change.entries.push_back({storedPosition(*file, change.sizeBefore, record.id, stored), record});
+        change.entries.push_back({storedPosition(folder, *file, change.sizeBefore, record.id, stored), record});
         previous.push_back(stored);
     }
-    writeAsOneChange(file, change, previous);
-    rememberDataFile(change.dataFile);
+    writeAsOneChange(folder, file, change, previous);
+    rememberDataFile(folder, change.dataFile);
     return {};
 }

@@ -1,8 +1,8 @@
 #include "store/datacheck.h"
 
-#include "store/database.h"
 #include "base/fileerror.h"
 #include "store/recordfile.h"
+#include "store/writelock.h"
 
 QString DataFileCheck::message() const
 {
@@ -12,26 +12,27 @@ QString DataFileCheck::message() const
                          "záznamy znovu, očíslované po pořádku.");
 }
 
-DataFileCheck checkDataFile()
+DataFileCheck checkDataFile(FolderState& folder)
 {
-    recoverDataFolder();
+    recoverDataFolder(folder);
     FileSystem& fs = fileSystem();
     RecordCheck check;
-    if (fs.exists(dataFileName)) {
-        auto file = fs.open(dataFileName, OpenMode::ReadOnly);
-        rememberDataFile(file->identity());
-        check = readStoredFile(*file).check;
+    if (fs.exists(folder.file(dataFileName))) {
+        auto file = fs.open(folder.file(dataFileName), OpenMode::ReadOnly);
+        rememberDataFile(folder, file->identity());
+        check = readStoredFile(folder, *file).check;
     } else {
-        noteCheck(check);
+        noteCheck(folder, check);
     }
     return {!check.whole(), check.problem(), check.recordCount()};
 }
 
-WriteResult repairDataFile()
+WriteResult repairDataFile(FolderState& folder)
 {
-    if (!checkDataFile().damaged)
+    if (!checkDataFile(folder).damaged)
         return {};
     return rewriteStoredRecords(
+        folder,
         [](const std::vector<Record>& stored) -> std::optional<std::vector<Record>> {
             std::vector<Record> repaired;
             repaired.reserve(stored.size());

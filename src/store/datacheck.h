@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/filesystem.h"
+#include "store/folderstate.h"
 
 #include <QString>
 
@@ -23,13 +24,10 @@ struct DataFileCheck {
 // For the start of the program: finishes or removes what an interrupted
 // write left in the data folder, then checks database.dat. A missing file
 // is whole.
-[[nodiscard]] DataFileCheck checkDataFile();
-
-// As the last check, full read or refused write found it.
-[[nodiscard]] bool dataFileDamaged();
+[[nodiscard]] DataFileCheck checkDataFile(FolderState& folder);
 
 // Keeps the damaged file as database.poskozeny and writes its readable
 // records back: whole records only, renumbered 1..N in file order, flags
 // that were set read 1, dates that are no dates become 0. Does nothing to a
 // whole file.
-[[nodiscard]] WriteResult repairDataFile();
+[[nodiscard]] WriteResult repairDataFile(FolderState& folder);

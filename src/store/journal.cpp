@@ -1,6 +1,6 @@
 #include "store/journal.h"
 
-#include "store/writelock.h"
+#include "store/filenames.h"
 #include "base/fileerror.h"
 
 #include <QRandomGenerator>
@@ -83,21 +83,6 @@ bool isRecordPosition(qint64 position)
     return position >= 0 && position < largestPosition && position % recordSize == 0;
 }
 
-// The log as this process left it after its last block. While the log is
-// still so, everything in it is in database.dat already and the next block
-// goes after it, found without reading the log; otherwise another copy of
-// the program wrote since, or stopped halfway, and the log is read and
-// replayed before it grows.
-struct OwnLog {
-    std::uint64_t logId = 0; // 0: none
-    std::uint64_t sequence = 0;
-    qint64 lastBlock = 0; // where the last block begins
-    qint64 end = 0;
-    FileIdentity dataFile;
-    qint64 dataSize = 0;
-};
-OwnLog ownLog;
-
 std::uint64_t newLogId()
 {
     std::uint64_t id = 0;
@@ -126,7 +111,7 @@ std::pair<std::uint64_t, std::uint64_t> headerAt(File& log, qint64 size, qint64 
 }
 
 // Whether the log is as this process left it, for the data file as it left it.
-bool logIsAsLeft(File& log, const FileIdentity& dataFile, qint64 dataSize)
+bool logIsAsLeft(const LogState& ownLog, File& log, const FileIdentity& dataFile, qint64 dataSize)
 {
     if (ownLog.logId == 0 || dataFile != ownLog.dataFile || dataSize != ownLog.dataSize)
         return false;
@@ -146,24 +131,24 @@ void writeEntries(File& data, const Journal& change)
 // Writes what `contents` holds into database.dat and syncs it, when the
 // changes were made to the database.dat there is; those of a file since
 // replaced or removed are dropped.
-void complete(const LogContents& contents)
+void complete(const FolderState& folder, const LogContents& contents)
 {
     if (contents.changes.empty())
         return;
     FileSystem& fs = fileSystem();
     std::unique_ptr<File> data;
-    if (fs.exists(dataFileName))
-        data = fs.open(dataFileName, OpenMode::ReadWrite);
+    if (fs.exists(folder.file(dataFileName)))
+        data = fs.open(folder.file(dataFileName), OpenMode::ReadWrite);
     const FileIdentity identity = data ? data->identity() : FileIdentity{};
     if (!contents.belongsTo(identity, data ? data->size() : 0))
         return;
     if (!data)
-        data = fs.open(dataFileName, OpenMode::Create);
+        data = fs.open(folder.file(dataFileName), OpenMode::Create);
     for (const Journal& change : contents.changes)
         writeEntries(*data, change);
     data->syncData();
     if (contents.changes.front().createsFile)
-        fs.syncFolder(dataFileName);
+        fs.syncFolder(folder.file(dataFileName));
 }
 
 // Makes the block at `offset` no block, so that the log ends before it.
@@ -181,13 +166,13 @@ void dropBlock(File& log, qint64 offset)
 }
 
 // Puts database.dat back as it was before the change.
-void undo(std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous)
+void undo(const FolderState& folder, std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous)
 {
     FileSystem& fs = fileSystem();
     if (change.createsFile) {
         data.reset();
-        if (fs.exists(dataFileName))
-            fs.remove(dataFileName);
+        if (fs.exists(folder.file(dataFileName)))
+            fs.remove(folder.file(dataFileName));
         return;
     }
     for (size_t i = 0; i < change.entries.size(); ++i) {
@@ -203,7 +188,7 @@ void undo(std::unique_ptr<File>& data, const Journal& change, const std::vector<
 // database.dat holds every change of the log durably: the log begins anew.
 // Without a sync of the log, for the next block goes to the log's start
 // and overwrites the first one; until then a replay writes synced bytes again.
-void checkpoint(File& data, File& log)
+void checkpoint(LogState& ownLog, File& data, File& log)
 {
     data.syncData();
     clearMark(log, 0);
@@ -319,10 +304,10 @@ LogContents parseLog(QByteArrayView bytes)
     return log;
 }
 
-void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous)
+void writeAsOneChange(FolderState& folder, std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous)
 {
     FileSystem& fs = fileSystem();
-    auto log = fs.open(lockFileName, OpenMode::Create);
+    auto log = fs.open(folder.file(lockFileName), OpenMode::Create);
     const bool logWasEmpty = log->size() == 0;
     const qint64 blockBytes = blockSize(std::uint32_t(change.entries.size()));
 
@@ -331,12 +316,12 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
     std::uint64_t sequence = 0;
     qint64 end = 0;
     bool beginAnew = false;
-    if (data && logIsAsLeft(*log, change.dataFile, change.sizeBefore)) {
-        logId = ownLog.logId;
-        sequence = ownLog.sequence;
-        end = ownLog.end;
+    if (data && logIsAsLeft(folder.log, *log, change.dataFile, change.sizeBefore)) {
+        logId = folder.log.logId;
+        sequence = folder.log.sequence;
+        end = folder.log.end;
     } else {
-        ownLog = {};
+        folder.log = {};
         const LogContents contents = data ? readLog(*log) : LogContents{};
         // The changes of a file that is no longer there are dropped.
         if (contents.belongsTo(change.dataFile, change.sizeBefore)) {
@@ -347,13 +332,13 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
             end = contents.end;
             // Nothing follows a change that made the file (see below).
             if (contents.changes.front().createsFile) {
-                fs.syncFolder(dataFileName);
+                fs.syncFolder(folder.file(dataFileName));
                 beginAnew = true;
             }
         }
     }
     if (logId != 0 && (beginAnew || end + blockBytes > checkpointSize)) {
-        checkpoint(*data, *log);
+        checkpoint(folder.log, *data, *log);
         logId = 0;
     }
 
@@ -373,9 +358,9 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
         log->syncData();
         // The lock file may be new; its name must last as long as the change.
         if (logWasEmpty)
-            fs.syncFolder(lockFileName);
+            fs.syncFolder(folder.file(lockFileName));
     } catch (const FileError&) {
-        ownLog = {};
+        folder.log = {};
         try {
             dropBlock(*log, offset);
         } catch (const FileError&) {
@@ -386,19 +371,19 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
     // From here on the change survives a crash.
     try {
         if (!data)
-            data = fs.open(dataFileName, OpenMode::Create);
+            data = fs.open(folder.file(dataFileName), OpenMode::Create);
         writeEntries(*data, change);
         if (change.createsFile) {
             // The log's changes are tied to the file's identity, which a
             // crash could change while the new name is not durable: the
             // file is made durable at once, and the log begins anew.
             data->syncData();
-            fs.syncFolder(dataFileName);
+            fs.syncFolder(folder.file(dataFileName));
         }
     } catch (const FileError&) {
-        ownLog = {};
+        folder.log = {};
         try {
-            undo(data, change, previous);
+            undo(folder, data, change, previous);
             dropBlock(*log, offset);
         } catch (const FileError&) {
             // The change stays in the log and is completed at the next
@@ -406,10 +391,10 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
         }
         throw;
     }
-    ownLog = {block.logId, block.sequence, offset, offset + bytes.size(), change.dataFile, block.sizeAfter()};
+    folder.log = {block.logId, block.sequence, offset, offset + bytes.size(), change.dataFile, block.sizeAfter()};
     if (change.createsFile) {
         try {
-            checkpoint(*data, *log);
+            checkpoint(folder.log, *data, *log);
         } catch (const FileError&) {
             // The file and the change are durable; the next write begins
             // the log anew.
@@ -417,23 +402,23 @@ void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const 
     }
 }
 
-void finishJournal()
+void finishJournal(FolderState& folder)
 {
     FileSystem& fs = fileSystem();
-    if (fs.exists(journalFileName)) {
+    if (fs.exists(folder.file(journalFileName))) {
         {
-            auto file = fs.open(journalFileName, OpenMode::ReadOnly);
-            complete(readLog(*file));
+            auto file = fs.open(folder.file(journalFileName), OpenMode::ReadOnly);
+            complete(folder, readLog(*file));
         }
-        fs.remove(journalFileName);
+        fs.remove(folder.file(journalFileName));
     }
-    if (!fs.exists(lockFileName))
+    if (!fs.exists(folder.file(lockFileName)))
         return;
-    auto log = fs.open(lockFileName, OpenMode::ReadWrite);
+    auto log = fs.open(folder.file(lockFileName), OpenMode::ReadWrite);
     if (log->size() == 0)
         return;
-    complete(readLog(*log));
+    complete(folder, readLog(*log));
     log->truncate(0);
     log->syncData();
-    ownLog = {};
+    folder.log = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/filesystem.h"
+#include "store/folderstate.h"
 #include "store/person.h"
 
 #include <QByteArray>
@@ -66,9 +67,9 @@ struct LogContents {
 // it was, using `previous` (the records the entries overwrite, in order),
 // and the error is thrown; only when that fails too the change stays in the
 // log and is completed at the next start. The caller holds the write lock.
-void writeAsOneChange(std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous);
+void writeAsOneChange(FolderState& folder, std::unique_ptr<File>& data, const Journal& change, const std::vector<Record>& previous);
 
 // Completes what the log and a database.jnl hold, syncs database.dat and
 // empties the log durably: at start and before database.dat is replaced
 // by a new file. The caller holds the write lock.
-void finishJournal();
+void finishJournal(FolderState& folder);

@@ -50,3 +50,12 @@ QString entryText(const Record& record, bool firstNameFirst)
     const size_t length = joinedNames(record, firstNameFirst, joined);
     return fromCp1250(QByteArrayView(joined, qsizetype(length)));
 }
+
+Record readable(Record record)
+{
+    if (!isDateValue(record.birthDate))
+        record.birthDate = 0;
+    if (!isDateValue(record.nameDay))
+        record.nameDay = 0;
+    return record;
+}

@@ -62,6 +62,9 @@ constexpr double lastDateValue = 2958465;
     return std::isfinite(value) && value >= firstDateValue && value <= lastDateValue;
 }
 
+// The record as readers get it: a date value that is no date reads as 0.
+[[nodiscard]] Record readable(Record record);
+
 // A person: the stored record plus values computed on demand and never stored.
 class Person
 {

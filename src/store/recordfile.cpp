@@ -1,27 +1,14 @@
 #include "store/recordfile.h"
 
 #include "store/datacheck.h"
-#include "store/writelock.h"
+#include "store/filenames.h"
 #include "base/fileerror.h"
 
-#include <QDir>
 #include <QStringList>
 
 #include <optional>
 
 namespace {
-
-struct DamageState {
-    bool damaged = false;
-    QString problem;
-};
-DamageState damage;
-
-struct RememberedFile {
-    QString folder;
-    FileIdentity identity;
-};
-std::optional<RememberedFile> remembered;
 
 bool isFlag(std::uint8_t value)
 {
@@ -84,16 +71,7 @@ QString RecordCheck::problem() const
     return damageText(details.join(u' '));
 }
 
-Record readable(Record record)
-{
-    if (!isDateValue(record.birthDate))
-        record.birthDate = 0;
-    if (!isDateValue(record.nameDay))
-        record.nameDay = 0;
-    return record;
-}
-
-StoredFile readStoredFile(File& file)
+StoredFile readStoredFile(FolderState& folder, File& file)
 {
     StoredFile stored;
     stored.identity = file.identity();
@@ -105,49 +83,46 @@ StoredFile readStoredFile(File& file)
         return false;
     });
     stored.check.finish(stored.size);
-    noteCheck(stored.check);
+    noteCheck(folder, stored.check);
     return stored;
 }
 
-void noteCheck(const RecordCheck& check)
+void noteCheck(FolderState& folder, const RecordCheck& check)
 {
-    damage = {!check.whole(), check.problem()};
+    folder.damaged = !check.whole();
+    folder.problem = check.problem();
 }
 
-void refuseAsDamaged(const QString& problem)
+void refuseAsDamaged(FolderState& folder, const QString& problem)
 {
-    damage = {true, problem};
+    folder.damaged = true;
+    folder.problem = problem;
     throw FileError::damaged();
 }
 
-void refuseWhileDamaged()
+void refuseWhileDamaged(FolderState& folder)
 {
-    if (!damage.damaged)
+    if (!folder.damaged)
         return;
     FileSystem& fs = fileSystem();
-    if (fs.exists(dataFileName)) {
-        auto file = fs.open(dataFileName, OpenMode::ReadOnly);
-        (void)readStoredFile(*file);
+    if (fs.exists(folder.file(dataFileName))) {
+        auto file = fs.open(folder.file(dataFileName), OpenMode::ReadOnly);
+        (void)readStoredFile(folder, *file);
     } else {
-        damage = {};
+        folder.damaged = false;
+        folder.problem.clear();
     }
-    if (damage.damaged)
+    if (folder.damaged)
         throw FileError::damaged();
 }
 
-bool dataFileDamaged()
+void rememberDataFile(FolderState& folder, const FileIdentity& identity)
 {
-    return damage.damaged;
+    folder.remembered = identity;
 }
 
-void rememberDataFile(const FileIdentity& identity)
+void refuseIfReplaced(const FolderState& folder, const FileIdentity& identity)
 {
-    remembered = RememberedFile{QDir::currentPath(), identity};
-}
-
-void refuseIfReplaced(const FileIdentity& identity)
-{
-    if (remembered && remembered->folder == QDir::currentPath() && remembered->identity.known()
-        && identity.known() && remembered->identity != identity)
+    if (folder.remembered && folder.remembered->known() && identity.known() && *folder.remembered != identity)
         throw FileError::changedMeanwhile();
 }

@@ -3,9 +3,10 @@
 // Shared by the store's own files: reading the record file with its rules
 // checked on the way, and what the store remembers between operations.
 
-#include "store/database.h"
 #include "base/filesystem.h"
+#include "store/folderstate.h"
 #include "store/person.h"
+#include "store/recordchange.h"
 
 #include <QString>
 
@@ -86,9 +87,6 @@ private:
 // The first broken rule of the record at `index`, or an empty text.
 [[nodiscard]] QString recordProblem(const Record& record, qint64 index);
 
-// The record as readers get it: a date value that is no date reads as 0.
-[[nodiscard]] Record readable(Record record);
-
 struct StoredFile {
     std::vector<Record> records; // as stored, whole records only
     qint64 size = 0;
@@ -97,20 +95,20 @@ struct StoredFile {
 };
 
 // Reads the whole open file; notes whether it is damaged.
-[[nodiscard]] StoredFile readStoredFile(File& file);
+[[nodiscard]] StoredFile readStoredFile(FolderState& folder, File& file);
 
 // Records what a full read found out about the file.
-void noteCheck(const RecordCheck& check);
+void noteCheck(FolderState& folder, const RecordCheck& check);
 // Notes the file as damaged and refuses the write.
-[[noreturn]] void refuseAsDamaged(const QString& problem);
+[[noreturn]] void refuseAsDamaged(FolderState& folder, const QString& problem);
 // For writes, under the write lock: a file last seen damaged is read again
 // (another copy may have repaired it) and the write refused while it is.
-void refuseWhileDamaged();
+void refuseWhileDamaged(FolderState& folder);
 
 // The data file this process last read or wrote, so that a write by ids
 // read from it can tell when another copy has renumbered the file since.
-void rememberDataFile(const FileIdentity& identity);
-void refuseIfReplaced(const FileIdentity& identity);
+void rememberDataFile(FolderState& folder, const FileIdentity& identity);
+void refuseIfReplaced(const FolderState& folder, const FileIdentity& identity);
 
 // A whole-file rewrite under the write lock: `change` gets the stored
 // records and gives the new ones, which are renumbered 1..N. The previous
@@ -122,8 +120,11 @@ struct RewriteOptions {
     bool idsFromEarlierRead = true;
     bool ofDamagedFile = false;
 };
-[[nodiscard]] WriteResult rewriteStoredRecords(const RecordChange& change, const RewriteOptions& options);
+[[nodiscard]] WriteResult rewriteStoredRecords(FolderState& folder, const RecordChange& change,
+                                              const RewriteOptions& options);
 
 // Overwrites the stored records with the same ids (each once, in the file)
 // by `records` in one streamed rewrite without a backup.
-[[nodiscard]] WriteResult replaceStoredRecords(const std::vector<Record>& records);
+// `previous` receives the records they replace.
+[[nodiscard]] WriteResult replaceStoredRecords(FolderState& folder, const std::vector<Record>& records,
+                                               std::vector<Record>& previous);

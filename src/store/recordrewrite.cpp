@@ -1,6 +1,8 @@
 #include "store/database.h"
+
 #include "base/fileerror.h"
 #include "store/recordfile.h"
+#include "store/writelock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,14 +17,14 @@ namespace {
 // Opens database.dat and checks it in a first walk, in which `look` sees
 // every record; a damaged or replaced file is refused before anything is
 // written. Null when there is no file.
-std::unique_ptr<File> openChecked(const std::function<void(const Record&)>& look, qint64& recordCount)
+std::unique_ptr<File> openChecked(FolderState& folder, const std::function<void(const Record&)>& look, qint64& recordCount)
 {
-    refuseWhileDamaged();
+    refuseWhileDamaged(folder);
     FileSystem& fs = fileSystem();
-    if (!fs.exists(dataFileName))
+    if (!fs.exists(folder.file(dataFileName)))
         return nullptr;
-    auto source = fs.open(dataFileName, OpenMode::ReadOnly);
-    refuseIfReplaced(source->identity());
+    auto source = fs.open(folder.file(dataFileName), OpenMode::ReadOnly);
+    refuseIfReplaced(folder, source->identity());
     RecordCheck stored;
     walkBatches(*source, [&](std::span<Record> batch) {
         for (const Record& record : batch) {
@@ -32,7 +34,7 @@ std::unique_ptr<File> openChecked(const std::function<void(const Record&)>& look
         return false;
     });
     stored.finish(source->size());
-    noteCheck(stored);
+    noteCheck(folder, stored);
     if (!stored.whole())
         throw FileError::damaged();
     recordCount = stored.recordCount();
@@ -41,14 +43,14 @@ std::unique_ptr<File> openChecked(const std::function<void(const Record&)>& look
 
 // Replaces database.dat with the records of `source` that `keep` keeps (it
 // may change them), renumbered 1..N; erases it when `keptCount` is 0.
-WriteResult streamInto(File& source, const std::function<bool(Record&)>& keep, qint64 keptCount,
+WriteResult streamInto(FolderState& folder, File& source, const std::function<bool(Record&)>& keep, qint64 keptCount,
                        const QString& backupName)
 {
     WriteResult result;
     FileIdentity written;
     RecordCheck kept;
     if (keptCount == 0) {
-        result = removeSafely(dataFileName, backupName);
+        result = removeSafely(folder.file(dataFileName), folder.fileIfNamed(backupName));
     } else {
         const auto copyKept = [&](File& target) {
             std::vector<Record> batchKept;
@@ -69,29 +71,30 @@ WriteResult streamInto(File& source, const std::function<bool(Record&)>& keep, q
                 return false;
             });
         };
-        result = saveSafely(dataFileName, temporaryFileName, copyKept, backupName, &written);
+        result = saveSafely(folder.file(dataFileName), folder.file(temporaryFileName), copyKept,
+                            folder.fileIfNamed(backupName), &written);
     }
     kept.finish(kept.recordCount() * recordSize);
-    rememberDataFile(written);
-    noteCheck(kept);
+    rememberDataFile(folder, written);
+    noteCheck(folder, kept);
     return result;
 }
 
 } // namespace
 
-WriteResult rewriteStoredRecords(const RecordChange& change, const RewriteOptions& options)
+WriteResult rewriteStoredRecords(FolderState& folder, const RecordChange& change, const RewriteOptions& options)
 {
-    const WriteLock lock(DataChange::newFile);
+    const WriteLock lock(folder, DataChange::newFile);
     if (!options.ofDamagedFile)
-        refuseWhileDamaged();
+        refuseWhileDamaged(folder);
     FileSystem& fs = fileSystem();
-    const bool existed = fs.exists(dataFileName);
+    const bool existed = fs.exists(folder.file(dataFileName));
     StoredFile stored;
     if (existed) {
-        auto file = fs.open(dataFileName, OpenMode::ReadOnly);
-        stored = readStoredFile(*file);
+        auto file = fs.open(folder.file(dataFileName), OpenMode::ReadOnly);
+        stored = readStoredFile(folder, *file);
         if (options.idsFromEarlierRead)
-            refuseIfReplaced(stored.identity);
+            refuseIfReplaced(folder, stored.identity);
         if (!options.ofDamagedFile && !stored.check.whole())
             throw FileError::damaged();
     }
@@ -114,33 +117,35 @@ WriteResult rewriteStoredRecords(const RecordChange& change, const RewriteOption
     WriteResult result;
     FileIdentity written;
     if (!records->empty())
-        result = saveSafely(dataFileName, temporaryFileName, contents, options.backupName, &written);
+        result = saveSafely(folder.file(dataFileName), folder.file(temporaryFileName), contents,
+                            folder.fileIfNamed(options.backupName), &written);
     else if (existed)
-        result = removeSafely(dataFileName, options.backupName);
-    rememberDataFile(written);
-    noteCheck(check);
+        result = removeSafely(folder.file(dataFileName),
+                              folder.fileIfNamed(options.backupName));
+    rememberDataFile(folder, written);
+    noteCheck(folder, check);
     return result;
 }
 
-WriteResult rewriteRecords(const RecordChange& change)
+WriteResult rewriteRecords(FolderState& folder, const RecordChange& change)
 {
-    return rewriteStoredRecords(change, {backupFileName});
+    return rewriteStoredRecords(folder, change, {backupFileName});
 }
 
-WriteResult rewriteAllRecords(const std::vector<Record>& records)
+WriteResult rewriteAllRecords(FolderState& folder, const std::vector<Record>& records)
 {
-    return rewriteStoredRecords([&](const std::vector<Record>&) { return std::optional(records); },
+    return rewriteStoredRecords(folder, [&](const std::vector<Record>&) { return std::optional(records); },
                                 {backupFileName, false});
 }
 
-WriteResult rewriteWithout(const IdList& ids, IdList& dropped)
+WriteResult rewriteWithout(FolderState& folder, const IdList& ids, IdList& dropped)
 {
     dropped.clear();
-    const WriteLock lock(DataChange::newFile);
+    const WriteLock lock(folder, DataChange::newFile);
     const auto leftOut = [&](const Record& record) { return std::binary_search(ids.begin(), ids.end(), record.id); };
     qint64 recordCount = 0;
     const auto source = openChecked(
-        [&](const Record& record) {
+        folder, [&](const Record& record) {
             if (leftOut(record))
                 dropped.push_back(record.id);
         },
@@ -148,11 +153,11 @@ WriteResult rewriteWithout(const IdList& ids, IdList& dropped)
     if (!source || dropped.empty())
         return {};
     return streamInto(
-        *source, [&](const Record& record) { return !leftOut(record); }, recordCount - qint64(dropped.size()),
+        folder, *source, [&](const Record& record) { return !leftOut(record); }, recordCount - qint64(dropped.size()),
         backupFileName);
 }
 
-WriteResult replaceStoredRecords(const std::vector<Record>& records)
+WriteResult replaceStoredRecords(FolderState& folder, const std::vector<Record>& records, std::vector<Record>& previous)
 {
     // By id, for the look-up while the file streams past.
     std::vector<const Record*> byId;
@@ -161,18 +166,20 @@ WriteResult replaceStoredRecords(const std::vector<Record>& records)
         byId.push_back(&record);
     std::sort(byId.begin(), byId.end(), [](const Record* a, const Record* b) { return a->id < b->id; });
 
-    const WriteLock lock(DataChange::newFile);
+    const WriteLock lock(folder, DataChange::newFile);
     qint64 recordCount = 0;
-    const auto source = openChecked([](const Record&) {}, recordCount);
+    const auto source = openChecked(folder, [](const Record&) {}, recordCount);
     for (const Record* record : byId)
         if (!source || record->id < 1 || record->id > recordCount)
             throw FileError::fromErrno(EINVAL);
     auto next = byId.begin();
     return streamInto(
-        *source,
+        folder, *source,
         [&](Record& record) {
-            if (next != byId.end() && (*next)->id == record.id)
+            if (next != byId.end() && (*next)->id == record.id) {
+                previous.push_back(record);
                 record = **next++;
+            }
             return true;
         },
         recordCount, {});

@@ -33,12 +33,12 @@ Settings settingsFromBytes(QByteArrayView bytes)
     return n;
 }
 
-Settings loadSettings()
+Settings loadSettings(const FolderState& folder)
 {
     FileSystem& fs = fileSystem();
-    if (!fs.exists(settingsFileName))
+    if (!fs.exists(folder.file(settingsFileName)))
         return {};
-    auto file = fs.open(settingsFileName, OpenMode::ReadOnly);
+    auto file = fs.open(folder.file(settingsFileName), OpenMode::ReadOnly);
     const qint64 count = std::min<qint64>(file->size(), 6);
     QByteArray bytes(count, '\0');
     file->read(0, bytes.data(), count);
@@ -46,8 +46,8 @@ Settings loadSettings()
     return settingsFromBytes(bytes);
 }
 
-WriteResult saveSettings(const Settings& settings)
+WriteResult saveSettings(FolderState& folder, const Settings& settings)
 {
-    const WriteLock lock;
-    return saveSafely(settingsFileName, settingsTemporaryFileName, settingsToBytes(settings));
+    const WriteLock lock(folder);
+    return saveSafely(folder.file(settingsFileName), folder.file(settingsTemporaryFileName), settingsToBytes(settings));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/filesystem.h"
+#include "store/filenames.h"
+#include "store/folderstate.h"
 
 #include <QString>
 
 #include <cstdint>
-
-inline const QString settingsFileName = QStringLiteral("rodokal.kfg");
 
 struct Settings {
     bool oldestFirst = true;
@@ -21,11 +21,11 @@ struct Settings {
 
 // The defaults when rodokal.kfg is missing; a shorter file keeps the
 // defaults for the bytes it lacks, bytes after the sixth are ignored.
-[[nodiscard]] Settings loadSettings();
+[[nodiscard]] Settings loadSettings(const FolderState& folder);
 
 // Writes the six bytes through a safe save, so a failed write leaves the
 // previous file whole; a warning when the folder sync after the rename failed.
-WriteResult saveSettings(const Settings& settings);
+[[nodiscard]] WriteResult saveSettings(FolderState& folder, const Settings& settings);
 
 [[nodiscard]] QByteArray settingsToBytes(const Settings& settings);
 [[nodiscard]] Settings settingsFromBytes(QByteArrayView bytes);

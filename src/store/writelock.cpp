@@ -6,39 +6,40 @@
 #include <algorithm>
 #include <iterator>
 
-WriteLock::WriteLock(DataChange change)
-    : m_lock(fileSystem().lock(lockFileName))
+WriteLock::WriteLock(FolderState& folder, DataChange change)
+    : m_lock(fileSystem().lock(folder.file(lockFileName)))
 {
     // A log left for the file that is about to be replaced must not be
     // replayed into its successor.
-    if (change == DataChange::newFile || fileSystem().exists(journalFileName))
-        finishJournal();
+    if (change == DataChange::newFile || fileSystem().exists(folder.file(journalFileName)))
+        finishJournal(folder);
 }
 
-void recoverDataFolder()
+void recoverDataFolder(FolderState& folder)
 {
     FileSystem& fs = fileSystem();
     // A folder no write has touched stays as it is, without even a lock file.
     const QString leftovers[] = {lockFileName, journalFileName, temporaryFileName, settingsTemporaryFileName};
-    if (std::none_of(std::begin(leftovers), std::end(leftovers), [&](const QString& name) { return fs.exists(name); }))
+    if (std::none_of(std::begin(leftovers), std::end(leftovers),
+                     [&](const QString& name) { return fs.exists(folder.file(name)); }))
         return;
     std::unique_ptr<FileLock> lock;
     try {
-        lock = fs.lock(lockFileName);
+        lock = fs.lock(folder.file(lockFileName));
     } catch (const FileError&) {
         // Not ours to clean up now; the next write or start tries again.
         return;
     }
-    finishJournal();
+    finishJournal(folder);
     for (const QString& name : {temporaryFileName, settingsTemporaryFileName})
-        if (fs.exists(name))
-            fs.remove(name);
+        if (fs.exists(folder.file(name)))
+            fs.remove(folder.file(name));
 }
 
-void closeDataFolder() noexcept
+void closeDataFolder(FolderState& folder) noexcept
 {
     try {
-        recoverDataFolder();
+        recoverDataFolder(folder);
     } catch (const FileError&) {
         // The next start completes the log.
     }

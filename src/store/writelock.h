@@ -1,29 +1,12 @@
 #pragma once
 
 #include "base/filesystem.h"
+#include "store/filenames.h"
+#include "store/folderstate.h"
 
 #include <QString>
 
 #include <memory>
-
-// The files of the data folder (the current directory). Besides the data
-// and the settings there are only these fixed names, so that whatever an
-// interrupted write leaves behind is recognised and finished or removed.
-
-inline const QString dataFileName = QStringLiteral("database.dat");
-// Where earlier versions kept the redo journal of one change; the log of
-// the changes not yet synced in database.dat is in the lock file now.
-inline const QString journalFileName = QStringLiteral("database.jnl");
-// The new database.dat of a whole-file rewrite before its rename.
-inline const QString temporaryFileName = QStringLiteral("database.tmp");
-// The database.dat before the last deletion or import.
-inline const QString backupFileName = QStringLiteral("database.bak");
-// The damaged database.dat as it was before a repair.
-inline const QString damagedCopyFileName = QStringLiteral("database.poskozeny");
-// Held by every write; it stays in the folder and holds the redo log of
-// the last changes (journal.h), emptied at each start.
-inline const QString lockFileName = QStringLiteral("database.lock");
-inline const QString settingsTemporaryFileName = QStringLiteral("rodokal.kfg.tmp");
 
 // What a write does to database.dat.
 enum class DataChange {
@@ -38,7 +21,7 @@ enum class DataChange {
 class WriteLock
 {
 public:
-    explicit WriteLock(DataChange change = DataChange::inPlace);
+    explicit WriteLock(FolderState& folder, DataChange change = DataChange::inPlace);
 
 private:
     std::unique_ptr<FileLock> m_lock;
@@ -48,11 +31,11 @@ private:
 // log is completed and emptied, temporary files are removed (database.dat was never
 // replaced by them). When another copy holds the lock they are its own
 // and are left alone.
-void recoverDataFolder();
+void recoverDataFolder(FolderState& folder);
 
 // At the program's end the same as at the next start: database.dat is
 // synced and the log emptied, so that a closed program leaves only whole
 // files behind (a backup put back by hand is never taken for the file the
 // log belongs to). When another copy holds the lock, or the sync fails, the
 // log stays for the next start.
-void closeDataFolder() noexcept;
+void closeDataFolder(FolderState& folder) noexcept;

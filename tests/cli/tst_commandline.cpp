@@ -1,4 +1,5 @@
 #include "calendar/clock.h"
+#include "support/currentbook.h"
 #include "calendar/date.h"
 #include "calendar/nameday.h"
 #include "cli/commandline.h"
@@ -25,6 +26,8 @@ struct Run {
     int exitCode = 0;
     QString out;
     QString err;
+    // Where the window is to open its address book.
+    QString windowFolder;
 };
 
 Run run(const QStringList& arguments)
@@ -32,7 +35,7 @@ Run run(const QStringList& arguments)
     Run result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.exitCode = runCommandLine(parseCommandLine(arguments), out, err);
+    result.exitCode = runCommandLine(parseCommandLine(arguments), out, err, &result.windowFolder);
     out.flush();
     err.flush();
     return result;
@@ -263,7 +266,8 @@ void tst_CommandLine::importPrintsTheSummary()
                        "Jako duplicitní přeskočena 1 vizitka.\n"
                        "Odmítnuta 1 vizitka:\n"
                        "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"));
-    QCOMPARE(readAllRecords().size(), size_t(3));
+    AddressBook stored(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal")));
+    QCOMPARE(stored.readAllRecords().size(), size_t(3));
 }
 
 void tst_CommandLine::importOfNothingFails()
@@ -277,7 +281,7 @@ void tst_CommandLine::importOfNothingFails()
         QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
                        "Soubor %1 nelze přečíst: File not found.\n")
             .arg(missing));
-    QVERIFY(!dataFileExists());
+    QVERIFY(!AddressBook(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))).dataFileExists());
 }
 
 void tst_CommandLine::exportToStandardOutput()
@@ -314,17 +318,17 @@ void tst_CommandLine::filesCountFromTheStartingDirectory()
     const Run exported = run({ QStringLiteral("--folder"), QStringLiteral("data"), QStringLiteral("--export-vcard"),
         QStringLiteral("osoby.vcf") });
     QCOMPARE(exported.exitCode, 0);
-    QCOMPARE(QDir::currentPath(), QDir(start.path()).filePath(QStringLiteral("data")));
+    // The program works in the folder without entering it.
+    QCOMPARE(QDir::currentPath(), start.path());
     QCOMPARE(
         fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons()));
 
-    QVERIFY(QDir::setCurrent(start.path()));
     QVERIFY(QDir().mkdir(QStringLiteral("copy")));
     const Run imported = run({ QStringLiteral("--folder"), QStringLiteral("copy"), QStringLiteral("--import-vcard"),
         QStringLiteral("osoby.vcf") });
     QCOMPARE(imported.err, QString());
     QCOMPARE(imported.out, QStringLiteral("Importováno 7 osob.\n"));
-    QCOMPARE(fileBytes(dataFileName), fileBytes(QDir(start.path()).filePath(QStringLiteral("data/database.dat"))));
+    QCOMPARE(fileBytes(QStringLiteral("copy/database.dat")), fileBytes(QStringLiteral("data/database.dat")));
 }
 
 void tst_CommandLine::folderChoice_data()
@@ -363,7 +367,9 @@ void tst_CommandLine::folderChoice()
     const Run result = run(arguments);
     QCOMPARE(result.err, QString());
     QVERIFY(result.exitCode == 0 || result.exitCode == startWindow);
-    QCOMPARE(QDir::currentPath(), QDir::cleanPath(expected));
+    if (result.exitCode == startWindow)
+        QCOMPARE(result.windowFolder, QDir::cleanPath(expected));
+    QCOMPARE(QDir::currentPath(), start.path());
     // The starting directory is left as it was.
     for (const QString& name : startFiles)
         QCOMPARE(fileBytes(QDir(start.path()).filePath(name)), "own " + name.toUtf8());
@@ -373,7 +379,7 @@ void tst_CommandLine::folderChoice()
     }
     // A folder of the program's own gets the delivered files.
     for (const QString& name : { nameDayFileName, QStringLiteral("rodokal.txt"), QStringLiteral("selected.wav") })
-        QCOMPARE(fileBytes(name), fileBytes(QStringLiteral(RODOKAL_DATA_DIR "/") + name));
+        QCOMPARE(fileBytes(QDir(expected).filePath(name)), fileBytes(QStringLiteral(RODOKAL_DATA_DIR "/") + name));
 }
 
 void tst_CommandLine::folderCannotBeMade()
@@ -398,7 +404,8 @@ void tst_CommandLine::windowIsPrepared()
         QStringLiteral("--date"), QStringLiteral("24.12.2030") });
     QCOMPARE(result.exitCode, startWindow);
     QCOMPARE(result.out + result.err, QString());
-    QCOMPARE(QDir::currentPath(), QDir(start.path()).filePath(QStringLiteral("data")));
+    QCOMPARE(result.windowFolder, QDir(start.path()).filePath(QStringLiteral("data")));
+    QCOMPARE(QDir::currentPath(), start.path());
     QCOMPARE(systemDate(), QDate(2030, 12, 24));
 }
 

@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "support/currentbook.h"
 #include "exchange/personimport.h"
 #include "reminderpersons.h"
 #include "reminders/reminders.h"
@@ -131,7 +132,7 @@ void tst_RodokalCommands::importPrintsTheSummary()
     // Started in an empty folder, the program works in the user's data folder.
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     QVERIFY(QDir::setCurrent(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))));
-    QCOMPARE(readAllRecords().size(), size_t(2));
+    QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(tst_RodokalCommands)

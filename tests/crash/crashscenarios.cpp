@@ -1,4 +1,5 @@
 #include "crashscenarios.h"
+#include "support/currentbook.h"
 
 #include "editing/deletion.h"
 #include "store/database.h"
@@ -139,7 +140,7 @@ public:
             Person p;
             p.record = canonical(0, QStringLiteral("Nová"), 1);
             channel.send({Report::Begin});
-            savePerson(p);
+            currentBook().savePerson(p);
             channel.send({Report::Done, {p.record.id}});
         }
     }
@@ -190,17 +191,17 @@ public:
 
     void runChild(Channel& channel, std::mt19937& random) override
     {
-        const int count = int(readAllRecords().size());
+        const int count = int(currentBook().readAllRecords().size());
         std::uniform_int_distribution<int> anyone(1, count);
         channel.send({Report::Ready});
         for (;;) {
             const int id = anyone(random);
             Person p;
-            loadPerson(p, id);
+            currentBook().loadPerson(p, id);
             const int version = versionOf(p.record) + 1;
             p.record = canonical(id, QStringLiteral("P%1").arg(id), version);
             channel.send({Report::Begin, {id, version}});
-            savePerson(p);
+            currentBook().savePerson(p);
             channel.send({Report::Done, {id, version}});
         }
     }
@@ -257,7 +258,7 @@ public:
     {
         channel.send({Report::Ready});
         for (;;) {
-            const std::vector<Record> records = readAllRecords();
+            const std::vector<Record> records = currentBook().readAllRecords();
             int batch = 0;
             for (const Record& r : records)
                 batch = std::max(batch, versionOf(r));
@@ -273,7 +274,7 @@ public:
                 begin.values[changed.size()] = id;
             }
             channel.send(begin);
-            (void)saveStoredRecords(changed);
+            (void)currentBook().saveStoredRecords(changed);
             channel.send({Report::Done, {batch}});
         }
     }
@@ -337,11 +338,11 @@ public:
     {
         channel.send({Report::Ready});
         for (;;) {
-            const std::vector<Record> records = readAllRecords();
+            const std::vector<Record> records = currentBook().readAllRecords();
             const Record& victim = records.at(std::uniform_int_distribution<size_t>(0, records.size() - 1)(random));
             const int original = nameOf(victim).mid(1).toInt();
             channel.send({Report::Begin, {original}});
-            (void)deletePersons({victim.id});
+            (void)deletePersons(currentBook(), {victim.id});
             channel.send({Report::Done, {original}});
         }
     }
@@ -416,19 +417,19 @@ public:
     {
         emptyFolder();
         m_known = 0;
-        (void)saveSettings(settingsFor(0));
+        (void)currentBook().saveSettings(settingsFor(0));
     }
 
     bool wantsFreshStart() const override { return m_known > 60000; }
 
     void runChild(Channel& channel, std::mt19937&) override
     {
-        int counter = counterOf(loadSettings());
+        int counter = counterOf(currentBook().loadSettings());
         channel.send({Report::Ready});
         for (;;) {
             ++counter;
             channel.send({Report::Begin, {counter}});
-            (void)saveSettings(settingsFor(counter));
+            (void)currentBook().saveSettings(settingsFor(counter));
             channel.send({Report::Done, {counter}});
         }
     }
@@ -481,12 +482,12 @@ public:
     {
         channel.send({Report::Ready});
         for (;;) {
-            std::vector<Record> records = readAllRecords();
+            std::vector<Record> records = currentBook().readAllRecords();
             const int version = versionOf(records.front()) + 1;
             for (Record& r : records)
                 r = canonical(r.id, nameOf(r), version);
             channel.send({Report::Begin, {version}});
-            (void)rewriteAllRecords(records);
+            (void)currentBook().rewriteAllRecords(records);
             channel.send({Report::Done, {version}});
         }
     }
@@ -563,7 +564,7 @@ QString checkTwoCopiesAppending(int each)
                 for (int k = 1; k <= each; ++k) {
                     Person p;
                     p.record = canonical(0, QStringLiteral("W%1-%2").arg(copy).arg(k), 0);
-                    savePerson(p);
+                    currentBook().savePerson(p);
                 }
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "copy %d: %s\n", copy, error.what());

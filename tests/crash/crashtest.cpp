@@ -10,6 +10,7 @@
 // was lost, and no leftover survived the next start.
 
 #include "crashscenarios.h"
+#include "support/currentbook.h"
 
 #include "store/datacheck.h"
 #include "store/writelock.h"
@@ -222,7 +223,7 @@ Tally runScenario(Scenario& scenario, const Options& options, std::mt19937& rand
             ++tally.leftToFinish;
 
         // The next start.
-        const DataFileCheck check = checkDataFile();
+        const DataFileCheck check = currentBook().checkDataFile();
         if (check.damaged) {
             ++tally.damaged;
             std::fprintf(stderr, "%s, kill %d: %s\n", scenario.name(), round + 1, qPrintable(check.problem));

@@ -4,6 +4,7 @@
 //   storedriver prepare N | append | save ID | delete ID | settings
 
 #include "editing/deletion.h"
+#include "support/currentbook.h"
 #include "store/database.h"
 #include "base/fileerror.h"
 #include "store/settings.h"
@@ -25,21 +26,21 @@ int main(int argc, char** argv)
             std::vector<Record> records(static_cast<size_t>(number));
             for (Record& record : records)
                 setFieldText(u"Osoba", record.firstName);
-            (void)rewriteAllRecords(records);
+            (void)currentBook().rewriteAllRecords(records);
         } else if (command == "append") {
             setFieldText(u"Nová", person.record.firstName);
-            savePerson(person);
+            currentBook().savePerson(person);
         } else if (command == "save") {
-            loadPerson(person, number);
+            currentBook().loadPerson(person, number);
             setFieldText(u"Brno", person.record.town);
-            savePerson(person);
+            currentBook().savePerson(person);
         } else if (command == "delete") {
-            (void)readAllRecords();
-            const Deletion deletion = deletePersons({number});
+            (void)currentBook().readAllRecords();
+            const Deletion deletion = deletePersons(currentBook(), {number});
             if (!deletion.warning.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(deletion.warning));
         } else if (command == "settings") {
-            (void)saveSettings(Settings{});
+            (void)currentBook().saveSettings(Settings{});
         } else {
             std::fprintf(stderr, "unknown command %s\n", argv[1]);
             return 2;

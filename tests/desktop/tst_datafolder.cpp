@@ -150,8 +150,9 @@ private slots:
         folders.put(QStringLiteral("start"), startFiles);
         QVERIFY(QDir::setCurrent(folders.at(QStringLiteral("start"))));
 
-        QCOMPARE(enterDataFolder(explicitFolder, folders.applicationDir()), folders.at(expected));
-        QCOMPARE(QDir::currentPath(), folders.at(expected));
+        QCOMPARE(startDataFolder(explicitFolder, folders.applicationDir()), folders.at(expected));
+        // The folder is prepared, not entered.
+        QCOMPARE(QDir::currentPath(), folders.at(QStringLiteral("start")));
         QCOMPARE(folders.filesIn(expected), expectedFiles);
         for (const QString& name : expectedFiles) {
             const QByteArray bytes = fileBytes(folders.at(expected + u'/' + name));

@@ -1,4 +1,5 @@
 #include "editing/deletion.h"
+#include "support/currentbook.h"
 #include "store/database.h"
 #include "base/fileerror.h"
 #include "support/failingfilesystem.h"
@@ -154,7 +155,7 @@ void TestDeletion::deletion()
 
     writePersons(count);
     const QByteArray original = fileBytes(dataFileName);
-    const Deletion deletion = deletePersons(vymazat);
+    const Deletion deletion = deletePersons(currentBook(), vymazat);
     QCOMPARE(deletion.deleted, deleted);
     QVERIFY(deletion.warning.isEmpty());
     QCOMPARE(fileBytes(dataFileName), remaining);
@@ -166,7 +167,7 @@ void TestDeletion::deletingOnlyPersonRemovesFile()
 {
     writePersons(1);
     const QByteArray original = fileBytes(dataFileName);
-    QCOMPARE(deletePersons({ 1 }).deleted, IdList { 1 });
+    QCOMPARE(deletePersons(currentBook(), { 1 }).deleted, IdList { 1 });
     QVERIFY(!QFile::exists(dataFileName));
     QCOMPARE(fileBytes(backupFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
@@ -175,7 +176,7 @@ void TestDeletion::deletingOnlyPersonRemovesFile()
 void TestDeletion::deletingEveryoneRemovesFile()
 {
     writePersons(3);
-    QCOMPARE(deletePersons({ 2, 3, 1 }).deleted, (IdList { 1, 2, 3 }));
+    QCOMPARE(deletePersons(currentBook(), { 2, 3, 1 }).deleted, (IdList { 1, 2, 3 }));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(temporaryFileName));
 }
@@ -184,7 +185,7 @@ void TestDeletion::unknownIdLeavesFileAlone()
 {
     writePersons(2);
     const QByteArray original = fileBytes(dataFileName);
-    QCOMPARE(deletePersons({ 9 }).deleted, IdList {});
+    QCOMPARE(deletePersons(currentBook(), { 9 }).deleted, IdList {});
     QCOMPARE(fileBytes(dataFileName), original);
     QVERIFY(!QFile::exists(temporaryFileName));
     QVERIFY(!QFile::exists(backupFileName));
@@ -207,7 +208,7 @@ void TestDeletion::failureLeavesFileWhole()
 
     writePersons(5);
     const QByteArray original = fileBytes(dataFileName);
-    (void)readAllRecords();
+    (void)currentBook().readAllRecords();
     {
         FailingFileSystem disk;
         if (failure == 0)
@@ -217,7 +218,7 @@ void TestDeletion::failureLeavesFileWhole()
         else
             disk.failAtCall(1, EIO);
         try {
-            (void)deletePersons({ 2 });
+            (void)deletePersons(currentBook(), { 2 });
             QFAIL("the failure was not reported");
         } catch (const FileError& error) {
             QCOMPARE(error.message(), text);
@@ -243,12 +244,12 @@ void TestDeletion::unsyncedFolderIsAWarning()
     QFETCH(QByteArray, remaining);
 
     writePersons(5);
-    (void)readAllRecords();
+    (void)currentBook().readAllRecords();
     Deletion deletion;
     {
         FailingFileSystem disk;
         disk.failEveryCall(QStringLiteral("syncFolder"), EIO);
-        deletion = deletePersons(ids);
+        deletion = deletePersons(currentBook(), ids);
     }
     QCOMPARE(deletion.deleted, ids);
     QVERIFY(deletion.warning.contains(QStringLiteral("I/O error 5")));
@@ -259,12 +260,12 @@ void TestDeletion::unsyncedFolderIsAWarning()
 void TestDeletion::folderWithoutHardLinks()
 {
     writePersons(3);
-    (void)readAllRecords();
+    (void)currentBook().readAllRecords();
     Deletion deletion;
     {
         FailingFileSystem disk;
         disk.failEveryCall(QStringLiteral("link"), EPERM);
-        deletion = deletePersons({ 1 });
+        deletion = deletePersons(currentBook(), { 1 });
     }
     QCOMPARE(deletion.deleted, IdList { 1 });
     QCOMPARE(fileBytes(dataFileName), expected({ 2, 3 }));
@@ -277,7 +278,7 @@ void TestDeletion::damagedFileIsNotRewritten()
     QByteArray damaged = fileBytes(dataFileName);
     damaged[2 * recordSize + 408] = 7; // the third record claims id 7
     writeFileBytes(dataFileName, damaged);
-    QVERIFY_THROWS_EXCEPTION(FileError, (void)deletePersons({ 1 }));
+    QVERIFY_THROWS_EXCEPTION(FileError, (void)deletePersons(currentBook(), { 1 }));
     QCOMPARE(fileBytes(dataFileName), damaged);
 }
 

@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "exchange/personcalendar.h"
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
@@ -162,14 +163,14 @@ void tst_PersonExport::roundTripIsExact()
 
     const WorkingDirectory folder;
     const std::vector<Record> persons = generatedPersons(1000);
-    PersonImport import(workingDate);
+    PersonImport import(currentBook(), workingDate);
     import.addCards(vCardsFromRecords(persons, version), QStringLiteral("osoby.vcf"));
     const ImportSummary summary = import.commit();
     QCOMPARE(summary.refused, QList<CardNote>());
     QCOMPARE(summary.changed, QList<CardNote>());
     QCOMPARE(summary.imported, 1000);
 
-    const std::vector<Record> imported = readAllRecords();
+    const std::vector<Record> imported = currentBook().readAllRecords();
     QCOMPARE(imported.size(), persons.size());
     for (size_t i = 0; i < persons.size(); ++i) {
         if (std::memcmp(&imported[i], &persons[i], sizeof(Record)) != 0)
@@ -184,11 +185,11 @@ void tst_PersonExport::markedPersonsOnly()
     const std::vector<Record> persons = generatedPersons(5);
     writeFileBytes(dataFileName, QByteArray(reinterpret_cast<const char*>(persons.data()), 5 * recordSize));
 
-    const std::vector<Record> marked = recordsToExport({ 4, 2, 9 });
+    const std::vector<Record> marked = recordsToExport(currentBook(), { 4, 2, 9 });
     QCOMPARE(marked.size(), size_t(2));
     QCOMPARE(marked[0].id, 2);
     QCOMPARE(marked[1].id, 4);
-    QCOMPARE(recordsToExport().size(), size_t(5));
+    QCOMPARE(recordsToExport(currentBook()).size(), size_t(5));
 }
 
 void tst_PersonExport::calendarEvents()

@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "exchange/personimport.h"
 #include "recordtable.h"
 #include "store/database.h"
@@ -116,8 +117,8 @@ void tst_PersonImport::fixtureFolder()
     QFETCH(QString, row);
 
     const WorkingDirectory folder;
-    const ImportSummary summary = importVCardFiles(fixtureFiles(), workingDate);
-    const std::vector<Record> records = readAllRecords();
+    const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
+    const std::vector<Record> records = currentBook().readAllRecords();
     QCOMPARE(qsizetype(records.size()), summary.imported);
     QCOMPARE(rows(records).value(index), row);
 }
@@ -125,7 +126,7 @@ void tst_PersonImport::fixtureFolder()
 void tst_PersonImport::fixtureFolderSummary()
 {
     const WorkingDirectory folder;
-    const ImportSummary summary = importVCardFiles(fixtureFiles(), workingDate);
+    const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(summary.cardsRead, 26);
     QCOMPARE(summary.imported, 18);
     QCOMPARE(::summaryText(summary), fixtureSummary);
@@ -135,10 +136,10 @@ void tst_PersonImport::fixtureFolderSummary()
 void tst_PersonImport::importingTwiceAddsNobody()
 {
     const WorkingDirectory folder;
-    (void)importVCardFiles(fixtureFiles(), workingDate);
+    (void)importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     const QByteArray before = fileBytes(dataFileName);
 
-    const ImportSummary again = importVCardFiles(fixtureFiles(), workingDate);
+    const ImportSummary again = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(again.imported, 0);
     QCOMPARE(again.duplicates, 20);
     QCOMPARE(again.refused.size(), 6);
@@ -160,7 +161,7 @@ void tst_PersonImport::newPersonsFollowTheStoredOnes()
     writeRecords(stored);
     const QByteArray storedBytes = fileBytes(dataFileName);
 
-    PersonImport import(workingDate);
+    PersonImport import(currentBook(), workingDate);
     import.addCards("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Přestupná;Leona;;;\r\nBDAY:1984-02-29\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
@@ -170,7 +171,7 @@ void tst_PersonImport::newPersonsFollowTheStoredOnes()
 
     QCOMPARE(summary.imported, 1);
     QCOMPARE(summary.duplicates, 3);
-    QCOMPARE(rows(readAllRecords()),
+    QCOMPARE(rows(currentBook().readAllRecords()),
         QStringList({ QStringLiteral("1|Leona|Přestupná|29.2.1984||||||||1000"),
             QStringLiteral("2|Jan|Novák|||||||||0000"), QStringLiteral("3|Jan|Novák|1.1.1970||||||||0000") }));
     QCOMPARE(fileBytes(dataFileName).left(storedBytes.size()), storedBytes);
@@ -202,7 +203,7 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole()
     failing.failRenames(failRename);
     failing.failAtWrite(failingWrite);
     try {
-        (void)importVCardFiles(fixtureFiles(), workingDate);
+        (void)importVCardFiles(currentBook(), fixtureFiles(), workingDate);
         QFAIL("the import reported success");
     } catch (const FileError& thrown) {
         QCOMPARE(thrown.message(), error);
@@ -241,13 +242,13 @@ void tst_PersonImport::nothingRead()
     else if (!contents.isNull())
         writeFileBytes(fileName, contents);
     try {
-        (void)importVCardFiles({ path }, workingDate);
+        (void)importVCardFiles(currentBook(), { path }, workingDate);
         QFAIL("the import reported success");
     } catch (const FileError& error) {
         QCOMPARE(error.message(),
             QStringLiteral("Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n") + problem.arg(path));
     }
-    QVERIFY(!dataFileExists());
+    QVERIFY(!currentBook().dataFileExists());
 }
 
 void tst_PersonImport::unreadableFileAmongReadableOnes()
@@ -255,10 +256,10 @@ void tst_PersonImport::unreadableFileAmongReadableOnes()
     const WorkingDirectory folder;
     const QString missing = QDir(folder.path()).filePath(QStringLiteral("chybí.vcf"));
     const ImportSummary summary
-        = importVCardFiles({ missing, QStringLiteral(EXCHANGE_FIXTURES_DIR "/latin2-30.vcf") }, workingDate);
+        = importVCardFiles(currentBook(), { missing, QStringLiteral(EXCHANGE_FIXTURES_DIR "/latin2-30.vcf") }, workingDate);
     QCOMPARE(::summaryText(summary),
         QStringLiteral("Importovány 2 osoby.\nSoubor %1 nelze přečíst: File not found.\n").arg(missing));
-    QCOMPARE(readAllRecords().size(), size_t(2));
+    QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
 }
 
 void tst_PersonImport::summaryText_data()

@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "filter/filter.h"
 #include "base/fileerror.h"
 #include "store/database.h"
@@ -49,7 +50,7 @@ void storePerson(const QString& name, const QString& lastName, int year, const Q
     setFieldText(lastName, o.record.lastName);
     setFieldText(town, o.record.town);
     o.record.birthDate = makeDate(year, 6, 1);
-    savePerson(o);
+    currentBook().savePerson(o);
 }
 
 // ids 1..5: Jan (1996), Jana (1996), Petr (2016), Marie (2016), Eva (1950, Praha)
@@ -99,7 +100,7 @@ private slots:
         storeFivePersons();
         FilterCriteria k = women();
         const IdList ids { 5, 3, 1, 2, 4 };
-        QCOMPARE(selection(ids, filterPersons(ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
+        QCOMPARE(selection(ids, filterPersons(currentBook(), ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
     }
 
     void readsTheFileOnce()
@@ -108,7 +109,7 @@ private slots:
         storeFivePersons();
         FilterCriteria k = women();
         const OpenCountingFileSystem counter;
-        (void)filterPersons({ 1, 2, 3, 4, 5 }, k, fixedWorkingDate);
+        (void)filterPersons(currentBook(), { 1, 2, 3, 4, 5 }, k, fixedWorkingDate);
         QCOMPARE(counter.openCount(), 1);
     }
 
@@ -116,14 +117,14 @@ private slots:
     {
         const WorkingDirectory folder; // no database.dat at all
         FilterCriteria k = women();
-        QVERIFY(filterPersons({}, k, fixedWorkingDate).empty());
+        QVERIFY(filterPersons(currentBook(), {}, k, fixedWorkingDate).empty());
     }
 
     void missingFileIsAnError()
     {
         const WorkingDirectory folder;
         FilterCriteria k;
-        QVERIFY_THROWS_EXCEPTION(FileError, (void)filterPersons({ 1 }, k, fixedWorkingDate));
+        QVERIFY_THROWS_EXCEPTION(FileError, (void)filterPersons(currentBook(), { 1 }, k, fixedWorkingDate));
     }
 
     // Such an id stands for what loading it by id would give: the last
@@ -134,10 +135,10 @@ private slots:
         storeFivePersons();
         FilterCriteria inPrague;
         inPrague.address = QStringLiteral("Praha");
-        QCOMPARE(filterPersons({ 9 }, inPrague, fixedWorkingDate), std::vector<bool> { true });
+        QCOMPARE(filterPersons(currentBook(), { 9 }, inPrague, fixedWorkingDate), std::vector<bool> { true });
         FilterCriteria eva;
         eva.searchedName = QStringLiteral("Eva");
-        QCOMPARE(filterPersons({ 9, 5 }, eva, fixedWorkingDate), (std::vector<bool> { false, true }));
+        QCOMPARE(filterPersons(currentBook(), { 9, 5 }, eva, fixedWorkingDate), (std::vector<bool> { false, true }));
     }
 
     void twoFiltersInARow()
@@ -147,10 +148,10 @@ private slots:
         const IdList everyone { 1, 2, 3, 4, 5 };
         FilterCriteria first = women();
         FilterCriteria second = adults();
-        const IdList remaining = selection(everyone, filterPersons(everyone, first, fixedWorkingDate));
-        QCOMPARE(selection(remaining, filterPersons(remaining, second, fixedWorkingDate)), (IdList { 2, 5 }));
+        const IdList remaining = selection(everyone, filterPersons(currentBook(), everyone, first, fixedWorkingDate));
+        QCOMPARE(selection(remaining, filterPersons(currentBook(), remaining, second, fixedWorkingDate)), (IdList { 2, 5 }));
         // Applied alone to everyone, the second keeps the men too.
-        QCOMPARE(selection(everyone, filterPersons(everyone, second, fixedWorkingDate)), (IdList { 1, 2, 5 }));
+        QCOMPARE(selection(everyone, filterPersons(currentBook(), everyone, second, fixedWorkingDate)), (IdList { 1, 2, 5 }));
     }
 
     void dateFieldsShowMinusOne_data()
@@ -178,7 +179,7 @@ private slots:
         k.birthDateDay = pred[0];
         k.birthDateMonth = pred[1];
         k.birthDateYear = pred[2];
-        (void)filterPersons(nekohotestuje ? IdList { 1, 2 } : IdList {}, k, fixedWorkingDate);
+        (void)filterPersons(currentBook(), nekohotestuje ? IdList { 1, 2 } : IdList {}, k, fixedWorkingDate);
         QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), po);
     }
 };

@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "filter/filter.h"
 #include "store/database.h"
 #include "store/recordfile.h"
@@ -241,7 +242,7 @@ private slots:
         const IdList ids = askedIds();
 
         FilterCriteria run = criteria;
-        const std::vector<bool> matching = filterPersons(ids, run, workingDate);
+        const std::vector<bool> matching = filterPersons(currentBook(), ids, run, workingDate);
         QCOMPARE(matching.size(), ids.size());
         for (size_t i = 0; i < ids.size(); ++i) {
             Person person = persons.loaded[i];

@@ -3,6 +3,7 @@
 // leaves no journal, an empty log and a data file of whole records.
 
 #include "memoryfilesystem.h"
+#include "support/currentbook.h"
 
 #include "store/database.h"
 #include "store/datacheck.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         MemoryFileSystem disk;
         disk.setFile(dataFileName, QByteArray(3 * recordSize, '\0'));
         disk.setFile(name, bytes);
-        (void)checkDataFile();
+        (void)currentBook().checkDataFile();
         if (disk.exists(journalFileName) || disk.file(dataFileName).size() % recordSize != 0)
             std::abort();
         if (name == lockFileName && !disk.file(lockFileName).isEmpty())

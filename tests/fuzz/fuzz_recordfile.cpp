@@ -3,6 +3,7 @@
 // whole file that takes the next person.
 
 #include "memoryfilesystem.h"
+#include "support/currentbook.h"
 
 #include "calendar/date.h"
 #include "store/database.h"
@@ -36,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     MemoryFileSystem disk;
     disk.setFile(dataFileName, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 
-    const DataFileCheck check = checkDataFile();
+    const DataFileCheck check = currentBook().checkDataFile();
     require(check.readableRecords == qint64(size) / recordSize);
-    const std::vector<Record> records = readAllRecords();
+    const std::vector<Record> records = currentBook().readAllRecords();
     require(records.size() == size_t(check.readableRecords));
     for (const Record& record : records) {
         useDates(record);
@@ -50,20 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             // An id no whole record holds may be the cut-short one: that is
             // an error, not a person missing, and only then.
             try {
-                loadPerson(person, id);
+                currentBook().loadPerson(person, id);
                 useDates(person.record);
-                (void)recordIndexOf(id);
+                (void)currentBook().recordIndexOf(id);
             } catch (const FileError&) {
                 require(size % recordSize != 0);
             }
         }
     }
 
-    (void)repairDataFile();
-    require(!checkDataFile().damaged);
-    require(!dataFileExists() || readAllRecords().size() == records.size());
+    (void)currentBook().repairDataFile();
+    require(!currentBook().checkDataFile().damaged);
+    require(!currentBook().dataFileExists() || currentBook().readAllRecords().size() == records.size());
     Person newPerson;
-    savePerson(newPerson);
+    currentBook().savePerson(newPerson);
     require(newPerson.record.id == std::int32_t(records.size() + 1));
     return 0;
 }

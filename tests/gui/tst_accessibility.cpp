@@ -1,4 +1,5 @@
 #include "filter/gui/filterdialog.h"
+#include "support/currentbook.h"
 #include "mainwindow/mainwindow.h"
 #include "reminders/gui/reminderlistdialog.h"
 #include "support/gui/dialogs.h"
@@ -35,11 +36,19 @@ Spoken spokenOf(const QWidget* w)
 template <typename T> Reader shownWindow()
 {
     return [](const QString& control) {
-        T window;
-        window.show();
-        const Spoken spoken = spokenOf(window.template findChild<QWidget*>(control));
-        window.close();
-        return spoken;
+        const auto read = [&](T& window) {
+            window.show();
+            const Spoken spoken = spokenOf(window.template findChild<QWidget*>(control));
+            window.close();
+            return spoken;
+        };
+        if constexpr (std::is_same_v<T, MainWindow>) {
+            T window(currentBook());
+            return read(window);
+        } else {
+            T window;
+            return read(window);
+        }
     };
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/sound.h"
+#include "support/currentbook.h"
 #include "store/database.h"
 #include "store/settings.h"
 #include "support/gui/dialogs.h"
@@ -396,11 +397,11 @@ private slots:
         window.action("prnarozmenu")->trigger();
         QVERIFY(window.action("prnarozmenu")->isChecked());
         Person storedPerson;
-        loadPerson(storedPerson, 3);
+        currentBook().loadPerson(storedPerson, 3);
         QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(1));
         window.action("prnarozmenu")->trigger();
         QVERIFY(!window.action("prnarozmenu")->isChecked());
-        loadPerson(storedPerson, 3);
+        currentBook().loadPerson(storedPerson, 3);
         QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(0));
     }
 

@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "support/currentbook.h"
 #include "session/listorder.h"
 #include "support/failingfilesystem.h"
 #include "support/gui/dialogs.h"
@@ -20,7 +21,7 @@ QStringList namesInFile()
 {
     QStringList names;
     std::int32_t id = 0;
-    for (const Record& z : readAllRecords()) {
+    for (const Record& z : currentBook().readAllRecords()) {
         if (z.id != ++id)
             return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
         names << fieldText(z.firstName);
@@ -144,7 +145,7 @@ void TestDeletePersons::deletesCurrentPerson()
     // Every entry still names the person its id stands for.
     for (int i = 0; i < window.personList().count(); ++i) {
         Person o;
-        loadPerson(o, window.personList().id(i));
+        currentBook().loadPerson(o, window.personList().id(i));
         QCOMPARE(entryText(o.record, true), window.entries()[i]);
     }
 }

@@ -1,4 +1,5 @@
 #include "editing/gui/persondialog.h"
+#include "support/currentbook.h"
 #include "filter/gui/filterdialog.h"
 #include "help/aboutdialog.h"
 #include "mainwindow/mainwindow.h"
@@ -80,7 +81,7 @@ private slots:
     void windowFitsTheScreen_data()
     {
         QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("main window") << maker<MainWindow>();
+        QTest::newRow("main window") << WindowMaker([] { return std::unique_ptr<QWidget>(new MainWindow(currentBook())); });
         QTest::newRow("person") << maker<PersonDialog>();
         QTest::newRow("filter") << maker<FilterDialog>();
         QTest::newRow("settings") << maker<SettingsDialog>([](SettingsDialog& d) { d.fill(Settings {}); });
@@ -174,7 +175,7 @@ private slots:
     void personListGrows()
     {
         const WorkingDirectory folder;
-        MainWindow window;
+        MainWindow window(currentBook());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, hangGuardMs));
         window.resize(450, 300);
@@ -199,7 +200,7 @@ private slots:
         const WorkingDirectory folder;
         QRect closedAt;
         {
-            MainWindow window;
+            MainWindow window(currentBook());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window, hangGuardMs));
             window.setGeometry(40, 30, 500, 320);
@@ -208,7 +209,7 @@ private slots:
         }
         QVERIFY(QFile::exists(folder.configHome() + QStringLiteral("/rodokal/rodokal.conf")));
         QVERIFY(!QFile::exists(QStringLiteral("rodokal.kfg")));
-        MainWindow again;
+        MainWindow again(currentBook());
         QCOMPARE(again.geometry(), closedAt);
     }
 };

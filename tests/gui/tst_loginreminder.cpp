@@ -1,4 +1,5 @@
 #include "calendar/clock.h"
+#include "support/currentbook.h"
 #include "reminders/gui/loginreminder.h"
 #include "reminders/gui/reminderlistdialog.h"
 #include "store/database.h"
@@ -76,7 +77,7 @@ private slots:
                 shownLines.append(list->item(i)->text());
             dialog.accept();
         });
-        remindAtLogin([&](const QStringList& lines) { notifications.append(lines); });
+        remindAtLogin(currentBook(), [&](const QStringList& lines) { notifications.append(lines); });
 
         QCOMPARE(window.ran(), !expectedLines.isEmpty());
         QCOMPARE(shownLines, expectedLines);

@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "editing/gui/persondialog.h"
 #include "store/database.h"
 #include "support/failingfilesystem.h"
@@ -136,7 +137,7 @@ void TestPersonEditing::newPersonGetsNextId()
     QVERIFY(dialog.ran());
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
-    const auto records = readAllRecords();
+    const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(3));
     QCOMPARE(records[2].id, 3);
     QCOMPARE(fieldText(records[2].firstName), QStringLiteral("Eva"));
@@ -154,7 +155,7 @@ void TestPersonEditing::newPersonWithoutBirthDate()
     });
     window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
-    const auto records = readAllRecords();
+    const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].birthDate, 0.0);
     QCOMPARE(records[0].remindBirthday, 0);
@@ -174,7 +175,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QString());
 
-    const auto records = readAllRecords();
+    const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
     QCOMPARE(records[0].remindNameDay, 1);
@@ -195,7 +196,7 @@ void TestPersonEditing::newPersonNameDayNotFound()
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), nameNotFound);
 
-    const auto records = readAllRecords();
+    const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].nameDay, 0.0);
     QCOMPARE(records[0].remindNameDay, 0);
@@ -216,7 +217,7 @@ void TestPersonEditing::newPersonHiddenByMarkedView()
     FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
     window.action("novosoba1")->trigger();
     QVERIFY(dialog.ran());
-    QCOMPARE(readAllRecords().size(), size_t(3));
+    QCOMPARE(currentBook().readAllRecords().size(), size_t(3));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
     QCOMPARE(window.currentRecord().id, 3);
     QCOMPARE(fieldText(window.currentRecord().firstName), QStringLiteral("Eva"));
@@ -268,7 +269,7 @@ void TestPersonEditing::editWithF2()
     // Dismissed reminders have no control; editing keeps them, also when
     // they were written (by the reminder list) after the person was shown.
     {
-        auto records = readAllRecords();
+        auto records = currentBook().readAllRecords();
         records[1].birthdayReminded = 1;
         records[1].nameDayReminded = 1;
         writeFileBytes(dataFileName,
@@ -310,7 +311,7 @@ void TestPersonEditing::editWithoutDataFile()
     window.action("Upravitdaje1")->trigger();
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.original(), PersonDetails {});
-    const auto records = readAllRecords();
+    const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].id, 1);
     QCOMPARE(window.entries(), QStringList { QStringLiteral(" Jan") });

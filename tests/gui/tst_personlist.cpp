@@ -1,4 +1,5 @@
 #include "help/aboutdialog.h"
+#include "store/addressbook.h"
 #include "store/database.h"
 #include "store/settings.h"
 #include "support/gui/dialogs.h"
@@ -281,6 +282,38 @@ private slots:
         QVERIFY(about.ran());
         QVERIFY(window.activate());
         QVERIFY(about.dismissed().isEmpty());
+    }
+
+    // A command-line import while the window is open: the list follows it,
+    // and a deletion then picks the person the user sees.
+    void followsAnOutsideImport()
+    {
+        MainWindowFixture window;
+        writePersons(janaAndPetr);
+        QVERIFY(window.start());
+        QCOMPARE(window.personList().count(), 2);
+        {
+            AddressBook other(window.folder().path());
+            std::vector<Record> imported;
+            for (int i = 0; i < 10; ++i)
+                imported.push_back(makeRecord(person(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Cizí")), i + 1));
+            QVERIFY(!other.rewriteAllRecords(imported).hasWarning());
+        }
+        while (window.personList().count() != 10)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCOMPARE(window.entries().first(), QStringLiteral("Cizí Osoba0"));
+        window.click(3);
+        const QString shown = fieldText(window.currentRecord().firstName);
+        QCOMPARE(shown, QStringLiteral("Osoba3"));
+        MessageBoxAnswer question(QMessageBox::Yes);
+        QVERIFY(window.action("Vymazatosobu1")->isEnabled());
+        window.action("Vymazatosobu1")->trigger();
+        QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cizí Osoba3?"));
+        const std::vector<Record> left = AddressBook(window.folder().path()).readAllRecords();
+        QCOMPARE(left.size(), size_t(9));
+        for (const Record& record : left)
+            QVERIFY(fieldText(record.firstName) != shown);
+        QCOMPARE(window.personList().count(), 9);
     }
 
     void closingWritesNothing()

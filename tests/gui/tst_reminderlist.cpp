@@ -1,4 +1,5 @@
 #include "reminders/gui/reminderlistdialog.h"
+#include "support/currentbook.h"
 #include "store/database.h"
 #include "store/settings.h"
 #include "support/gui/dialogcontrols.h"
@@ -46,7 +47,7 @@ void selection(const ReminderListControls& f, int line)
 
 Record stored(int index)
 {
-    return readAllRecords().at(size_t(index));
+    return currentBook().readAllRecords().at(size_t(index));
 }
 
 } // namespace

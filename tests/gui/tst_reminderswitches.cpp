@@ -1,4 +1,5 @@
 #include "editing/gui/persondialog.h"
+#include "support/currentbook.h"
 #include "reminders/gui/namedaychoicedialog.h"
 #include "reminders/gui/namedaychooser.h"
 #include "store/database.h"
@@ -51,7 +52,7 @@ void writeFirstPerson(const PersonSpec& spec, bool birthdayReminded, bool nameDa
 
 Record first()
 {
-    return readAllRecords().front();
+    return currentBook().readAllRecords().front();
 }
 
 } // namespace
@@ -88,7 +89,7 @@ void TestReminderSwitches::birthday()
     QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
     QCOMPARE(first().birthdayReminded, dismissedAfter);
     QCOMPARE(w.currentRecord().remindBirthday, first().remindBirthday);
-    QCOMPARE(readAllRecords().back().remindBirthday, 0);
+    QCOMPARE(currentBook().readAllRecords().back().remindBirthday, 0);
 }
 
 void TestReminderSwitches::nameDayWithDate_data()

@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "reminders/anniversary.h"
 #include "session/listorder.h"
 #include "reminders/reminders.h"
@@ -68,7 +69,7 @@ void writeRecords(const std::vector<Record>& records)
 
 Record stored(int index)
 {
-    return readAllRecords().at(static_cast<size_t>(index));
+    return currentBook().readAllRecords().at(static_cast<size_t>(index));
 }
 
 } // namespace
@@ -247,29 +248,29 @@ void TestReminders::flagCycle()
     const Settings n = reminderLimits(5, 5);
 
     // Inside the window: listed at every run, nothing written.
-    std::vector<ReminderLine> lines = loadReminders(to(14), n);
+    std::vector<ReminderLine> lines = loadReminders(currentBook(), to(14), n);
     QCOMPARE(lines.size(), size_t(1));
     QCOMPARE(lines[0].tag.kind, kind);
     QCOMPARE(lines[0].tag.person.id, 2);
     QCOMPARE(fileBytes(dataFileName), cleanFile);
-    QCOMPARE(loadReminders(to(14), n).size(), size_t(1));
+    QCOMPARE(loadReminders(currentBook(), to(14), n).size(), size_t(1));
 
     // Dismissed: the flag is stored and nothing else changes.
     lines[0].tag.person.reminded = 1;
-    QVERIFY(!saveDismissals(lines).hasWarning());
+    QVERIFY(!saveDismissals(currentBook(), lines).hasWarning());
     std::vector<Record> ocekavane = original;
     (birthday ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
     QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
 
     // Not listed while the occasion stays inside its window.
-    QVERIFY(loadReminders(to(15), n).empty());
-    QVERIFY(loadReminders(to(17), n).empty());
+    QVERIFY(loadReminders(currentBook(), to(15), n).empty());
+    QVERIFY(loadReminders(currentBook(), to(17), n).empty());
     QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
 
     // Out of the window: the flag is cleared, so the next occasion is listed.
-    QVERIFY(loadReminders(to(18), n).empty());
+    QVERIFY(loadReminders(currentBook(), to(18), n).empty());
     QCOMPARE(fileBytes(dataFileName), cleanFile);
-    QCOMPARE(loadReminders(fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
+    QCOMPARE(loadReminders(currentBook(), fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
 }
 
 void TestReminders::kindFromTagNotText()
@@ -278,13 +279,13 @@ void TestReminders::kindFromTagNotText()
     // The birthday line of Nesvátek holds the word "svátek"; the tag decides.
     writeRecords({ record("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
         record("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
-    std::vector<ReminderLine> lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    std::vector<ReminderLine> lines = loadReminders(currentBook(), fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(texts(lines),
         (QStringList {
             "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
     for (auto& r : lines)
         r.tag.person.reminded = 1;
-    QVERIFY(!saveDismissals(lines).hasWarning());
+    QVERIFY(!saveDismissals(currentBook(), lines).hasWarning());
 
     QCOMPARE(stored(0).birthdayReminded, 1);
     QCOMPARE(stored(0).nameDayReminded, 0);
@@ -297,9 +298,9 @@ void TestReminders::nothingDismissedWritesNothing()
     const WorkingDirectory folder;
     writeRecords({ record("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
     const QByteArray pred = fileBytes(dataFileName);
-    const auto lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    const auto lines = loadReminders(currentBook(), fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(lines.size(), size_t(1));
-    QVERIFY(!saveDismissals(lines).hasWarning());
+    QVERIFY(!saveDismissals(currentBook(), lines).hasWarning());
     QCOMPARE(fileBytes(dataFileName), pred);
 }
 
@@ -336,7 +337,7 @@ void TestReminders::dismissalsFindThePerson()
     std::vector<ReminderLine> lines;
     for (const int id : dismissedIds)
         lines.push_back({ QStringLiteral("17. prosince"), { { id, 1 }, ReminderKind::birthday } });
-    QVERIFY(!saveDismissals(lines).hasWarning());
+    QVERIFY(!saveDismissals(currentBook(), lines).hasWarning());
     QCOMPARE(fileBytes(dataFileName), bytes(expected));
 }
 
@@ -349,7 +350,7 @@ void TestReminders::noDismissalsIntoADamagedFile()
     const WorkingDirectory folder;
     writeRecords(records);
     const std::vector<ReminderLine> lines { { QStringLiteral("17. prosince"), { { 1, 1 }, ReminderKind::birthday } } };
-    QVERIFY_THROWS_EXCEPTION(FileError, (void)saveDismissals(lines));
+    QVERIFY_THROWS_EXCEPTION(FileError, (void)saveDismissals(currentBook(), lines));
     QCOMPARE(fileBytes(dataFileName), bytes(records));
 }
 
@@ -428,8 +429,8 @@ void TestReminders::sameAsEachOccasionAlone()
 void TestReminders::withoutDataFile()
 {
     const WorkingDirectory folder;
-    QVERIFY(loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
-    QVERIFY(!dataFileExists());
+    QVERIFY(loadReminders(currentBook(), fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
+    QVERIFY(!currentBook().dataFileExists());
 }
 
 QTEST_GUILESS_MAIN(TestReminders)

@@ -1,4 +1,5 @@
 #include "session/personlistmodel.h"
+#include "support/currentbook.h"
 #include "editing/deletion.h"
 #include "session/session.h"
 #include "store/database.h"
@@ -55,7 +56,7 @@ std::vector<bool> withLetterA(const IdList& ids)
     std::vector<bool> result;
     for (const std::int32_t id : ids) {
         Person person;
-        loadPerson(person, id);
+        currentBook().loadPerson(person, id);
         result.push_back(fieldText(person.record.firstName).contains(u'a', Qt::CaseInsensitive));
     }
     return result;
@@ -76,7 +77,7 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<WorkingDirectory>();
-        m_session = std::make_unique<Session>();
+        m_session = std::make_unique<Session>(currentBook());
         m_list = std::make_unique<PersonListModel>(*m_session);
     }
 
@@ -396,27 +397,25 @@ private slots:
         switch (change) {
         case Change::Append:
             person.record = makeRecord({ .firstName = "Jan", .lastName = "Novák", .birthDate = "1.1.1980" }, 0);
-            savePerson(person);
-            m_list->insertPerson(person.record);
+            currentBook().savePerson(person);
             break;
         case Change::Rename:
         case Change::NewDate:
         case Change::StopsPassing:
             changedId = change == Change::NewDate ? 2 : 1;
-            loadPerson(person, changedId);
+            currentBook().loadPerson(person, changedId);
             if (change == Change::Rename)
                 setFieldText(QStringLiteral("Dana"), person.record.firstName);
             if (change == Change::StopsPassing)
                 setFieldText(QStringLiteral("Petr"), person.record.firstName);
             if (change == Change::NewDate)
                 person.record.birthDate = testDate(QStringLiteral("1.1.1970"));
-            savePerson(person);
-            m_list->updatePerson(person.record);
+            currentBook().savePerson(person);
             break;
         case Change::DeleteCurrent:
         case Change::DeleteMarked:
             deleted = change == Change::DeleteCurrent ? IdList { 4 } : IdList { 2, 6 };
-            m_list->removeIds(deletePersons(deleted).deleted);
+            QCOMPARE(deletePersons(currentBook(), deleted).deleted, deleted);
             break;
         }
         const auto renumbered = [&](std::int32_t id) {

@@ -1,4 +1,5 @@
 #include "calendar/clock.h"
+#include "support/currentbook.h"
 #include "calendar/date.h"
 #include "session/session.h"
 #include "store/database.h"
@@ -19,7 +20,7 @@ private slots:
     void workingDateStartsAtTheClock()
     {
         setSystemDateSource([] { return QDate(2026, 12, 14); });
-        const Session session;
+        const Session session(currentBook());
         QCOMPARE(session.workingDate(), makeDate(2026, 12, 14));
         QCOMPARE(session.settings(), Settings {});
         QCOMPARE(session.currentPerson().record.id, 0);
@@ -28,7 +29,7 @@ private slots:
     // The caption takes its new form even when the date stays.
     void everyWorkingDateIsAnnounced()
     {
-        Session session;
+        Session session(currentBook());
         QSignalSpy changed(&session, &Session::workingDateChanged);
         session.setWorkingDate(makeDate(2001, 3, 5));
         session.setWorkingDate(makeDate(2001, 3, 5));
@@ -38,7 +39,7 @@ private slots:
 
     void settingsAnnouncedWhenChanged()
     {
-        Session session;
+        Session session(currentBook());
         QSignalSpy changed(&session, &Session::settingsChanged);
         session.setSettings({});
         QCOMPARE(changed.count(), 0);
@@ -52,7 +53,7 @@ private slots:
     {
         const WorkingDirectory folder;
         writePersons({ person("Jana", "Nováková"), person("Petr", "Adam") });
-        Session session;
+        Session session(currentBook());
         QSignalSpy current(&session, &Session::currentPersonChanged);
         session.loadCurrentPerson(2);
         QCOMPARE(current.count(), 1);
@@ -67,7 +68,7 @@ private slots:
     // A change of the record in place is told apart from another person.
     void updateCurrentRecord()
     {
-        Session session;
+        Session session(currentBook());
         QSignalSpy person(&session, &Session::currentPersonChanged);
         QSignalSpy record(&session, &Session::currentRecordChanged);
         Record changed = makeRecord(::person("Eva", "Malá"), 3);

@@ -1,4 +1,5 @@
 #include "base/fileerror.h"
+#include "support/currentbook.h"
 #include "store/database.h"
 #include "support/workingdirectory.h"
 #include "support/failingfilesystem.h"
@@ -24,7 +25,7 @@ QByteArray storeNumbered(int count)
 {
     for (int i = 1; i <= count; ++i) {
         Person o = person(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i);
-        savePerson(o);
+        currentBook().savePerson(o);
     }
     return fileBytes(dataFileName);
 }
@@ -39,7 +40,7 @@ std::vector<Record> readAllRecordsOf(int count)
         b.append(reinterpret_cast<const char*>(&r), recordSize);
     }
     writeFileBytes(dataFileName, b);
-    return readAllRecords();
+    return currentBook().readAllRecords();
 }
 
 QByteArray recordBytes(const std::vector<Record>& records)
@@ -96,7 +97,7 @@ private slots:
         o.record.remindBirthday = 1;
         o.record.nameDayReminded = 1;
         o.record.nameDay = 176; // 24.6.1900
-        savePerson(o);
+        currentBook().savePerson(o);
         const QByteArray b = fileBytes(dataFileName);
         QCOMPARE(b.size(), 424);
         QCOMPARE(b.mid(0, 4), QByteArray("Jan\0", 4));
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(b.size(), 3 * 424);
         Person o;
         for (int id = 1; id <= 3; ++id) {
-            loadPerson(o, id);
+            currentBook().loadPerson(o, id);
             QCOMPARE(o.record.id, id);
             QCOMPARE(fieldText(o.record.firstName), QStringLiteral("P%1").arg(id));
         }
@@ -131,7 +132,7 @@ private slots:
         writeFileBytes(dataFileName, {});
         Person o = person(QStringLiteral("Eva"), QStringLiteral("Malá"));
         o.record.id = 7;
-        savePerson(o);
+        currentBook().savePerson(o);
         QCOMPARE(o.record.id, 1);
         QCOMPARE(fileBytes(dataFileName).size(), 424);
     }
@@ -141,9 +142,9 @@ private slots:
         WorkingDirectory folder;
         const QByteArray pred = storeNumbered(3);
         Person o;
-        loadPerson(o, 2);
+        currentBook().loadPerson(o, 2);
         setFieldText(QStringLiteral("Zmena"), o.record.firstName);
-        savePerson(o);
+        currentBook().savePerson(o);
         const QByteArray po = fileBytes(dataFileName);
         QCOMPARE(po.size(), pred.size());
         QCOMPARE(po.left(424), pred.left(424));
@@ -157,7 +158,7 @@ private slots:
         const QByteArray pred = storeNumbered(2);
         Person o = person(QStringLiteral("X"), QStringLiteral("Y"));
         o.record.id = 9;
-        QVERIFY(!fileErrorMessage([&] { savePerson(o); }).isEmpty());
+        QVERIFY(!fileErrorMessage([&] { currentBook().savePerson(o); }).isEmpty());
         QCOMPARE(fileBytes(dataFileName), pred);
     }
 
@@ -166,13 +167,13 @@ private slots:
         WorkingDirectory folder;
         storeNumbered(3);
         Person o;
-        loadPerson(o, 42);
+        currentBook().loadPerson(o, 42);
         QVERIFY(fieldText(o.record.firstName).isEmpty());
         QVERIFY(fieldText(o.record.lastName).isEmpty());
         QCOMPARE(o.record.id, 3);
         QCOMPARE(o.record.birthDate, 30003.0);
-        QCOMPARE(recordIndexOf(42), -1);
-        QCOMPARE(recordIndexOf(3), 2);
+        QCOMPARE(currentBook().recordIndexOf(42), -1);
+        QCOMPARE(currentBook().recordIndexOf(3), 2);
     }
 
     void readingAll()
@@ -181,9 +182,9 @@ private slots:
         storeNumbered(4);
         Person buffer;
         QList<int> ids;
-        forEachRecord(buffer, [&] { ids << buffer.record.id; });
+        currentBook().forEachRecord(buffer, [&] { ids << buffer.record.id; });
         QCOMPARE(ids, QList<int>({1, 2, 3, 4}));
-        QCOMPARE(readAllRecords().size(), size_t(4));
+        QCOMPARE(currentBook().readAllRecords().size(), size_t(4));
     }
 
     void emptyFileHasNoRecords()
@@ -192,9 +193,9 @@ private slots:
         writeFileBytes(dataFileName, {});
         Person buffer;
         int calls = 0;
-        forEachRecord(buffer, [&] { ++calls; });
+        currentBook().forEachRecord(buffer, [&] { ++calls; });
         QCOMPARE(calls, 0);
-        QVERIFY(readAllRecords().empty());
+        QVERIFY(currentBook().readAllRecords().empty());
     }
 
     void cutShortFileIsReadAsFarAsItGoesAndNotWritten()
@@ -204,11 +205,11 @@ private slots:
         writeFileBytes(dataFileName, b + QByteArray(100, 'x'));
         Person buffer;
         int calls = 0;
-        forEachRecord(buffer, [&] { ++calls; });
+        currentBook().forEachRecord(buffer, [&] { ++calls; });
         QCOMPARE(calls, 2);
-        QCOMPARE(readAllRecords().size(), size_t(2));
+        QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        QCOMPARE(fileErrorMessage([&] { savePerson(newPerson); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(newPerson); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName).size(), 2 * 424 + 100);
     }
 
@@ -221,9 +222,9 @@ private slots:
         QList<int> calls;
         for (const int id : {1, 50}) {
             Person o;
-            loadPerson(o, id);
+            currentBook().loadPerson(o, id);
             FailingFileSystem disk;
-            savePerson(o);
+            currentBook().savePerson(o);
             calls << disk.callCount();
         }
         QCOMPARE(calls.at(1), calls.at(0));
@@ -234,7 +235,7 @@ private slots:
         WorkingDirectory folder;
         storeNumbered(3);
         Person o;
-        loadPerson(o, 3);
+        currentBook().loadPerson(o, 3);
         // Another copy deletes person 1: its rewrite renames a new file into place.
         const QByteArray renumbered = [] {
             QByteArray b = fileBytes(dataFileName).mid(424);
@@ -248,11 +249,11 @@ private slots:
         QCOMPARE(std::rename("other.tmp", "database.dat"), 0);
         setFieldText(QStringLiteral("Zmena"), o.record.firstName);
         o.record.id = 2; // what the stale list would now call the person
-        QCOMPARE(fileErrorMessage([&] { savePerson(o); }), FileError::changedMeanwhile().message());
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(o); }), FileError::changedMeanwhile().message());
         QCOMPARE(fileBytes(dataFileName), renumbered);
         // Once the list has been read again, saving works.
-        QCOMPARE(readAllRecords().size(), size_t(2));
-        savePerson(o);
+        QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
+        currentBook().savePerson(o);
         QCOMPARE(fileBytes(dataFileName).mid(424, 5), QByteArray("Zmena"));
     }
 
@@ -264,11 +265,11 @@ private slots:
         const auto wait = lockWait();
         setLockWait(std::chrono::milliseconds(0));
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        const QString text = fileErrorMessage([&] { savePerson(newPerson); });
+        const QString text = fileErrorMessage([&] { currentBook().savePerson(newPerson); });
         setLockWait(wait);
         QCOMPARE(text, FileError::busy().message());
         QCOMPARE(fileBytes(dataFileName), pred);
-        QCOMPARE(readAllRecords().size(), size_t(2)); // reading needs no lock
+        QCOMPARE(currentBook().readAllRecords().size(), size_t(2)); // reading needs no lock
     }
 
     void storedRecordsAreWrittenAtTheirPlaces_data()
@@ -297,7 +298,7 @@ private slots:
             changed.push_back(r);
             records[size_t(id - 1)] = r;
         }
-        const WriteResult result = saveStoredRecords(changed);
+        const WriteResult result = currentBook().saveStoredRecords(changed);
         QVERIFY(!result.hasWarning());
         QCOMPARE(fileBytes(dataFileName), recordBytes(records));
         QVERIFY(!QFile::exists(journalFileName));
@@ -326,7 +327,7 @@ private slots:
             r.nameDayReminded = 1;
             changed.push_back(r);
         }
-        QVERIFY(!fileErrorMessage([&] { (void)saveStoredRecords(changed); }).isEmpty());
+        QVERIFY(!fileErrorMessage([&] { (void)currentBook().saveStoredRecords(changed); }).isEmpty());
         QCOMPARE(fileBytes(dataFileName), pred);
     }
 
@@ -337,7 +338,7 @@ private slots:
         FailingFileSystem disk;
         disk.failAtWrite(1);
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        QCOMPARE(fileErrorMessage([&] { savePerson(newPerson); }), QStringLiteral("Disk full"));
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(newPerson); }), QStringLiteral("Disk full"));
         QCOMPARE(fileBytes(dataFileName), pred);
     }
 
@@ -345,9 +346,9 @@ private slots:
     {
         WorkingDirectory folder;
         Person o;
-        QVERIFY(!dataFileExists());
-        QCOMPARE(fileErrorMessage([&] { loadPerson(o, 1); }), QStringLiteral("File not found"));
-        QCOMPARE(fileErrorMessage([&] { (void)readAllRecords(); }), QStringLiteral("File not found"));
+        QVERIFY(!currentBook().dataFileExists());
+        QCOMPARE(fileErrorMessage([&] { currentBook().loadPerson(o, 1); }), QStringLiteral("File not found"));
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("File not found"));
     }
 
     void unreadableFileIsAccessDenied()
@@ -357,7 +358,7 @@ private slots:
         WorkingDirectory folder;
         storeNumbered(1);
         QFile::setPermissions(dataFileName, QFileDevice::WriteOwner);
-        QCOMPARE(fileErrorMessage([&] { (void)readAllRecords(); }), QStringLiteral("File access denied"));
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("File access denied"));
     }
 };
 

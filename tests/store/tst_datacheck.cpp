@@ -1,4 +1,5 @@
 #include "base/cp1250.h"
+#include "support/currentbook.h"
 #include "store/database.h"
 #include "store/datacheck.h"
 #include "base/fileerror.h"
@@ -123,9 +124,9 @@ private slots:
         QFETCH(QString, readable);
         writeFileBytes(dataFileName, contents);
 
-        const DataFileCheck check = checkDataFile();
+        const DataFileCheck check = currentBook().checkDataFile();
         QCOMPARE(check.damaged, !problem.isEmpty());
-        QCOMPARE(dataFileDamaged(), check.damaged);
+        QCOMPARE(currentBook().dataFileDamaged(), check.damaged);
         if (check.damaged) {
             QCOMPARE(check.problem, QStringLiteral("Soubor database.dat je poškozený. ") + problem);
             QVERIFY(check.message().startsWith(check.problem));
@@ -134,7 +135,7 @@ private slots:
             QVERIFY(check.problem.isEmpty());
         }
         // What can be read is read, without an error.
-        QCOMPARE(firstNames(readAllRecords()), readable);
+        QCOMPARE(firstNames(currentBook().readAllRecords()), readable);
         QCOMPARE(check.readableRecords, qint64(contents.size() / recordSize));
     }
 
@@ -148,17 +149,17 @@ private slots:
     {
         QFETCH(QByteArray, contents);
         writeFileBytes(dataFileName, contents);
-        QVERIFY(checkDataFile().damaged);
+        QVERIFY(currentBook().checkDataFile().damaged);
 
         const QString refused = FileError::damaged().message();
         Person newPerson;
         setFieldText(u"Nová", newPerson.record.firstName);
-        QCOMPARE(fileErrorMessage([&] { savePerson(newPerson); }), refused);
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(newPerson); }), refused);
         Person first;
         first.record = person(1);
-        QCOMPARE(fileErrorMessage([&] { savePerson(first); }), refused);
-        QCOMPARE(fileErrorMessage([&] { (void)saveStoredRecords({person(1)}); }), refused);
-        QCOMPARE(fileErrorMessage([&] { (void)rewriteAllRecords(persons(1)); }), refused);
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(first); }), refused);
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().saveStoredRecords({person(1)}); }), refused);
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().rewriteAllRecords(persons(1)); }), refused);
         QCOMPARE(fileBytes(dataFileName), contents);
     }
 
@@ -167,13 +168,13 @@ private slots:
     {
         const QByteArray contents = threeWith(2, [](Record& r) { r.id = 2; });
         writeFileBytes(dataFileName, contents);
-        const std::vector<Record> records = readAllRecords();
+        const std::vector<Record> records = currentBook().readAllRecords();
         Record second = records.at(2); // the second person with id 2
         second.birthdayReminded = 1;
-        QCOMPARE(fileErrorMessage([&] { (void)saveStoredRecords({second}); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().saveStoredRecords({second}); }), FileError::damaged().message());
         Person p;
         p.record = second;
-        QCOMPARE(fileErrorMessage([&] { savePerson(p); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(p); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName), contents);
     }
 
@@ -196,9 +197,9 @@ private slots:
         writeFileBytes(dataFileName, contents);
         Person p;
         p.record = person(id);
-        QCOMPARE(fileErrorMessage([&] { savePerson(p); }), FileError::damaged().message());
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(p); }), FileError::damaged().message());
         QCOMPARE(fileBytes(dataFileName), contents);
-        QVERIFY(dataFileDamaged());
+        QVERIFY(currentBook().dataFileDamaged());
     }
 
     void repairKeepsTheDamagedFileAndRenumbers_data()
@@ -212,9 +213,9 @@ private slots:
         QFETCH(QString, problem);
         QFETCH(QString, readable);
         writeFileBytes(dataFileName, contents);
-        QCOMPARE(checkDataFile().damaged, !problem.isEmpty());
+        QCOMPARE(currentBook().checkDataFile().damaged, !problem.isEmpty());
 
-        const WriteResult result = repairDataFile();
+        const WriteResult result = currentBook().repairDataFile();
         QVERIFY(!result.hasWarning());
         if (problem.isEmpty()) {
             QCOMPARE(fileBytes(dataFileName), contents);
@@ -222,14 +223,14 @@ private slots:
             return;
         }
         QCOMPARE(fileBytes(damagedCopyFileName), contents);
-        QVERIFY(!dataFileDamaged());
-        QVERIFY(!checkDataFile().damaged);
-        const std::vector<Record> records = dataFileExists() ? readAllRecords() : std::vector<Record>{};
+        QVERIFY(!currentBook().dataFileDamaged());
+        QVERIFY(!currentBook().checkDataFile().damaged);
+        const std::vector<Record> records = currentBook().dataFileExists() ? currentBook().readAllRecords() : std::vector<Record>{};
         QCOMPARE(firstNames(records), readable);
         // Writable again: a new person follows the readable ones.
         Person newPerson;
         setFieldText(u"Nová", newPerson.record.firstName);
-        savePerson(newPerson);
+        currentBook().savePerson(newPerson);
         QCOMPARE(newPerson.record.id, std::int32_t(records.size() + 1));
     }
 
@@ -240,8 +241,8 @@ private slots:
         records[0].remindNameDay = 0xff;
         records[1].nameDay = 1e300;
         writeFileBytes(dataFileName, bytes(records));
-        (void)repairDataFile();
-        const std::vector<Record> repaired = readAllRecords();
+        (void)currentBook().repairDataFile();
+        const std::vector<Record> repaired = currentBook().readAllRecords();
         QCOMPARE(repaired.at(0).birthDate, 0.0);
         QCOMPARE(repaired.at(0).remindNameDay, 1);
         QCOMPARE(repaired.at(0).nameDay, records[0].nameDay);
@@ -272,11 +273,11 @@ private slots:
         records[0].nameDay = value;
         writeFileBytes(dataFileName, bytes(records));
 
-        const Record all = readAllRecords().at(0);
+        const Record all = currentBook().readAllRecords().at(0);
         Person loaded;
-        loadPerson(loaded, 1);
+        currentBook().loadPerson(loaded, 1);
         Person walked;
-        forEachRecord(walked, [] {});
+        currentBook().forEachRecord(walked, [] {});
         for (const Record& r : {all, loaded.record, walked.record}) {
             QCOMPARE(r.birthDate, read);
             QCOMPARE(r.nameDay, read);
@@ -287,11 +288,11 @@ private slots:
     void repairedFileIsWritableAgain()
     {
         writeFileBytes(dataFileName, bytes(persons(2)) + "xx");
-        QVERIFY(checkDataFile().damaged);
+        QVERIFY(currentBook().checkDataFile().damaged);
         writeFileBytes(dataFileName, bytes(persons(2)));
         Person newPerson;
         setFieldText(u"Nová", newPerson.record.firstName);
-        savePerson(newPerson);
+        currentBook().savePerson(newPerson);
         QCOMPARE(newPerson.record.id, 3);
     }
 

@@ -4,6 +4,7 @@
 // after, nothing temporary is left behind, and the next operation succeeds.
 
 #include "calendar/date.h"
+#include "support/currentbook.h"
 #include "editing/deletion.h"
 #include "exchange/personimport.h"
 #include "store/database.h"
@@ -70,7 +71,7 @@ const std::map<QString, Operation>& operations()
           [] {
               Person p;
               setFieldText(u"Nová", p.record.firstName);
-              savePerson(p);
+              currentBook().savePerson(p);
               return QString();
           }}},
         {QStringLiteral("first person"),
@@ -78,45 +79,45 @@ const std::map<QString, Operation>& operations()
           [] {
               Person p;
               setFieldText(u"První", p.record.firstName);
-              savePerson(p);
+              currentBook().savePerson(p);
               return QString();
           }}},
         {QStringLiteral("in-place save"),
          {dataFileName, true, [] { writePersons(3); },
           [] {
               Person p;
-              loadPerson(p, 2);
+              currentBook().loadPerson(p, 2);
               setFieldText(u"Brno", p.record.town);
-              savePerson(p);
+              currentBook().savePerson(p);
               return QString();
           }}},
         {QStringLiteral("released flags"),
          {dataFileName, true, [] { writePersons(5); },
-          [] { return saveStoredRecords(withFlagsReleased(readAllRecords(), {2, 4, 5})).warning; }}},
+          [] { return currentBook().saveStoredRecords(withFlagsReleased(currentBook().readAllRecords(), {2, 4, 5})).warning; }}},
         {QStringLiteral("many released flags"),
          {dataFileName, true, [] { writePersons(1010); },
           [] {
               QList<int> ids;
               for (int id = 1; id <= 1005; ++id)
                   ids << id;
-              return saveStoredRecords(withFlagsReleased(readAllRecords(), ids)).warning;
+              return currentBook().saveStoredRecords(withFlagsReleased(currentBook().readAllRecords(), ids)).warning;
           }}},
         {QStringLiteral("delete"),
          {dataFileName, true, [] { writePersons(5); },
           [] {
-              (void)readAllRecords();
-              return deletePersons({2, 4}).warning;
+              (void)currentBook().readAllRecords();
+              return deletePersons(currentBook(), {2, 4}).warning;
           }}},
         {QStringLiteral("delete everyone"),
          {dataFileName, false, [] { writePersons(2); },
           [] {
-              if (dataFileExists())
-                  (void)readAllRecords();
-              return deletePersons({1, 2}).warning;
+              if (currentBook().dataFileExists())
+                  (void)currentBook().readAllRecords();
+              return deletePersons(currentBook(), {1, 2}).warning;
           }}},
         {QStringLiteral("whole-file rewrite"),
          {dataFileName, true, [] { writePersons(3); },
-          [] { return rewriteAllRecords({person(7), person(8), person(9), person(10)}).warning; }}},
+          [] { return currentBook().rewriteAllRecords({person(7), person(8), person(9), person(10)}).warning; }}},
         {QStringLiteral("import"),
          {dataFileName, true,
           [] {
@@ -127,17 +128,17 @@ const std::map<QString, Operation>& operations()
                              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Malá;Eva\r\nBDAY:1980-03-12\r\nEND:VCARD\r\n"
                              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan\r\nEND:VCARD\r\n");
           },
-          [] { return importVCardFiles({QStringLiteral("cards/import.vcf")}, makeDate(2026, 12, 16)).warning; }}},
+          [] { return importVCardFiles(currentBook(), {QStringLiteral("cards/import.vcf")}, makeDate(2026, 12, 16)).warning; }}},
         {QStringLiteral("repair"),
          {dataFileName, true,
           [] {
               writePersons(3);
               writeFileBytes(dataFileName, fileBytes(dataFileName) + "cut short");
           },
-          [] { return repairDataFile().warning; }}},
+          [] { return currentBook().repairDataFile().warning; }}},
         {QStringLiteral("settings"),
          {settingsFileName, true, [] { writeFileBytes(settingsFileName, QByteArray::fromHex("000505000100")); },
-          [] { return saveSettings(Settings{false, 9, 8, true, false, true}).warning; }}},
+          [] { return currentBook().saveSettings(Settings{false, 9, 8, true, false, true}).warning; }}},
     };
     return all;
 }
@@ -252,7 +253,7 @@ private slots:
             }
 
             // The next start and the next operation.
-            const DataFileCheck check = checkDataFile();
+            const DataFileCheck check = currentBook().checkDataFile();
             QVERIFY2(!check.damaged || (operation == u"repair" && now == before), qPrintable(where));
             QVERIFY(contentsOf(op.file) == now);
             try {
@@ -261,7 +262,7 @@ private slots:
                 QFAIL(qPrintable(where + QStringLiteral(", next operation: ") + error.message()));
             }
             QVERIFY2(leftovers().isEmpty(), qPrintable(where + u' ' + leftovers().join(u',')));
-            QVERIFY2(!checkDataFile().damaged, qPrintable(where));
+            QVERIFY2(!currentBook().checkDataFile().damaged, qPrintable(where));
         }
         QVERIFY(failures > 0);
         qInfo("%d failures in turn", failures);

@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "support/currentbook.h"
 #include "store/datacheck.h"
 #include "base/fileerror.h"
 #include "store/writelock.h"
@@ -149,7 +150,7 @@ private slots:
         if (!leftover.data.isNull())
             writeFileBytes(dataFileName, leftover.data);
 
-        (void)checkDataFile();
+        (void)currentBook().checkDataFile();
         QCOMPARE(fileBytes(dataFileName), finished);
         QVERIFY(!QFile::exists(journalFileName));
         if (leftover.inLog)
@@ -171,12 +172,12 @@ private slots:
         QFETCH(bool, lastBlockCutShort);
         const QByteArray synced = bytes({person(1), person(2), person(3)});
         writeFileBytes(dataFileName, synced);
-        (void)checkDataFile();
+        (void)currentBook().checkDataFile();
 
         const auto save = [](const Record& record) {
             Person p;
             p.record = record;
-            savePerson(p);
+            currentBook().savePerson(p);
         };
         save(person(2, u"Brno"));
         Record fourth = person(4, u"Ostrava");
@@ -197,7 +198,7 @@ private slots:
         writeFileBytes(dataFileName, torn);
         writeFileBytes(lockFileName, log);
 
-        QVERIFY(!checkDataFile().damaged);
+        QVERIFY(!currentBook().checkDataFile().damaged);
         QCOMPARE(fileBytes(dataFileName), lastBlockCutShort ? beforeLast : all);
         QCOMPARE(fileBytes(lockFileName), QByteArray());
     }
@@ -210,13 +211,13 @@ private slots:
         for (std::int32_t id = 1; id <= std::int32_t(largestJournaledChange); ++id)
             records.push_back(person(id));
         writeFileBytes(dataFileName, bytes(records));
-        (void)checkDataFile();
+        (void)currentBook().checkDataFile();
         // Three of the largest changes do not fit into one log: the third
         // begins it anew over the first, and the second lies whole after it.
         for (const QStringView town : {u"Staré", u"Starší", u"Nové"}) {
             for (Record& r : records)
                 setFieldText(town, r.town);
-            QVERIFY(!saveStoredRecords(records).hasWarning());
+            QVERIFY(!currentBook().saveStoredRecords(records).hasWarning());
         }
         const QByteArray log = fileBytes(lockFileName);
         const LogContents contents = parseLog(log);
@@ -226,7 +227,7 @@ private slots:
         QByteArray torn = fileBytes(dataFileName);
         torn.replace(recordSize + 150, 4, "Star");
         writeFileBytes(dataFileName, torn);
-        const DataFileCheck check = checkDataFile();
+        const DataFileCheck check = currentBook().checkDataFile();
         QVERIFY2(!check.damaged, qPrintable(check.problem));
         QCOMPARE(fileBytes(dataFileName), bytes(records));
     }
@@ -236,15 +237,15 @@ private slots:
     void aRewriteEmptiesTheLogFirst()
     {
         writeFileBytes(dataFileName, bytes({person(1), person(2), person(3)}));
-        (void)checkDataFile();
+        (void)currentBook().checkDataFile();
         Person p;
         p.record = person(2, u"Brno");
-        savePerson(p);
+        currentBook().savePerson(p);
         QVERIFY(!parseLog(fileBytes(lockFileName)).changes.empty());
-        (void)rewriteAllRecords({person(2, u"Brno"), person(3)});
+        (void)currentBook().rewriteAllRecords({person(2, u"Brno"), person(3)});
         QCOMPARE(fileBytes(lockFileName), QByteArray());
         const QByteArray rewritten = fileBytes(dataFileName);
-        QVERIFY(!checkDataFile().damaged);
+        QVERIFY(!currentBook().checkDataFile().damaged);
         QCOMPARE(fileBytes(dataFileName), rewritten);
     }
 
@@ -254,21 +255,21 @@ private slots:
     void aBackupPutBackAfterTheProgramClosedStaysAsItIs()
     {
         writeFileBytes(dataFileName, bytes({person(1), person(2), person(3)}));
-        (void)checkDataFile();
-        (void)rewriteRecords([](const std::vector<Record>& records) {
+        (void)currentBook().checkDataFile();
+        (void)currentBook().rewriteRecords([](const std::vector<Record>& records) {
             return std::optional(std::vector<Record>{records[0], records[2]});
         });
         Record newcomer = person(9, u"Tábor");
         newcomer.id = 0;
         Person p;
         p.record = newcomer;
-        savePerson(p);
-        closeDataFolder();
+        currentBook().savePerson(p);
+        closeCurrentBook();
         QCOMPARE(fileBytes(lockFileName), QByteArray());
 
         const QByteArray backup = fileBytes(backupFileName);
         writeFileBytes(dataFileName, backup);
-        QVERIFY(!checkDataFile().damaged);
+        QVERIFY(!currentBook().checkDataFile().damaged);
         QCOMPARE(fileBytes(dataFileName), backup);
     }
 
@@ -277,7 +278,7 @@ private slots:
     void changesOfAnotherCopyAreCompletedBeforeTheNextWrite()
     {
         writeFileBytes(dataFileName, bytes({person(1), person(2)}));
-        (void)checkDataFile();
+        (void)currentBook().checkDataFile();
         Journal theirs;
         theirs.dataFile = identityOf(dataFileName);
         theirs.sizeBefore = 2 * recordSize;
@@ -288,7 +289,7 @@ private slots:
 
         Person p;
         p.record = person(2, u"Jihlava");
-        savePerson(p);
+        currentBook().savePerson(p);
         QCOMPARE(fileBytes(dataFileName), bytes({person(1, u"Brno"), person(2, u"Jihlava")}));
         QCOMPARE(parseLog(fileBytes(lockFileName)).changes.size(), size_t(2));
     }
@@ -304,7 +305,7 @@ private slots:
 
         Person newPerson;
         newPerson.record = person(0);
-        savePerson(newPerson);
+        currentBook().savePerson(newPerson);
         QCOMPARE(newPerson.record.id, 3);
         Record third = newPerson.record;
         QCOMPARE(fileBytes(dataFileName), bytes({person(1, u"Brno"), person(2), third}));
@@ -317,7 +318,7 @@ private slots:
         writeFileBytes(dataFileName, data);
         writeFileBytes(temporaryFileName, "half a new database");
         writeFileBytes(settingsTemporaryFileName, "\1\2");
-        QVERIFY(!checkDataFile().damaged);
+        QVERIFY(!currentBook().checkDataFile().damaged);
         QVERIFY(!QFile::exists(temporaryFileName));
         QVERIFY(!QFile::exists(settingsTemporaryFileName));
         QCOMPARE(fileBytes(dataFileName), data);
@@ -328,14 +329,14 @@ private slots:
     void saveAfterAnInterruptedOne()
     {
         writeFileBytes(settingsTemporaryFileName, "stale");
-        (void)saveSettings(Settings{});
+        (void)currentBook().saveSettings(Settings{});
         QCOMPARE(fileBytes(settingsFileName), QByteArray::fromHex("000505000100"));
         QVERIFY(!QFile::exists(settingsTemporaryFileName));
 
         writeFileBytes(dataFileName, bytes({person(1), person(2)}));
         writeFileBytes(temporaryFileName, "stale");
-        (void)readAllRecords();
-        (void)rewriteAllRecords({person(2)});
+        (void)currentBook().readAllRecords();
+        (void)currentBook().rewriteAllRecords({person(2)});
         QCOMPARE(fileBytes(dataFileName), bytes({person(2)}).replace(408, 1, "\1"));
         QVERIFY(!QFile::exists(temporaryFileName));
     }
@@ -352,7 +353,7 @@ private slots:
         const auto held = diskFileSystem().lock(lockFileName);
         const auto wait = lockWait();
         setLockWait(std::chrono::milliseconds(0));
-        const DataFileCheck check = checkDataFile();
+        const DataFileCheck check = currentBook().checkDataFile();
         setLockWait(wait);
         QVERIFY(!check.damaged);
         QVERIFY(QFile::exists(journalFileName));

@@ -1,4 +1,5 @@
 #include "base/fileerror.h"
+#include "support/currentbook.h"
 #include "store/settings.h"
 #include "support/workingdirectory.h"
 
@@ -14,7 +15,7 @@ private slots:
     void missingFileGivesDefaultsAndCreatesNothing()
     {
         WorkingDirectory folder;
-        const Settings n = loadSettings();
+        const Settings n = currentBook().loadSettings();
         QCOMPARE(n, Settings{});
         QVERIFY(n.oldestFirst);
         QCOMPARE(n.birthdayReminderDays, 5);
@@ -28,7 +29,7 @@ private slots:
     void defaultsAreWrittenAsSixBytes()
     {
         WorkingDirectory folder;
-        saveSettings(Settings{});
+        currentBook().saveSettings(Settings{});
         QCOMPARE(fileBytes(QStringLiteral("rodokal.kfg")), QByteArray::fromHex("000505000100"));
         QVERIFY(!QFile::exists(QStringLiteral("rodokal.kfg.tmp")));
     }
@@ -55,15 +56,15 @@ private slots:
         QFETCH(Settings, cekane);
         WorkingDirectory folder;
         writeFileBytes(QStringLiteral("rodokal.kfg"), bytes);
-        QCOMPARE(loadSettings(), cekane);
+        QCOMPARE(currentBook().loadSettings(), cekane);
     }
 
     void roundTrip()
     {
         WorkingDirectory folder;
         const Settings n{false, 255, 0, true, false, true};
-        saveSettings(n);
-        QCOMPARE(loadSettings(), n);
+        currentBook().saveSettings(n);
+        QCOMPARE(currentBook().loadSettings(), n);
     }
 
     void failedWriteKeepsThePreviousFile()
@@ -71,7 +72,7 @@ private slots:
         WorkingDirectory folder;
         writeFileBytes(QStringLiteral("rodokal.kfg"), QByteArray::fromHex("010a02010001"));
         QVERIFY(QDir().mkdir(QStringLiteral("rodokal.kfg.tmp"))); // the temporary file cannot be created
-        QVERIFY_THROWS_EXCEPTION(FileError, saveSettings(Settings{}));
+        QVERIFY_THROWS_EXCEPTION(FileError, currentBook().saveSettings(Settings{}));
         QCOMPARE(fileBytes(QStringLiteral("rodokal.kfg")), QByteArray::fromHex("010a02010001"));
     }
 };

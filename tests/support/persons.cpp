@@ -1,5 +1,7 @@
 #include "support/persons.h"
 
+#include "store/filenames.h"
+
 #include "calendar/date.h"
 #include "store/database.h"
 #include "support/workingdirectory.h"

@@ -5,7 +5,7 @@
 #include "editing/persondetails.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
-#include "store/database.h"
+#include "store/addressbook.h"
 #include "widgets/messagebox.h"
 
 PersonCommands::PersonCommands(Session& session, PersonListModel& personList, QWidget* parent)
@@ -29,7 +29,6 @@ void PersonCommands::addPerson()
     record.nameDayReminded = 0;
     applyDetails(*details, record);
     saveAsCurrent(person);
-    m_personList.insertPerson(record);
     m_personList.selectPerson(record.id);
 }
 
@@ -43,21 +42,19 @@ void PersonCommands::editPerson()
     person.record = stored;
     applyDetails(*details, person.record);
     saveAsCurrent(person);
-    m_personList.updatePerson(person.record);
     m_personList.selectPerson(person.record.id);
 }
 
 void PersonCommands::deletePersons()
 {
-    if (!dataFileExists())
+    if (!m_session.addressBook().dataFileExists())
         return;
     const IdList marked = m_personList.markedIds();
     const Record& current = m_session.currentPerson().record;
     const QString question = deleteQuestion(m_personList.markedTexts(), current, m_session.settings().firstNameFirst);
     if (!MessageBox::question(m_parent, question, marked.size() < 2))
         return;
-    const Deletion deletion = ::deletePersons(personsToDelete(marked, current.id));
-    m_personList.removeIds(deletion.deleted);
+    const Deletion deletion = ::deletePersons(m_session.addressBook(), personsToDelete(marked, current.id));
     if (!deletion.warning.isEmpty())
         MessageBox::error(m_parent, deletion.warning);
 }
@@ -88,7 +85,7 @@ void PersonCommands::saveAsCurrent(Person& person)
 {
     const Person original = m_session.currentPerson();
     try {
-        savePerson(person);
+        m_session.addressBook().savePerson(person);
     } catch (...) {
         m_session.setCurrentPerson(original);
         throw;
@@ -101,9 +98,10 @@ Record PersonCommands::storedCurrentRecord() const
     // The reminder list may have changed the flags in the file since the
     // person was shown.
     const Record& current = m_session.currentPerson().record;
-    if (current.id != 0 && dataFileExists() && recordIndexOf(current.id) >= 0) {
+    AddressBook& book = m_session.addressBook();
+    if (current.id != 0 && book.dataFileExists() && book.recordIndexOf(current.id) >= 0) {
         Person stored;
-        loadPerson(stored, current.id);
+        book.loadPerson(stored, current.id);
         return stored.record;
     }
     // Not stored (no data file yet, or its last person deleted): OK stores it anew.

@@ -1,5 +1,7 @@
 #include "exchange/gui/exchangecommands.h"
 
+#include "store/addressbook.h"
+
 #include "exchange/importsummary.h"
 #include "exchange/personcalendar.h"
 #include "exchange/personexport.h"
@@ -28,8 +30,7 @@ void ExchangeCommands::importVCards()
     const QStringList paths = FileDialog::openFileNames(m_parent, QStringLiteral("Importovat vCard"), vCardFilter);
     if (paths.isEmpty())
         return;
-    const ImportSummary summary = importVCardFiles(paths, m_session.workingDate());
-    m_personList.reload();
+    const ImportSummary summary = importVCardFiles(m_session.addressBook(), paths, m_session.workingDate());
     QStringList lines = summaryText(summary).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -42,7 +43,7 @@ void ExchangeCommands::exportVCards()
         m_parent, QStringLiteral("Exportovat vCard"), QStringLiteral("rodokal.vcf"), vCardFilter);
     if (path.isEmpty())
         return;
-    writeExportFile(path, vCardsFromRecords(recordsToExport(m_personList.markedIds())));
+    writeExportFile(path, vCardsFromRecords(recordsToExport(m_session.addressBook(), m_personList.markedIds())));
 }
 
 void ExchangeCommands::exportCalendar()
@@ -51,5 +52,5 @@ void ExchangeCommands::exportCalendar()
         QStringLiteral("rodokal.ics"), QStringLiteral("Kalendář iCalendar (*.ics);;Všechny soubory (*)"));
     if (path.isEmpty())
         return;
-    writeExportFile(path, calendarFromRecords(recordsToExport(), m_session.settings(), m_session.workingDate()));
+    writeExportFile(path, calendarFromRecords(recordsToExport(m_session.addressBook()), m_session.settings(), m_session.workingDate()));
 }

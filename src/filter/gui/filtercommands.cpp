@@ -30,5 +30,5 @@ void FilterCommands::editFilter()
 std::vector<bool> FilterCommands::personsPassing(const IdList& ids)
 {
     // The run may turn date parts into -1; the dialog shows them so next time.
-    return filterPersons(ids, m_criteria, m_session.workingDate());
+    return filterPersons(m_session.addressBook(), ids, m_criteria, m_session.workingDate());
 }

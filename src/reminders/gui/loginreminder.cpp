@@ -5,9 +5,8 @@
 #include "reminders/reminders.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
-#include "store/datacheck.h"
+#include "store/addressbook.h"
 #include "base/fileerror.h"
-#include "store/settings.h"
 #include "widgets/messagebox.h"
 
 bool isLoginReminderStart(const QStringList& arguments)
@@ -15,16 +14,16 @@ bool isLoginReminderStart(const QStringList& arguments)
     return !arguments.isEmpty() && arguments.first() == u"/p";
 }
 
-void remindAtLogin(const OccasionNotify& notify)
+void remindAtLogin(AddressBook& book, const OccasionNotify& notify)
 {
     try {
         // What an interrupted write left is finished before the file is read;
         // a damaged file is read as far as it goes and repaired from the main window.
-        static_cast<void>(checkDataFile());
-        Session session;
-        session.setSettings(loadSettings());
+        static_cast<void>(book.checkDataFile());
+        Session session(book);
+        session.setSettings(book.loadSettings());
         QStringList texts;
-        for (const ReminderLine& line : loadReminders(session.workingDate(), session.settings()))
+        for (const ReminderLine& line : loadReminders(book, session.workingDate(), session.settings()))
             texts.append(line.text);
         if (texts.isEmpty())
             return;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class AddressBook;
+
 // "/p", which the autostart entry runs at login: the program only reminds
 // and ends. It shows the reminder window alone, never the main window, and
 // raises one desktop notification with the same lines; with nothing to
@@ -19,4 +21,4 @@ using OccasionNotify = std::function<void(const QStringList& lines)>;
 // window has been closed, or at once when there is nothing to remind. An
 // error of the file layer is shown in the error box. Without `notify`, the
 // notification goes to the session bus.
-void remindAtLogin(const OccasionNotify& notify = {});
+void remindAtLogin(AddressBook& book, const OccasionNotify& notify = {});

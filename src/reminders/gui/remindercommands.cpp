@@ -1,11 +1,12 @@
 #include "reminders/gui/remindercommands.h"
 
+#include "store/addressbook.h"
+
 #include "widgets/messagebox.h"
 
 #include "reminders/gui/reminderlistdialog.h"
 #include "reminders/reminders.h"
 #include "session/session.h"
-#include "store/database.h"
 
 ReminderCommands::ReminderCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
     : QObject(parent)
@@ -31,7 +32,7 @@ void ReminderCommands::toggleBirthdayReminder()
     record.remindBirthday = record.remindBirthday != 0 ? 0 : 1;
     if (record.remindBirthday != 0)
         record.birthdayReminded = 0;
-    savePerson(person);
+    m_session.addressBook().savePerson(person);
     m_session.updateCurrentRecord(record);
 }
 
@@ -51,14 +52,14 @@ void ReminderCommands::toggleNameDayReminder()
     } else {
         record.remindNameDay = 0;
     }
-    savePerson(person);
+    m_session.addressBook().savePerson(person);
     m_session.updateCurrentRecord(record);
 }
 
 void ReminderCommands::showReminders()
 {
     WriteResult released;
-    std::vector<ReminderLine> lines = loadReminders(m_session.workingDate(), m_session.settings(), &released);
+    std::vector<ReminderLine> lines = loadReminders(m_session.addressBook(), m_session.workingDate(), m_session.settings(), &released);
     if (released.hasWarning())
         MessageBox::error(m_parent, released.warning);
     if (lines.empty())
@@ -67,6 +68,6 @@ void ReminderCommands::showReminders()
         m_listDialog = new ReminderListDialog(m_parent);
     m_listDialog->setLines(std::move(lines));
     m_listDialog->exec();
-    if (const WriteResult dismissed = saveDismissals(m_listDialog->lines()); dismissed.hasWarning())
+    if (const WriteResult dismissed = saveDismissals(m_session.addressBook(), m_listDialog->lines()); dismissed.hasWarning())
         MessageBox::error(m_parent, dismissed.warning);
 }

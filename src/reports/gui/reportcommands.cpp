@@ -4,7 +4,7 @@
 #include "reports/informationtext.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
-#include "store/database.h"
+#include "store/addressbook.h"
 #include "session/listorder.h"
 #include "tools/gui/showanswer.h"
 #include "widgets/messagebox.h"
@@ -40,7 +40,7 @@ void ReportCommands::compareMarkedPersons()
     Person person;
     ComparedPerson compared[2];
     for (int i = 0; i < 2; ++i) {
-        loadPerson(person, marked[static_cast<std::size_t>(i)]);
+        m_session.addressBook().loadPerson(person, marked[static_cast<std::size_t>(i)]);
         compared[i] = { entryText(person.record, firstNameFirst), person.record.birthDate };
     }
     showAnswer(m_parent, comparePersons(compared[0], compared[1], m_session.settings().oldestFirst));

@@ -4,7 +4,8 @@
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "settings/gui/settingsdialog.h"
-#include "store/settings.h"
+#include "widgets/messagebox.h"
+#include "store/addressbook.h"
 
 SettingsCommands::SettingsCommands(Session& session, PersonListModel& personList, QWidget* parent)
     : QObject(parent)
@@ -26,7 +27,8 @@ void SettingsCommands::editSettings()
     const Settings newSettings = m_dialog->values();
     // Written first: when the file cannot be written, the error box says so
     // and the program goes on with the settings the file still holds.
-    saveSettings(newSettings);
+    if (const WriteResult result = m_session.addressBook().saveSettings(newSettings); result.hasWarning())
+        MessageBox::error(m_parent, result.warning);
     const bool nameOrderChanged = newSettings.firstNameFirst != m_session.settings().firstNameFirst;
     m_session.setSettings(newSettings);
     // A new sort direction waits for the next rebuild of the list.

@@ -1,6 +1,7 @@
 #include "support/gui/mainwindowfixture.h"
 
 #include "calendar/clock.h"
+#include "support/currentbook.h"
 #include "support/gui/dialogs.h"
 
 #include <QAction>
@@ -26,17 +27,23 @@ MainWindowFixture::~MainWindowFixture()
         m_window->close();
         m_window.reset();
     }
+    closeCurrentBook();
     setSystemDateSource({});
 }
 
 bool MainWindowFixture::start(const QStringList& arguments)
 {
-    m_window = std::make_unique<MainWindow>(arguments);
+    m_window = std::make_unique<MainWindow>(currentBook(), arguments);
     m_window->show();
     if (!QTest::qWaitFor([this] { return m_window->isReady(); }, hangGuardMs))
         return false;
     // The window's shortcuts work only in the active window; with "/p" it has closed.
     return !m_window->isVisible() || activate();
+}
+
+AddressBook& MainWindowFixture::book()
+{
+    return currentBook();
 }
 
 bool MainWindowFixture::activate()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class AddressBook;
 class QAction;
 class QLineEdit;
 class QListView;
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] MainWindow* operator->() { return m_window.get(); }
     [[nodiscard]] const WorkingDirectory& folder() const { return m_folder; }
 
+    // The window's address book: what a test writes through it, the window follows.
+    [[nodiscard]] AddressBook& book();
     [[nodiscard]] Session& session() { return m_window->session(); }
     [[nodiscard]] PersonListModel& personList() { return m_window->personList(); }
     // A menu item and a detail field by their object names, as the user

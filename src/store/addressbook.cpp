@@ -1,0 +1,208 @@
+#include "store/addressbook.h"
+
+#include "base/fileerror.h"
+#include "store/database.h"
+#include "store/filenames.h"
+#include "store/writelock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <sys/stat.h>
+
+#include <type_traits>
+
+AddressBook::AddressBook(const QString& folder, QObject* parent)
+    : QObject(parent)
+    , m_state(QDir(folder).absolutePath())
+{
+    m_seen = currentStamp();
+    watch();
+}
+
+AddressBook::~AddressBook()
+{
+    closeDataFolder(m_state);
+}
+
+template <typename Write>
+auto AddressBook::write(Write&& write)
+{
+    try {
+        if constexpr (std::is_void_v<decltype(write())>) {
+            write();
+            noteOwnWrite();
+        } else {
+            auto result = write();
+            noteOwnWrite();
+            return result;
+        }
+    } catch (const FileError& error) {
+        if (error.message() == FileError::changedMeanwhile().message()) {
+            m_seen = currentStamp();
+            emit reset();
+        }
+        throw;
+    }
+}
+
+bool AddressBook::dataFileExists() const
+{
+    return ::dataFileExists(m_state);
+}
+
+void AddressBook::forEachRecordBatch(const std::function<void(std::span<const Record>)>& step)
+{
+    ::forEachRecordBatch(m_state, step);
+}
+
+void AddressBook::forEachRecord(Person& buffer, const std::function<void()>& step)
+{
+    ::forEachRecord(m_state, buffer, step);
+}
+
+std::vector<Record> AddressBook::readAllRecords()
+{
+    return ::readAllRecords(m_state);
+}
+
+void AddressBook::loadPerson(Person& person, std::int32_t id)
+{
+    ::loadPerson(m_state, person, id);
+}
+
+int AddressBook::recordIndexOf(std::int32_t id)
+{
+    return ::recordIndexOf(m_state, id);
+}
+
+std::vector<Record> AddressBook::recordsOf(const IdList& ids)
+{
+    return ::recordsOf(m_state, ids);
+}
+
+void AddressBook::savePerson(Person& person)
+{
+    std::optional<Record> previous;
+    write([&] { ::savePerson(m_state, person, previous); });
+    if (previous)
+        emit personChanged(person.record, *previous);
+    else
+        emit personsAdded({person.record});
+}
+
+WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
+{
+    std::vector<Record> previous;
+    const WriteResult result = write([&] { return ::saveStoredRecords(m_state, records, previous); });
+    for (const Record& before : previous)
+        for (const Record& record : records)
+            if (record.id == before.id)
+                emit personChanged(record, before);
+    return result;
+}
+
+WriteResult AddressBook::removePersons(const IdList& ids, IdList& removed)
+{
+    const WriteResult result = write([&] { return rewriteWithout(m_state, ids, removed); });
+    if (!removed.empty())
+        emit personsRemoved(removed);
+    return result;
+}
+
+WriteResult AddressBook::rewriteRecords(const RecordChange& change)
+{
+    bool changed = false;
+    const WriteResult result = write([&] {
+        return ::rewriteRecords(m_state, [&](const std::vector<Record>& stored) {
+            std::optional<std::vector<Record>> records = change(stored);
+            changed = records.has_value();
+            return records;
+        });
+    });
+    if (changed)
+        emit reset();
+    return result;
+}
+
+WriteResult AddressBook::rewriteAllRecords(const std::vector<Record>& records)
+{
+    const WriteResult result = write([&] { return ::rewriteAllRecords(m_state, records); });
+    emit reset();
+    return result;
+}
+
+DataFileCheck AddressBook::checkDataFile()
+{
+    DataFileCheck check = write([&] { return ::checkDataFile(m_state); });
+    return check;
+}
+
+WriteResult AddressBook::repairDataFile()
+{
+    const bool damaged = m_state.damaged;
+    const WriteResult result = write([&] { return ::repairDataFile(m_state); });
+    if (damaged || m_seen != currentStamp())
+        emit reset();
+    return result;
+}
+
+void AddressBook::recover()
+{
+    write([&] { recoverDataFolder(m_state); });
+}
+
+void AddressBook::checkForOutsideChange()
+{
+    const FileStamp now = currentStamp();
+    if (now == m_seen)
+        return;
+    m_seen = now;
+    watch();
+    emit reset();
+}
+
+Settings AddressBook::loadSettings() const
+{
+    return ::loadSettings(m_state);
+}
+
+WriteResult AddressBook::saveSettings(const Settings& settings)
+{
+    return ::saveSettings(m_state, settings);
+}
+
+AddressBook::FileStamp AddressBook::currentStamp() const
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(m_state.file(dataFileName)).constData(), &status) != 0)
+        return {};
+    return {true,
+            {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)},
+            qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+void AddressBook::noteOwnWrite()
+{
+    m_seen = currentStamp();
+    watch();
+}
+
+void AddressBook::watch()
+{
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        // A rename over database.dat shows in the folder, a write in place in the file.
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AddressBook::checkForOutsideChange);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &AddressBook::checkForOutsideChange);
+        if (QFileInfo(m_state.path).isDir())
+            m_watcher->addPath(m_state.path);
+    }
+    // A watch ends with the file it was on: a new database.dat needs a new one.
+    const QString data = m_state.file(dataFileName);
+    m_watcher->removePath(data);
+    if (m_seen.exists)
+        m_watcher->addPath(data);
+}

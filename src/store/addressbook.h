@@ -1,0 +1,119 @@
+#pragma once
+
+#include "base/filesystem.h"
+#include "store/datacheck.h"
+#include "store/filenames.h"
+#include "store/folderstate.h"
+#include "store/person.h"
+#include "store/recordchange.h"
+#include "store/settings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QFileSystemWatcher;
+
+// The persons of one data folder, and the one way in to them: it owns the
+// folder's database.dat with its redo log, lock and backup, and rodokal.kfg,
+// and says what changed. The person list and the window follow its signals;
+// no caller tells them by hand. Two books on two folders work side by side.
+//
+// Reading takes no lock and gives what can be read (see database.h); every
+// write is durable before it returns and leaves database.dat as before or as
+// after at any instant of a crash. Every failure throws FileError.
+//
+// A change made by another copy of the program (a command-line import while
+// the window is open) is noticed by a watch on the folder, or at the latest
+// when checkForOutsideChange() runs: the book then sends reset(). A write
+// refused because another copy renumbered the file since also sends reset(),
+// so that the list is read again before the user retries.
+class AddressBook : public QObject {
+    Q_OBJECT
+
+public:
+    // `folder` is the data folder's path, absolute or from the current directory.
+    explicit AddressBook(const QString& folder, QObject* parent = nullptr);
+    // Completes and empties the log, as the next start would.
+    ~AddressBook() override;
+
+    [[nodiscard]] const QString& folder() const { return m_state.path; }
+    [[nodiscard]] QString filePath(const QString& name) const { return m_state.file(name); }
+
+    // --- reading ---------------------------------------------------------------
+    [[nodiscard]] bool dataFileExists() const;
+    void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step);
+    void forEachRecord(Person& buffer, const std::function<void()>& step);
+    [[nodiscard]] std::vector<Record> readAllRecords();
+    void loadPerson(Person& person, std::int32_t id);
+    [[nodiscard]] int recordIndexOf(std::int32_t id);
+    // The stored records of `ids`, in their order; an id not stored is left out.
+    [[nodiscard]] std::vector<Record> recordsOf(const IdList& ids);
+
+    // --- writing ---------------------------------------------------------------
+    // A person with id 0 is appended under a new id (personsAdded), a stored
+    // one overwritten in place (personChanged).
+    void savePerson(Person& person);
+    // Several stored persons at once (personChanged for each).
+    [[nodiscard]] WriteResult saveStoredRecords(const std::vector<Record>& records);
+    // The persons of `ids` deleted and the others renumbered 1..N, keeping
+    // the previous file as database.bak (personsRemoved). Gives the ids that
+    // were stored.
+    [[nodiscard]] WriteResult removePersons(const IdList& ids, IdList& removed);
+    // Whole-file rewrites (reset): by a change of the stored records, and
+    // the whole list replaced by an import.
+    [[nodiscard]] WriteResult rewriteRecords(const RecordChange& change);
+    [[nodiscard]] WriteResult rewriteAllRecords(const std::vector<Record>& records);
+
+    // --- the state of the file ---------------------------------------------------
+    // For the start: finishes what an interrupted write left, then checks database.dat.
+    [[nodiscard]] DataFileCheck checkDataFile();
+    // As the last check, full read or refused write found it.
+    [[nodiscard]] bool dataFileDamaged() const { return m_state.damaged; }
+    // Keeps the damaged file as database.poskozeny and writes its readable records back (reset).
+    [[nodiscard]] WriteResult repairDataFile();
+    // Completes what an interrupted write left behind; as at a start.
+    void recover();
+    // Sends reset() when database.dat is not the file this book last read
+    // or wrote, or has another size or time.
+    void checkForOutsideChange();
+
+    // --- settings ----------------------------------------------------------------
+    [[nodiscard]] Settings loadSettings() const;
+    [[nodiscard]] WriteResult saveSettings(const Settings& settings);
+
+signals:
+    void personsAdded(const std::vector<Record>& records);
+    // `previous` is the record as stored before.
+    void personChanged(const Record& record, const Record& previous);
+    // The persons of `ids` were deleted; those behind them were renumbered,
+    // each id lowered by the number of deleted ids below it.
+    void personsRemoved(const IdList& ids);
+    // database.dat was replaced, repaired or changed from outside: read it anew.
+    void reset();
+
+private:
+    // Runs a write; a write refused because the file changed meanwhile
+    // sends reset() before the error goes on.
+    template <typename Write>
+    auto write(Write&& write);
+    // What the book last saw of database.dat, to tell its own writes from others'.
+    struct FileStamp {
+        bool exists = false;
+        FileIdentity identity;
+        qint64 size = 0;
+        qint64 modified = 0;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    [[nodiscard]] FileStamp currentStamp() const;
+    void noteOwnWrite();
+    void watch();
+
+    FolderState m_state;
+    FileStamp m_seen;
+    QFileSystemWatcher* m_watcher = nullptr;
+};
