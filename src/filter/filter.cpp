@@ -142,34 +142,6 @@ PersonFilter::PersonFilter(const FilterCriteria& criteria, double workingDate)
         || criteria.birthDateComparison != Comparison::Any || criteria.zodiacSign > 0;
 }
 
-bool PersonFilter::matches(Person& person) const
-{
-    determineSex(person);
-    computeAge(person, m_workingDate);
-    const FilterCriteria& k = m_criteria;
-    const double date = person.record.birthDate;
-
-    if (k.sex != SexChoice::Any && person.sex != static_cast<int>(k.sex))
-        return false;
-    if (!matchesAge(person.years, person.months, person.days))
-        return false;
-    // Signed counts: someone born after the working date has lived fewer
-    // than 0 days, not some 65,000.
-    if (!satisfies(k.totalDaysComparison, comparePersons(daysLived(person, m_workingDate), k.totalDays)))
-        return false;
-    if (!satisfies(k.leapYearsComparison, comparePersons(leapYearsSinceBirth(person, m_workingDate), k.leapYears)))
-        return false;
-    if (!matchesDateParts(splitDate(date)))
-        return false;
-    if (k.weekday > 0 && (k.weekday > weekdayItemCount || dayOfWeek(date) != k.weekday % weekdayItemCount + 1))
-        return false;
-    if (k.zodiacSign > 0
-        && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size())
-            || zodiacSign(date) != zodiacComboSigns[static_cast<size_t>(k.zodiacSign - 1)]))
-        return false;
-    return matchesTexts(person.record) && matchesReminders(person.record);
-}
-
 bool PersonFilter::passes(const Record& record) const
 {
     // Every criterion must pass, so the order does not change the verdict:
@@ -238,11 +210,6 @@ bool PersonFilter::matchesTexts(const Record& z) const
 bool PersonFilter::matchesReminders(const Record& z) const
 {
     return satisfies(m_criteria.birthdayReminder, z.remindBirthday) & satisfies(m_criteria.nameDayReminder, z.remindNameDay);
-}
-
-bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate)
-{
-    return PersonFilter(criteria, workingDate).matches(person);
 }
 
 namespace {

@@ -13,18 +13,17 @@ struct DateParts;
 class AddressBook;
 
 // The filter's test of one person, with the criteria prepared once for a run
-// (the searched texts encoded as the records store them).
+// (the searched texts encoded as the records store them). It needs no file:
+// a run over database.dat and a test judge records the same way.
 class PersonFilter {
 public:
     PersonFilter(const FilterCriteria& criteria, double workingDate);
 
-    // Fills the person's sex, years, months and days first, then applies
-    // the criteria in the dialog's order; true when every active one passes.
-    [[nodiscard]] bool matches(Person& person) const;
-
-    // The same verdict straight from the stored record, for a run over a
-    // whole file: the sex from the first name's bytes, the sign from a table,
-    // and only what an active criterion needs.
+    // True when the record, as the store reads it (a date value that is no
+    // date read as 0), passes every active criterion. Straight from the
+    // record's bytes, for a run over a whole file: the sex from the first
+    // name's bytes, the sign from a table, and only what an active criterion
+    // needs.
     [[nodiscard]] bool passes(const Record& record) const;
 
 private:
@@ -38,15 +37,13 @@ private:
     // nullopt: the text holds a character no record can store.
     std::optional<QByteArray> m_searchedName;
     std::optional<QByteArray> m_address;
-    // For passes(): the working date's parts, the weekday wanted in
-    // dayOfWeek()'s numbering (0: any, -1: none) and whether the parts of
-    // the date of birth are needed at all.
+    // The working date's parts, the weekday wanted in dayOfWeek()'s
+    // numbering (0: any, -1: none) and whether the parts of the date of
+    // birth are needed at all.
     std::array<int, 3> m_workingParts {};
     int m_wantedWeekday = 0;
     bool m_needsParts = false;
 };
-
-[[nodiscard]] bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate);
 
 // Whether each person of `ids` passes, in the same order. Reads database.dat
 // once, in file order (none at all for no ids); an id the file lacks stands

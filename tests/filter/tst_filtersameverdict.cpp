@@ -15,8 +15,10 @@
 
 Q_DECLARE_METATYPE(FilterCriteria)
 
-// A run over the file judges each record from its bytes; it must come to the
-// verdict that the filter of one loaded person comes to, for every person.
+// A run over the file judges only the first record with each asked id and
+// stands one judgement in for every id the file lacks; it must come to the
+// verdict that judging the record a look-up by id loads comes to, for every
+// person.
 namespace {
 
 constexpr int personCount = 1000;
@@ -94,27 +96,24 @@ IdList askedIds()
     return ids;
 }
 
-// One person loaded as a look-up by id loads it (the first record with the
-// id, or the last one with its names emptied; a date that is no day of the
-// calendar read as "no date"), then judged alone.
-Person loadedAlone(const std::vector<Record>& records, std::int32_t id)
+// The record a look-up by id loads (the first record with the id, or the
+// last one with its names emptied; a date that is no day of the calendar
+// read as "no date").
+Record loadedAlone(const std::vector<Record>& records, std::int32_t id)
 {
-    Person person;
     const auto found = std::find_if(records.begin(), records.end(), [&](const Record& z) { return z.id == id; });
-    if (found != records.end()) {
-        person.record = readable(*found);
-    } else {
-        person.record = readable(records.back());
-        std::memset(person.record.firstName, 0, fieldLength);
-        std::memset(person.record.lastName, 0, fieldLength);
-    }
-    return person;
+    if (found != records.end())
+        return readable(*found);
+    Record record = readable(records.back());
+    std::memset(record.firstName, 0, fieldLength);
+    std::memset(record.lastName, 0, fieldLength);
+    return record;
 }
 
 // The persons of one working date, each loaded alone once.
 struct Generated {
     std::vector<Record> records;
-    std::vector<Person> loaded; // in the order of askedIds()
+    std::vector<Record> loaded; // in the order of askedIds()
 };
 
 const Generated& generated(double workingDate)
@@ -137,12 +136,34 @@ FilterCriteria criteria(Fill fill)
     return k;
 }
 
+void writeDataFile(const std::vector<Record>& records)
+{
+    writeFileBytes(dataFileName,
+        QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record))));
+}
+
 } // namespace
 
 class TestFilterSameVerdict : public QObject {
     Q_OBJECT
 
 private slots:
+    // The verdicts below hold only as long as the records judged alone are
+    // the ones the store loads.
+    void loadedAloneIsWhatLoadPersonLoads()
+    {
+        const WorkingDirectory folder;
+        const Generated& persons = generated(makeDate(2026, 12, 14));
+        writeDataFile(persons.records);
+        const IdList ids = askedIds();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            Person person;
+            loadPerson(person, ids[i]);
+            if (std::memcmp(&person.record, &persons.loaded[i], sizeof(Record)) != 0)
+                QFAIL(qPrintable(QStringLiteral("id %1 loads another record").arg(ids[i])));
+        }
+    }
+
     void sameAsEachPersonAlone_data()
     {
         QTest::addColumn<FilterCriteria>("criteria");
@@ -236,20 +257,24 @@ private slots:
         QFETCH(double, workingDate);
         const WorkingDirectory folder;
         const Generated& persons = generated(workingDate);
-        writeFileBytes(dataFileName,
-            QByteArray(reinterpret_cast<const char*>(persons.records.data()),
-                qsizetype(persons.records.size() * sizeof(Record))));
+        writeDataFile(persons.records);
         const IdList ids = askedIds();
 
         FilterCriteria run = criteria;
         const std::vector<bool> matching = filterPersons(currentBook(), ids, run, workingDate);
         QCOMPARE(matching.size(), ids.size());
+        const PersonFilter filter(criteria, workingDate);
         for (size_t i = 0; i < ids.size(); ++i) {
-            Person person = persons.loaded[i];
-            const bool alone = matchesFilter(person, criteria, workingDate);
+            const bool alone = filter.passes(persons.loaded[i]);
             if (matching[i] != alone)
                 QFAIL(qPrintable(QStringLiteral("id %1: %2 in the run, %3 alone").arg(ids[i]).arg(matching[i]).arg(alone)));
         }
+
+        // The run may have set the date parts below 1 to -1 for the dialog;
+        // filtering again with what the dialog then shows keeps everyone.
+        FilterCriteria again = run;
+        QCOMPARE(filterPersons(ids, again, workingDate), matching);
+        QCOMPARE(again, run);
     }
 };
 

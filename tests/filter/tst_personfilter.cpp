@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <cstring>
 #include <functional>
 
 Q_DECLARE_METATYPE(Record)
@@ -100,15 +99,13 @@ void checkRow()
     QFETCH(FilterCriteria, criteria);
     QFETCH(double, workingDate);
     QFETCH(bool, matches);
-    Person person;
-    person.record = record;
-    QCOMPARE(matchesFilter(person, criteria, workingDate), matches);
+    QCOMPARE(PersonFilter(criteria, workingDate).passes(record), matches);
 }
 
 } // namespace
 
-// One person against one set of criteria, criterion by criterion.
-class TestMatchesFilter : public QObject {
+// One record against one set of criteria, criterion by criterion.
+class TestPersonFilter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -207,6 +204,10 @@ private slots:
         line("Přesně 24.12.any", bornOn(dmy(24, 12, 1950)), birthDateCriteria(Exactly, 24, 12, -1), true);
         line("Od 1980 (0, 0): 1.1.1980", bornOn(dmy(1, 1, 1980)), birthDateCriteria(AtLeast, 0, 0, 1980), true);
         line("Od 1980 (0, 0): 31.12.1979", bornOn(dmy(31, 12, 1979)), birthDateCriteria(AtLeast, 0, 0, 1980), false);
+        // What the dialog shows after a run with the parts at 0.
+        line("Od 1980 (-1, -1): 1.1.1980", bornOn(dmy(1, 1, 1980)), birthDateCriteria(AtLeast, -1, -1, 1980), true);
+        line(
+            "Od 1980 (-1, -1): 31.12.1979", bornOn(dmy(31, 12, 1979)), birthDateCriteria(AtLeast, -1, -1, 1980), false);
         line("Od 1980: no date of birth", bornOn(0), birthDateCriteria(AtLeast, 0, 0, 1980), false);
         line("Do 6.1980, any day: 30.6.1980", bornOn(dmy(30, 6, 1980)), birthDateCriteria(AtMost, -1, 6, 1980), true);
         line("Do 6.1980, any day: 1.7.1980", bornOn(dmy(1, 7, 1980)), birthDateCriteria(AtMost, -1, 6, 1980), false);
@@ -228,6 +229,7 @@ private slots:
         line("sobota: no date of birth", bornOn(0), day(6), true);
         line("Pondělí: no date of birth", bornOn(0), day(1), false);
         line("item 0 is off", bornOn(dmy(13, 12, 2026)), day(0), true);
+        line("beyond the last item: nobody", bornOn(dmy(7, 12, 2026)), day(8), false);
     }
     void weekday() { checkRow(); }
 
@@ -251,6 +253,7 @@ private slots:
         line("Kozoroh: no date of birth", bornOn(0), zodiacSign(4), true);
         line("Ryby: 29.2.", bornOn(dmy(29, 2, 2000)), zodiacSign(8), true);
         line("item 0 is off", bornOn(dmy(22, 4, 1990)), zodiacSign(0), true);
+        line("beyond the last item: nobody", bornOn(dmy(21, 1, 1990)), zodiacSign(13), false);
     }
     void sign() { checkRow(); }
 
@@ -353,19 +356,7 @@ private slots:
         line("Monday 8.12.2025 is of another year", bornOn(dmy(8, 12, 2025)), mondaySagittarius, false);
     }
     void combinations() { checkRow(); }
-
-    // The person's computed fields are the ones the filter judged by.
-    void fillsComputedFields()
-    {
-        Person person;
-        person.record = record({ .firstName = QStringLiteral("Jana"), .birthDate = dmy(10, 11, 1996) });
-        QVERIFY(matchesFilter(person, FilterCriteria {}, fixedWorkingDate));
-        QCOMPARE(int(person.sex), 2);
-        QCOMPARE(person.years, 30);
-        QCOMPARE(person.months, 1);
-        QCOMPARE(person.days, 4);
-    }
 };
 
-QTEST_GUILESS_MAIN(TestMatchesFilter)
-#include "tst_matchesfilter.moc"
+QTEST_GUILESS_MAIN(TestPersonFilter)
+#include "tst_personfilter.moc"
