@@ -20,10 +20,10 @@ QStringList namesInFile()
 {
     QStringList names;
     std::int32_t id = 0;
-    for (const Record& z : readAllRecords()) {
-        if (z.id != ++id)
-            return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
-        names << fieldText(z.firstName);
+    for (const Record& record : readAllRecords()) {
+        if (record.id != ++id)
+            return { QStringLiteral("id %1 at %2").arg(record.id).arg(id) };
+        names << fieldText(record.firstName);
     }
     return names;
 }
@@ -143,9 +143,9 @@ void TestDeletePersons::deletesCurrentPerson()
     QVERIFY(!window.entries().contains(QStringLiteral("Jana Adamová")));
     // Every entry still names the person its id stands for.
     for (int i = 0; i < window.personList().count(); ++i) {
-        Person o;
-        loadPerson(o, window.personList().id(i));
-        QCOMPARE(entryText(o.record, true), window.entries()[i]);
+        Person stored;
+        loadPerson(stored, window.personList().id(i));
+        QCOMPARE(entryText(stored.record, true), window.entries()[i]);
     }
 }
 

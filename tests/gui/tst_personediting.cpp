@@ -34,9 +34,9 @@ PersonSpec jana()
     return p;
 }
 
-QByteArray bytes(const Record& z)
+QByteArray bytes(const Record& record)
 {
-    return QByteArray(reinterpret_cast<const char*>(&z), sizeof z);
+    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
 // Fills the person dialog, presses OK and answers the message boxes that

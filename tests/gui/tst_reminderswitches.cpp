@@ -40,11 +40,11 @@ namespace {
 // The first person, with the reminder state a test starts from.
 void writeFirstPerson(const PersonSpec& spec, bool birthdayReminded, bool nameDayReminded)
 {
-    Record z = makeRecord(spec, 1);
-    z.birthdayReminded = birthdayReminded;
-    z.nameDayReminded = nameDayReminded;
+    Record record = makeRecord(spec, 1);
+    record.birthdayReminded = birthdayReminded;
+    record.nameDayReminded = nameDayReminded;
     const Record second = makeRecord(person("Jan", "Novák", "1.1.1970"), 2);
-    QByteArray contents(reinterpret_cast<const char*>(&z), sizeof z);
+    QByteArray contents(reinterpret_cast<const char*>(&record), sizeof record);
     contents.append(reinterpret_cast<const char*>(&second), sizeof second);
     writeFileBytes(dataFileName, contents);
 }
