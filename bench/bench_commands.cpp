@@ -113,9 +113,9 @@ Stage& stageFor(std::int64_t count)
     std::vector<Record> records = currentBook().readAllRecords();
     stage.texts.reserve(records.size());
     stage.dates.reserve(records.size());
-    for (const Record& z : records) {
-        stage.texts.push_back(entryText(z, false));
-        stage.dates.push_back(z.birthDate);
+    for (const Record& record : records) {
+        stage.texts.push_back(entryText(record, false));
+        stage.dates.push_back(record.birthDate);
     }
     stage.middle = records[records.size() / 2];
     Settings settings;
@@ -132,8 +132,8 @@ Stage& stageFor(std::int64_t count)
     // and leaves the file as the command finds it.
     for (const std::int32_t id : dismissedIds)
         stage.dismissedRecords.push_back(records[size_t(id - 1)]);
-    for (const Record& z : records)
-        stage.alphabetical.append(z, false);
+    for (const Record& record : records)
+        stage.alphabetical.append(record, false);
     stage.alphabetical.sortAlphabetically();
     return stage;
 }
@@ -302,22 +302,22 @@ Settings benchSettings()
 // Women born on a Monday in the sign Beran, and so on: every criterion is on.
 FilterCriteria everyCriterion()
 {
-    FilterCriteria k;
-    k.sex = SexChoice::female;
-    k.ageComparison = Comparison::AtLeast;
-    k.years = 18;
-    k.totalDaysComparison = Comparison::AtLeast;
-    k.leapYearsComparison = Comparison::AtLeast;
-    k.leapYears = 1;
-    k.birthDateComparison = Comparison::AtLeast;
-    k.birthDateYear = 1930;
-    k.weekday = 1;
-    k.zodiacSign = 1;
-    k.searchedName = QStringLiteral("ová");
-    k.address = QStringLiteral(" Praha");
-    k.birthdayReminder = ReminderChoice::Remind;
-    k.nameDayReminder = ReminderChoice::DoNotRemind;
-    return k;
+    FilterCriteria criteria;
+    criteria.sex = SexChoice::female;
+    criteria.ageComparison = Comparison::AtLeast;
+    criteria.years = 18;
+    criteria.totalDaysComparison = Comparison::AtLeast;
+    criteria.leapYearsComparison = Comparison::AtLeast;
+    criteria.leapYears = 1;
+    criteria.birthDateComparison = Comparison::AtLeast;
+    criteria.birthDateYear = 1930;
+    criteria.weekday = 1;
+    criteria.zodiacSign = 1;
+    criteria.searchedName = QStringLiteral("ová");
+    criteria.address = QStringLiteral(" Praha");
+    criteria.birthdayReminder = ReminderChoice::Remind;
+    criteria.nameDayReminder = ReminderChoice::DoNotRemind;
+    return criteria;
 }
 
 // The list's entries read from the file, as a rebuild of the list reads them.
@@ -354,8 +354,8 @@ std::vector<Command> commands()
             [](Stage& s) {
                 IdList ids(size_t(s.file->count()));
                 std::iota(ids.begin(), ids.end(), 1);
-                FilterCriteria k = everyCriterion();
-                benchmark::DoNotOptimize(filterPersons(currentBook(), ids, k, benchWorkingDate()));
+                FilterCriteria criteria = everyCriterion();
+                benchmark::DoNotOptimize(filterPersons(currentBook(), ids, criteria, benchWorkingDate()));
             } },
         { "age order (menu)", Read | DateSort,
             [](Stage& s) {

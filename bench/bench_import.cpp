@@ -27,19 +27,19 @@ Record randomRecord(std::mt19937& rng, std::int32_t id)
 {
     static const std::array<const char*, 6> names = { "Jana", "Petr", "Marie", "Karel", "Eva", "Jiří" };
     static const std::array<const char*, 4> towns = { "Praha 4", "Brno", "Ostrava", "Plzeň" };
-    Record z;
-    z.id = id;
-    setFieldText(QString::fromUtf8(names[rng() % names.size()]), z.firstName);
-    setFieldText(QStringLiteral("Nováková %1").arg(id), z.lastName);
-    setFieldText(QStringLiteral("Dlouhá %1").arg(rng() % 500), z.street);
-    setFieldText(QString::fromUtf8(towns[rng() % towns.size()]), z.town);
-    setFieldText(QStringLiteral("110 00"), z.postCode);
-    setFieldText(QStringLiteral("+420 603 %1").arg(rng() % 1'000'000, 6, 10, QLatin1Char('0')), z.mobile);
-    setFieldText(QStringLiteral("jana.%1@example.cz").arg(id), z.email);
-    z.birthDate = rng() % 10 == 0 ? 0 : makeDate(1920, 1, 1) + static_cast<double>(rng() % 38'000);
-    z.nameDay = rng() % 3 == 0 ? 0 : makeDate(1900, 1, 1) + static_cast<double>(rng() % 365);
-    z.remindBirthday = z.birthDate != 0 && rng() % 2 ? 1 : 0;
-    return z;
+    Record record;
+    record.id = id;
+    setFieldText(QString::fromUtf8(names[rng() % names.size()]), record.firstName);
+    setFieldText(QStringLiteral("Nováková %1").arg(id), record.lastName);
+    setFieldText(QStringLiteral("Dlouhá %1").arg(rng() % 500), record.street);
+    setFieldText(QString::fromUtf8(towns[rng() % towns.size()]), record.town);
+    setFieldText(QStringLiteral("110 00"), record.postCode);
+    setFieldText(QStringLiteral("+420 603 %1").arg(rng() % 1'000'000, 6, 10, QLatin1Char('0')), record.mobile);
+    setFieldText(QStringLiteral("jana.%1@example.cz").arg(id), record.email);
+    record.birthDate = rng() % 10 == 0 ? 0 : makeDate(1920, 1, 1) + static_cast<double>(rng() % 38'000);
+    record.nameDay = rng() % 3 == 0 ? 0 : makeDate(1900, 1, 1) + static_cast<double>(rng() % 365);
+    record.remindBirthday = record.birthDate != 0 && rng() % 2 ? 1 : 0;
+    return record;
 }
 
 // The cards, written as our export writes them, in a temporary folder that

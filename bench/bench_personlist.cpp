@@ -24,16 +24,16 @@ const std::vector<Record>& hundredThousandRecords()
             "Veselý", "Horák", "Chalupa", "Němec", "Marek" };
         static const char* const names[] = { "Jan", "Petr", "Jana", "Marie", "Tomáš", "Eva", "Jiří", "Lucie" };
         QRandomGenerator rng(2026);
-        std::vector<Record> z(100000);
-        for (size_t i = 0; i < z.size(); ++i) {
+        std::vector<Record> generated(100000);
+        for (size_t i = 0; i < generated.size(); ++i) {
             setFieldText(
-                QString::fromUtf8(lastName[rng.bounded(12)]) + QString::number(rng.bounded(1000)), z[i].lastName);
-            setFieldText(QString::fromUtf8(names[rng.bounded(8)]), z[i].firstName);
+                QString::fromUtf8(lastName[rng.bounded(12)]) + QString::number(rng.bounded(1000)), generated[i].lastName);
+            setFieldText(QString::fromUtf8(names[rng.bounded(8)]), generated[i].firstName);
             // A few without a date, many sharing one: the ties the order must replay.
-            z[i].birthDate = rng.bounded(20) == 0 ? 0.0 : 10000.0 + rng.bounded(30000);
-            z[i].id = std::int32_t(i + 1);
+            generated[i].birthDate = rng.bounded(20) == 0 ? 0.0 : 10000.0 + rng.bounded(30000);
+            generated[i].id = std::int32_t(i + 1);
         }
-        return z;
+        return generated;
     }();
     return records;
 }
@@ -44,8 +44,8 @@ void BM_alphabetical(benchmark::State& state)
     for (auto _ : state) {
         std::vector<QString> texts;
         texts.reserve(records.size());
-        for (const Record& z : records)
-            texts.push_back(entryText(z, false));
+        for (const Record& record : records)
+            texts.push_back(entryText(record, false));
         benchmark::DoNotOptimize(alphabeticalOrder(texts));
     }
 }
@@ -59,9 +59,9 @@ void BM_byAge(benchmark::State& state)
         std::vector<double> data;
         texts.reserve(records.size());
         data.reserve(records.size());
-        for (const Record& z : records) {
-            texts.push_back(entryText(z, false));
-            data.push_back(z.birthDate);
+        for (const Record& record : records) {
+            texts.push_back(entryText(record, false));
+            data.push_back(record.birthDate);
         }
         benchmark::DoNotOptimize(orderByAge(data, oldestFirst));
         benchmark::DoNotOptimize(texts);

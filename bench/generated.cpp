@@ -83,25 +83,25 @@ Record generatedPerson(std::int32_t id)
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     };
-    Record z;
-    z.id = id;
-    std::memcpy(z.firstName, p.firstNameFields[rng() % p.firstNameFields.size()].firstName, fieldLength);
-    std::memcpy(z.lastName, p.lastNameFields[rng() % p.lastNameFields.size()].lastName, fieldLength);
-    std::memcpy(z.town, p.townFields[rng() % p.townFields.size()].town, fieldLength);
+    Record record;
+    record.id = id;
+    std::memcpy(record.firstName, p.firstNameFields[rng() % p.firstNameFields.size()].firstName, fieldLength);
+    std::memcpy(record.lastName, p.lastNameFields[rng() % p.lastNameFields.size()].lastName, fieldLength);
+    std::memcpy(record.town, p.townFields[rng() % p.townFields.size()].town, fieldLength);
     static const QByteArray streetName = *toCp1250(u"Dlouhá ");
     const QByteArray street = streetName + QByteArray::number(int(rng() % 200) + 1);
-    std::memcpy(z.street, street.constData(), size_t(street.size()));
-    std::memcpy(z.postCode, "110 00", 6);
-    std::memcpy(z.phone, "+420 123 456 789", 16);
-    z.birthDate = rng() % 20 == 0 ? 0 : born + double(rng() % 38000);
-    z.nameDay = nameDays + double(rng() % 365);
-    z.remindBirthday = rng() % 10 < 6 ? 1 : 0;
-    z.remindNameDay = rng() % 10 < 4 ? 1 : 0;
+    std::memcpy(record.street, street.constData(), size_t(street.size()));
+    std::memcpy(record.postCode, "110 00", 6);
+    std::memcpy(record.phone, "+420 123 456 789", 16);
+    record.birthDate = rng() % 20 == 0 ? 0 : born + double(rng() % 38000);
+    record.nameDay = nameDays + double(rng() % 365);
+    record.remindBirthday = rng() % 10 < 6 ? 1 : 0;
+    record.remindNameDay = rng() % 10 < 4 ? 1 : 0;
     // The run a month ago listed these, and its user dismissed every line.
     const double previousRun = benchWorkingDate() - 30;
-    z.birthdayReminded = z.remindBirthday && listedOn(z.birthDate, previousRun) ? 1 : 0;
-    z.nameDayReminded = z.remindNameDay && listedOn(z.nameDay, previousRun) ? 1 : 0;
-    return z;
+    record.birthdayReminded = record.remindBirthday && listedOn(record.birthDate, previousRun) ? 1 : 0;
+    record.nameDayReminded = record.remindNameDay && listedOn(record.nameDay, previousRun) ? 1 : 0;
+    return record;
 }
 
 GeneratedDataFile::GeneratedDataFile(std::int64_t count, bool restorable)
@@ -117,8 +117,8 @@ GeneratedDataFile::GeneratedDataFile(std::int64_t count, bool restorable)
     batch.reserve(4096);
     for (std::int64_t id = 1; id <= count; ++id) {
         batch.push_back(generatedPerson(std::int32_t(id)));
-        const Record& z = batch.back();
-        if (z.birthdayReminded || z.nameDayReminded)
+        const Record& record = batch.back();
+        if (record.birthdayReminded || record.nameDayReminded)
             ++m_released;
         if (batch.size() == batch.capacity() || id == count) {
             const qint64 size = qint64(batch.size()) * recordSize;

@@ -23,7 +23,7 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-// Reverse of hornipolovina over the whole BMP; 0 marks "not encodable"
+// Reverse of upperHalf over the whole BMP; 0 marks "not encodable"
 // (0 itself is handled before the table is consulted).
 const std::array<unsigned char, 65536>& reverseTable()
 {

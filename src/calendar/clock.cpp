@@ -3,8 +3,8 @@
 namespace {
 std::function<QDate()>& source()
 {
-    static std::function<QDate()> z;
-    return z;
+    static std::function<QDate()> current;
+    return current;
 }
 } // namespace
 
@@ -13,7 +13,7 @@ QDate systemDate()
     return source() ? source()() : QDate::currentDate();
 }
 
-void setSystemDateSource(std::function<QDate()> z)
+void setSystemDateSource(std::function<QDate()> dateSource)
 {
-    source() = std::move(z);
+    source() = std::move(dateSource);
 }

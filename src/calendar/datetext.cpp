@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    static bool isDigit(QChar z) { return z >= u'0' && z <= u'9'; }
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
     QStringView m_text;
     qsizetype m_position = 0;

@@ -10,7 +10,7 @@
 namespace {
 
 struct SignBoundary {
-    int lastDay; // the last day of the month that still belongs to `dosud`
+    int lastDay; // the last day of the month that still belongs to `earlierSign`
     const char16_t* earlierSign;
     const char16_t* laterSign;
 };
@@ -39,7 +39,7 @@ constexpr std::array<const char16_t*, 33> femaleExceptions = {
     u"Astrid", u"Katrin",  u"Dagmar",  u"Dag",      u"Niké",    u"Natanael",
 };
 
-// Leap years among 1 … rok (floor division keeps the difference right for any pair of years).
+// Leap years among 1 … `year` (floor division keeps the difference right for any pair of years).
 qint64 leapYearsUpTo(qint64 year)
 {
     const auto floorDiv = [](qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };

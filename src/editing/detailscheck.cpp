@@ -45,17 +45,17 @@ std::optional<FieldError> checkNameDay(const QString& text)
     return std::nullopt;
 }
 
-std::optional<FieldError> checkCharacters(const PersonDetails& u)
+std::optional<FieldError> checkCharacters(const PersonDetails& details)
 {
     const std::array<std::pair<PersonField, const QString*>, 8> texts = { {
-        { PersonField::name, &u.firstName },
-        { PersonField::lastName, &u.lastName },
-        { PersonField::street, &u.street },
-        { PersonField::town, &u.town },
-        { PersonField::postCode, &u.postCode },
-        { PersonField::phone, &u.phone },
-        { PersonField::mobile, &u.mobile },
-        { PersonField::email, &u.email },
+        { PersonField::name, &details.firstName },
+        { PersonField::lastName, &details.lastName },
+        { PersonField::street, &details.street },
+        { PersonField::town, &details.town },
+        { PersonField::postCode, &details.postCode },
+        { PersonField::phone, &details.phone },
+        { PersonField::mobile, &details.mobile },
+        { PersonField::email, &details.email },
     } };
     for (const auto& [field, text] : texts) {
         const qsizetype position = firstUnstorableOrZero(*text);

@@ -33,6 +33,5 @@ inline const QString invalidNameDayMessage = QStringLiteral("Chybně zadané dat
 [[nodiscard]] QString unstorableCharacterMessage(PersonField field);
 
 // The checks of the dialog's OK button in their order; the first that fails
-// is the only one reported. `aktualnidatum` is the working date, which a date
-// of birth must not pass.
+// is the only one reported. A date of birth must not pass `workingDate`.
 [[nodiscard]] std::optional<FieldError> checkDetails(const PersonDetails& details, double workingDate);

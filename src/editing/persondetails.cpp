@@ -30,20 +30,20 @@ QString nameDayText(double nameDay)
 
 PersonDetails detailsFromRecord(const Record& record)
 {
-    PersonDetails u;
-    u.firstName = fieldText(record.firstName);
-    u.lastName = fieldText(record.lastName);
-    u.birthDate = record.birthDate == 0 ? QString() : dateText(record.birthDate);
-    u.nameDay = nameDayText(record.nameDay);
-    u.street = fieldText(record.street);
-    u.town = fieldText(record.town);
-    u.postCode = fieldText(record.postCode);
-    u.phone = fieldText(record.phone);
-    u.mobile = fieldText(record.mobile);
-    u.email = fieldText(record.email);
-    u.remindBirthday = record.remindBirthday != 0;
-    u.remindNameDay = record.remindNameDay != 0;
-    return u;
+    PersonDetails details;
+    details.firstName = fieldText(record.firstName);
+    details.lastName = fieldText(record.lastName);
+    details.birthDate = record.birthDate == 0 ? QString() : dateText(record.birthDate);
+    details.nameDay = nameDayText(record.nameDay);
+    details.street = fieldText(record.street);
+    details.town = fieldText(record.town);
+    details.postCode = fieldText(record.postCode);
+    details.phone = fieldText(record.phone);
+    details.mobile = fieldText(record.mobile);
+    details.email = fieldText(record.email);
+    details.remindBirthday = record.remindBirthday != 0;
+    details.remindNameDay = record.remindNameDay != 0;
+    return details;
 }
 
 void detailsToRecord(const PersonDetails& details, Record& record)

@@ -35,10 +35,10 @@ struct PersonDetails {
 // The dialog's view of a stored person.
 [[nodiscard]] PersonDetails detailsFromRecord(const Record& record);
 
-// Writes the ten fields and both reminder flags into `zaznam`; id and the
-// dismissed flags stay. The texts must have passed zkontrolujudaje. A
+// Writes the ten fields and both reminder flags into `record`; id and the
+// dismissed flags stay. The texts must have passed checkDetails. A
 // name-day reminder asked for without a date is stored off here: the caller
-// runs the name-day lookup (see hledatsvatek) which may switch it on.
+// runs the name-day lookup (see findNameDays) which may switch it on.
 void detailsToRecord(const PersonDetails& details, Record& record);
 
 // The user wants the name day reminded but gave no date, so it must be looked up.

@@ -2,11 +2,11 @@
 
 FilterCriteria clearedCriteria()
 {
-    FilterCriteria k;
-    k.birthDateDay = -1;
-    k.birthDateMonth = -1;
-    k.birthDateYear = -1;
-    k.weekday = 0;
-    k.zodiacSign = 0;
-    return k;
+    FilterCriteria criteria;
+    criteria.birthDateDay = -1;
+    criteria.birthDateMonth = -1;
+    criteria.birthDateYear = -1;
+    criteria.weekday = 0;
+    criteria.zodiacSign = 0;
+    return criteria;
 }

@@ -6,14 +6,16 @@
 // dialog reads its controls into this in one place and the filter evaluates
 // nothing else, so the rules are testable without a window.
 
-// The items of pohlavirgroup.
+// The items of the sex group (`pohlavirgroup`).
 enum class SexChoice : int { Any = 0, male = 1, female = 2 };
 
-// The items of vekrgroup, celkemdnurgroup, prestuprgroup and datumrgroup:
+// The items of the age, days-lived, leap-years and date-of-birth groups
+// (`vekrgroup`, `celkemdnurgroup`, `prestuprgroup`, `datumrgroup`):
 // "Bez určení", "Od" (at least), "Do" (at most), "Přesně".
 enum class Comparison : int { Any = 0, AtLeast = 1, AtMost = 2, Exactly = 3 };
 
-// The items of pripnarrgroup and pripsvatrgroup.
+// The items of the birthday and name-day reminder groups (`pripnarrgroup`,
+// `pripsvatrgroup`).
 enum class ReminderChoice : int { Any = 0, Remind = 1, DoNotRemind = 2 };
 
 // An age part that matches any value of the person's.

@@ -16,8 +16,8 @@
 
 namespace {
 
-// The signs in the order of znamenicombo's items 1..12 (the combo shows
-// "Střelec°", znameni() says "Střelec").
+// The signs in the order of the zodiac combo's (`znamenicombo`) items 1..12
+// (the combo shows "Střelec°", zodiacSign() says "Střelec").
 const std::array<QString, 12> zodiacComboSigns = {
     QStringLiteral("Beran"),
     QStringLiteral("Blíženci"),
@@ -36,7 +36,7 @@ const std::array<QString, 12> zodiacComboSigns = {
 constexpr int weekdayItemCount = 7;
 
 // -1, 0 or 1: the person's parts against the criterion's, the most
-// significant first; a criterion part for which `libovolna` holds counts as
+// significant first; a criterion part for which `isAny` holds counts as
 // equal to the person's.
 template <typename AnyPredicate>
 int comparePersons(const std::array<int, 3>& persons, const std::array<int, 3>& bounds, AnyPredicate isAny)
@@ -146,7 +146,7 @@ bool PersonFilter::passes(const Record& record) const
 {
     // Every criterion must pass, so the order does not change the verdict:
     // the cheap and selective ones come first.
-    const FilterCriteria& k = m_criteria;
+    const FilterCriteria& criteria = m_criteria;
     // The reminder switches and the day of the week are judged together,
     // without a jump between them: their verdicts vary from record to record
     // as a coin does, and a jump guessed wrong costs more than the day of the
@@ -156,19 +156,19 @@ bool PersonFilter::passes(const Record& record) const
         cheap &= dayOfWeek(record.birthDate) == m_wantedWeekday;
     if (!cheap)
         return false;
-    if (k.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(k.sex))
+    if (criteria.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(criteria.sex))
         return false;
-    if (k.totalDaysComparison != Comparison::Any
-        && !satisfies(k.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), k.totalDays)))
+    if (criteria.totalDaysComparison != Comparison::Any
+        && !satisfies(criteria.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), criteria.totalDays)))
         return false;
     if (m_needsParts) {
         const DateParts birth = splitDate(record.birthDate);
-        if (k.zodiacSign > 0
-            && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != k.zodiacSign))
+        if (criteria.zodiacSign > 0
+            && (criteria.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != criteria.zodiacSign))
             return false;
         if (!matchesDateParts(birth))
             return false;
-        if (k.ageComparison != Comparison::Any) {
+        if (criteria.ageComparison != Comparison::Any) {
             int years = 0;
             int months = 0;
             int ageDays = 0;
@@ -176,8 +176,8 @@ bool PersonFilter::passes(const Record& record) const
             if (!matchesAge(years, months, ageDays))
                 return false;
         }
-        if (k.leapYearsComparison != Comparison::Any
-            && !satisfies(k.leapYearsComparison, comparePersons(leapYearsBetween(birth.year, m_workingParts[0]), k.leapYears)))
+        if (criteria.leapYearsComparison != Comparison::Any
+            && !satisfies(criteria.leapYearsComparison, comparePersons(leapYearsBetween(birth.year, m_workingParts[0]), criteria.leapYears)))
             return false;
     }
     return matchesTexts(record);
@@ -185,31 +185,31 @@ bool PersonFilter::passes(const Record& record) const
 
 bool PersonFilter::matchesAge(int years, int months, int days) const
 {
-    const FilterCriteria& k = m_criteria;
-    return satisfies(k.ageComparison,
-        comparePersons({ years, months, days }, { k.years, k.months, k.days }, [](int bound) { return bound == anyAge; }));
+    const FilterCriteria& criteria = m_criteria;
+    return satisfies(criteria.ageComparison,
+        comparePersons({ years, months, days }, { criteria.years, criteria.months, criteria.days }, [](int bound) { return bound == anyAge; }));
 }
 
 bool PersonFilter::matchesDateParts(const DateParts& parts) const
 {
-    const FilterCriteria& k = m_criteria;
-    return satisfies(k.birthDateComparison,
-        comparePersons({ parts.year, parts.month, parts.day }, { k.birthDateYear, k.birthDateMonth, k.birthDateDay },
+    const FilterCriteria& criteria = m_criteria;
+    return satisfies(criteria.birthDateComparison,
+        comparePersons({ parts.year, parts.month, parts.day }, { criteria.birthDateYear, criteria.birthDateMonth, criteria.birthDateDay },
             [](int bound) { return bound < 1; }));
 }
 
-bool PersonFilter::matchesTexts(const Record& z) const
+bool PersonFilter::matchesTexts(const Record& record) const
 {
-    if (!m_criteria.searchedName.isEmpty() && !fieldsContain<2>({ &z.firstName, &z.lastName }, m_searchedName))
+    if (!m_criteria.searchedName.isEmpty() && !fieldsContain<2>({ &record.firstName, &record.lastName }, m_searchedName))
         return false;
-    if (!m_criteria.address.isEmpty() && !fieldsContain<3>({ &z.street, &z.town, &z.postCode }, m_address))
+    if (!m_criteria.address.isEmpty() && !fieldsContain<3>({ &record.street, &record.town, &record.postCode }, m_address))
         return false;
     return true;
 }
 
-bool PersonFilter::matchesReminders(const Record& z) const
+bool PersonFilter::matchesReminders(const Record& record) const
 {
-    return satisfies(m_criteria.birthdayReminder, z.remindBirthday) & satisfies(m_criteria.nameDayReminder, z.remindNameDay);
+    return satisfies(m_criteria.birthdayReminder, record.remindBirthday) & satisfies(m_criteria.nameDayReminder, record.remindNameDay);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The anniversary in `rok`; a day the month lacks that year becomes its last day.
+// The anniversary in `year`; a day the month lacks that year becomes its last day.
 double anniversaryInYear(const DateParts& anniversary, int year)
 {
     return makeDate(year, anniversary.month, std::min(anniversary.day, daysInMonth(year, anniversary.month)));

@@ -22,7 +22,7 @@ enum class ReminderKind : std::uint8_t {
 // The tag of a reminder line. The kind says which flag a dismissal sets; it is
 // never guessed from the text, where a surname may hold the word "svátek".
 struct ReminderTag {
-    EntryTag person; // the id, and pripomenuto = 1 once the user dismissed the line
+    EntryTag person; // the id, and `reminded` = 1 once the user dismissed the line
     ReminderKind kind = ReminderKind::birthday;
 };
 

@@ -38,8 +38,8 @@ bool isWeekdayShortcut(QStringView shortcut)
         QStringLiteral("so"),
         QStringLiteral("ne"),
     };
-    for (const QString& z : shortcuts)
-        if (shortcut == z)
+    for (const QString& known : shortcuts)
+        if (shortcut == known)
             return true;
     return false;
 }

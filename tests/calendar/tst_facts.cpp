@@ -44,10 +44,10 @@ void TestFacts::zodiacSign_data()
         {7, 23, "Lev", "Rak"},          {8, 24, "Panna", "Lev"},       {9, 24, "Váhy", "Panna"},
         {10, 24, "Štír", "Váhy"},       {11, 23, "Střelec", "Štír"},   {12, 22, "Kozoroh", "Střelec"},
     };
-    for (const SignStart& z : starts) {
-        const QDate first(2023, z.month, z.day);
-        QTest::addRow("%d.%d.", z.day, z.month) << first << QString::fromUtf8(z.zodiacSign);
-        QTest::addRow("%d.%d.", z.day - 1, z.month) << first.addDays(-1) << QString::fromUtf8(z.previous);
+    for (const SignStart& sign : starts) {
+        const QDate first(2023, sign.month, sign.day);
+        QTest::addRow("%d.%d.", sign.day, sign.month) << first << QString::fromUtf8(sign.zodiacSign);
+        QTest::addRow("%d.%d.", sign.day - 1, sign.month) << first.addDays(-1) << QString::fromUtf8(sign.previous);
     }
     QTest::newRow("29.2.") << QDate(2024, 2, 29) << "Ryby";
     QTest::newRow("1.1.") << QDate(2024, 1, 1) << "Kozoroh";
@@ -113,7 +113,7 @@ void TestFacts::determineSex()
 void TestFacts::leapYearsSinceBirth_data()
 {
     QTest::addColumn<QDate>("birthDate");
-    QTest::addColumn<QDate>("pracovni");
+    QTest::addColumn<QDate>("working");
     QTest::addColumn<int>("count");
 
     QTest::newRow("2000 a 2004") << QDate(2000, 3, 1) << QDate(2004, 1, 1) << 2;
@@ -130,17 +130,17 @@ void TestFacts::leapYearsSinceBirth_data()
 void TestFacts::leapYearsSinceBirth()
 {
     QFETCH(QDate, birthDate);
-    QFETCH(QDate, pracovni);
+    QFETCH(QDate, working);
     QFETCH(int, count);
     Person person;
     person.record.birthDate = date(birthDate);
-    QCOMPARE(::leapYearsSinceBirth(person, date(pracovni)), count);
+    QCOMPARE(::leapYearsSinceBirth(person, date(working)), count);
 }
 
 void TestFacts::daysLived_data()
 {
     QTest::addColumn<QDate>("birthDate");
-    QTest::addColumn<QDate>("pracovni");
+    QTest::addColumn<QDate>("working");
     QTest::addColumn<int>("count");
 
     QTest::newRow("v den narození") << QDate(2000, 5, 10) << QDate(2000, 5, 10) << 0;
@@ -154,11 +154,11 @@ void TestFacts::daysLived_data()
 void TestFacts::daysLived()
 {
     QFETCH(QDate, birthDate);
-    QFETCH(QDate, pracovni);
+    QFETCH(QDate, working);
     QFETCH(int, count);
     Person person;
     person.record.birthDate = date(birthDate);
-    QCOMPARE(::daysLived(person, date(pracovni)), count);
+    QCOMPARE(::daysLived(person, date(working)), count);
 }
 
 QTEST_GUILESS_MAIN(TestFacts)

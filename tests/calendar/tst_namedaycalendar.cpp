@@ -19,8 +19,8 @@ double date(int year, int month, int day)
     return makeDate(year, month, day);
 }
 
-// A calendar file of `pocet` CR LF lines, empty but for the given ones (numbered from 1).
-QByteArray kalendar(const QMap<int, QByteArray>& lines, int count = calendarLineCount)
+// A calendar file of `count` CR LF lines, empty but for the given ones (numbered from 1).
+QByteArray calendarFile(const QMap<int, QByteArray>& lines, int count = calendarLineCount)
 {
     QByteArray contents;
     for (int i = 1; i <= count; ++i)
@@ -34,7 +34,7 @@ QByteArray numberedCalendar(int count = calendarLineCount)
     QMap<int, QByteArray> lines;
     for (int i = 1; i <= count; ++i)
         lines.insert(i, "r" + QByteArray::number(i));
-    return kalendar(lines, count);
+    return calendarFile(lines, count);
 }
 
 // A file layer on which svatky.txt cannot be opened, or opens and then fails to read.
@@ -52,8 +52,8 @@ public:
 class UnreadableFileSystem final : public FileSystem
 {
 public:
-    explicit UnreadableFileSystem(bool selzeotevreni)
-        : m_failOpen(selzeotevreni)
+    explicit UnreadableFileSystem(bool failOpen)
+        : m_failOpen(failOpen)
     {
         setFileSystem(this);
     }
@@ -290,17 +290,17 @@ void TestNameDayCalendar::missingFile()
 
 void TestNameDayCalendar::unreadableFile_data()
 {
-    QTest::addColumn<bool>("selzeotevreni");
+    QTest::addColumn<bool>("failOpen");
     QTest::newRow("nelze otevřít") << true;
     QTest::newRow("nelze číst") << false;
 }
 
 void TestNameDayCalendar::unreadableFile()
 {
-    QFETCH(bool, selzeotevreni);
+    QFETCH(bool, failOpen);
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar());
-    const UnreadableFileSystem disk(selzeotevreni);
+    const UnreadableFileSystem disk(failOpen);
     QVERIFY(!::readNameDays());
     QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::NoCalendar);
     QVERIFY(!::nameDaysOfName(QStringLiteral("r1")));
@@ -328,7 +328,7 @@ void TestNameDayCalendar::nameDaysOfName()
     QFETCH(QString, name);
     QFETCH(QStringList, days);
     const WorkingDirectory folder;
-    QByteArray contents = kalendar({
+    QByteArray contents = calendarFile({
         {1, "Jana"},
         {5, "Jan, Jana"},
         {31, "Marika"},

@@ -133,7 +133,7 @@ void TestWords::dayNamesDifferInTwoLetters()
 void TestWords::bySex_data()
 {
     QTest::addColumn<int>("sex");
-    QTest::addColumn<QString>("tvar");
+    QTest::addColumn<QString>("form");
     QTest::newRow("muž") << 1 << "narodil";
     QTest::newRow("žena") << 2 << "narodila";
     QTest::newRow("neurčeno") << 0 << "narodila";
@@ -143,8 +143,8 @@ void TestWords::bySex_data()
 void TestWords::bySex()
 {
     QFETCH(int, sex);
-    QFETCH(QString, tvar);
-    QCOMPARE(::bySex(QStringLiteral("narodil"), QStringLiteral("narodila"), std::uint8_t(sex)), tvar);
+    QFETCH(QString, form);
+    QCOMPARE(::bySex(QStringLiteral("narodil"), QStringLiteral("narodila"), std::uint8_t(sex)), form);
 }
 
 void TestWords::dateDifference_data()
@@ -231,7 +231,7 @@ void TestWords::nextBirthday_data()
 {
     QTest::addColumn<QDate>("birthDate");
     QTest::addColumn<QDate>("reference");
-    QTest::addColumn<QDate>("rozeniny");
+    QTest::addColumn<QDate>("birthday");
 
     QTest::newRow("letos později") << QDate(1990, 12, 24) << QDate(2020, 12, 14) << QDate(2020, 12, 24);
     QTest::newRow("dnes") << QDate(1990, 12, 24) << QDate(2020, 12, 24) << QDate(2020, 12, 24);
@@ -248,8 +248,8 @@ void TestWords::nextBirthday()
 {
     QFETCH(QDate, birthDate);
     QFETCH(QDate, reference);
-    QFETCH(QDate, rozeniny);
-    QCOMPARE(toQDate(::nextBirthday(date(birthDate), date(reference))), rozeniny);
+    QFETCH(QDate, birthday);
+    QCOMPARE(toQDate(::nextBirthday(date(birthDate), date(reference))), birthday);
 }
 
 void TestWords::timeUntilBirthday_data()

@@ -13,19 +13,19 @@ namespace {
 
 Record person(std::int32_t id)
 {
-    Record z;
-    setFieldText(QStringLiteral("Osoba%1").arg(id), z.firstName);
-    setFieldText(u"Nováková", z.lastName);
-    z.birthDate = 27000 + id;
-    z.id = id;
-    z.remindBirthday = 1;
-    z.nameDayReminded = id % 2;
-    return z;
+    Record record;
+    setFieldText(QStringLiteral("Osoba%1").arg(id), record.firstName);
+    setFieldText(u"Nováková", record.lastName);
+    record.birthDate = 27000 + id;
+    record.id = id;
+    record.remindBirthday = 1;
+    record.nameDayReminded = id % 2;
+    return record;
 }
 
-QByteArray bytes(const Record& z)
+QByteArray bytes(const Record& record)
 {
-    return QByteArray(reinterpret_cast<const char*>(&z), recordSize);
+    return QByteArray(reinterpret_cast<const char*>(&record), recordSize);
 }
 
 // N persons with ids 1..N.
@@ -44,9 +44,9 @@ QByteArray expected(std::initializer_list<std::int32_t> originalIds)
     QByteArray contents;
     std::int32_t newId = 0;
     for (const std::int32_t id : originalIds) {
-        Record z = person(id);
-        z.id = ++newId;
-        contents += bytes(z);
+        Record record = person(id);
+        record.id = ++newId;
+        contents += bytes(record);
     }
     return contents;
 }
@@ -84,7 +84,7 @@ private:
 void TestDeletion::whoIsDeleted_data()
 {
     QTest::addColumn<IdList>("marked");
-    QTest::addColumn<IdList>("vymazat");
+    QTest::addColumn<IdList>("toDelete");
 
     QTest::newRow("nic označeno: aktuální") << IdList {} << IdList { 3 };
     // The question names the current person, so the current person goes.
@@ -95,8 +95,8 @@ void TestDeletion::whoIsDeleted_data()
 void TestDeletion::whoIsDeleted()
 {
     QFETCH(IdList, marked);
-    QFETCH(IdList, vymazat);
-    QCOMPARE(personsToDelete(marked, 3), vymazat);
+    QFETCH(IdList, toDelete);
+    QCOMPARE(personsToDelete(marked, 3), toDelete);
 }
 
 void TestDeletion::question_data()
@@ -135,7 +135,7 @@ void TestDeletion::question()
 void TestDeletion::deletion_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<IdList>("vymazat");
+    QTest::addColumn<IdList>("toDelete");
     QTest::addColumn<QByteArray>("remaining");
     QTest::addColumn<IdList>("deleted");
 
@@ -149,13 +149,13 @@ void TestDeletion::deletion_data()
 void TestDeletion::deletion()
 {
     QFETCH(int, count);
-    QFETCH(IdList, vymazat);
+    QFETCH(IdList, toDelete);
     QFETCH(QByteArray, remaining);
     QFETCH(IdList, deleted);
 
     writePersons(count);
     const QByteArray original = fileBytes(dataFileName);
-    const Deletion deletion = deletePersons(currentBook(), vymazat);
+    const Deletion deletion = deletePersons(currentBook(), toDelete);
     QCOMPARE(deletion.deleted, deleted);
     QVERIFY(deletion.warning.isEmpty());
     QCOMPARE(fileBytes(dataFileName), remaining);

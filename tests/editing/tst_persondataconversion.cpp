@@ -10,23 +10,23 @@ namespace {
 
 Record fullRecord()
 {
-    Record z;
-    setFieldText(u"Jana", z.firstName);
-    setFieldText(u"Nováková", z.lastName);
-    setFieldText(u"Dlouhá 12", z.street);
-    setFieldText(u"Český Krumlov", z.town);
-    setFieldText(u"381 01", z.postCode);
-    setFieldText(u"380 123 456", z.phone);
-    setFieldText(u"603 123 456", z.mobile);
-    setFieldText(u"jana@example.cz", z.email);
-    z.birthDate = makeDate(1975, 3, 5);
-    z.nameDay = makeDate(1900, 12, 24);
-    z.id = 7;
-    z.remindBirthday = 1;
-    z.remindNameDay = 1;
-    z.birthdayReminded = 1;
-    z.nameDayReminded = 1;
-    return z;
+    Record record;
+    setFieldText(u"Jana", record.firstName);
+    setFieldText(u"Nováková", record.lastName);
+    setFieldText(u"Dlouhá 12", record.street);
+    setFieldText(u"Český Krumlov", record.town);
+    setFieldText(u"381 01", record.postCode);
+    setFieldText(u"380 123 456", record.phone);
+    setFieldText(u"603 123 456", record.mobile);
+    setFieldText(u"jana@example.cz", record.email);
+    record.birthDate = makeDate(1975, 3, 5);
+    record.nameDay = makeDate(1900, 12, 24);
+    record.id = 7;
+    record.remindBirthday = 1;
+    record.remindNameDay = 1;
+    record.birthdayReminded = 1;
+    record.nameDayReminded = 1;
+    return record;
 }
 
 } // namespace
@@ -54,9 +54,9 @@ private slots:
 
 void TestPersonDataConversion::nameDay_data()
 {
-    QTest::addColumn<QString>("napsany");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::addColumn<QString>("zobrazeny");
+    QTest::addColumn<QString>("shown");
 
     QTest::newRow("24.12. je rok 1900") << "24.12." << makeDate(1900, 12, 24) << "24.12.";
     QTest::newRow("24.12 je rok hodin") << "24.12" << makeDate(2026, 12, 24) << "24.12.";
@@ -66,32 +66,32 @@ void TestPersonDataConversion::nameDay_data()
 
 void TestPersonDataConversion::nameDay()
 {
-    QFETCH(QString, napsany);
+    QFETCH(QString, typed);
     QFETCH(double, stored);
-    QFETCH(QString, zobrazeny);
+    QFETCH(QString, shown);
 
-    QCOMPARE(parseNameDay(napsany), std::optional<double>(stored));
-    QCOMPARE(nameDayText(stored), zobrazeny);
+    QCOMPARE(parseNameDay(typed), std::optional<double>(stored));
+    QCOMPARE(nameDayText(stored), shown);
     // Shown again and saved unchanged, it keeps its day and month.
     const DateParts c = splitDate(stored);
-    QCOMPARE(parseNameDay(zobrazeny), std::optional<double>(makeDate(1900, c.month, c.day)));
+    QCOMPARE(parseNameDay(shown), std::optional<double>(makeDate(1900, c.month, c.day)));
 }
 
 void TestPersonDataConversion::fromRecord()
 {
-    const PersonDetails u = detailsFromRecord(fullRecord());
-    QCOMPARE(u.firstName, QStringLiteral("Jana"));
-    QCOMPARE(u.lastName, QStringLiteral("Nováková"));
-    QCOMPARE(u.birthDate, QStringLiteral("5.3.1975"));
-    QCOMPARE(u.nameDay, QStringLiteral("24.12."));
-    QCOMPARE(u.street, QStringLiteral("Dlouhá 12"));
-    QCOMPARE(u.town, QStringLiteral("Český Krumlov"));
-    QCOMPARE(u.postCode, QStringLiteral("381 01"));
-    QCOMPARE(u.phone, QStringLiteral("380 123 456"));
-    QCOMPARE(u.mobile, QStringLiteral("603 123 456"));
-    QCOMPARE(u.email, QStringLiteral("jana@example.cz"));
-    QVERIFY(u.remindBirthday);
-    QVERIFY(u.remindNameDay);
+    const PersonDetails details = detailsFromRecord(fullRecord());
+    QCOMPARE(details.firstName, QStringLiteral("Jana"));
+    QCOMPARE(details.lastName, QStringLiteral("Nováková"));
+    QCOMPARE(details.birthDate, QStringLiteral("5.3.1975"));
+    QCOMPARE(details.nameDay, QStringLiteral("24.12."));
+    QCOMPARE(details.street, QStringLiteral("Dlouhá 12"));
+    QCOMPARE(details.town, QStringLiteral("Český Krumlov"));
+    QCOMPARE(details.postCode, QStringLiteral("381 01"));
+    QCOMPARE(details.phone, QStringLiteral("380 123 456"));
+    QCOMPARE(details.mobile, QStringLiteral("603 123 456"));
+    QCOMPARE(details.email, QStringLiteral("jana@example.cz"));
+    QVERIFY(details.remindBirthday);
+    QVERIFY(details.remindNameDay);
 
     Record undated;
     setFieldText(u"Petr", undated.firstName);
@@ -105,72 +105,72 @@ void TestPersonDataConversion::fromRecord()
 
 void TestPersonDataConversion::toRecord()
 {
-    PersonDetails u;
-    u.firstName = QStringLiteral("Petr");
-    u.birthDate = QStringLiteral("5.3.1975");
-    u.nameDay = QStringLiteral("29.6.");
-    u.remindBirthday = true;
-    u.remindNameDay = true;
+    PersonDetails details;
+    details.firstName = QStringLiteral("Petr");
+    details.birthDate = QStringLiteral("5.3.1975");
+    details.nameDay = QStringLiteral("29.6.");
+    details.remindBirthday = true;
+    details.remindNameDay = true;
 
-    Record z = fullRecord();
-    detailsToRecord(u, z);
-    QCOMPARE(fieldText(z.firstName), QStringLiteral("Petr"));
-    QCOMPARE(fieldText(z.lastName), QString());
-    QCOMPARE(fieldText(z.email), QString());
-    QCOMPARE(z.birthDate, makeDate(1975, 3, 5));
-    QCOMPARE(z.nameDay, makeDate(1900, 6, 29));
-    QCOMPARE(z.remindBirthday, 1);
-    QCOMPARE(z.remindNameDay, 1);
+    Record record = fullRecord();
+    detailsToRecord(details, record);
+    QCOMPARE(fieldText(record.firstName), QStringLiteral("Petr"));
+    QCOMPARE(fieldText(record.lastName), QString());
+    QCOMPARE(fieldText(record.email), QString());
+    QCOMPARE(record.birthDate, makeDate(1975, 3, 5));
+    QCOMPARE(record.nameDay, makeDate(1900, 6, 29));
+    QCOMPARE(record.remindBirthday, 1);
+    QCOMPARE(record.remindNameDay, 1);
     // The fields without a control stay.
-    QCOMPARE(z.id, 7);
-    QCOMPARE(z.birthdayReminded, 1);
-    QCOMPARE(z.nameDayReminded, 1);
+    QCOMPARE(record.id, 7);
+    QCOMPARE(record.birthdayReminded, 1);
+    QCOMPARE(record.nameDayReminded, 1);
 
-    u.birthDate.clear();
-    u.nameDay.clear();
-    detailsToRecord(u, z);
-    QCOMPARE(z.birthDate, 0.0);
-    QCOMPARE(z.nameDay, 0.0);
+    details.birthDate.clear();
+    details.nameDay.clear();
+    detailsToRecord(details, record);
+    QCOMPARE(record.birthDate, 0.0);
+    QCOMPARE(record.nameDay, 0.0);
 }
 
 void TestPersonDataConversion::unchangedEditKeepsRecord()
 {
     const Record original = fullRecord();
-    Record z = original;
-    detailsToRecord(detailsFromRecord(original), z);
-    QCOMPARE(QByteArrayView(reinterpret_cast<const char*>(&z), sizeof z),
+    Record record = original;
+    detailsToRecord(detailsFromRecord(original), record);
+    QCOMPARE(QByteArrayView(reinterpret_cast<const char*>(&record), sizeof record),
         QByteArrayView(reinterpret_cast<const char*>(&original), sizeof original));
 }
 
 void TestPersonDataConversion::shorterTextClearsRestOfField()
 {
-    Record z = fullRecord();
-    setFieldText(u"Maxmiliánová-Šťastná", z.lastName);
-    PersonDetails u = detailsFromRecord(z);
-    u.lastName = QStringLiteral("Bo");
-    detailsToRecord(u, z);
-    QCOMPARE(QByteArray(z.lastName, fieldLength), QByteArray("Bo") + QByteArray(fieldLength - 2, '\0'));
+    Record record = fullRecord();
+    setFieldText(u"Maxmiliánová-Šťastná", record.lastName);
+    PersonDetails details = detailsFromRecord(record);
+    details.lastName = QStringLiteral("Bo");
+    detailsToRecord(details, record);
+    QCOMPARE(QByteArray(record.lastName, fieldLength), QByteArray("Bo") + QByteArray(fieldLength - 2, '\0'));
 }
 
 void TestPersonDataConversion::fiftyCharacters()
 {
-    PersonDetails u;
-    u.firstName = QString(fieldLength, QChar(u'ž'));
-    Record z;
-    detailsToRecord(u, z);
-    QCOMPARE(fieldText(z.firstName), u.firstName);
-    QCOMPARE(fieldText(z.lastName), QString());
+    PersonDetails details;
+    details.firstName = QString(fieldLength, QChar(u'ž'));
+    Record record;
+    detailsToRecord(details, record);
+    QCOMPARE(fieldText(record.firstName), details.firstName);
+    QCOMPARE(fieldText(record.lastName), QString());
 }
 
 void TestPersonDataConversion::flags_data()
 {
     QTest::addColumn<QString>("date");
-    QTest::addColumn<bool>("narozcheck");
+    QTest::addColumn<bool>("birthdayChecked");
     QTest::addColumn<QString>("nameDay");
-    QTest::addColumn<bool>("svatcheck");
+    QTest::addColumn<bool>("nameDayChecked");
     QTest::addColumn<int>("remindBirthday");
     QTest::addColumn<int>("remindNameDay");
-    QTest::addColumn<bool>("hledat");
+    QTest::addColumn<bool>("lookUp");
 
     QTest::newRow("bez data narození nikdy") << "" << true << "" << false << 0 << 0 << false;
     QTest::newRow("s datem podle zaškrtnutí") << "5.3.1975" << true << "" << false << 1 << 0 << false;
@@ -183,25 +183,25 @@ void TestPersonDataConversion::flags_data()
 void TestPersonDataConversion::flags()
 {
     QFETCH(QString, date);
-    QFETCH(bool, narozcheck);
+    QFETCH(bool, birthdayChecked);
     QFETCH(QString, nameDay);
-    QFETCH(bool, svatcheck);
+    QFETCH(bool, nameDayChecked);
     QFETCH(int, remindBirthday);
     QFETCH(int, remindNameDay);
-    QFETCH(bool, hledat);
+    QFETCH(bool, lookUp);
 
-    PersonDetails u;
-    u.firstName = QStringLiteral("Jan");
-    u.birthDate = date;
-    u.remindBirthday = narozcheck;
-    u.nameDay = nameDay;
-    u.remindNameDay = svatcheck;
+    PersonDetails details;
+    details.firstName = QStringLiteral("Jan");
+    details.birthDate = date;
+    details.remindBirthday = birthdayChecked;
+    details.nameDay = nameDay;
+    details.remindNameDay = nameDayChecked;
     // A record whose flags were on: the rule sets both, it never keeps them.
-    Record z = fullRecord();
-    detailsToRecord(u, z);
-    QCOMPARE(int(z.remindBirthday), remindBirthday);
-    QCOMPARE(int(z.remindNameDay), remindNameDay);
-    QCOMPARE(needsNameDayLookup(u), hledat);
+    Record record = fullRecord();
+    detailsToRecord(details, record);
+    QCOMPARE(int(record.remindBirthday), remindBirthday);
+    QCOMPARE(int(record.remindNameDay), remindNameDay);
+    QCOMPARE(needsNameDayLookup(details), lookUp);
 }
 
 QTEST_GUILESS_MAIN(TestPersonDataConversion)

@@ -10,9 +10,9 @@ namespace {
 
 PersonDetails withName(const QString& name = QStringLiteral("Jan"))
 {
-    PersonDetails u;
-    u.firstName = name;
-    return u;
+    PersonDetails details;
+    details.firstName = name;
+    return details;
 }
 
 } // namespace
@@ -51,26 +51,26 @@ void TestPersonValidation::validation_data()
     QTest::newRow("prázdné jméno") << withName(QString()) << today << name << emptyNameMessage << whole;
     QTest::newRow("jméno z mezer") << withName(QStringLiteral("  ")) << today << -1 << QString() << whole;
 
-    auto u = withName(QString());
-    u.email = QStringLiteral("spatne");
-    u.birthDate = QStringLiteral("31.4.1980");
-    QTest::newRow("prázdné jméno před vším") << u << today << name << emptyNameMessage << whole;
+    auto details = withName(QString());
+    details.email = QStringLiteral("spatne");
+    details.birthDate = QStringLiteral("31.4.1980");
+    QTest::newRow("prázdné jméno před vším") << details << today << name << emptyNameMessage << whole;
 
     for (const char* text : { "jan@novak", "jan.novak", "janek" }) {
-        u = withName();
-        u.email = QString::fromLatin1(text);
-        QTest::addRow("e-mail %s", text) << u << today << email << invalidEmailMessage << whole;
+        details = withName();
+        details.email = QString::fromLatin1(text);
+        QTest::addRow("e-mail %s", text) << details << today << email << invalidEmailMessage << whole;
     }
     for (const char* text : { "@.", ".@", "jan@novak.cz" }) {
-        u = withName();
-        u.email = QString::fromLatin1(text);
-        QTest::addRow("e-mail %s přijat", text) << u << today << -1 << QString() << whole;
+        details = withName();
+        details.email = QString::fromLatin1(text);
+        QTest::addRow("e-mail %s přijat", text) << details << today << -1 << QString() << whole;
     }
-    u = withName();
-    u.email = QStringLiteral("x");
-    u.birthDate = QStringLiteral("31.4.1980");
-    u.nameDay = QStringLiteral("29.2.");
-    QTest::newRow("e-mail před datem") << u << today << email << invalidEmailMessage << whole;
+    details = withName();
+    details.email = QStringLiteral("x");
+    details.birthDate = QStringLiteral("31.4.1980");
+    details.nameDay = QStringLiteral("29.2.");
+    QTest::newRow("e-mail před datem") << details << today << email << invalidEmailMessage << whole;
 
     const struct {
         const char* nazev;
@@ -93,13 +93,13 @@ void TestPersonValidation::validation_data()
         { "den před datem 0", "29.12.1899", today, -1, QString() },
     };
     for (const auto& r : birthDate) {
-        u = withName();
-        u.birthDate = QString::fromUtf8(r.text);
-        u.nameDay = QStringLiteral("x");
+        details = withName();
+        details.birthDate = QString::fromUtf8(r.text);
+        details.nameDay = QStringLiteral("x");
         if (r.field < 0) // let the row show that a good date passes on to the next check
-            QTest::addRow("narození %s", r.nazev) << u << r.current << nameDay << invalidNameDayMessage << whole;
+            QTest::addRow("narození %s", r.nazev) << details << r.current << nameDay << invalidNameDayMessage << whole;
         else
-            QTest::addRow("narození %s", r.nazev) << u << r.current << r.field << r.message << whole;
+            QTest::addRow("narození %s", r.nazev) << details << r.current << r.field << r.message << whole;
     }
 
     const struct {
@@ -116,18 +116,18 @@ void TestPersonValidation::validation_data()
         { "Jan", false },
     };
     for (const auto& r : nameDays) {
-        u = withName();
-        u.nameDay = QString::fromLatin1(r.text);
+        details = withName();
+        details.nameDay = QString::fromLatin1(r.text);
         QTest::addRow("svátek «%s»", r.text)
-            << u << today << (r.valid ? -1 : nameDay) << (r.valid ? QString() : invalidNameDayMessage) << whole;
+            << details << today << (r.valid ? -1 : nameDay) << (r.valid ? QString() : invalidNameDayMessage) << whole;
     }
 
     // Windows-1250 holds ő and Ł; it has no ø, no ☎ and no emoji.
-    u = withName(QStringLiteral("Bjørn"));
-    QTest::newRow("ø ve jméně") << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
-    u = withName(QStringLiteral("Łukasz Kőrösi"));
-    u.lastName = QStringLiteral("Żółć ěščřžýáíéúů ĚŠČŘŽÝÁÍÉÚŮ");
-    QTest::newRow("ő a Ł projdou") << u << today << -1 << QString() << whole;
+    details = withName(QStringLiteral("Bjørn"));
+    QTest::newRow("ø ve jméně") << details << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
+    details = withName(QStringLiteral("Łukasz Kőrösi"));
+    details.lastName = QStringLiteral("Żółć ěščřžýáíéúů ĚŠČŘŽÝÁÍÉÚŮ");
+    QTest::newRow("ő a Ł projdou") << details << today << -1 << QString() << whole;
 
     const std::pair<PersonField, QString PersonDetails::*> textFieldMembers[] = {
         { PersonField::lastName, &PersonDetails::lastName },
@@ -139,25 +139,25 @@ void TestPersonValidation::validation_data()
         { PersonField::email, &PersonDetails::email },
     };
     for (const auto& [field, member] : textFieldMembers) {
-        u = withName();
-        u.*member = QStringLiteral("a@b.☎");
+        details = withName();
+        details.*member = QStringLiteral("a@b.☎");
         QTest::addRow("☎ v poli %s", qPrintable(fieldLabel(field)))
-            << u << today << int(field) << unstorableCharacterMessage(field) << qsizetype(4);
+            << details << today << int(field) << unstorableCharacterMessage(field) << qsizetype(4);
     }
-    u = withName();
-    u.lastName = QStringLiteral("Nov") + QChar(0) + QStringLiteral("ák");
+    details = withName();
+    details.lastName = QStringLiteral("Nov") + QChar(0) + QStringLiteral("ák");
     QTest::newRow("nulový znak by text uřízl")
-        << u << today << int(PersonField::lastName) << unstorableCharacterMessage(PersonField::lastName) << qsizetype(3);
-    u = withName(QStringLiteral("J😀"));
-    QTest::newRow("emoji") << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(1);
+        << details << today << int(PersonField::lastName) << unstorableCharacterMessage(PersonField::lastName) << qsizetype(3);
+    details = withName(QStringLiteral("J😀"));
+    QTest::newRow("emoji") << details << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(1);
 
-    u = withName(QStringLiteral("Bjørn"));
-    u.mobile = QStringLiteral("ø");
+    details = withName(QStringLiteral("Bjørn"));
+    details.mobile = QStringLiteral("ø");
     QTest::newRow("první pole s chybným znakem")
-        << u << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
-    u = withName(QStringLiteral("Bjørn"));
-    u.nameDay = QStringLiteral("29.2.");
-    QTest::newRow("znaky až po datech") << u << today << nameDay << invalidNameDayMessage << whole;
+        << details << today << name << unstorableCharacterMessage(PersonField::name) << qsizetype(2);
+    details = withName(QStringLiteral("Bjørn"));
+    details.nameDay = QStringLiteral("29.2.");
+    QTest::newRow("znaky až po datech") << details << today << nameDay << invalidNameDayMessage << whole;
 }
 
 void TestPersonValidation::validation()
@@ -181,11 +181,11 @@ void TestPersonValidation::validation()
 
 void TestPersonValidation::nameDayFebruary29FollowsClockYear()
 {
-    auto u = withName();
-    u.nameDay = QStringLiteral("29.2");
-    QVERIFY(checkDetails(u, makeDate(2026, 3, 10)));
+    auto details = withName();
+    details.nameDay = QStringLiteral("29.2");
+    QVERIFY(checkDetails(details, makeDate(2026, 3, 10)));
     setSystemDateSource([] { return QDate(2024, 3, 10); });
-    QVERIFY(!checkDetails(u, makeDate(2026, 3, 10)));
+    QVERIFY(!checkDetails(details, makeDate(2026, 3, 10)));
 }
 
 QTEST_GUILESS_MAIN(TestPersonValidation)

@@ -34,7 +34,7 @@ public:
         return m_real.open(name, mode);
     }
     bool exists(const QString& name) override { return m_real.exists(name); }
-    void rename(const QString& z, const QString& to) override { m_real.rename(z, to); }
+    void rename(const QString& from, const QString& to) override { m_real.rename(from, to); }
     void remove(const QString& name) override { m_real.remove(name); }
     void syncFolder(const QString& name) override { m_real.syncFolder(name); }
 
@@ -45,12 +45,12 @@ private:
 
 void storePerson(const QString& name, const QString& lastName, int year, const QString& town = {})
 {
-    Person o;
-    setFieldText(name, o.record.firstName);
-    setFieldText(lastName, o.record.lastName);
-    setFieldText(town, o.record.town);
-    o.record.birthDate = makeDate(year, 6, 1);
-    currentBook().savePerson(o);
+    Person person;
+    setFieldText(name, person.record.firstName);
+    setFieldText(lastName, person.record.lastName);
+    setFieldText(town, person.record.town);
+    person.record.birthDate = makeDate(year, 6, 1);
+    currentBook().savePerson(person);
 }
 
 // ids 1..5: Jan (1996), Jana (1996), Petr (2016), Marie (2016), Eva (1950, Praha)
@@ -65,17 +65,17 @@ void storeFivePersons()
 
 FilterCriteria women()
 {
-    FilterCriteria k;
-    k.sex = SexChoice::female;
-    return k;
+    FilterCriteria criteria;
+    criteria.sex = SexChoice::female;
+    return criteria;
 }
 
 FilterCriteria adults()
 {
-    FilterCriteria k;
-    k.ageComparison = Comparison::AtLeast;
-    k.years = 18;
-    return k;
+    FilterCriteria criteria;
+    criteria.ageComparison = Comparison::AtLeast;
+    criteria.years = 18;
+    return criteria;
 }
 
 IdList selection(const IdList& ids, const std::vector<bool>& matching)
@@ -98,33 +98,33 @@ private slots:
     {
         const WorkingDirectory folder;
         storeFivePersons();
-        FilterCriteria k = women();
+        FilterCriteria criteria = women();
         const IdList ids { 5, 3, 1, 2, 4 };
-        QCOMPARE(selection(ids, filterPersons(currentBook(), ids, k, fixedWorkingDate)), (IdList { 5, 2, 4 }));
+        QCOMPARE(selection(ids, filterPersons(currentBook(), ids, criteria, fixedWorkingDate)), (IdList { 5, 2, 4 }));
     }
 
     void readsTheFileOnce()
     {
         const WorkingDirectory folder;
         storeFivePersons();
-        FilterCriteria k = women();
+        FilterCriteria criteria = women();
         const OpenCountingFileSystem counter;
-        (void)filterPersons(currentBook(), { 1, 2, 3, 4, 5 }, k, fixedWorkingDate);
+        (void)filterPersons(currentBook(), { 1, 2, 3, 4, 5 }, criteria, fixedWorkingDate);
         QCOMPARE(counter.openCount(), 1);
     }
 
     void emptyListReadsNothing()
     {
         const WorkingDirectory folder; // no database.dat at all
-        FilterCriteria k = women();
-        QVERIFY(filterPersons(currentBook(), {}, k, fixedWorkingDate).empty());
+        FilterCriteria criteria = women();
+        QVERIFY(filterPersons(currentBook(), {}, criteria, fixedWorkingDate).empty());
     }
 
     void missingFileIsAnError()
     {
         const WorkingDirectory folder;
-        FilterCriteria k;
-        QVERIFY_THROWS_EXCEPTION(FileError, (void)filterPersons(currentBook(), { 1 }, k, fixedWorkingDate));
+        FilterCriteria criteria;
+        QVERIFY_THROWS_EXCEPTION(FileError, (void)filterPersons(currentBook(), { 1 }, criteria, fixedWorkingDate));
     }
 
     // Such an id stands for what loading it by id would give: the last
@@ -157,7 +157,7 @@ private slots:
     void dateFieldsShowMinusOne_data()
     {
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<bool>("nekohotestuje");
+        QTest::addColumn<bool>("anyPersons");
         QTest::addColumn<QList<int>>("pred"); // day, month, year
         QTest::addColumn<QList<int>>("po");
         QTest::newRow("on: 0 becomes -1") << true << true << QList<int> { 0, 0, 0 } << QList<int> { -1, -1, -1 };
@@ -169,18 +169,18 @@ private slots:
     void dateFieldsShowMinusOne()
     {
         QFETCH(bool, enabled);
-        QFETCH(bool, nekohotestuje);
+        QFETCH(bool, anyPersons);
         QFETCH(QList<int>, pred);
         QFETCH(QList<int>, po);
         const WorkingDirectory folder;
         storeFivePersons();
-        FilterCriteria k;
-        k.birthDateComparison = enabled ? Comparison::AtLeast : Comparison::Any;
-        k.birthDateDay = pred[0];
-        k.birthDateMonth = pred[1];
-        k.birthDateYear = pred[2];
-        (void)filterPersons(currentBook(), nekohotestuje ? IdList { 1, 2 } : IdList {}, k, fixedWorkingDate);
-        QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), po);
+        FilterCriteria criteria;
+        criteria.birthDateComparison = enabled ? Comparison::AtLeast : Comparison::Any;
+        criteria.birthDateDay = pred[0];
+        criteria.birthDateMonth = pred[1];
+        criteria.birthDateYear = pred[2];
+        (void)filterPersons(currentBook(), anyPersons ? IdList { 1, 2 } : IdList {}, criteria, fixedWorkingDate);
+        QCOMPARE((QList<int> { criteria.birthDateDay, criteria.birthDateMonth, criteria.birthDateYear }), po);
     }
 };
 

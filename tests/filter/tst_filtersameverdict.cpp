@@ -63,16 +63,16 @@ std::vector<Record> generatedPersons(double workingDate)
     QRandomGenerator rng(20261214);
     std::vector<Record> records(personCount);
     for (size_t i = 0; i < records.size(); ++i) {
-        Record& z = records[i];
-        z.id = std::int32_t(i + 1);
-        setFieldText(firstNames[rng.bounded(int(firstNames.size()))], z.firstName);
-        setFieldText(lastNames[rng.bounded(int(lastNames.size()))], z.lastName);
-        setFieldText(streets[rng.bounded(int(streets.size()))], z.street);
-        setFieldText(towns[rng.bounded(int(towns.size()))], z.town);
-        setFieldText(rng.bounded(2) ? QStringLiteral("110 00") : QString(), z.postCode);
-        z.birthDate = randomDate(rng, workingDate);
-        z.remindBirthday = std::uint8_t(rng.bounded(3)); // 2: any value that is not 0 is on
-        z.remindNameDay = std::uint8_t(rng.bounded(2));
+        Record& record = records[i];
+        record.id = std::int32_t(i + 1);
+        setFieldText(firstNames[rng.bounded(int(firstNames.size()))], record.firstName);
+        setFieldText(lastNames[rng.bounded(int(lastNames.size()))], record.lastName);
+        setFieldText(streets[rng.bounded(int(streets.size()))], record.street);
+        setFieldText(towns[rng.bounded(int(towns.size()))], record.town);
+        setFieldText(rng.bounded(2) ? QStringLiteral("110 00") : QString(), record.postCode);
+        record.birthDate = randomDate(rng, workingDate);
+        record.remindBirthday = std::uint8_t(rng.bounded(3)); // 2: any value that is not 0 is on
+        record.remindNameDay = std::uint8_t(rng.bounded(2));
     }
     // A damaged tail: an id again (the first record keeps it) and one far beyond the rest.
     Record again = records[6];
@@ -101,7 +101,8 @@ IdList askedIds()
 // read as "no date").
 Record loadedAlone(const std::vector<Record>& records, std::int32_t id)
 {
-    const auto found = std::find_if(records.begin(), records.end(), [&](const Record& z) { return z.id == id; });
+    const auto found
+        = std::find_if(records.begin(), records.end(), [&](const Record& stored) { return stored.id == id; });
     if (found != records.end())
         return readable(*found);
     Record record = readable(records.back());
@@ -131,9 +132,9 @@ const Generated& generated(double workingDate)
 template <typename Fill>
 FilterCriteria criteria(Fill fill)
 {
-    FilterCriteria k;
-    fill(k);
-    return k;
+    FilterCriteria chosen;
+    fill(chosen);
+    return chosen;
 }
 
 void writeDataFile(const std::vector<Record>& records)
@@ -158,7 +159,7 @@ private slots:
         const IdList ids = askedIds();
         for (size_t i = 0; i < ids.size(); ++i) {
             Person person;
-            loadPerson(person, ids[i]);
+            currentBook().loadPerson(person, ids[i]);
             if (std::memcmp(&person.record, &persons.loaded[i], sizeof(Record)) != 0)
                 QFAIL(qPrintable(QStringLiteral("id %1 loads another record").arg(ids[i])));
         }
@@ -169,12 +170,12 @@ private slots:
         QTest::addColumn<FilterCriteria>("criteria");
         QTest::addColumn<double>("workingDate");
         std::vector<std::pair<QByteArray, FilterCriteria>> sets;
-        const auto add = [&](const QByteArray& name, const FilterCriteria& k) { sets.emplace_back(name, k); };
+        const auto add = [&](const QByteArray& name, const FilterCriteria& chosen) { sets.emplace_back(name, chosen); };
 
         add("nothing", FilterCriteria {});
         add("cleared", clearedCriteria());
         for (const SexChoice sex : { SexChoice::male, SexChoice::female })
-            add("sex " + QByteArray::number(int(sex)), criteria([&](FilterCriteria& k) { k.sex = sex; }));
+            add("sex " + QByteArray::number(int(sex)), criteria([&](FilterCriteria& chosen) { chosen.sex = sex; }));
 
         const Comparison comparisons[] { Comparison::AtLeast, Comparison::AtMost, Comparison::Exactly };
         for (const Comparison c : comparisons) {
@@ -184,71 +185,71 @@ private slots:
             for (const auto& age : ages)
                 add("age " + how + ' ' + QByteArray::number(age[0]) + '/' + QByteArray::number(age[1]) + '/'
                         + QByteArray::number(age[2]),
-                    criteria([&](FilterCriteria& k) {
-                        k.ageComparison = c;
-                        k.years = age[0];
-                        k.months = age[1];
-                        k.days = age[2];
+                    criteria([&](FilterCriteria& chosen) {
+                        chosen.ageComparison = c;
+                        chosen.years = age[0];
+                        chosen.months = age[1];
+                        chosen.days = age[2];
                     }));
             for (const int days : { -5, 0, 10000, 36500 })
-                add("days lived " + how + ' ' + QByteArray::number(days), criteria([&](FilterCriteria& k) {
-                    k.totalDaysComparison = c;
-                    k.totalDays = days;
+                add("days lived " + how + ' ' + QByteArray::number(days), criteria([&](FilterCriteria& chosen) {
+                    chosen.totalDaysComparison = c;
+                    chosen.totalDays = days;
                 }));
             for (const int leap : { 0, 1, 7, 30 })
-                add("leap years " + how + ' ' + QByteArray::number(leap), criteria([&](FilterCriteria& k) {
-                    k.leapYearsComparison = c;
-                    k.leapYears = leap;
+                add("leap years " + how + ' ' + QByteArray::number(leap), criteria([&](FilterCriteria& chosen) {
+                    chosen.leapYearsComparison = c;
+                    chosen.leapYears = leap;
                 }));
             const std::array<int, 3> dates[] { { 1980, 0, 0 }, { -1, 2, 29 }, { 2000, -1, 15 }, { 1, 1, 1 },
                 { -1, -1, 31 }, { 1899, 12, 30 }, { 2026, 12, 14 } };
             for (const auto& date : dates)
                 add("date of birth " + how + ' ' + QByteArray::number(date[2]) + '.' + QByteArray::number(date[1]) + '.'
                         + QByteArray::number(date[0]),
-                    criteria([&](FilterCriteria& k) {
-                        k.birthDateComparison = c;
-                        k.birthDateYear = date[0];
-                        k.birthDateMonth = date[1];
-                        k.birthDateDay = date[2];
+                    criteria([&](FilterCriteria& chosen) {
+                        chosen.birthDateComparison = c;
+                        chosen.birthDateYear = date[0];
+                        chosen.birthDateMonth = date[1];
+                        chosen.birthDateDay = date[2];
                     }));
         }
         for (int item = 0; item <= 8; ++item)
-            add("weekday " + QByteArray::number(item), criteria([&](FilterCriteria& k) { k.weekday = item; }));
+            add("weekday " + QByteArray::number(item), criteria([&](FilterCriteria& chosen) { chosen.weekday = item; }));
         for (int item = 0; item <= 13; ++item)
-            add("sign " + QByteArray::number(item), criteria([&](FilterCriteria& k) { k.zodiacSign = item; }));
+            add("sign " + QByteArray::number(item), criteria([&](FilterCriteria& chosen) { chosen.zodiacSign = item; }));
         for (const char* text : { "Nov", "a", " Nov", "ková Jana" })
             add(QByteArray("name ") + text,
-                criteria([&](FilterCriteria& k) { k.searchedName = QString::fromUtf8(text); }));
+                criteria([&](FilterCriteria& chosen) { chosen.searchedName = QString::fromUtf8(text); }));
         for (const char* text : { " Praha", "Brno", "110" })
-            add(QByteArray("address ") + text, criteria([&](FilterCriteria& k) { k.address = QString::fromUtf8(text); }));
+            add(QByteArray("address ") + text, criteria([&](FilterCriteria& chosen) { chosen.address = QString::fromUtf8(text); }));
         const ReminderChoice choices[] { ReminderChoice::Any, ReminderChoice::Remind, ReminderChoice::DoNotRemind };
         for (const ReminderChoice birthday : choices)
             for (const ReminderChoice nameDay : choices)
                 add("reminders " + QByteArray::number(int(birthday)) + QByteArray::number(int(nameDay)),
-                    criteria([&](FilterCriteria& k) {
-                        k.birthdayReminder = birthday;
-                        k.nameDayReminder = nameDay;
+                    criteria([&](FilterCriteria& chosen) {
+                        chosen.birthdayReminder = birthday;
+                        chosen.nameDayReminder = nameDay;
                     }));
-        add("every criterion", criteria([](FilterCriteria& k) {
-            k.sex = SexChoice::female;
-            k.ageComparison = Comparison::AtLeast;
-            k.years = 18;
-            k.totalDaysComparison = Comparison::AtLeast;
-            k.leapYearsComparison = Comparison::AtLeast;
-            k.leapYears = 1;
-            k.birthDateComparison = Comparison::AtLeast;
-            k.birthDateYear = 1930;
-            k.weekday = 1;
-            k.zodiacSign = 1;
-            k.searchedName = QStringLiteral("a");
-            k.address = QStringLiteral("Praha");
-            k.birthdayReminder = ReminderChoice::Remind;
+        add("every criterion", criteria([](FilterCriteria& chosen) {
+            chosen.sex = SexChoice::female;
+            chosen.ageComparison = Comparison::AtLeast;
+            chosen.years = 18;
+            chosen.totalDaysComparison = Comparison::AtLeast;
+            chosen.leapYearsComparison = Comparison::AtLeast;
+            chosen.leapYears = 1;
+            chosen.birthDateComparison = Comparison::AtLeast;
+            chosen.birthDateYear = 1930;
+            chosen.weekday = 1;
+            chosen.zodiacSign = 1;
+            chosen.searchedName = QStringLiteral("a");
+            chosen.address = QStringLiteral("Praha");
+            chosen.birthdayReminder = ReminderChoice::Remind;
         }));
 
         for (const double workingDate : { makeDate(2026, 12, 14), makeDate(2024, 2, 29), makeDate(1, 1, 1) })
-            for (const auto& [name, k] : sets)
+            for (const auto& [name, chosen] : sets)
                 QTest::addRow("%s, %s", name.constData(), qPrintable(toQDate(workingDate).toString(Qt::ISODate)))
-                    << k << workingDate;
+                    << chosen << workingDate;
     }
 
     void sameAsEachPersonAlone()
@@ -273,7 +274,7 @@ private slots:
         // The run may have set the date parts below 1 to -1 for the dialog;
         // filtering again with what the dialog then shows keeps everyone.
         FilterCriteria again = run;
-        QCOMPARE(filterPersons(ids, again, workingDate), matching);
+        QCOMPARE(filterPersons(currentBook(), ids, again, workingDate), matching);
         QCOMPARE(again, run);
     }
 };

@@ -30,16 +30,16 @@ struct RecordSpec {
 
 Record record(const RecordSpec& p)
 {
-    Record z;
-    setFieldText(p.firstName, z.firstName);
-    setFieldText(p.lastName, z.lastName);
-    setFieldText(p.street, z.street);
-    setFieldText(p.town, z.town);
-    setFieldText(p.postCode, z.postCode);
-    z.birthDate = p.birthDate;
-    z.remindBirthday = p.remindBirthday ? 1 : 0;
-    z.remindNameDay = p.remindNameDay ? 1 : 0;
-    return z;
+    Record result;
+    setFieldText(p.firstName, result.firstName);
+    setFieldText(p.lastName, result.lastName);
+    setFieldText(p.street, result.street);
+    setFieldText(p.town, result.town);
+    setFieldText(p.postCode, result.postCode);
+    result.birthDate = p.birthDate;
+    result.remindBirthday = p.remindBirthday ? 1 : 0;
+    result.remindNameDay = p.remindNameDay ? 1 : 0;
+    return result;
 }
 
 Record bornOn(double date)
@@ -54,35 +54,35 @@ Record named(const QString& name, const QString& lastName)
 
 FilterCriteria criteria(const std::function<void(FilterCriteria&)>& fill)
 {
-    FilterCriteria k;
-    fill(k);
-    return k;
+    FilterCriteria chosen;
+    fill(chosen);
+    return chosen;
 }
 
 FilterCriteria agePart(Comparison choice, int years, int months, int days)
 {
-    return criteria([&](FilterCriteria& k) {
-        k.ageComparison = choice;
-        k.years = years;
-        k.months = months;
-        k.days = days;
+    return criteria([&](FilterCriteria& chosen) {
+        chosen.ageComparison = choice;
+        chosen.years = years;
+        chosen.months = months;
+        chosen.days = days;
     });
 }
 
 FilterCriteria birthDateCriteria(Comparison choice, int day, int month, int year)
 {
-    return criteria([&](FilterCriteria& k) {
-        k.birthDateComparison = choice;
-        k.birthDateDay = day;
-        k.birthDateMonth = month;
-        k.birthDateYear = year;
+    return criteria([&](FilterCriteria& chosen) {
+        chosen.birthDateComparison = choice;
+        chosen.birthDateDay = day;
+        chosen.birthDateMonth = month;
+        chosen.birthDateYear = year;
     });
 }
 
 void line(
-    const char* nazev, const Record& z, const FilterCriteria& k, bool matches, double workingDate = fixedWorkingDate)
+    const char* rowName, const Record& subject, const FilterCriteria& chosen, bool matches, double workingDate = fixedWorkingDate)
 {
-    QTest::newRow(nazev) << z << k << workingDate << matches;
+    QTest::newRow(rowName) << subject << chosen << workingDate << matches;
 }
 
 void addColumns()
@@ -121,7 +121,7 @@ private slots:
     void sex_data()
     {
         addColumns();
-        const auto sex = [](SexChoice p) { return criteria([p](FilterCriteria& k) { k.sex = p; }); };
+        const auto sex = [](SexChoice p) { return criteria([p](FilterCriteria& chosen) { chosen.sex = p; }); };
         line("Žena keeps Jana", named(QStringLiteral("Jana"), {}), sex(SexChoice::female), true);
         line("Žena keeps Ingrid (exception list)", named(QStringLiteral("Ingrid"), {}), sex(SexChoice::female),
             true);
@@ -156,9 +156,9 @@ private slots:
         addColumns();
         const double day = dmy(1, 1, 2020);
         const auto days = [](Comparison choice, int count) {
-            return criteria([=](FilterCriteria& k) {
-                k.totalDaysComparison = choice;
-                k.totalDays = count;
+            return criteria([=](FilterCriteria& chosen) {
+                chosen.totalDaysComparison = choice;
+                chosen.totalDays = count;
             });
         };
         using enum Comparison;
@@ -178,9 +178,9 @@ private slots:
     {
         addColumns();
         const auto leapYearCriteria = [](Comparison choice, int count) {
-            return criteria([=](FilterCriteria& k) {
-                k.leapYearsComparison = choice;
-                k.leapYears = count;
+            return criteria([=](FilterCriteria& chosen) {
+                chosen.leapYearsComparison = choice;
+                chosen.leapYears = count;
             });
         };
         using enum Comparison;
@@ -220,7 +220,7 @@ private slots:
     void weekday_data()
     {
         addColumns();
-        const auto day = [](int entry) { return criteria([=](FilterCriteria& k) { k.weekday = entry; }); };
+        const auto day = [](int entry) { return criteria([=](FilterCriteria& chosen) { chosen.weekday = entry; }); };
         line("Pondělí: a Monday", bornOn(dmy(7, 12, 2026)), day(1), true);
         line("Pondělí: a Sunday", bornOn(dmy(13, 12, 2026)), day(1), false);
         line("úterý: 29.2.2000", bornOn(dmy(29, 2, 2000)), day(2), true);
@@ -236,7 +236,7 @@ private slots:
     void sign_data()
     {
         addColumns();
-        const auto zodiacSign = [](int entry) { return criteria([=](FilterCriteria& k) { k.zodiacSign = entry; }); };
+        const auto zodiacSign = [](int entry) { return criteria([=](FilterCriteria& chosen) { chosen.zodiacSign = entry; }); };
         const int sagittarius = 9;
         const int scorpio = 10;
         line("Střelec°: 23.11.", bornOn(dmy(23, 11, 1990)), zodiacSign(sagittarius), true);
@@ -260,7 +260,7 @@ private slots:
     void nameText_data()
     {
         addColumns();
-        const auto name = [](const QString& text) { return criteria([=](FilterCriteria& k) { k.searchedName = text; }); };
+        const auto name = [](const QString& text) { return criteria([=](FilterCriteria& chosen) { chosen.searchedName = text; }); };
         const Record jan = named(QStringLiteral("Jan"), QStringLiteral("Novák"));
         const Record jana = named(QStringLiteral("Jana"), QStringLiteral("Nováková"));
         line("Nov: Jan Novák", jan, name(QStringLiteral("Nov")), true);
@@ -280,7 +280,7 @@ private slots:
     void addressText_data()
     {
         addColumns();
-        const auto address = [](const QString& text) { return criteria([=](FilterCriteria& k) { k.address = text; }); };
+        const auto address = [](const QString& text) { return criteria([=](FilterCriteria& chosen) { chosen.address = text; }); };
         const QString prague = QStringLiteral(" Praha");
         line("« Praha»: town Praha 4",
             record({ .street = QStringLiteral("Dlouhá 5"), .town = QStringLiteral("Praha 4") }), address(prague), true);
@@ -304,13 +304,13 @@ private slots:
     {
         addColumns();
         using enum ReminderChoice;
-        const auto reminderOptions = [](ReminderChoice nar, ReminderChoice sv) {
-            return criteria([=](FilterCriteria& k) {
-                k.birthdayReminder = nar;
-                k.nameDayReminder = sv;
+        const auto reminderOptions = [](ReminderChoice birthday, ReminderChoice nameDay) {
+            return criteria([=](FilterCriteria& chosen) {
+                chosen.birthdayReminder = birthday;
+                chosen.nameDayReminder = nameDay;
             });
         };
-        const auto person = [](bool nar, bool sv) { return record({ .remindBirthday = nar, .remindNameDay = sv }); };
+        const auto person = [](bool birthday, bool nameDay) { return record({ .remindBirthday = birthday, .remindNameDay = nameDay }); };
         line("birthday yes, name day no: set, unset", person(true, false), reminderOptions(Remind, DoNotRemind), true);
         line("birthday yes, name day no: set, set", person(true, true), reminderOptions(Remind, DoNotRemind), false);
         line("birthday yes, name day no: unset, unset", person(false, false), reminderOptions(Remind, DoNotRemind),
@@ -325,11 +325,11 @@ private slots:
     void combinations_data()
     {
         addColumns();
-        const FilterCriteria adultWomenNov = criteria([](FilterCriteria& k) {
-            k.sex = SexChoice::female;
-            k.ageComparison = Comparison::AtLeast;
-            k.years = 18;
-            k.searchedName = QStringLiteral("Nov");
+        const FilterCriteria adultWomenNov = criteria([](FilterCriteria& chosen) {
+            chosen.sex = SexChoice::female;
+            chosen.ageComparison = Comparison::AtLeast;
+            chosen.years = 18;
+            chosen.searchedName = QStringLiteral("Nov");
         });
         line("woman of 30 named Nováková",
             record(
@@ -342,13 +342,13 @@ private slots:
             record(
                 { .firstName = QStringLiteral("Jana"), .lastName = QStringLiteral("Nováková"), .birthDate = dmy(1, 1, 2016) }),
             adultWomenNov, false);
-        const FilterCriteria mondaySagittarius = criteria([](FilterCriteria& k) {
-            k.weekday = 1;
-            k.zodiacSign = 9;
-            k.birthDateComparison = Comparison::Exactly;
-            k.birthDateYear = 2026;
-            k.birthDateMonth = -1;
-            k.birthDateDay = -1;
+        const FilterCriteria mondaySagittarius = criteria([](FilterCriteria& chosen) {
+            chosen.weekday = 1;
+            chosen.zodiacSign = 9;
+            chosen.birthDateComparison = Comparison::Exactly;
+            chosen.birthDateYear = 2026;
+            chosen.birthDateMonth = -1;
+            chosen.birthDateDay = -1;
         });
         line("Monday 7.12.2026 is a Střelec", bornOn(dmy(7, 12, 2026)), mondaySagittarius, true);
         line("Monday 30.11.2026 is a Střelec", bornOn(dmy(30, 11, 2026)), mondaySagittarius, true);

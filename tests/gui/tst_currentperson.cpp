@@ -284,13 +284,13 @@ private slots:
         const int current = window.personList().currentRow();
         m_sounds.clear();
 
-        window.action("VYBRATVE1")->trigger();
+        QVERIFY(window.trigger("VYBRATVE1"));
         QCOMPARE(window.marked(), (QList<int> { 0, 1, 2 }));
-        window.action("oBRTITVBR1")->trigger();
+        QVERIFY(window.trigger("oBRTITVBR1"));
         QVERIFY(window.marked().isEmpty());
-        window.action("oBRTITVBR1")->trigger();
+        QVERIFY(window.trigger("oBRTITVBR1"));
         QCOMPARE(window.marked(), (QList<int> { 0, 1, 2 }));
-        window.action("zRUITVBR1")->trigger();
+        QVERIFY(window.trigger("zRUITVBR1"));
         QVERIFY(window.marked().isEmpty());
 
         QCOMPARE(window.field("datumedit")->text(), date);
@@ -320,7 +320,7 @@ private slots:
         // A person the view hides: the last entry is focused, the person shown.
         window.personList().mark(0);
         window.personList().mark(1);
-        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.trigger("jENVYBRAN1"));
         window.personList().selectPerson(3);
         QCOMPARE(window.personList().currentRow(), 1);
         QCOMPARE(window.currentRecord().id, 3);
@@ -394,12 +394,12 @@ private slots:
         QVERIFY(window.start());
         window.click(2);
         QVERIFY(!window.action("prnarozmenu")->isChecked());
-        window.action("prnarozmenu")->trigger();
+        QVERIFY(window.trigger("prnarozmenu"));
         QVERIFY(window.action("prnarozmenu")->isChecked());
         Person storedPerson;
         currentBook().loadPerson(storedPerson, 3);
         QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(1));
-        window.action("prnarozmenu")->trigger();
+        QVERIFY(window.trigger("prnarozmenu"));
         QVERIFY(!window.action("prnarozmenu")->isChecked());
         currentBook().loadPerson(storedPerson, 3);
         QCOMPARE(storedPerson.record.remindBirthday, std::uint8_t(0));

@@ -21,10 +21,10 @@ QStringList namesInFile()
 {
     QStringList names;
     std::int32_t id = 0;
-    for (const Record& z : currentBook().readAllRecords()) {
-        if (z.id != ++id)
-            return { QStringLiteral("id %1 at %2").arg(z.id).arg(id) };
-        names << fieldText(z.firstName);
+    for (const Record& record : currentBook().readAllRecords()) {
+        if (record.id != ++id)
+            return { QStringLiteral("id %1 at %2").arg(record.id).arg(id) };
+        names << fieldText(record.firstName);
     }
     return names;
 }
@@ -109,14 +109,14 @@ void TestDeletePersons::questionNamesWhoGoes()
     for (const int line : clicked)
         window.click(line);
     if (markAll)
-        window.action("VYBRATVE1")->trigger();
+        QVERIFY(window.trigger("VYBRATVE1"));
     // The arrow key moves the current entry and leaves the marks.
     QTest::keyClick(window.list(), Qt::Key_Down);
     QTest::keyClicks(window.field("hledani"), search);
     const QByteArray file = fileBytes(dataFileName);
 
     MessageBoxAnswer question(QMessageBox::No);
-    window.action("Vymazatosobu1")->trigger();
+    QVERIFY(window.trigger("Vymazatosobu1"));
     QVERIFY(question.ran());
     QCOMPARE(question.text(), text);
     QCOMPARE(question.defaultButton(), defaultButton);
@@ -135,7 +135,7 @@ void TestDeletePersons::deletesCurrentPerson()
     window.click(1); // Jan Dvořák, Jana Adamová (id 2), Karel Bílý, Petr Cibulka
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window.action("Vymazatosobu1")->trigger();
+    QVERIFY(window.trigger("Vymazatosobu1"));
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Jana Adamová?"));
     QCOMPARE(question.defaultButton(), QStringLiteral("&Yes"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Karel"), QStringLiteral("Jan"), QStringLiteral("Petr") }));
@@ -144,9 +144,9 @@ void TestDeletePersons::deletesCurrentPerson()
     QVERIFY(!window.entries().contains(QStringLiteral("Jana Adamová")));
     // Every entry still names the person its id stands for.
     for (int i = 0; i < window.personList().count(); ++i) {
-        Person o;
-        currentBook().loadPerson(o, window.personList().id(i));
-        QCOMPARE(entryText(o.record, true), window.entries()[i]);
+        Person stored;
+        currentBook().loadPerson(stored, window.personList().id(i));
+        QCOMPARE(entryText(stored.record, true), window.entries()[i]);
     }
 }
 
@@ -159,7 +159,7 @@ void TestDeletePersons::deletesMarkedPersons()
     window.personList().mark(3); // Dvořák Jan, id 3
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window.action("Vymazatosobu1")->trigger();
+    QVERIFY(window.trigger("Vymazatosobu1"));
     QCOMPARE(question.text(), QStringLiteral("Vymazat 2 označené osoby?\n\nBílý Karel\nDvořák Jan"));
     QCOMPARE(question.defaultButton(), QStringLiteral("&No"));
     QCOMPARE(namesInFile(), (QStringList { QStringLiteral("Jana"), QStringLiteral("Petr") }));
@@ -173,7 +173,7 @@ void TestDeletePersons::deletingOnlyPersonEmptiesList()
     QVERIFY(window.start());
 
     MessageBoxAnswer question(QMessageBox::Yes);
-    window.action("Vymazatosobu1")->trigger();
+    QVERIFY(window.trigger("Vymazatosobu1"));
     QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Nováková Jana?"));
     QVERIFY(!QFile::exists(dataFileName));
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
@@ -194,7 +194,7 @@ void TestDeletePersons::failureLeavesFileWhole()
     disk.failRenames(true);
     // The error box follows the question.
     MessageBoxes boxes({ QMessageBox::Yes, QMessageBox::Ok });
-    window.action("Vymazatosobu1")->trigger();
+    QVERIFY(window.trigger("Vymazatosobu1"));
     QCOMPARE(boxes.shown().size(), 2);
     QCOMPARE(boxes.shown()[0].icon, QMessageBox::Question);
     QCOMPARE(boxes.shown()[1].text, QStringLiteral("Disk full."));

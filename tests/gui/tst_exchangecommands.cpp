@@ -102,7 +102,7 @@ void TestExchangeCommands::import()
 
     TextWindowReader window;
     FileDialog::setNextFileNames(paths);
-    program.action("importvcard")->trigger();
+    QVERIFY(program.trigger("importvcard"));
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Import vCard"));
     // A refused card's line names it and its reason after the counts.
@@ -123,7 +123,7 @@ void TestExchangeCommands::importOfNothingReadable()
     MessageBoxAnswer error;
     DialogAction anyDialog([](QWidget& w) { w.close(); });
     FileDialog::setNextFileNames({ path });
-    program.action("importvcard")->trigger();
+    QVERIFY(program.trigger("importvcard"));
     QVERIFY(error.ran());
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
@@ -156,7 +156,7 @@ void TestExchangeCommands::exportVCard()
 
     const QString path = pathInFolder(QStringLiteral("export.vcf"));
     FileDialog::setNextFileNames({ path });
-    program.action("exportvcard")->trigger();
+    QVERIFY(program.trigger("exportvcard"));
     const QByteArray written = fileBytes(path);
     QCOMPARE(written.count("BEGIN:VCARD\r\n"), names.size());
     QCOMPARE(cardNames(written), names);
@@ -176,7 +176,7 @@ void TestExchangeCommands::exportCalendar()
 
     const QString path = pathInFolder(QStringLiteral("kalendar.ics"));
     FileDialog::setNextFileNames({ path });
-    program.action("exportics")->trigger();
+    QVERIFY(program.trigger("exportics"));
     // Unfolded, so that a long line split by the writer reads as one.
     const QString text = QString::fromUtf8(fileBytes(path)).replace(QStringLiteral("\r\n "), QString());
     QVERIFY(text.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
@@ -211,7 +211,7 @@ void TestExchangeCommands::cancelledDialog()
     MessageBoxes boxes;
     DialogAction anyDialog([](QWidget& w) { w.close(); });
     FileDialog::setNextFileNames({});
-    program.action(action.constData())->trigger();
+    QVERIFY(program.trigger(action.constData()));
     QVERIFY2(!anyDialog.ran(), qPrintable(anyDialog.dialogClass()));
     QVERIFY(boxes.shown().isEmpty());
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);

@@ -44,8 +44,7 @@ FilterCriteria chosenInDialog(MainWindowFixture& window)
         shown = dialog.criteria();
         dialog.reject();
     });
-    window.action("Filtr1")->trigger();
-    if (!again.ran())
+    if (!window.trigger("Filtr1") || !again.ran())
         qFatal("The filter dialog did not open");
     return shown;
 }
@@ -97,7 +96,7 @@ private slots:
         QCOMPARE(window.currentRecord().id, current);
         QCOMPARE(window.field("datumedit")->text(), date);
 
-        window.action("Vechnyosoby1")->trigger();
+        QVERIFY(window.trigger("Vechnyosoby1"));
         QCOMPARE(window.entries(), everyone);
 
         QCOMPARE(chosenInDialog(window).sex, SexChoice::female);
@@ -116,14 +115,14 @@ private slots:
             click(d.sexGroup, 2);
             QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
-        window.action("Filtr1")->trigger();
+        QVERIFY(window.trigger("Filtr1"));
         QVERIFY(cancel.ran());
         QCOMPARE(window.entries(), everyone);
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QVERIFY(!window.action("Poutfiltr1")->isChecked());
         QCOMPARE(chosenInDialog(window).sex, SexChoice::female);
 
-        window.action("Poutfiltr1")->trigger();
+        QVERIFY(window.trigger("Poutfiltr1"));
         QCOMPARE(window.entries(), women);
     }
 
@@ -136,7 +135,7 @@ private slots:
             const FilterDialogControls d(dialog);
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        window.action("Filtr1")->trigger();
+        QVERIFY(window.trigger("Filtr1"));
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), everyone);
         QVERIFY(window.action("Poutfiltr1")->isChecked());
@@ -155,7 +154,7 @@ private slots:
             click(d.sexGroup, 2);
             d.okButton->click();
         });
-        window.action("Filtr1")->trigger();
+        QVERIFY(window.trigger("Filtr1"));
         QVERIFY(first.ran());
         QCOMPARE(window.entries(), women);
 
@@ -166,11 +165,11 @@ private slots:
             d.yearsSpin->setValue(18);
             d.okButton->click();
         });
-        window.action("Filtr1")->trigger();
+        QVERIFY(window.trigger("Filtr1"));
         QVERIFY(second.ran());
         QCOMPARE(window.entries(), (QStringList { "Nováková Jana", "Stará Eva" }));
 
-        window.action("Podlevku1")->trigger(); // rebuilds the list in the age order
+        QVERIFY(window.trigger("Podlevku1")); // rebuilds the list in the age order
         QCOMPARE(sorted(window.entries()), (QStringList { "Novák Jan", "Nováková Jana", "Stará Eva" }));
     }
 
@@ -186,7 +185,7 @@ private slots:
             d.birthDateYearSpin->setValue(1980);
             d.okButton->click();
         });
-        window.action("Filtr1")->trigger();
+        QVERIFY(window.trigger("Filtr1"));
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Malá Marie", "Novák Jan", "Nováková Jana" }));
         const FilterCriteria shown = chosenInDialog(window);
@@ -205,7 +204,7 @@ private slots:
             QTest::keyClicks(d.addressEdit, QStringLiteral(" Praha"));
             d.okButton->click();
         });
-        window.action("Filtr1")->trigger();
+        QVERIFY(window.trigger("Filtr1"));
         QVERIFY(ok.ran());
         QCOMPARE(window.entries(), (QStringList { "Novák Jan" }));
     }

@@ -315,11 +315,11 @@ private slots:
 
         QVERIFY(d.isVisible());
         QCOMPARE(d.criteria(), clearedCriteria());
-        const FilterCriteria k = d.criteria();
-        QCOMPARE((QList<int> { k.years, k.months, k.days }), (QList<int> { -1, -1, -1 }));
-        QCOMPARE((QList<int> { k.birthDateDay, k.birthDateMonth, k.birthDateYear }), (QList<int> { -1, -1, -1 }));
-        QCOMPARE(k.totalDays, 0);
-        QCOMPARE(k.leapYears, 0);
+        const FilterCriteria criteria = d.criteria();
+        QCOMPARE((QList<int> { criteria.years, criteria.months, criteria.days }), (QList<int> { -1, -1, -1 }));
+        QCOMPARE((QList<int> { criteria.birthDateDay, criteria.birthDateMonth, criteria.birthDateYear }), (QList<int> { -1, -1, -1 }));
+        QCOMPARE(criteria.totalDays, 0);
+        QCOMPARE(criteria.leapYears, 0);
         QCOMPARE(c.weekdayCombo->currentIndex(), 0);
         QCOMPARE(c.zodiacCombo->currentIndex(), 0);
         QVERIFY(c.nameEdit->text().isEmpty());
@@ -375,9 +375,9 @@ private slots:
 
         // Read while the text still stands as typed …
         typeInto(field, text);
-        const FilterCriteria k = d.criteria();
-        const QMap<QString, int> readBack { { "celkemdnuspin", k.totalDays }, { "letspin", k.years },
-            { "prestupspin", k.leapYears }, { "datumrokspin", k.birthDateYear } };
+        const FilterCriteria criteria = d.criteria();
+        const QMap<QString, int> readBack { { "celkemdnuspin", criteria.totalDays }, { "letspin", criteria.years },
+            { "prestupspin", criteria.leapYears }, { "datumrokspin", criteria.birthDateYear } };
         QCOMPARE(readBack.value(name), value);
         // … and set right on leaving the field.
         QTest::keyClick(field, Qt::Key_Return);

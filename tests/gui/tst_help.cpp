@@ -119,7 +119,7 @@ private slots:
             QTest::keyClick(&box, Qt::Key_Escape);
             escCloses = !box.isVisible();
         });
-        window.action("Oprogramu1")->trigger();
+        QVERIFY(window.trigger("Oprogramu1"));
         QVERIFY(showBox.ran());
         QVERIFY(!showBox.closedByForce());
         QCOMPARE(title, QStringLiteral("O programu"));

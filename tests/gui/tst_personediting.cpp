@@ -35,9 +35,9 @@ PersonSpec jana()
     return p;
 }
 
-QByteArray bytes(const Record& z)
+QByteArray bytes(const Record& record)
 {
-    return QByteArray(reinterpret_cast<const char*>(&z), sizeof z);
+    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
 // Fills the person dialog, presses OK and answers the message boxes that
@@ -133,7 +133,7 @@ void TestPersonEditing::newPersonGetsNextId()
     QVERIFY(window.start());
 
     FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
-    window.action("novosoba1")->trigger();
+    QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(window.entries(),
         (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
@@ -153,7 +153,7 @@ void TestPersonEditing::newPersonWithoutBirthDate()
         d.firstNameEdit->setText(QStringLiteral("Jan"));
         d.remindBirthdayCheck->setChecked(true);
     });
-    window.action("novosoba1")->trigger();
+    QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
@@ -171,7 +171,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window.action("novosoba1")->trigger();
+    QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QString());
 
@@ -192,7 +192,7 @@ void TestPersonEditing::newPersonNameDayNotFound()
         d.firstNameEdit->setText(QStringLiteral("Xaver"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window.action("novosoba1")->trigger();
+    QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), nameNotFound);
 
@@ -211,11 +211,11 @@ void TestPersonEditing::newPersonHiddenByMarkedView()
     writePersons({ person("Adam", "Zelený"), person("Petr", "Černý") });
     QVERIFY(window.start());
     window.personList().mark(0);
-    window.action("jENVYBRAN1")->trigger();
+    QVERIFY(window.trigger("jENVYBRAN1"));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
 
     FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Eva")); });
-    window.action("novosoba1")->trigger();
+    QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(currentBook().readAllRecords().size(), size_t(3));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Černý Petr") });
@@ -247,7 +247,7 @@ void TestPersonEditing::cancelChangesNothing()
         d.emailEdit->setText(QStringLiteral("chybný"));
         QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     });
-    (editing ? window.action("Upravitdaje1") : window.action("novosoba1"))->trigger();
+    QVERIFY(window.trigger(editing ? "Upravitdaje1" : "novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(fileBytes(dataFileName), file);
     QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
@@ -308,7 +308,7 @@ void TestPersonEditing::editWithoutDataFile()
     QVERIFY(window.start());
     QVERIFY(window.action("Upravitdaje1")->isEnabled());
     FillPersonDialog dialog([](const PersonDialogControls& d) { d.firstNameEdit->setText(QStringLiteral("Jan")); });
-    window.action("Upravitdaje1")->trigger();
+    QVERIFY(window.trigger("Upravitdaje1"));
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.original(), PersonDetails {});
     const auto records = currentBook().readAllRecords();
@@ -334,7 +334,7 @@ void TestPersonEditing::failedSaveRestoresCurrentPerson()
         d.firstNameEdit->setText(QStringLiteral("Eva"));
         d.remindNameDayCheck->setChecked(true);
     });
-    window.action("novosoba1")->trigger();
+    QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
     QCOMPARE(fileBytes(dataFileName).left(file.size()), file);

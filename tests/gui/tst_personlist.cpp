@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(window.marked(), (QList<int> { 1, 3 }));
         const QString previous = window.field("datumedit")->text();
 
-        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.trigger("jENVYBRAN1"));
         QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
         QCOMPARE(window.marked(), (QList<int> { 0, 1 }));
         QVERIFY(window.action("jENVYBRAN1")->isChecked());
@@ -143,12 +143,12 @@ private slots:
         QCOMPARE(window.field("datumedit")->text(), previous);
 
         // Chosen again it does nothing, even with a mark taken away.
-        window.action("zRUITVBR1")->trigger();
-        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.trigger("zRUITVBR1"));
+        QVERIFY(window.trigger("jENVYBRAN1"));
         QCOMPARE(window.personList().count(), 2);
         QVERIFY(window.action("jENVYBRAN1")->isChecked());
 
-        window.action("Vechnyosoby1")->trigger();
+        QVERIFY(window.trigger("Vechnyosoby1"));
         QCOMPARE(window.personList().count(), 5);
         QVERIFY(window.marked().isEmpty());
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
@@ -160,7 +160,7 @@ private slots:
         MainWindowFixture window;
         writePersons(fivePersons);
         QVERIFY(window.start());
-        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.trigger("jENVYBRAN1"));
         QCOMPARE(window.personList().count(), 0);
         // The menu states stay as they were.
         QVERIFY(window.action("Vymazatosobu1")->isEnabled());
@@ -175,37 +175,37 @@ private slots:
 
         // Choosing the checked view again neither unchecks it nor rebuilds.
         window.personList().mark(0);
-        window.action("Vechnyosoby1")->trigger();
+        QVERIFY(window.trigger("Vechnyosoby1"));
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QCOMPARE(window.marked(), QList<int> { 0 });
 
-        window.action("Poutfiltr1")->trigger();
+        QVERIFY(window.trigger("Poutfiltr1"));
         QVERIFY(window.action("Poutfiltr1")->isChecked());
         QVERIFY(!window.action("Vechnyosoby1")->isChecked());
         QCOMPARE(window.personList().count(), 5);
         window.personList().mark(2);
-        window.action("Poutfiltr1")->trigger();
+        QVERIFY(window.trigger("Poutfiltr1"));
         QVERIFY(window.action("Poutfiltr1")->isChecked());
         QCOMPARE(window.marked(), QList<int> { 2 });
 
         // The filter and the only-marked view can be on together.
-        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.trigger("jENVYBRAN1"));
         QVERIFY(window.action("Poutfiltr1")->isChecked());
         QVERIFY(window.action("jENVYBRAN1")->isChecked());
         QVERIFY(!window.action("Vechnyosoby1")->isChecked());
 
-        window.action("Vechnyosoby1")->trigger();
+        QVERIFY(window.trigger("Vechnyosoby1"));
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QVERIFY(!window.action("Poutfiltr1")->isChecked());
         QVERIFY(!window.action("jENVYBRAN1")->isChecked());
         QCOMPARE(window.personList().count(), 5);
 
         // The age order is an on/off item, apart from the views.
-        window.action("Podlevku1")->trigger();
+        QVERIFY(window.trigger("Podlevku1"));
         QVERIFY(window.action("Podlevku1")->isChecked());
         QVERIFY(window.action("Vechnyosoby1")->isChecked());
         QCOMPARE(window.personList().order(), PersonListModel::Order::ByAge);
-        window.action("Podlevku1")->trigger();
+        QVERIFY(window.trigger("Podlevku1"));
         QVERIFY(!window.action("Podlevku1")->isChecked());
         QCOMPARE(window.personList().order(), PersonListModel::Order::ByName);
     }
@@ -278,7 +278,7 @@ private slots:
             return;
         // Not again after another dialog has been closed.
         DialogActionOf<AboutDialog> about([](AboutDialog& box) { box.accept(); });
-        window.action("Oprogramu1")->trigger();
+        QVERIFY(window.trigger("Oprogramu1"));
         QVERIFY(about.ran());
         QVERIFY(window.activate());
         QVERIFY(about.dismissed().isEmpty());

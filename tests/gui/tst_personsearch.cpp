@@ -45,8 +45,8 @@ const std::vector<PersonSpec> fivePersons = {
 
 void showView(MainWindowFixture& window, const QString& view)
 {
-    if (view == u"age")
-        window.action("Podlevku1")->trigger();
+    if (view == u"age" && !window.trigger("Podlevku1"))
+        qFatal("The age order could not be chosen");
     if (view != u"women")
         return;
     DialogActionOf<FilterDialog> women([](FilterDialog& dialog) {
@@ -54,8 +54,7 @@ void showView(MainWindowFixture& window, const QString& view)
         d.sexGroup->setEntry(2);
         QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
-    window.action("Filtr1")->trigger();
-    if (!women.ran())
+    if (!window.trigger("Filtr1") || !women.ran())
         qFatal("The filter dialog did not open");
 }
 
@@ -276,7 +275,7 @@ private slots:
         QTest::keyClicks(window.field("hledani"), QStringLiteral("no"));
         QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 2 z 4 · označeno 1"));
         QVERIFY(window.activate());
-        window.action("jENVYBRAN1")->trigger();
+        QVERIFY(window.trigger("jENVYBRAN1"));
         QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 1 z 4 · označeno 1 · jen vybrané"));
         window.field("hledani")->setFocus();
         QTest::keyClick(window.field("hledani"), Qt::Key_Escape);

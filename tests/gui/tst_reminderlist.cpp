@@ -119,7 +119,7 @@ void TestReminderList::checkFollowsLine()
         checkStates << f.remindAgainCheck->isChecked();
         QTest::keyClick(f.reminderList, Qt::Key_Escape);
     });
-    w.action("Pipomenutnarozeninasvtk1")->trigger();
+    QVERIFY(w.trigger("Pipomenutnarozeninasvtk1"));
 
     QVERIFY(listDialog.ran());
     QVERIFY(!listDialog.closedByForce());
@@ -143,7 +143,7 @@ void TestReminderList::nothingToRemind()
     QVERIFY(w.start());
 
     const DialogAction noDialog([](QWidget& window) { window.close(); });
-    w.action("Pipomenutnarozeninasvtk1")->trigger();
+    QVERIFY(w.trigger("Pipomenutnarozeninasvtk1"));
     QVERIFY(!noDialog.ran());
     QCOMPARE(fileBytes(dataFileName), before);
 }

@@ -41,11 +41,11 @@ namespace {
 // The first person, with the reminder state a test starts from.
 void writeFirstPerson(const PersonSpec& spec, bool birthdayReminded, bool nameDayReminded)
 {
-    Record z = makeRecord(spec, 1);
-    z.birthdayReminded = birthdayReminded;
-    z.nameDayReminded = nameDayReminded;
+    Record record = makeRecord(spec, 1);
+    record.birthdayReminded = birthdayReminded;
+    record.nameDayReminded = nameDayReminded;
     const Record second = makeRecord(person("Jan", "Novák", "1.1.1970"), 2);
-    QByteArray contents(reinterpret_cast<const char*>(&z), sizeof z);
+    QByteArray contents(reinterpret_cast<const char*>(&record), sizeof record);
     contents.append(reinterpret_cast<const char*>(&second), sizeof second);
     writeFileBytes(dataFileName, contents);
 }
@@ -84,7 +84,7 @@ void TestReminderSwitches::birthday()
     QVERIFY(w.start());
     QCOMPARE(w.action("prnarozmenu")->isChecked(), enabled);
 
-    w.action("prnarozmenu")->trigger();
+    QVERIFY(w.trigger("prnarozmenu"));
     QCOMPARE(w.action("prnarozmenu")->isChecked(), !enabled);
     QCOMPARE(first().remindBirthday, enabled ? 0 : 1);
     QCOMPARE(first().birthdayReminded, dismissedAfter);
@@ -112,7 +112,7 @@ void TestReminderSwitches::nameDayWithDate()
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
-    w.action("prsvatmenu")->trigger();
+    QVERIFY(w.trigger("prsvatmenu"));
     QVERIFY(!noDialog.ran());
     QCOMPARE(w.action("prsvatmenu")->isChecked(), !enabled);
     QCOMPARE(first().remindNameDay, enabled ? 0 : 1);
@@ -143,7 +143,7 @@ void TestReminderSwitches::nameDaySingleDate()
     QVERIFY(w.start());
     const DialogAction noDialog([](QWidget& window) { window.close(); });
 
-    w.action("prsvatmenu")->trigger();
+    QVERIFY(w.trigger("prsvatmenu"));
     QVERIFY(!noDialog.ran());
     QVERIFY(w.action("prsvatmenu")->isChecked());
     QCOMPARE(first().nameDay, testDate(nameDay));
@@ -176,7 +176,7 @@ void TestReminderSwitches::nameDayChosenFromTwo()
         secondLine = f.nameDayEdit->text();
         QTest::keyClick(f.dateList, Qt::Key_Return);
     });
-    w.action("prsvatmenu")->trigger();
+    QVERIFY(w.trigger("prsvatmenu"));
 
     QVERIFY(choice.ran());
     QVERIFY(!choice.closedByForce());
@@ -204,7 +204,7 @@ void TestReminderSwitches::nameDayChoiceClosed()
         QTest::keyClick(f.dateList, Qt::Key_Escape);
         escCloses = !dialog.isVisible();
     });
-    w.action("prsvatmenu")->trigger();
+    QVERIFY(w.trigger("prsvatmenu"));
 
     QVERIFY(choice.ran());
     QVERIFY(escCloses);
@@ -245,7 +245,7 @@ void TestReminderSwitches::nameDayNotFound()
     QVERIFY(w.start());
 
     const MessageBoxAnswer box;
-    w.action("prsvatmenu")->trigger();
+    QVERIFY(w.trigger("prsvatmenu"));
     QVERIFY(box.ran());
     QCOMPARE(box.text(), message);
     QCOMPARE(box.title(), QStringLiteral("rodokal"));
@@ -281,8 +281,7 @@ void TestReminderSwitches::personCommandStep()
             controls.remindNameDayCheck->setChecked(true);
             controls.okButton->click();
         });
-        w.action("Upravitdaje1")->trigger();
-        return dialog.ran();
+        return w.trigger("Upravitdaje1") && dialog.ran();
     };
     QVERIFY(edit(QStringLiteral("Jan")));
     QVERIFY(w.action("prsvatmenu")->isChecked());
@@ -317,12 +316,13 @@ void TestReminderSwitches::failedSave()
     writeFirstPerson(person("Eva", "Malá", "17.12.1983", "24.12."), true, true);
     QVERIFY(w.start());
     const Record before = w.currentRecord();
-    QAction* const entry = birthday ? w.action("prnarozmenu") : w.action("prsvatmenu");
+    const char* const entryName = birthday ? "prnarozmenu" : "prsvatmenu";
+    QAction* const entry = w.action(entryName);
 
     FailingFileSystem disk;
     disk.failAtWrite(1);
     const MessageBoxAnswer error;
-    entry->trigger();
+    QVERIFY(w.trigger(entryName));
     QVERIFY(error.ran());
     QCOMPARE(error.icon(), QMessageBox::Critical);
     QVERIFY(!entry->isChecked());

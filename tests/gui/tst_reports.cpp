@@ -83,7 +83,7 @@ void TestReports::informationFirstNameFirst()
     QVERIFY(program.start());
 
     TextWindowReader window;
-    program.action("informace1")->trigger();
+    QVERIFY(program.trigger("informace1"));
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Jan Novák (12.3.1980)"));
     QCOMPARE(window.lines.size(), 8);
@@ -164,7 +164,7 @@ void TestReports::textWindowCloses()
             window.close();
         }
     });
-    program.action("informace1")->trigger();
+    QVERIFY(program.trigger("informace1"));
     QVERIFY(dialog.ran());
     QVERIFY(!dialog.closedByForce());
     QVERIFY(textHasFocus);
@@ -254,7 +254,7 @@ void TestReports::comparisonKeepsCurrentPerson()
 
     {
         TextWindowReader window;
-        program.action("Porovnnosob1")->trigger();
+        QVERIFY(program.trigger("Porovnnosob1"));
         QVERIFY(window.dialog.ran());
     }
     QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));

@@ -106,7 +106,7 @@ private slots:
             const SettingsDialogControls d(dialog);
             d.okButton->click();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(ok.ran());
         QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
@@ -145,7 +145,7 @@ private slots:
             d.remindAtLoginCheck->setChecked(check);
             (ok ? d.okButton : d.cancelButton)->click();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(act.ran());
         QCOMPARE(shown, entryBefore);
         QCOMPARE(QFile::exists(autostartFilePath()), entryAfter);
@@ -181,7 +181,7 @@ private slots:
             else
                 dialog.close();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(cancel.ran());
         QVERIFY(!cancel.closedByForce());
         QVERIFY(!QFile::exists(settingsFileName));
@@ -199,7 +199,7 @@ private slots:
             d.firstNameFirstRadio->setChecked(true);
             d.okButton->click();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(ok.ran());
         QVERIFY(window.session().settings().firstNameFirst);
         QCOMPARE(window.entries(), (QStringList { "Jana Nováková", "Petr Adam" }));
@@ -212,7 +212,7 @@ private slots:
         MainWindowFixture window;
         writePersons(janaAndPetr);
         QVERIFY(window.start());
-        window.action("Podlevku1")->trigger();
+        QVERIFY(window.trigger("Podlevku1"));
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
         window.personList().mark(1);
         DialogActionOf<SettingsDialog> ok([](SettingsDialog& dialog) {
@@ -220,7 +220,7 @@ private slots:
             d.youngestFirstRadio->setChecked(true);
             d.okButton->click();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(ok.ran());
         QVERIFY(!window.session().settings().oldestFirst);
         QCOMPARE(window.entries(), (QStringList { "Adam Petr", "Nováková Jana" }));
@@ -253,7 +253,7 @@ private slots:
                 && d.lastNameFirstRadio->isChecked() && d.lastNameFirstRadio->hasFocus();
             d.cancelButton->click();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(read.ran());
         QVERIFY(shownInDialog);
         QCOMPARE(fileBytes(settingsFileName), file);
@@ -296,7 +296,7 @@ private slots:
             else
                 d.okButton->click();
         });
-        window.action("Nastaven1")->trigger();
+        QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(typing.ran());
         QVERIFY(!typing.closedByForce());
         QCOMPARE(fileBytes(settingsFileName), file);

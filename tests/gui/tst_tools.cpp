@@ -201,7 +201,7 @@ void TestTools::workingDateCancelled()
                 controls.cancelButton->click();
             }
         });
-        program.action("Zmnitaktulndatum1")->trigger();
+        QVERIFY(program.trigger("Zmnitaktulndatum1"));
         QVERIFY(dialog.ran());
         QVERIFY(!dialog.closedByForce());
         QCOMPARE(program.session().workingDate(), date);
@@ -302,7 +302,7 @@ void TestTools::nameDayWithoutCalendar()
     {
         InputDialogAnswer input(QStringLiteral("Jan"));
         MessageBoxes boxes;
-        program.action("Svtek1")->trigger();
+        QVERIFY(program.trigger("Svtek1"));
         QVERIFY(input.dialog.ran());
         QCOMPARE(boxes.texts(),
             (QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdy má Jan svátek." }));
@@ -310,7 +310,7 @@ void TestTools::nameDayWithoutCalendar()
     {
         InputDialogAnswer input { QString() };
         MessageBoxes boxes;
-        program.action("Svtek1")->trigger();
+        QVERIFY(program.trigger("Svtek1"));
         QVERIFY(input.dialog.ran());
         QCOMPARE(boxes.texts(),
             (QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdo má 14. prosince svátek." }));
@@ -377,7 +377,7 @@ void TestTools::weekdayToolInvalidDate()
 
     InputDialogAnswer input(QStringLiteral("24.12."));
     MessageBoxes boxes;
-    program.action("Dnyvtdnu1")->trigger();
+    QVERIFY(program.trigger("Dnyvtdnu1"));
     QVERIFY(input.dialog.ran());
     QVERIFY(!input.dialog.closedByForce());
     QCOMPARE(boxes.texts(), QStringList { "'24.12.' není platné datum." });

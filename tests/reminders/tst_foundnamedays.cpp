@@ -15,7 +15,7 @@ QStringList dateTexts(const NameDaySearchResult& v)
     return t;
 }
 
-// A calendar of 372 empty lines with `jmeno` on the given lines (from 1).
+// A calendar of 372 empty lines with `name` on the given lines (from 1).
 void writeCalendarFile(const QString& name, const QList<int>& lineNumbers, int lineCount = 372)
 {
     QStringList lines(lineCount);

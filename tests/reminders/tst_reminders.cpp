@@ -25,19 +25,19 @@ struct ReminderFields {
     bool nameDayReminded = false;
 };
 
-Record record(const QString& name, const QString& lastName, const ReminderFields& o, std::int32_t id = 1)
+Record record(const QString& name, const QString& lastName, const ReminderFields& fields, std::int32_t id = 1)
 {
-    Record z;
-    setFieldText(name, z.firstName);
-    setFieldText(lastName, z.lastName);
-    z.birthDate = o.birthDate.isValid() ? fromQDate(o.birthDate) : 0;
-    z.nameDay = o.nameDay.isValid() ? fromQDate(o.nameDay) : 0;
-    z.id = id;
-    z.remindBirthday = o.remindBirthday;
-    z.remindNameDay = o.remindNameDay;
-    z.birthdayReminded = o.birthdayReminded;
-    z.nameDayReminded = o.nameDayReminded;
-    return z;
+    Record result;
+    setFieldText(name, result.firstName);
+    setFieldText(lastName, result.lastName);
+    result.birthDate = fields.birthDate.isValid() ? fromQDate(fields.birthDate) : 0;
+    result.nameDay = fields.nameDay.isValid() ? fromQDate(fields.nameDay) : 0;
+    result.id = id;
+    result.remindBirthday = fields.remindBirthday;
+    result.remindNameDay = fields.remindNameDay;
+    result.birthdayReminded = fields.birthdayReminded;
+    result.nameDayReminded = fields.nameDayReminded;
+    return result;
 }
 
 Settings reminderLimits(int birthday, int nameDays)
@@ -101,7 +101,7 @@ void TestReminders::personLines_data()
     QTest::addColumn<QDate>("nameDay");
     QTest::addColumn<bool>("remindBirthday");
     QTest::addColumn<bool>("remindNameDay");
-    QTest::addColumn<bool>("odmitnuto");
+    QTest::addColumn<bool>("dismissed");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<int>("birthdayReminderDays");
     QTest::addColumn<int>("nameDayReminderDays");
@@ -161,13 +161,13 @@ void TestReminders::personLines()
     QFETCH(QDate, nameDay);
     QFETCH(bool, remindBirthday);
     QFETCH(bool, remindNameDay);
-    QFETCH(bool, odmitnuto);
+    QFETCH(bool, dismissed);
     QFETCH(QDate, today);
     QFETCH(int, birthdayReminderDays);
     QFETCH(int, nameDayReminderDays);
     QFETCH(QStringList, lines);
 
-    const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, odmitnuto, odmitnuto }, 7);
+    const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, dismissed, dismissed }, 7);
     const Reminders p = buildReminders({ eva }, fromQDate(today), reminderLimits(birthdayReminderDays, nameDayReminderDays));
     QCOMPARE(texts(p.lines), lines);
     for (const auto& r : p.lines) {
@@ -219,8 +219,8 @@ void TestReminders::firstNameFirst()
 void TestReminders::endsAtFirstWithoutName()
 {
     // A walk through the ids ends at the first record without a first name.
-    const ReminderFields o { QDate(1980, 12, 15), {}, true, false };
-    const std::vector<Record> records { record("Jan", "A", o, 1), record("", "B", o, 2), record("Eva", "C", o, 3) };
+    const ReminderFields fields { QDate(1980, 12, 15), {}, true, false };
+    const std::vector<Record> records { record("Jan", "A", fields, 1), record("", "B", fields, 2), record("Eva", "C", fields, 3) };
     const Reminders p = buildReminders(records, fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(texts(p.lines), QStringList { "15. prosince A Jan 46 let" });
 }
@@ -238,10 +238,10 @@ void TestReminders::flagCycle()
     const WorkingDirectory folder;
     const bool birthday = kind == ReminderKind::birthday;
     // The occasion on 17 December, the other reminder on but far away.
-    const ReminderFields o { birthday ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
+    const ReminderFields fields { birthday ? QDate(1983, 12, 17) : QDate(1983, 6, 1),
         birthday ? QDate(1900, 6, 1) : QDate(1900, 12, 17), true, true };
     const std::vector<Record> original { record("Jan", "Novák", { QDate(1970, 1, 1), {}, false, false }, 1),
-        record("Eva", "Malá", o, 2) };
+        record("Eva", "Malá", fields, 2) };
     writeRecords(original);
     const QByteArray cleanFile = fileBytes(dataFileName);
     const auto to = [](int d) { return fromQDate(QDate(2026, 12, d)); };
@@ -258,14 +258,14 @@ void TestReminders::flagCycle()
     // Dismissed: the flag is stored and nothing else changes.
     lines[0].tag.person.reminded = 1;
     QVERIFY(!saveDismissals(currentBook(), lines).hasWarning());
-    std::vector<Record> ocekavane = original;
-    (birthday ? ocekavane[1].birthdayReminded : ocekavane[1].nameDayReminded) = 1;
-    QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
+    std::vector<Record> expected = original;
+    (birthday ? expected[1].birthdayReminded : expected[1].nameDayReminded) = 1;
+    QCOMPARE(fileBytes(dataFileName), bytes(expected));
 
     // Not listed while the occasion stays inside its window.
     QVERIFY(loadReminders(currentBook(), to(15), n).empty());
     QVERIFY(loadReminders(currentBook(), to(17), n).empty());
-    QCOMPARE(fileBytes(dataFileName), bytes(ocekavane));
+    QCOMPARE(fileBytes(dataFileName), bytes(expected));
 
     // Out of the window: the flag is cleared, so the next occasion is listed.
     QVERIFY(loadReminders(currentBook(), to(18), n).empty());
@@ -397,24 +397,24 @@ void TestReminders::sameAsEachOccasionAlone()
 
     QStringList expectedLines;
     std::vector<Record> expectedReleased;
-    for (const Record& z : records) {
-        Record released = z;
+    for (const Record& listed : records) {
+        Record released = listed;
         for (const ReminderKind kind : { ReminderKind::birthday, ReminderKind::nameDay }) {
             const bool birthday = kind == ReminderKind::birthday;
-            const double date = birthday ? z.birthDate : z.nameDay;
-            if ((birthday ? z.remindBirthday : z.remindNameDay) == 0 || date == 0)
+            const double date = birthday ? listed.birthDate : listed.nameDay;
+            if ((birthday ? listed.remindBirthday : listed.remindNameDay) == 0 || date == 0)
                 continue;
             const int days = daysToAnniversary(date, workingDate);
             if (birthday && splitDate(workingDate + days).year - splitDate(date).year < 1)
                 continue;
             const int limit = birthday ? limits.birthdayReminderDays : limits.nameDayReminderDays;
-            const bool reminded = (birthday ? z.birthdayReminded : z.nameDayReminded) != 0;
+            const bool reminded = (birthday ? listed.birthdayReminded : listed.nameDayReminded) != 0;
             if (!reminded && days <= limit)
-                expectedLines << reminderText(kind, z, entryText(z, false), days, workingDate);
+                expectedLines << reminderText(kind, listed, entryText(listed, false), days, workingDate);
             if (reminded && days > limit)
                 (birthday ? released.birthdayReminded : released.nameDayReminded) = 0;
         }
-        if (std::memcmp(&released, &z, sizeof z) != 0)
+        if (std::memcmp(&released, &listed, sizeof listed) != 0)
             expectedReleased.push_back(released);
     }
 

@@ -24,12 +24,12 @@ private slots:
 
 void TestComparison::lines_data()
 {
-    QTest::addColumn<QString>("jmenoa");
-    QTest::addColumn<double>("datuma");
-    QTest::addColumn<QString>("jmenob");
-    QTest::addColumn<double>("datumb");
+    QTest::addColumn<QString>("nameA");
+    QTest::addColumn<double>("dateA");
+    QTest::addColumn<QString>("nameB");
+    QTest::addColumn<double>("dateB");
     QTest::addColumn<bool>("oldestFirst");
-    QTest::addColumn<QStringList>("ocekavane");
+    QTest::addColumn<QStringList>("expected");
 
     const QString novak = QStringLiteral("Novák Jan");
     const QString mala = QStringLiteral("Malá Eva");
@@ -67,16 +67,16 @@ void TestComparison::lines_data()
 
 void TestComparison::lines()
 {
-    QFETCH(QString, jmenoa);
-    QFETCH(double, datuma);
-    QFETCH(QString, jmenob);
-    QFETCH(double, datumb);
+    QFETCH(QString, nameA);
+    QFETCH(double, dateA);
+    QFETCH(QString, nameB);
+    QFETCH(double, dateB);
     QFETCH(bool, oldestFirst);
-    QFETCH(QStringList, ocekavane);
+    QFETCH(QStringList, expected);
 
-    const Answer answer = comparePersons({ jmenoa, datuma }, { jmenob, datumb }, oldestFirst);
+    const Answer answer = comparePersons({ nameA, dateA }, { nameB, dateB }, oldestFirst);
     QCOMPARE(answer.title, QStringLiteral("Porovnání osob"));
-    QCOMPARE(answer.lines, ocekavane);
+    QCOMPARE(answer.lines, expected);
     QVERIFY(answer.messages.isEmpty());
 }
 

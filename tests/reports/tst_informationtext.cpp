@@ -10,11 +10,11 @@ namespace {
 
 Person person(const QString& name, const QString& lastName, double birthDate)
 {
-    Person o;
-    setFieldText(name, o.record.firstName);
-    setFieldText(lastName, o.record.lastName);
-    o.record.birthDate = birthDate;
-    return o;
+    Person subject;
+    setFieldText(name, subject.record.firstName);
+    setFieldText(lastName, subject.record.lastName);
+    subject.record.birthDate = birthDate;
+    return subject;
 }
 
 double d(int day, int month, int year)
@@ -47,7 +47,7 @@ void TestInformationText::lines_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("birthDate");
     QTest::addColumn<double>("today");
-    QTest::addColumn<QStringList>("ocekavane");
+    QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("the worked example") << "Jan" << d(12, 3, 1980) << d(14, 12, 2026)
                                         << novakExample;
@@ -203,34 +203,34 @@ void TestInformationText::lines()
     QFETCH(QString, name);
     QFETCH(double, birthDate);
     QFETCH(double, today);
-    QFETCH(QStringList, ocekavane);
+    QFETCH(QStringList, expected);
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
 
-    Person o = person(name, QStringLiteral("Novák"), birthDate);
-    const auto result = informationText(o, today, QStringLiteral("Novák ") + name);
+    Person subject = person(name, QStringLiteral("Novák"), birthDate);
+    const auto result = informationText(subject, today, QStringLiteral("Novák ") + name);
     QVERIFY(result);
-    QCOMPARE(result->lines, ocekavane);
+    QCOMPARE(result->lines, expected);
     QVERIFY(result->messages.isEmpty());
 }
 
 void TestInformationText::titleAndComputedFields()
 {
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
-    Person o = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
-    const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
+    Person subject = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
+    const auto result = informationText(subject, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
     QVERIFY(result);
     QCOMPARE(result->title, QStringLiteral("Jana Nováková (5.3.2001)"));
     // The person keeps the sex and the age the text was built from.
-    QCOMPARE(o.sex, 2);
-    QCOMPARE(o.years, 25);
-    QCOMPARE(o.months, 9);
-    QCOMPARE(o.days, 9);
+    QCOMPARE(subject.sex, 2);
+    QCOMPARE(subject.years, 25);
+    QCOMPARE(subject.months, 9);
+    QCOMPARE(subject.days, 9);
 }
 
 void TestInformationText::withoutBirthDate()
 {
-    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
-    QVERIFY(!informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan")));
+    Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
+    QVERIFY(!informationText(subject, d(14, 12, 2026), QStringLiteral("Novák Jan")));
 }
 
 void TestInformationText::nameDayLine_data()
@@ -268,8 +268,8 @@ void TestInformationText::nameDayLine()
     else if (calendar == u"short")
         writeFileBytes(QStringLiteral("svatky.txt"), QByteArray("Karina\r\nRadmila\r\n"));
 
-    Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), birthDate);
-    const auto result = informationText(o, d(14, 12, 2026), QStringLiteral("Novák Jan"));
+    Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), birthDate);
+    const auto result = informationText(subject, d(14, 12, 2026), QStringLiteral("Novák Jan"));
     QVERIFY(result);
     QCOMPARE(result->lines.at(6), line);
 }

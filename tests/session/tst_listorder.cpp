@@ -13,10 +13,10 @@ namespace {
 
 Record person(const QString& name, const QString& lastName)
 {
-    Record z;
-    setFieldText(name, z.firstName);
-    setFieldText(lastName, z.lastName);
-    return z;
+    Record record;
+    setFieldText(name, record.firstName);
+    setFieldText(lastName, record.lastName);
+    return record;
 }
 
 // The list's selection sort as it is written: for each place, the first
@@ -37,12 +37,12 @@ std::vector<int> selectionSort(const std::vector<double>& data, bool oldestFirst
     return table;
 }
 
-std::vector<double> randomDates(int count, int ruznych, quint32 seed)
+std::vector<double> randomDates(int count, int distinct, quint32 seed)
 {
     QRandomGenerator rng(seed);
     std::vector<double> data(size_t(count), 0);
     for (double& d : data)
-        d = rng.bounded(ruznych) == 0 ? 0.0 : 20000.0 + rng.bounded(ruznych);
+        d = rng.bounded(distinct) == 0 ? 0.0 : 20000.0 + rng.bounded(distinct);
     return data;
 }
 
@@ -197,21 +197,21 @@ private slots:
     void byAgeAsSelectionSort_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("ruznych");
+        QTest::addColumn<int>("distinct");
         QTest::addColumn<bool>("oldestFirst");
         for (const int count : { 2, 3, 7, 64, 65, 500, 3000 })
-            for (const int ruznych : { 2, 5, 100, 1000 })
+            for (const int distinct : { 2, 5, 100, 1000 })
                 for (const bool oldestFirst : { true, false })
-                    QTest::addRow("%d persons, %d dates, %s", count, ruznych, oldestFirst ? "oldest" : "youngest")
-                        << count << ruznych << oldestFirst;
+                    QTest::addRow("%d persons, %d dates, %s", count, distinct, oldestFirst ? "oldest" : "youngest")
+                        << count << distinct << oldestFirst;
     }
 
     void byAgeAsSelectionSort()
     {
         QFETCH(int, count);
-        QFETCH(int, ruznych);
+        QFETCH(int, distinct);
         QFETCH(bool, oldestFirst);
-        const std::vector<double> data = randomDates(count, ruznych, quint32(count * 31 + ruznych));
+        const std::vector<double> data = randomDates(count, distinct, quint32(count * 31 + distinct));
         QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
     }
 
@@ -259,12 +259,12 @@ private slots:
         std::vector<QString> texts;
         for (int i = 0; i < count; ++i) {
             // Names of every length up to the whole field.
-            Record z = person(QStringLiteral("Jméno%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'x'),
+            Record record = person(QStringLiteral("Jméno%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'x'),
                 QStringLiteral("Čermák%1").arg(rng.bounded(5)).leftJustified(int(rng.bounded(60)), u'ž'));
-            z.birthDate = dates[size_t(i)];
-            z.id = i + 1;
-            entries.append(z, firstNameFirst);
-            texts.push_back(::entryText(z, firstNameFirst));
+            record.birthDate = dates[size_t(i)];
+            record.id = i + 1;
+            entries.append(record, firstNameFirst);
+            texts.push_back(::entryText(record, firstNameFirst));
         }
         const auto shown = [&](const PersonEntries& sorted) {
             QList<int> ids;

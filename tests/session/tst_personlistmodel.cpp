@@ -473,9 +473,9 @@ private slots:
         for (int i = 0; i < 100000; ++i) {
             const PersonSpec p { .firstName = QStringLiteral("Jméno%1").arg(i % 97),
                 .lastName = QStringLiteral("Příjmení%1").arg((i * 7919) % 100000) };
-            Record z = makeRecord(p, i + 1);
-            z.birthDate = 20000 + (i * 37) % 15000;
-            contents.append(reinterpret_cast<const char*>(&z), sizeof z);
+            Record record = makeRecord(p, i + 1);
+            record.birthDate = 20000 + (i * 37) % 15000;
+            contents.append(reinterpret_cast<const char*>(&record), sizeof record);
         }
         writeFileBytes(dataFileName, contents);
         m_list->reload();

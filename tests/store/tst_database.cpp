@@ -13,19 +13,19 @@ namespace {
 
 Person person(const QString& name, const QString& lastName, double date = 0)
 {
-    Person o;
-    setFieldText(name, o.record.firstName);
-    setFieldText(lastName, o.record.lastName);
-    o.record.birthDate = date;
-    return o;
+    Person subject;
+    setFieldText(name, subject.record.firstName);
+    setFieldText(lastName, subject.record.lastName);
+    subject.record.birthDate = date;
+    return subject;
 }
 
 // Stores `count` persons named P1, P2, … and gives back the file's bytes.
 QByteArray storeNumbered(int count)
 {
     for (int i = 1; i <= count; ++i) {
-        Person o = person(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i);
-        currentBook().savePerson(o);
+        Person subject = person(QStringLiteral("P%1").arg(i), QStringLiteral("Prijmeni"), 30000 + i);
+        currentBook().savePerson(subject);
     }
     return fileBytes(dataFileName);
 }
@@ -77,10 +77,10 @@ private slots:
         std::memset(field, 0x55, fieldLength);
         setFieldText(text, field);
         QCOMPARE(fieldText(field), back);
-        int nalezeno = 0;
+        int found = 0;
         for (int i = fieldLength - 1; i >= 0 && field[i] == 0; --i)
-            ++nalezeno;
-        QCOMPARE(nalezeno, nul);
+            ++found;
+        QCOMPARE(found, nul);
     }
 
     void textThatCannotBeStoredIsRefused()
@@ -92,12 +92,12 @@ private slots:
     void recordLayout()
     {
         WorkingDirectory folder;
-        Person o = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 29292);
-        setFieldText(QStringLiteral("Praha"), o.record.town);
-        o.record.remindBirthday = 1;
-        o.record.nameDayReminded = 1;
-        o.record.nameDay = 176; // 24.6.1900
-        currentBook().savePerson(o);
+        Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 29292);
+        setFieldText(QStringLiteral("Praha"), subject.record.town);
+        subject.record.remindBirthday = 1;
+        subject.record.nameDayReminded = 1;
+        subject.record.nameDay = 176; // 24.6.1900
+        currentBook().savePerson(subject);
         const QByteArray b = fileBytes(dataFileName);
         QCOMPARE(b.size(), 424);
         QCOMPARE(b.mid(0, 4), QByteArray("Jan\0", 4));
@@ -118,11 +118,11 @@ private slots:
         WorkingDirectory folder;
         const QByteArray b = storeNumbered(3);
         QCOMPARE(b.size(), 3 * 424);
-        Person o;
+        Person subject;
         for (int id = 1; id <= 3; ++id) {
-            currentBook().loadPerson(o, id);
-            QCOMPARE(o.record.id, id);
-            QCOMPARE(fieldText(o.record.firstName), QStringLiteral("P%1").arg(id));
+            currentBook().loadPerson(subject, id);
+            QCOMPARE(subject.record.id, id);
+            QCOMPARE(fieldText(subject.record.firstName), QStringLiteral("P%1").arg(id));
         }
     }
 
@@ -130,48 +130,48 @@ private slots:
     {
         WorkingDirectory folder;
         writeFileBytes(dataFileName, {});
-        Person o = person(QStringLiteral("Eva"), QStringLiteral("Malá"));
-        o.record.id = 7;
-        currentBook().savePerson(o);
-        QCOMPARE(o.record.id, 1);
+        Person subject = person(QStringLiteral("Eva"), QStringLiteral("Malá"));
+        subject.record.id = 7;
+        currentBook().savePerson(subject);
+        QCOMPARE(subject.record.id, 1);
         QCOMPARE(fileBytes(dataFileName).size(), 424);
     }
 
     void storedPersonIsOverwrittenInPlace()
     {
         WorkingDirectory folder;
-        const QByteArray pred = storeNumbered(3);
-        Person o;
-        currentBook().loadPerson(o, 2);
-        setFieldText(QStringLiteral("Zmena"), o.record.firstName);
-        currentBook().savePerson(o);
-        const QByteArray po = fileBytes(dataFileName);
-        QCOMPARE(po.size(), pred.size());
-        QCOMPARE(po.left(424), pred.left(424));
-        QCOMPARE(po.mid(848), pred.mid(848));
-        QCOMPARE(po.mid(424, 5), QByteArray("Zmena"));
+        const QByteArray before = storeNumbered(3);
+        Person subject;
+        currentBook().loadPerson(subject, 2);
+        setFieldText(QStringLiteral("Zmena"), subject.record.firstName);
+        currentBook().savePerson(subject);
+        const QByteArray after = fileBytes(dataFileName);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(424), before.left(424));
+        QCOMPARE(after.mid(848), before.mid(848));
+        QCOMPARE(after.mid(424, 5), QByteArray("Zmena"));
     }
 
     void unknownIdIsNotWritten()
     {
         WorkingDirectory folder;
-        const QByteArray pred = storeNumbered(2);
-        Person o = person(QStringLiteral("X"), QStringLiteral("Y"));
-        o.record.id = 9;
-        QVERIFY(!fileErrorMessage([&] { currentBook().savePerson(o); }).isEmpty());
-        QCOMPARE(fileBytes(dataFileName), pred);
+        const QByteArray before = storeNumbered(2);
+        Person subject = person(QStringLiteral("X"), QStringLiteral("Y"));
+        subject.record.id = 9;
+        QVERIFY(!fileErrorMessage([&] { currentBook().savePerson(subject); }).isEmpty());
+        QCOMPARE(fileBytes(dataFileName), before);
     }
 
     void missingIdLeavesLastRecordWithoutName()
     {
         WorkingDirectory folder;
         storeNumbered(3);
-        Person o;
-        currentBook().loadPerson(o, 42);
-        QVERIFY(fieldText(o.record.firstName).isEmpty());
-        QVERIFY(fieldText(o.record.lastName).isEmpty());
-        QCOMPARE(o.record.id, 3);
-        QCOMPARE(o.record.birthDate, 30003.0);
+        Person subject;
+        currentBook().loadPerson(subject, 42);
+        QVERIFY(fieldText(subject.record.firstName).isEmpty());
+        QVERIFY(fieldText(subject.record.lastName).isEmpty());
+        QCOMPARE(subject.record.id, 3);
+        QCOMPARE(subject.record.birthDate, 30003.0);
         QCOMPARE(currentBook().recordIndexOf(42), -1);
         QCOMPARE(currentBook().recordIndexOf(3), 2);
     }
@@ -221,10 +221,10 @@ private slots:
         storeNumbered(50);
         QList<int> calls;
         for (const int id : {1, 50}) {
-            Person o;
-            currentBook().loadPerson(o, id);
+            Person subject;
+            currentBook().loadPerson(subject, id);
             FailingFileSystem disk;
-            currentBook().savePerson(o);
+            currentBook().savePerson(subject);
             calls << disk.callCount();
         }
         QCOMPARE(calls.at(1), calls.at(0));
@@ -234,8 +234,8 @@ private slots:
     {
         WorkingDirectory folder;
         storeNumbered(3);
-        Person o;
-        currentBook().loadPerson(o, 3);
+        Person subject;
+        currentBook().loadPerson(subject, 3);
         // Another copy deletes person 1: its rewrite renames a new file into place.
         const QByteArray renumbered = [] {
             QByteArray b = fileBytes(dataFileName).mid(424);
@@ -247,20 +247,20 @@ private slots:
         }();
         writeFileBytes(QStringLiteral("other.tmp"), renumbered);
         QCOMPARE(std::rename("other.tmp", "database.dat"), 0);
-        setFieldText(QStringLiteral("Zmena"), o.record.firstName);
-        o.record.id = 2; // what the stale list would now call the person
-        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(o); }), FileError::changedMeanwhile().message());
+        setFieldText(QStringLiteral("Zmena"), subject.record.firstName);
+        subject.record.id = 2; // what the stale list would now call the person
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(subject); }), FileError::changedMeanwhile().message());
         QCOMPARE(fileBytes(dataFileName), renumbered);
         // Once the list has been read again, saving works.
         QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
-        currentBook().savePerson(o);
+        currentBook().savePerson(subject);
         QCOMPARE(fileBytes(dataFileName).mid(424, 5), QByteArray("Zmena"));
     }
 
     void secondWriterWaitsForTheFirst()
     {
         WorkingDirectory folder;
-        const QByteArray pred = storeNumbered(2);
+        const QByteArray before = storeNumbered(2);
         const auto held = diskFileSystem().lock(lockFileName);
         const auto wait = lockWait();
         setLockWait(std::chrono::milliseconds(0));
@@ -268,7 +268,7 @@ private slots:
         const QString text = fileErrorMessage([&] { currentBook().savePerson(newPerson); });
         setLockWait(wait);
         QCOMPARE(text, FileError::busy().message());
-        QCOMPARE(fileBytes(dataFileName), pred);
+        QCOMPARE(fileBytes(dataFileName), before);
         QCOMPARE(currentBook().readAllRecords().size(), size_t(2)); // reading needs no lock
     }
 
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QList<int>, ids);
         WorkingDirectory folder;
         const std::vector<Record> records = readAllRecordsOf(3);
-        const QByteArray pred = fileBytes(dataFileName);
+        const QByteArray before = fileBytes(dataFileName);
         std::vector<Record> changed;
         for (const int id : ids) {
             Record r = id >= 1 && id <= 3 ? records.at(size_t(id - 1)) : Record{};
@@ -328,26 +328,26 @@ private slots:
             changed.push_back(r);
         }
         QVERIFY(!fileErrorMessage([&] { (void)currentBook().saveStoredRecords(changed); }).isEmpty());
-        QCOMPARE(fileBytes(dataFileName), pred);
+        QCOMPARE(fileBytes(dataFileName), before);
     }
 
     void failedAppendLeavesTheFileAsItWas()
     {
         WorkingDirectory folder;
-        const QByteArray pred = storeNumbered(2);
+        const QByteArray before = storeNumbered(2);
         FailingFileSystem disk;
         disk.failAtWrite(1);
         Person newPerson = person(QStringLiteral("Nový"), QString());
         QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(newPerson); }), QStringLiteral("Disk full"));
-        QCOMPARE(fileBytes(dataFileName), pred);
+        QCOMPARE(fileBytes(dataFileName), before);
     }
 
     void missingFileIsReported()
     {
         WorkingDirectory folder;
-        Person o;
+        Person subject;
         QVERIFY(!currentBook().dataFileExists());
-        QCOMPARE(fileErrorMessage([&] { currentBook().loadPerson(o, 1); }), QStringLiteral("File not found"));
+        QCOMPARE(fileErrorMessage([&] { currentBook().loadPerson(subject, 1); }), QStringLiteral("File not found"));
         QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("File not found"));
     }
 

@@ -37,7 +37,7 @@ private slots:
     void reading_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<Settings>("cekane");
+        QTest::addColumn<Settings>("expected");
         QTest::newRow("all changed") << QByteArray::fromHex("010a02010001")
                                      << Settings{false, 10, 2, true, false, true};
         QTest::newRow("byte 0 = 7 sorts from the youngest") << QByteArray::fromHex("070505000100")
@@ -53,10 +53,10 @@ private slots:
     void reading()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(Settings, cekane);
+        QFETCH(Settings, expected);
         WorkingDirectory folder;
         writeFileBytes(QStringLiteral("rodokal.kfg"), bytes);
-        QCOMPARE(currentBook().loadSettings(), cekane);
+        QCOMPARE(currentBook().loadSettings(), expected);
     }
 
     void roundTrip()

@@ -23,21 +23,21 @@ double testDate(const QString& text)
 
 Record makeRecord(const PersonSpec& p, std::int32_t id)
 {
-    Record z;
-    setFieldText(p.firstName, z.firstName);
-    setFieldText(p.lastName, z.lastName);
-    setFieldText(p.street, z.street);
-    setFieldText(p.town, z.town);
-    setFieldText(p.postCode, z.postCode);
-    setFieldText(p.phone, z.phone);
-    setFieldText(p.mobile, z.mobile);
-    setFieldText(p.email, z.email);
-    z.birthDate = testDate(p.birthDate);
-    z.nameDay = testDate(p.nameDay);
-    z.id = id;
-    z.remindBirthday = p.remindBirthday ? 1 : 0;
-    z.remindNameDay = p.remindNameDay ? 1 : 0;
-    return z;
+    Record record;
+    setFieldText(p.firstName, record.firstName);
+    setFieldText(p.lastName, record.lastName);
+    setFieldText(p.street, record.street);
+    setFieldText(p.town, record.town);
+    setFieldText(p.postCode, record.postCode);
+    setFieldText(p.phone, record.phone);
+    setFieldText(p.mobile, record.mobile);
+    setFieldText(p.email, record.email);
+    record.birthDate = testDate(p.birthDate);
+    record.nameDay = testDate(p.nameDay);
+    record.id = id;
+    record.remindBirthday = p.remindBirthday ? 1 : 0;
+    record.remindNameDay = p.remindNameDay ? 1 : 0;
+    return record;
 }
 
 void writePersons(const std::vector<PersonSpec>& persons)
@@ -45,8 +45,8 @@ void writePersons(const std::vector<PersonSpec>& persons)
     QByteArray contents;
     std::int32_t id = 0;
     for (const PersonSpec& p : persons) {
-        const Record z = makeRecord(p, ++id);
-        contents.append(reinterpret_cast<const char*>(&z), sizeof z);
+        const Record record = makeRecord(p, ++id);
+        contents.append(reinterpret_cast<const char*>(&record), sizeof record);
     }
     writeFileBytes(dataFileName, contents);
 }

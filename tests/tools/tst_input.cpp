@@ -28,7 +28,7 @@ void TestInput::isValidInput_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("plati");
+    QTest::addColumn<bool>("valid");
 
     const QString workingDateCaption = workingDatePrompt;
     QTest::newRow("working date: empty") << workingDateCaption << "" << true;
@@ -65,8 +65,8 @@ void TestInput::isValidInput()
 {
     QFETCH(QString, title);
     QFETCH(QString, text);
-    QFETCH(bool, plati);
-    QCOMPARE(::isValidInput(title, text), plati);
+    QFETCH(bool, valid);
+    QCOMPARE(::isValidInput(title, text), valid);
 }
 
 void TestInput::newWorkingDate_data()

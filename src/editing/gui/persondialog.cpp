@@ -121,20 +121,20 @@ void PersonDialog::prepare(const QString& title, const PersonDetails& details, d
 
 PersonDetails PersonDialog::details() const
 {
-    PersonDetails u;
-    u.firstName = m_firstNameEdit->text();
-    u.lastName = m_lastNameEdit->text();
-    u.birthDate = m_birthDateEdit->text();
-    u.nameDay = m_nameDayEdit->text();
-    u.street = m_streetEdit->text();
-    u.town = m_townEdit->text();
-    u.postCode = m_postCodeEdit->text();
-    u.phone = m_phoneEdit->text();
-    u.mobile = m_mobileEdit->text();
-    u.email = m_emailEdit->text();
-    u.remindBirthday = m_remindBirthdayCheck->isChecked();
-    u.remindNameDay = m_remindNameDayCheck->isChecked();
-    return u;
+    PersonDetails typed;
+    typed.firstName = m_firstNameEdit->text();
+    typed.lastName = m_lastNameEdit->text();
+    typed.birthDate = m_birthDateEdit->text();
+    typed.nameDay = m_nameDayEdit->text();
+    typed.street = m_streetEdit->text();
+    typed.town = m_townEdit->text();
+    typed.postCode = m_postCodeEdit->text();
+    typed.phone = m_phoneEdit->text();
+    typed.mobile = m_mobileEdit->text();
+    typed.email = m_emailEdit->text();
+    typed.remindBirthday = m_remindBirthdayCheck->isChecked();
+    typed.remindNameDay = m_remindNameDayCheck->isChecked();
+    return typed;
 }
 
 QLineEdit* PersonDialog::fieldEdit(PersonField field) const

@@ -301,50 +301,50 @@ void FilterDialog::prepare(const FilterCriteria& criteria)
 
 FilterCriteria FilterDialog::criteria() const
 {
-    FilterCriteria k;
-    k.sex = static_cast<SexChoice>(std::max(0, m_sexGroup->entry()));
-    k.ageComparison = static_cast<Comparison>(std::max(0, m_ageGroup->entry()));
-    k.years = value(m_yearsSpin);
-    k.months = value(m_monthsSpin);
-    k.days = value(m_daysSpin);
-    k.totalDaysComparison = static_cast<Comparison>(std::max(0, m_totalDaysGroup->entry()));
-    k.totalDays = value(m_totalDaysSpin);
-    k.leapYearsComparison = static_cast<Comparison>(std::max(0, m_leapYearsGroup->entry()));
-    k.leapYears = value(m_leapYearsSpin);
-    k.birthDateComparison = static_cast<Comparison>(std::max(0, m_birthDateGroup->entry()));
-    k.birthDateDay = value(m_birthDateDaySpin);
-    k.birthDateMonth = value(m_birthDateMonthSpin);
-    k.birthDateYear = value(m_birthDateYearSpin);
-    k.weekday = m_weekdayCombo->currentIndex();
-    k.zodiacSign = m_zodiacCombo->currentIndex();
-    k.searchedName = m_nameEdit->text();
-    k.address = m_addressEdit->text();
-    k.birthdayReminder = static_cast<ReminderChoice>(std::max(0, m_birthdayReminderGroup->entry()));
-    k.nameDayReminder = static_cast<ReminderChoice>(std::max(0, m_nameDayReminderGroup->entry()));
-    return k;
+    FilterCriteria chosen;
+    chosen.sex = static_cast<SexChoice>(std::max(0, m_sexGroup->entry()));
+    chosen.ageComparison = static_cast<Comparison>(std::max(0, m_ageGroup->entry()));
+    chosen.years = value(m_yearsSpin);
+    chosen.months = value(m_monthsSpin);
+    chosen.days = value(m_daysSpin);
+    chosen.totalDaysComparison = static_cast<Comparison>(std::max(0, m_totalDaysGroup->entry()));
+    chosen.totalDays = value(m_totalDaysSpin);
+    chosen.leapYearsComparison = static_cast<Comparison>(std::max(0, m_leapYearsGroup->entry()));
+    chosen.leapYears = value(m_leapYearsSpin);
+    chosen.birthDateComparison = static_cast<Comparison>(std::max(0, m_birthDateGroup->entry()));
+    chosen.birthDateDay = value(m_birthDateDaySpin);
+    chosen.birthDateMonth = value(m_birthDateMonthSpin);
+    chosen.birthDateYear = value(m_birthDateYearSpin);
+    chosen.weekday = m_weekdayCombo->currentIndex();
+    chosen.zodiacSign = m_zodiacCombo->currentIndex();
+    chosen.searchedName = m_nameEdit->text();
+    chosen.address = m_addressEdit->text();
+    chosen.birthdayReminder = static_cast<ReminderChoice>(std::max(0, m_birthdayReminderGroup->entry()));
+    chosen.nameDayReminder = static_cast<ReminderChoice>(std::max(0, m_nameDayReminderGroup->entry()));
+    return chosen;
 }
 
-void FilterDialog::setCriteria(const FilterCriteria& k)
+void FilterDialog::setCriteria(const FilterCriteria& criteria)
 {
-    m_sexGroup->setEntry(static_cast<int>(k.sex));
-    m_ageGroup->setEntry(static_cast<int>(k.ageComparison));
-    m_yearsSpin->setValue(k.years);
-    m_monthsSpin->setValue(k.months);
-    m_daysSpin->setValue(k.days);
-    m_totalDaysGroup->setEntry(static_cast<int>(k.totalDaysComparison));
-    m_totalDaysSpin->setValue(k.totalDays);
-    m_leapYearsGroup->setEntry(static_cast<int>(k.leapYearsComparison));
-    m_leapYearsSpin->setValue(k.leapYears);
-    m_birthDateGroup->setEntry(static_cast<int>(k.birthDateComparison));
-    m_birthDateDaySpin->setValue(k.birthDateDay);
-    m_birthDateMonthSpin->setValue(k.birthDateMonth);
-    m_birthDateYearSpin->setValue(k.birthDateYear);
-    m_weekdayCombo->setCurrentIndex(k.weekday);
-    m_zodiacCombo->setCurrentIndex(k.zodiacSign);
-    m_nameEdit->setText(k.searchedName);
-    m_addressEdit->setText(k.address);
-    m_birthdayReminderGroup->setEntry(static_cast<int>(k.birthdayReminder));
-    m_nameDayReminderGroup->setEntry(static_cast<int>(k.nameDayReminder));
+    m_sexGroup->setEntry(static_cast<int>(criteria.sex));
+    m_ageGroup->setEntry(static_cast<int>(criteria.ageComparison));
+    m_yearsSpin->setValue(criteria.years);
+    m_monthsSpin->setValue(criteria.months);
+    m_daysSpin->setValue(criteria.days);
+    m_totalDaysGroup->setEntry(static_cast<int>(criteria.totalDaysComparison));
+    m_totalDaysSpin->setValue(criteria.totalDays);
+    m_leapYearsGroup->setEntry(static_cast<int>(criteria.leapYearsComparison));
+    m_leapYearsSpin->setValue(criteria.leapYears);
+    m_birthDateGroup->setEntry(static_cast<int>(criteria.birthDateComparison));
+    m_birthDateDaySpin->setValue(criteria.birthDateDay);
+    m_birthDateMonthSpin->setValue(criteria.birthDateMonth);
+    m_birthDateYearSpin->setValue(criteria.birthDateYear);
+    m_weekdayCombo->setCurrentIndex(criteria.weekday);
+    m_zodiacCombo->setCurrentIndex(criteria.zodiacSign);
+    m_nameEdit->setText(criteria.searchedName);
+    m_addressEdit->setText(criteria.address);
+    m_birthdayReminderGroup->setEntry(static_cast<int>(criteria.birthdayReminder));
+    m_nameDayReminderGroup->setEntry(static_cast<int>(criteria.nameDayReminder));
     updateAgeFields();
     updateTotalDaysFields();
     updateLeapYearFields();

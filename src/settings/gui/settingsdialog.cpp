@@ -18,10 +18,10 @@ namespace {
 // a number outside the range its nearest bound.
 class DayCountSpinBox : public QSpinBox {
 public:
-    DayCountSpinBox(int from, int po, QWidget* parent)
+    DayCountSpinBox(int from, int to, QWidget* parent)
         : QSpinBox(parent)
     {
-        setRange(from, po);
+        setRange(from, to);
         setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     }
 

@@ -57,6 +57,17 @@ QAction* MainWindowFixture::action(const char* objectName) const
     return control<QAction>(*m_window, objectName);
 }
 
+bool MainWindowFixture::trigger(const char* objectName) const
+{
+    QAction* const item = action(objectName);
+    if (!item->isEnabled()) {
+        qWarning("The menu item %s is disabled: the user could not choose it", objectName);
+        return false;
+    }
+    item->trigger();
+    return true;
+}
+
 QLineEdit* MainWindowFixture::field(const char* objectName) const
 {
     return control<QLineEdit>(*m_window, objectName);

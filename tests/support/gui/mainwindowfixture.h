@@ -51,6 +51,10 @@ public:
     // A menu item and a detail field by their object names, as the user
     // and a screen reader know them; a missing one ends the test run.
     [[nodiscard]] QAction* action(const char* objectName) const;
+    // Chooses a menu item only as the user could: a disabled one is left
+    // untouched, logged, and reported as false, so that a test cannot reach
+    // a command the menu would not give it.
+    [[nodiscard]] bool trigger(const char* objectName) const;
     [[nodiscard]] QLineEdit* field(const char* objectName) const;
     [[nodiscard]] QListView* list() const;
     [[nodiscard]] const Record& currentRecord() { return session().currentPerson().record; }
