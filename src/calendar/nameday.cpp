@@ -12,9 +12,9 @@ constexpr int linesPerMonth = 31;
 constexpr int calendarLineCount = 12 * linesPerMonth;
 constexpr char endOfFileMark = 26; // Ctrl-Z
 
-QByteArray readCalendarFile()
+QByteArray readCalendarFile(const QString& folder)
 {
-    auto file = fileSystem().open(nameDayFileName, OpenMode::ReadOnly);
+    auto file = fileSystem().open(folder + u'/' + nameDayFileName, OpenMode::ReadOnly);
     QByteArray contents(file->size(), Qt::Uninitialized);
     file->read(0, contents.data(), contents.size());
     file->close();
@@ -65,11 +65,11 @@ QString foldedText(QStringView text)
     return folded(text);
 }
 
-std::optional<QStringList> readNameDays()
+std::optional<QStringList> readNameDays(const QString& folder)
 {
     QByteArray contents;
     try {
-        contents = readCalendarFile();
+        contents = readCalendarFile(folder);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -79,9 +79,9 @@ std::optional<QStringList> readNameDays()
     return splitLines(fromCp1250(contents));
 }
 
-DayNames nameDayOf(double date)
+DayNames nameDayOf(const QString& folder, double date)
 {
-    const std::optional<QStringList> lines = readNameDays();
+    const std::optional<QStringList> lines = readNameDays(folder);
     if (!lines)
         return { DayNames::Kind::NoCalendar, {} };
     const DateParts d = splitDate(date);
@@ -107,9 +107,9 @@ std::vector<DayWithName> daysWithName(const QStringList& lines, QStringView name
     return days;
 }
 
-std::optional<QStringList> nameDaysOfName(const QString& name)
+std::optional<QStringList> nameDaysOfName(const QString& folder, const QString& name)
 {
-    const std::optional<QStringList> lines = readNameDays();
+    const std::optional<QStringList> lines = readNameDays(folder);
     if (!lines)
         return std::nullopt;
     QStringList found;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-// The name-day calendar svatky.txt in the current directory: 372 lines of
+// The name-day calendar svatky.txt of a data folder: 372 lines of
 // Windows-1250 text, 31 per month; line (m-1)*31+d belongs to day d of month m.
 
 inline const QString nameDayFileName = QStringLiteral("svatky.txt");
@@ -17,7 +17,8 @@ inline const QString nameDayFileMissingText = QStringLiteral("Nemohu najít dato
 
 // The lines of the file, decoded, without line ends (CR LF, also a bare CR or
 // LF); a Ctrl-Z ends the file. nullopt when the file cannot be read.
-[[nodiscard]] std::optional<QStringList> readNameDays();
+// `folder` is the data folder that holds svatky.txt.
+[[nodiscard]] std::optional<QStringList> readNameDays(const QString& folder);
 
 // What the calendar says of one day. Every name in the calendar is one
 // word; an entry of several words names a holiday that stands in the place
@@ -36,12 +37,12 @@ struct DayNames {
 
 // The calendar's entry for the day and month of `date`. A missing calendar
 // is told also on 29 February, so that it is not hidden.
-[[nodiscard]] DayNames nameDayOf(double date);
+[[nodiscard]] DayNames nameDayOf(const QString& folder, double date);
 
 // One line per day (in calendar order) on which `name` has its name day:
 // «24. června Jan». The name is found forgivingly (see NameMatch). Lines
 // after the 372nd are not looked at. nullopt when the file is missing.
-[[nodiscard]] std::optional<QStringList> nameDaysOfName(const QString& name);
+[[nodiscard]] std::optional<QStringList> nameDaysOfName(const QString& folder, const QString& name);
 
 // A day of the calendar's layout whose line holds a name. The layout gives
 // every month 31 days, so the day may not exist in a given year.

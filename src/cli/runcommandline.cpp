@@ -20,8 +20,8 @@ namespace {
 using Command = CommandLine::Command;
 
 // A command's file names count from the directory the program was started
-// in, not from the data folder it then enters.
-QString absolutePath(const QString& path)
+// in, not from the data folder, and are named whole in its messages.
+QString fromStartingDirectory(const QString& path)
 {
     return path == u"-" ? path : QFileInfo(path).absoluteFilePath();
 }
@@ -97,8 +97,8 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
 
     QStringList inputFiles;
     for (const QString& file : commandLine.inputFiles)
-        inputFiles.append(absolutePath(file));
-    const QString output = absolutePath(commandLine.output);
+        inputFiles.append(fromStartingDirectory(file));
+    const QString output = fromStartingDirectory(commandLine.output);
     QString folder;
     try {
         folder = startDataFolder(commandLine.folder, applicationDir());

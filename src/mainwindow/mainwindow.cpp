@@ -530,7 +530,7 @@ void MainWindow::followFocusedEntry()
         return;
     list.selectRow(row);
     if (list.isMarked(row) && d->session->settings().soundForSelected)
-        playSound(soundForSelected);
+        playSound(d->book->filePath(soundForSelected));
 }
 
 void MainWindow::showSearchResult()

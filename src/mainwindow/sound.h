@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// Plays a wave file of the current directory to its end before it returns;
+// Plays a wave file to its end before it returns;
 // user input waits meanwhile. Silent and immediate when the file is missing,
 // cannot be played or there is no audio output.
 void playSound(const QString& file);

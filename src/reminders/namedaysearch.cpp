@@ -25,9 +25,9 @@ QStringList wordsOfName(const QString& name)
     return words;
 }
 
-std::optional<NameDaySearchResult> findNameDays(const QString& name)
+std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QString& name)
 {
-    const std::optional<QStringList> lines = readNameDays();
+    const std::optional<QStringList> lines = readNameDays(folder);
     if (!lines)
         return std::nullopt;
     NameDaySearchResult result;

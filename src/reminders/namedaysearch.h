@@ -29,7 +29,7 @@ struct NameDaySearchResult {
 // aside, so «sarka» finds «Šárka» but «hana» not «Johana». Matches on lines
 // of days that 1900 does not have (29 February, 31 April, …) and beyond the
 // 372nd line are passed over. nullopt when svatky.txt cannot be read.
-[[nodiscard]] std::optional<NameDaySearchResult> findNameDays(const QString& name);
+[[nodiscard]] std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QString& name);
 
 // «24. prosince»: how the choice of dates shows one.
 [[nodiscard]] QString foundDateText(double date);

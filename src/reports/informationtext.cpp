@@ -78,9 +78,9 @@ QString birthdaysOnBirthWeekday(const Person& person, double today)
         + QStringLiteral(" narozeniny ") + howOften + QStringLiteral("naposledy ") + when;
 }
 
-QString nameDay(double birthDate)
+QString nameDay(const QString& folder, double birthDate)
 {
-    return nameDaySentence(QStringLiteral("V den tvých narozenin"), nameDayOf(birthDate));
+    return nameDaySentence(QStringLiteral("V den tvých narozenin"), nameDayOf(folder, birthDate));
 }
 
 QString zodiacSignText(double birthDate)
@@ -111,7 +111,7 @@ QStringList beforeBirth(double birthDate, double today)
 
 } // namespace
 
-std::optional<Answer> informationText(Person& person, double workingDate, const QString& name)
+std::optional<Answer> informationText(const QString& folder, Person& person, double workingDate, const QString& name)
 {
     const double birthDate = person.record.birthDate;
     if (wholeDays(birthDate) == 0)
@@ -134,7 +134,7 @@ std::optional<Answer> informationText(Person& person, double workingDate, const 
                 + QStringLiteral(" jsi se ") + onWeekday(QStringLiteral("v"), birthDate) + u'.';
         answer.lines << birthdaysOnBirthWeekday(person, workingDate);
     }
-    answer.lines << nameDay(birthDate);
+    answer.lines << nameDay(folder, birthDate);
     answer.lines << zodiacSignText(birthDate);
     return answer;
 }

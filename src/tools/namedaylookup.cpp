@@ -13,10 +13,10 @@ QString calendarMissing(const QString& question)
     return QStringLiteral("Nemohu najít datový soubor se jmény, a proto nevím, ") + question + u'.';
 }
 
-Answer nameDaysByName(const QString& name)
+Answer nameDaysByName(const QString& folder, const QString& name)
 {
     Answer answer;
-    const auto lines = ::nameDaysOfName(name);
+    const auto lines = ::nameDaysOfName(folder, name);
     if (!lines) {
         answer.messages << calendarMissing(QStringLiteral("kdy má %1 svátek").arg(name));
         return answer;
@@ -30,11 +30,11 @@ Answer nameDaysByName(const QString& name)
     return answer;
 }
 
-Answer nameDaysByDate(double date)
+Answer nameDaysByDate(const QString& folder, double date)
 {
     const DateParts c = splitDate(date);
     const QString day = dayAndMonth(c.day, c.month);
-    const DayNames names = ::nameDayOf(date);
+    const DayNames names = ::nameDayOf(folder, date);
     Answer answer;
     if (names.kind == DayNames::Kind::NoCalendar) {
         answer.messages << nameDaySentence(day, names);
@@ -74,15 +74,15 @@ QString withPeriod(const QString& text)
     return text.endsWith(u'.') ? text : text + u'.';
 }
 
-Answer lookUpNameDay(const QString& text, double workingDate)
+Answer lookUpNameDay(const QString& folder, const QString& text, double workingDate)
 {
     if (!text.isEmpty() && !startsWithDigit(text))
-        return nameDaysByName(text);
+        return nameDaysByName(folder, text);
     if (text.isEmpty())
-        return nameDaysByDate(workingDate);
+        return nameDaysByDate(folder, workingDate);
     // Only the day and the month count, so «24.12.» asks for 24 December.
     const auto date = parseLookupDate(text);
     if (!date)
         return { { QStringLiteral("Chybně zadané datum.") }, {}, {} };
-    return nameDaysByDate(*date);
+    return nameDaysByDate(folder, *date);
 }

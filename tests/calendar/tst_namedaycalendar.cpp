@@ -99,6 +99,7 @@ private slots:
     void nameDayOf();
     void shortFile();
     void missingFile();
+    void calendarOfTheDataFolder();
     void unreadableFile_data();
     void unreadableFile();
 
@@ -110,6 +111,20 @@ private slots:
     void nameAmongEntries();
     void deliveredEntriesStayApart();
 };
+
+// The calendar is the data folder's, wherever the program was started.
+void TestNameDayCalendar::calendarOfTheDataFolder()
+{
+    const WorkingDirectory start;
+    QVERIFY(QDir().mkdir(QStringLiteral("data")));
+    QVERIFY(QFile::copy(QStringLiteral(RODOKAL_DATA_DIR "/svatky.txt"), QStringLiteral("data/svatky.txt")));
+    const QString data = QDir(start.path()).filePath(QStringLiteral("data"));
+    const double christmasEve = makeDate(2026, 12, 24);
+    QCOMPARE(::nameDayOf(data, christmasEve).text, QStringLiteral("Adam, Eva"));
+    QCOMPARE(::nameDayOf(start.path(), christmasEve).kind, DayNames::Kind::NoCalendar);
+    QVERIFY(::nameDaysOfName(data, QStringLiteral("Eva")).has_value());
+    QVERIFY(!::readNameDays(start.path()).has_value());
+}
 
 void TestNameDayCalendar::deliveredFile()
 {
@@ -126,7 +141,7 @@ void TestNameDayCalendar::deliveredFile()
     QVERIFY(!withoutLineEnds.contains('\n'));
     QVERIFY(!withoutLineEnds.contains(char(26)));
 
-    const std::optional<QStringList> lines = ::readNameDays();
+    const std::optional<QStringList> lines = ::readNameDays(QDir::currentPath());
     QVERIFY(lines);
     QCOMPARE(lines->size(), calendarLineCount);
     for (int i = 0; i < calendarLineCount; ++i) {
@@ -167,7 +182,7 @@ void TestNameDayCalendar::deliveredNameDayOf()
     QFETCH(QString, names);
     const WorkingDirectory folder;
     folder.addDataFile(nameDayFileName);
-    const DayNames result = ::nameDayOf(day);
+    const DayNames result = ::nameDayOf(QDir::currentPath(), day);
     QCOMPARE(result.kind, kind);
     QCOMPARE(result.text, names);
 }
@@ -199,7 +214,7 @@ void TestNameDayCalendar::deliveredNameDaysOfName()
     QFETCH(QStringList, days);
     const WorkingDirectory folder;
     folder.addDataFile(nameDayFileName);
-    QCOMPARE(::nameDaysOfName(name), std::optional<QStringList>(days));
+    QCOMPARE(::nameDaysOfName(QDir::currentPath(), name), std::optional<QStringList>(days));
 }
 
 void TestNameDayCalendar::readNameDays_data()
@@ -229,7 +244,7 @@ void TestNameDayCalendar::readNameDays()
     QFETCH(QStringList, lines);
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, contents);
-    QCOMPARE(::readNameDays(), std::optional<QStringList>(lines));
+    QCOMPARE(::readNameDays(QDir::currentPath()), std::optional<QStringList>(lines));
 }
 
 void TestNameDayCalendar::nameDayOf_data()
@@ -256,36 +271,36 @@ void TestNameDayCalendar::nameDayOf()
     QFETCH(QString, line);
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar());
-    const DayNames result = ::nameDayOf(day);
+    const DayNames result = ::nameDayOf(QDir::currentPath(), day);
     QCOMPARE(result.kind, Kind::Names);
     QCOMPARE(result.text, line);
 
     // 29 February has no names, whatever its line holds.
-    QCOMPARE(::nameDayOf(date(2024, 2, 29)).kind, Kind::LeapDay);
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2024, 2, 29)).kind, Kind::LeapDay);
 }
 
 void TestNameDayCalendar::shortFile()
 {
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar(40));
-    QCOMPARE(::nameDayOf(date(2023, 2, 9)).text, QStringLiteral("r40"));
-    QCOMPARE(::nameDayOf(date(2023, 2, 10)).kind, Kind::Nobody);
-    QCOMPARE(::nameDayOf(date(2023, 12, 31)).kind, Kind::Nobody);
-    QCOMPARE(::nameDaysOfName(QStringLiteral("r40")), std::optional<QStringList>(QStringList{"9. února r40"}));
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2023, 2, 9)).text, QStringLiteral("r40"));
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2023, 2, 10)).kind, Kind::Nobody);
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2023, 12, 31)).kind, Kind::Nobody);
+    QCOMPARE(::nameDaysOfName(QDir::currentPath(), QStringLiteral("r40")), std::optional<QStringList>(QStringList{"9. února r40"}));
 
     writeFileBytes(nameDayFileName, QByteArray());
-    QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::Nobody);
-    QCOMPARE(::nameDaysOfName(QStringLiteral("Jan")), std::optional<QStringList>(QStringList{}));
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2023, 1, 1)).kind, Kind::Nobody);
+    QCOMPARE(::nameDaysOfName(QDir::currentPath(), QStringLiteral("Jan")), std::optional<QStringList>(QStringList{}));
 }
 
 void TestNameDayCalendar::missingFile()
 {
     const WorkingDirectory folder;
-    QVERIFY(!::readNameDays());
-    QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::NoCalendar);
+    QVERIFY(!::readNameDays(QDir::currentPath()));
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2023, 1, 1)).kind, Kind::NoCalendar);
     // A missing calendar is reported even on 29 February, not hidden behind its sentence.
-    QCOMPARE(::nameDayOf(date(2024, 2, 29)).kind, Kind::NoCalendar);
-    QVERIFY(!::nameDaysOfName(QStringLiteral("Jan")));
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2024, 2, 29)).kind, Kind::NoCalendar);
+    QVERIFY(!::nameDaysOfName(QDir::currentPath(), QStringLiteral("Jan")));
 }
 
 void TestNameDayCalendar::unreadableFile_data()
@@ -301,9 +316,9 @@ void TestNameDayCalendar::unreadableFile()
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar());
     const UnreadableFileSystem disk(failOpen);
-    QVERIFY(!::readNameDays());
-    QCOMPARE(::nameDayOf(date(2023, 1, 1)).kind, Kind::NoCalendar);
-    QVERIFY(!::nameDaysOfName(QStringLiteral("r1")));
+    QVERIFY(!::readNameDays(QDir::currentPath()));
+    QCOMPARE(::nameDayOf(QDir::currentPath(), date(2023, 1, 1)).kind, Kind::NoCalendar);
+    QVERIFY(!::nameDaysOfName(QDir::currentPath(), QStringLiteral("r1")));
 }
 
 void TestNameDayCalendar::nameDaysOfName_data()
@@ -339,7 +354,7 @@ void TestNameDayCalendar::nameDaysOfName()
     });
     contents += "Nav\xed" "c\r\n";
     writeFileBytes(nameDayFileName, contents);
-    QCOMPARE(::nameDaysOfName(name), std::optional<QStringList>(days));
+    QCOMPARE(::nameDaysOfName(QDir::currentPath(), name), std::optional<QStringList>(days));
 }
 
 void TestNameDayCalendar::nameInLine_data()
@@ -419,7 +434,7 @@ void TestNameDayCalendar::deliveredEntriesStayApart()
     // own days and no other entry's: case and diacritics make no two equal.
     const WorkingDirectory folder;
     folder.addDataFile(nameDayFileName);
-    const std::optional<QStringList> lines = ::readNameDays();
+    const std::optional<QStringList> lines = ::readNameDays(QDir::currentPath());
     QVERIFY(lines);
     for (const QString& line : *lines) {
         for (const QString& entry : line.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {

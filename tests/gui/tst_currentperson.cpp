@@ -192,7 +192,9 @@ private slots:
         if (!sound)
             writeFileBytes(settingsFileName, settingsToBytes({ .soundForSelected = false }));
         QVERIFY(window.start());
-        const QStringList expectedSounds = sound ? QStringList { soundForSelected } : QStringList {};
+        // The sound of the data folder, wherever the program was started.
+        const QStringList expectedSounds
+            = sound ? QStringList { window.book().filePath(soundForSelected) } : QStringList {};
 
         window.click(2);
         QCOMPARE(window.marked(), QList<int> { 2 });

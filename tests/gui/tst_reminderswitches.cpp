@@ -262,7 +262,7 @@ void TestReminderSwitches::personCommandStep()
     writeFirstPerson(person("Jan", "Malý", "17.12.1983"), false, true);
     const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
-    NameDayChooser chooser(&w.window());
+    NameDayChooser chooser(QDir::currentPath(), &w.window());
     QCOMPARE(chooser.choose(QStringLiteral("Jan")), std::optional<double>(testDate("24.6.")));
     QCOMPARE(fileBytes(dataFileName), before);
     {

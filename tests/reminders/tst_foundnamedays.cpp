@@ -98,7 +98,7 @@ void TestFoundNameDays::findNameDays()
 
     const WorkingDirectory folder;
     folder.addDataFile(QStringLiteral("svatky.txt"));
-    const auto result = ::findNameDays(name);
+    const auto result = ::findNameDays(QDir::currentPath(), name);
     QVERIFY(result);
     QCOMPARE(dateTexts(*result), data);
     QStringList foundLines;
@@ -112,7 +112,7 @@ void TestFoundNameDays::nameDayDateInYear1900()
 {
     const WorkingDirectory folder;
     folder.addDataFile(QStringLiteral("svatky.txt"));
-    const auto result = ::findNameDays(QStringLiteral("Jan"));
+    const auto result = ::findNameDays(QDir::currentPath(), QStringLiteral("Jan"));
     QVERIFY(result && result->foundDates.size() == 1);
     QCOMPARE(result->foundDates[0].date, fromQDate(QDate(1900, 6, 24)));
 }
@@ -120,7 +120,7 @@ void TestFoundNameDays::nameDayDateInYear1900()
 void TestFoundNameDays::withoutCalendar()
 {
     const WorkingDirectory folder;
-    QVERIFY(!::findNameDays(QStringLiteral("Jan")));
+    QVERIFY(!::findNameDays(QDir::currentPath(), QStringLiteral("Jan")));
 }
 
 void TestFoundNameDays::skipsDaysMissingIn1900()
@@ -128,7 +128,7 @@ void TestFoundNameDays::skipsDaysMissingIn1900()
     const WorkingDirectory folder;
     // 1.1., 29.2., 31.2., 31.4., 31.12. and a line beyond the calendar.
     writeCalendarFile(QStringLiteral("Zora"), { 1, 60, 62, 124, 372, 373 }, 373);
-    const auto result = ::findNameDays(QStringLiteral("Zora"));
+    const auto result = ::findNameDays(QDir::currentPath(), QStringLiteral("Zora"));
     QVERIFY(result);
     QCOMPARE(dateTexts(*result), (QStringList { "1. ledna", "31. prosince" }));
     QCOMPARE(result->foundDates[1].date, fromQDate(QDate(1900, 12, 31)));
@@ -141,7 +141,7 @@ void TestFoundNameDays::noLimitOnDateCount()
     for (int day = 1; day <= 31; ++day)
         january << day;
     writeCalendarFile(QStringLiteral("Zora"), january);
-    const auto result = ::findNameDays(QStringLiteral("Zora Zora"));
+    const auto result = ::findNameDays(QDir::currentPath(), QStringLiteral("Zora Zora"));
     QVERIFY(result);
     QCOMPARE(result->foundDates.size(), size_t(62));
     QCOMPARE(foundDateText(result->foundDates[30].date), QStringLiteral("31. ledna"));

@@ -207,7 +207,7 @@ void TestInformationText::lines()
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
 
     Person subject = person(name, QStringLiteral("Novák"), birthDate);
-    const auto result = informationText(subject, today, QStringLiteral("Novák ") + name);
+    const auto result = informationText(QDir::currentPath(), subject, today, QStringLiteral("Novák ") + name);
     QVERIFY(result);
     QCOMPARE(result->lines, expected);
     QVERIFY(result->messages.isEmpty());
@@ -217,7 +217,7 @@ void TestInformationText::titleAndComputedFields()
 {
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
     Person subject = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
-    const auto result = informationText(subject, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
+    const auto result = informationText(QDir::currentPath(), subject, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
     QVERIFY(result);
     QCOMPARE(result->title, QStringLiteral("Jana Nováková (5.3.2001)"));
     // The person keeps the sex and the age the text was built from.
@@ -230,7 +230,7 @@ void TestInformationText::titleAndComputedFields()
 void TestInformationText::withoutBirthDate()
 {
     Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
-    QVERIFY(!informationText(subject, d(14, 12, 2026), QStringLiteral("Novák Jan")));
+    QVERIFY(!informationText(QDir::currentPath(), subject, d(14, 12, 2026), QStringLiteral("Novák Jan")));
 }
 
 void TestInformationText::nameDayLine_data()
@@ -269,7 +269,7 @@ void TestInformationText::nameDayLine()
         writeFileBytes(QStringLiteral("svatky.txt"), QByteArray("Karina\r\nRadmila\r\n"));
 
     Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), birthDate);
-    const auto result = informationText(subject, d(14, 12, 2026), QStringLiteral("Novák Jan"));
+    const auto result = informationText(QDir::currentPath(), subject, d(14, 12, 2026), QStringLiteral("Novák Jan"));
     QVERIFY(result);
     QCOMPARE(result->lines.at(6), line);
 }

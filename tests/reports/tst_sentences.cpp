@@ -48,7 +48,7 @@ QStringList informationLines(QDate birthDate, int sex)
     setFieldText(sex == 1 ? QStringLiteral("Jan") : QStringLiteral("Jana"), person.record.firstName);
     setFieldText(QStringLiteral("Novák"), person.record.lastName);
     person.record.birthDate = date(birthDate);
-    const auto answer = informationText(person, date(today), QStringLiteral("Novák Jan"));
+    const auto answer = informationText(QDir::currentPath(), person, date(today), QStringLiteral("Novák Jan"));
     return answer ? answer->lines : QStringList();
 }
 

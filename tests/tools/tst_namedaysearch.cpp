@@ -75,7 +75,7 @@ void TestNameDaySearch::answer()
     QFETCH(QStringList, lines);
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
 
-    const Answer answer = lookUpNameDay(text, makeDate(2026, 12, 24));
+    const Answer answer = lookUpNameDay(QDir::currentPath(), text, makeDate(2026, 12, 24));
     QCOMPARE(answer.messages, messages);
     QCOMPARE(answer.lines, lines);
     if (!lines.isEmpty())
@@ -91,7 +91,7 @@ void TestNameDaySearch::nameOnSeveralDays()
     lines[line(1, 7)] = QStringLiteral("Janek");
     writeFileBytes(nameDayFileName, *toCp1250(lines.join(QStringLiteral("\r\n"))));
 
-    const Answer answer = lookUpNameDay(QStringLiteral("Jan"), makeDate(2026, 12, 14));
+    const Answer answer = lookUpNameDay(QDir::currentPath(), QStringLiteral("Jan"), makeDate(2026, 12, 14));
     QVERIFY(answer.messages.isEmpty());
     QCOMPARE(answer.title, QStringLiteral("Svátky"));
     QCOMPARE(answer.lines, (QStringList { "5. ledna Jan, Jana", "24. června Jan" }));
@@ -99,13 +99,13 @@ void TestNameDaySearch::nameOnSeveralDays()
 
 void TestNameDaySearch::missingCalendar()
 {
-    const Answer name = lookUpNameDay(QStringLiteral("Jan"), makeDate(2026, 12, 14));
+    const Answer name = lookUpNameDay(QDir::currentPath(), QStringLiteral("Jan"), makeDate(2026, 12, 14));
     QCOMPARE(name.messages,
         QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdy má Jan svátek." });
     QVERIFY(name.lines.isEmpty());
 
     // One sentence in a message box, not a window with «má svátek» and no names.
-    const Answer date = lookUpNameDay(QString(), makeDate(2026, 12, 14));
+    const Answer date = lookUpNameDay(QDir::currentPath(), QString(), makeDate(2026, 12, 14));
     QCOMPARE(date.messages,
         QStringList { "Nemohu najít datový soubor se jmény, a proto nevím, kdo má 14. prosince svátek." });
     QVERIFY(date.lines.isEmpty());
@@ -115,7 +115,7 @@ void TestNameDaySearch::dayWithoutNames()
 {
     // A calendar too short for December: the day is there, its names are not.
     writeFileBytes(nameDayFileName, *toCp1250(QStringList(40, QStringLiteral("Jan")).join(QStringLiteral("\r\n"))));
-    const Answer answer = lookUpNameDay(QStringLiteral("24.12."), makeDate(2026, 12, 14));
+    const Answer answer = lookUpNameDay(QDir::currentPath(), QStringLiteral("24.12."), makeDate(2026, 12, 14));
     QVERIFY(answer.messages.isEmpty());
     QCOMPARE(answer.title, QStringLiteral("Svátky"));
     QCOMPARE(answer.lines, QStringList { "24. prosince nemá nikdo svátek." });

@@ -13,7 +13,7 @@ PersonCommands::PersonCommands(Session& session, PersonListModel& personList, QW
     , m_session(session)
     , m_personList(personList)
     , m_parent(parent)
-    , m_nameDays(parent)
+    , m_nameDays(session.addressBook().folder(), parent)
 {
 }
 

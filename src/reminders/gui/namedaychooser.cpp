@@ -5,14 +5,15 @@
 #include "reminders/namedaysearch.h"
 #include "widgets/messagebox.h"
 
-NameDayChooser::NameDayChooser(QWidget* parent)
-    : m_parent(parent)
+NameDayChooser::NameDayChooser(QString folder, QWidget* parent)
+    : m_folder(std::move(folder))
+    , m_parent(parent)
 {
 }
 
 std::optional<double> NameDayChooser::choose(const QString& firstName)
 {
-    const auto result = findNameDays(firstName);
+    const auto result = findNameDays(m_folder, firstName);
     if (!result) {
         MessageBox::message(m_parent, nameDayFileMissingText);
         return std::nullopt;

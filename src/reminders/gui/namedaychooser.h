@@ -11,8 +11,9 @@ class QWidget;
 // the name day of a first name when the person has none.
 class NameDayChooser {
 public:
-    // The choice dialog, when one is needed, belongs to `parent`.
-    explicit NameDayChooser(QWidget* parent);
+    // Looks in the name-day calendar of the data folder `folder`; the choice
+    // dialog, when one is needed, belongs to `parent`.
+    NameDayChooser(QString folder, QWidget* parent);
 
     // Looks the name up in svatky.txt word by word: one date is taken at
     // once, several are offered in the choice dialog. Nothing when the file
@@ -21,6 +22,7 @@ public:
     [[nodiscard]] std::optional<double> choose(const QString& firstName);
 
 private:
+    QString m_folder;
     QWidget* m_parent;
     NameDayChoiceDialog* m_dialog = nullptr;
 };

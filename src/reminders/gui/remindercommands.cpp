@@ -12,7 +12,7 @@ ReminderCommands::ReminderCommands(Session& session, PersonListModel& /*personLi
     : QObject(parent)
     , m_session(session)
     , m_parent(parent)
-    , m_nameDays(parent)
+    , m_nameDays(session.addressBook().folder(), parent)
 {
 }
 

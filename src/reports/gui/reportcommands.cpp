@@ -23,7 +23,7 @@ void ReportCommands::showInformation()
     // on the list gets here even so, and does nothing, like the disabled item.
     Person person = m_session.currentPerson();
     const QString name = entryText(person.record, m_session.settings().firstNameFirst);
-    if (const auto answer = informationText(person, m_session.workingDate(), name))
+    if (const auto answer = informationText(m_session.addressBook().folder(), person, m_session.workingDate(), name))
         showAnswer(m_parent, *answer);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/gui/toolcommands.h"
 
+#include "store/addressbook.h"
 #include "session/session.h"
 #include "calendar/datetext.h"
 #include "tools/gui/inputdialog.h"
@@ -35,7 +36,7 @@ void ToolCommands::changeWorkingDate()
 void ToolCommands::showNameDay()
 {
     if (const auto text = inputDialog().askText(nameDayPrompt))
-        showAnswer(m_parent, lookUpNameDay(*text, m_session.workingDate()));
+        showAnswer(m_parent, lookUpNameDay(m_session.addressBook().folder(), *text, m_session.workingDate()));
 }
 
 void ToolCommands::showDayOfWeek()
