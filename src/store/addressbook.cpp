@@ -193,12 +193,13 @@ void AddressBook::noteOwnWrite()
 void AddressBook::watch()
 {
     if (!m_watcher) {
+        if (!QFileInfo(m_state.path).isDir())
+            return;
         m_watcher = new QFileSystemWatcher(this);
         // A rename over database.dat shows in the folder, a write in place in the file.
         connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AddressBook::checkForOutsideChange);
         connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &AddressBook::checkForOutsideChange);
-        if (QFileInfo(m_state.path).isDir())
-            m_watcher->addPath(m_state.path);
+        m_watcher->addPath(m_state.path);
     }
     // A watch ends with the file it was on: a new database.dat needs a new one.
     const QString data = m_state.file(dataFileName);

@@ -3,7 +3,8 @@
 // leaves no journal, an empty log and a data file of whole records.
 
 #include "memoryfilesystem.h"
-#include "support/currentbook.h"
+
+#include "store/addressbook.h"
 
 #include "store/database.h"
 #include "store/datacheck.h"
@@ -26,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 
     for (const QString& name : {journalFileName, lockFileName}) {
         MemoryFileSystem disk;
+        // A folder of the memory file system; every input gets a new book.
+        AddressBook book(QStringLiteral("/memory"));
         disk.setFile(dataFileName, QByteArray(3 * recordSize, '\0'));
         disk.setFile(name, bytes);
-        (void)currentBook().checkDataFile();
+        (void)book.checkDataFile();
         if (disk.exists(journalFileName) || disk.file(dataFileName).size() % recordSize != 0)
             std::abort();
         if (name == lockFileName && !disk.file(lockFileName).isEmpty())

@@ -10,13 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     MemoryFileSystem disk;
     disk.setFile(nameDayFileName, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const std::optional<QStringList> lines = readNameDays(QDir::currentPath());
+    const std::optional<QStringList> lines = readNameDays(QStringLiteral("/memory"));
     for (const auto& [month, day] : {std::pair{1, 1}, {2, 29}, {6, 24}, {12, 31}})
-        (void)nameDayOf(QDir::currentPath(), makeDate(2024, month, day));
+        (void)nameDayOf(QStringLiteral("/memory"), makeDate(2024, month, day));
     if (lines && !lines->isEmpty()) {
         const QString name = lines->front().section(u',', 0, 0).trimmed();
         (void)daysWithName(*lines, name);
-        (void)nameDaysOfName(QDir::currentPath(), name);
+        (void)nameDaysOfName(QStringLiteral("/memory"), name);
         (void)nameInLine(name, lines->back());
     }
     return 0;

@@ -3,7 +3,8 @@
 // whole file that takes the next person.
 
 #include "memoryfilesystem.h"
-#include "support/currentbook.h"
+
+#include "store/addressbook.h"
 
 #include "calendar/date.h"
 #include "store/database.h"
@@ -35,11 +36,13 @@ void useDates(const Record& record)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     MemoryFileSystem disk;
+    // A folder of the memory file system; every input gets a new book.
+    AddressBook book(QStringLiteral("/memory"));
     disk.setFile(dataFileName, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 
-    const DataFileCheck check = currentBook().checkDataFile();
+    const DataFileCheck check = book.checkDataFile();
     require(check.readableRecords == qint64(size) / recordSize);
-    const std::vector<Record> records = currentBook().readAllRecords();
+    const std::vector<Record> records = book.readAllRecords();
     require(records.size() == size_t(check.readableRecords));
     for (const Record& record : records) {
         useDates(record);
@@ -51,20 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             // An id no whole record holds may be the cut-short one: that is
             // an error, not a person missing, and only then.
             try {
-                currentBook().loadPerson(person, id);
+                book.loadPerson(person, id);
                 useDates(person.record);
-                (void)currentBook().recordIndexOf(id);
+                (void)book.recordIndexOf(id);
             } catch (const FileError&) {
                 require(size % recordSize != 0);
             }
         }
     }
 
-    (void)currentBook().repairDataFile();
-    require(!currentBook().checkDataFile().damaged);
-    require(!currentBook().dataFileExists() || currentBook().readAllRecords().size() == records.size());
+    (void)book.repairDataFile();
+    require(!book.checkDataFile().damaged);
+    require(!book.dataFileExists() || book.readAllRecords().size() == records.size());
     Person newPerson;
-    currentBook().savePerson(newPerson);
+    book.savePerson(newPerson);
     require(newPerson.record.id == std::int32_t(records.size() + 1));
     return 0;
 }

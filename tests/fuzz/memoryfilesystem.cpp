@@ -57,27 +57,35 @@ MemoryFileSystem::~MemoryFileSystem()
     setFileSystem(nullptr);
 }
 
+namespace {
+// One flat folder: a file is known by its name, whatever folder the store names.
+QString key(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+} // namespace
+
 void MemoryFileSystem::setFile(const QString& name, const QByteArray& contents)
 {
-    m_files[name] = std::make_shared<Node>(Node{contents, m_nextInode++});
+    m_files[key(name)] = std::make_shared<Node>(Node{contents, m_nextInode++});
 }
 
 QByteArray MemoryFileSystem::file(const QString& name) const
 {
-    const auto found = m_files.find(name);
+    const auto found = m_files.find(key(name));
     return found == m_files.end() ? QByteArray() : found->second->contents;
 }
 
 std::unique_ptr<File> MemoryFileSystem::open(const QString& name, OpenMode mode)
 {
-    auto found = m_files.find(name);
+    auto found = m_files.find(key(name));
     const bool exists = found != m_files.end();
     if (mode == OpenMode::CreateNew && exists)
         throw FileError::fromErrno(EEXIST);
     if ((mode == OpenMode::ReadOnly || mode == OpenMode::ReadWrite) && !exists)
         throw FileError::fromErrno(ENOENT);
     if (!exists)
-        found = m_files.emplace(name, std::make_shared<Node>(Node{{}, m_nextInode++})).first;
+        found = m_files.emplace(key(name), std::make_shared<Node>(Node{{}, m_nextInode++})).first;
     if (mode == OpenMode::Overwrite)
         found->second->contents.clear();
     return std::make_unique<MemoryFile<Node>>(found->second, mode != OpenMode::ReadOnly);
@@ -85,33 +93,33 @@ std::unique_ptr<File> MemoryFileSystem::open(const QString& name, OpenMode mode)
 
 bool MemoryFileSystem::exists(const QString& name)
 {
-    return m_files.contains(name);
+    return m_files.contains(key(name));
 }
 
 void MemoryFileSystem::rename(const QString& from, const QString& to)
 {
-    const auto found = m_files.find(from);
+    const auto found = m_files.find(key(from));
     if (found == m_files.end())
         throw FileError::fromErrno(ENOENT);
     auto node = found->second;
     m_files.erase(found);
-    m_files[to] = std::move(node);
+    m_files[key(to)] = std::move(node);
 }
 
 void MemoryFileSystem::remove(const QString& name)
 {
-    if (m_files.erase(name) == 0)
+    if (m_files.erase(key(name)) == 0)
         throw FileError::fromErrno(ENOENT);
 }
 
 void MemoryFileSystem::link(const QString& existing, const QString& newName)
 {
-    const auto found = m_files.find(existing);
+    const auto found = m_files.find(key(existing));
     if (found == m_files.end())
         throw FileError::fromErrno(ENOENT);
-    if (m_files.contains(newName))
+    if (m_files.contains(key(newName)))
         throw FileError::fromErrno(EEXIST);
-    m_files[newName] = found->second;
+    m_files[key(newName)] = found->second;
 }
 
 std::unique_ptr<FileLock> MemoryFileSystem::lock(const QString&)
