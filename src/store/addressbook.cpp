@@ -49,43 +49,43 @@ auto AddressBook::write(Write&& write)
 
 bool AddressBook::dataFileExists() const
 {
-    return ::dataFileExists(m_state);
+    return hasDataFile(m_state);
 }
 
 void AddressBook::forEachRecordBatch(const std::function<void(std::span<const Record>)>& step)
 {
-    ::forEachRecordBatch(m_state, step);
+    walkDataFile(m_state, step);
 }
 
 void AddressBook::forEachRecord(Person& buffer, const std::function<void()>& step)
 {
-    ::forEachRecord(m_state, buffer, step);
+    walkPersons(m_state, buffer, step);
 }
 
 std::vector<Record> AddressBook::readAllRecords()
 {
-    return ::readAllRecords(m_state);
+    return readDataFile(m_state);
 }
 
 void AddressBook::loadPerson(Person& person, std::int32_t id)
 {
-    ::loadPerson(m_state, person, id);
+    readPerson(m_state, person, id);
 }
 
 int AddressBook::recordIndexOf(std::int32_t id)
 {
-    return ::recordIndexOf(m_state, id);
+    return indexOfId(m_state, id);
 }
 
 std::vector<Record> AddressBook::recordsOf(const IdList& ids)
 {
-    return ::recordsOf(m_state, ids);
+    return readRecordsOf(m_state, ids);
 }
 
 void AddressBook::savePerson(Person& person)
 {
     std::optional<Record> previous;
-    write([&] { ::savePerson(m_state, person, previous); });
+    write([&] { writePerson(m_state, person, previous); });
     if (previous)
         emit personChanged(person.record, *previous);
     else
@@ -95,7 +95,7 @@ void AddressBook::savePerson(Person& person)
 WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
 {
     std::vector<Record> previous;
-    const WriteResult result = write([&] { return ::saveStoredRecords(m_state, records, previous); });
+    const WriteResult result = write([&] { return writeStoredRecords(m_state, records, previous); });
     for (const Record& before : previous)
         for (const Record& record : records)
             if (record.id == before.id)
@@ -115,7 +115,7 @@ WriteResult AddressBook::rewriteRecords(const RecordChange& change)
 {
     bool changed = false;
     const WriteResult result = write([&] {
-        return ::rewriteRecords(m_state, [&](const std::vector<Record>& stored) {
+        return rewriteDataFile(m_state, [&](const std::vector<Record>& stored) {
             std::optional<std::vector<Record>> records = change(stored);
             changed = records.has_value();
             return records;
@@ -128,21 +128,21 @@ WriteResult AddressBook::rewriteRecords(const RecordChange& change)
 
 WriteResult AddressBook::rewriteAllRecords(const std::vector<Record>& records)
 {
-    const WriteResult result = write([&] { return ::rewriteAllRecords(m_state, records); });
+    const WriteResult result = write([&] { return replaceDataFile(m_state, records); });
     emit reset();
     return result;
 }
 
 DataFileCheck AddressBook::checkDataFile()
 {
-    DataFileCheck check = write([&] { return ::checkDataFile(m_state); });
+    DataFileCheck check = write([&] { return checkRecordFile(m_state); });
     return check;
 }
 
 WriteResult AddressBook::repairDataFile()
 {
     const bool damaged = m_state.damaged;
-    const WriteResult result = write([&] { return ::repairDataFile(m_state); });
+    const WriteResult result = write([&] { return repairRecordFile(m_state); });
     if (damaged || m_seen != currentStamp())
         emit reset();
     return result;
@@ -165,12 +165,12 @@ void AddressBook::checkForOutsideChange()
 
 Settings AddressBook::loadSettings() const
 {
-    return ::loadSettings(m_state);
+    return readSettingsFile(m_state);
 }
 
 WriteResult AddressBook::saveSettings(const Settings& settings)
 {
-    return ::saveSettings(m_state, settings);
+    return writeSettingsFile(m_state, settings);
 }
 
 AddressBook::FileStamp AddressBook::currentStamp() const

@@ -72,12 +72,12 @@ std::int32_t nextId(FolderState& folder, const Record& last, qint64 count)
 
 } // namespace
 
-bool dataFileExists(const FolderState& folder)
+bool hasDataFile(const FolderState& folder)
 {
     return fileSystem().exists(folder.file(dataFileName));
 }
 
-void forEachRecordBatch(FolderState& folder, const std::function<void(std::span<const Record>)>& step)
+void walkDataFile(FolderState& folder, const std::function<void(std::span<const Record>)>& step)
 {
     auto file = openForReading(folder);
     RecordCheck check;
@@ -99,9 +99,9 @@ void forEachRecordBatch(FolderState& folder, const std::function<void(std::span<
     noteCheck(folder, check);
 }
 
-void forEachRecord(FolderState& folder, Person& buffer, const std::function<void()>& step)
+void walkPersons(FolderState& folder, Person& buffer, const std::function<void()>& step)
 {
-    forEachRecordBatch(folder, [&](std::span<const Record> batch) {
+    walkDataFile(folder, [&](std::span<const Record> batch) {
         for (const Record& record : batch) {
             buffer.record = record;
             step();
@@ -109,7 +109,7 @@ void forEachRecord(FolderState& folder, Person& buffer, const std::function<void
     });
 }
 
-std::vector<Record> readAllRecords(FolderState& folder)
+std::vector<Record> readDataFile(FolderState& folder)
 {
     auto file = openForReading(folder);
     std::vector<Record> records = readStoredFile(folder, *file).records;
@@ -149,7 +149,7 @@ std::vector<qint64> placesOf(File& file, const IdList& ids)
     return places;
 }
 
-void loadPerson(FolderState& folder, Person& person, std::int32_t id)
+void readPerson(FolderState& folder, Person& person, std::int32_t id)
 {
     auto file = openForReading(folder);
     const qint64 count = file->size() / recordSize;
@@ -168,7 +168,7 @@ void loadPerson(FolderState& folder, Person& person, std::int32_t id)
     std::memset(person.record.lastName, 0, fieldLength);
 }
 
-int recordIndexOf(FolderState& folder, std::int32_t id)
+int indexOfId(FolderState& folder, std::int32_t id)
 {
     auto file = openForReading(folder);
     const qint64 index = placesOf(*file, {id}).front();
@@ -177,7 +177,7 @@ int recordIndexOf(FolderState& folder, std::int32_t id)
     return static_cast<int>(index);
 }
 
-std::vector<Record> recordsOf(FolderState& folder, const IdList& ids)
+std::vector<Record> readRecordsOf(FolderState& folder, const IdList& ids)
 {
     auto file = openForReading(folder);
     const std::vector<qint64> places = placesOf(*file, ids);
@@ -189,7 +189,7 @@ std::vector<Record> recordsOf(FolderState& folder, const IdList& ids)
     return found;
 }
 
-void savePerson(FolderState& folder, Person& person, std::optional<Record>& previousRecord)
+void writePerson(FolderState& folder, Person& person, std::optional<Record>& previousRecord)
 {
     previousRecord.reset();
     const WriteLock lock(folder);
@@ -227,7 +227,7 @@ void savePerson(FolderState& folder, Person& person, std::optional<Record>& prev
     rememberDataFile(folder, change.dataFile);
 }
 
-WriteResult saveStoredRecords(FolderState& folder, const std::vector<Record>& records, std::vector<Record>& previous)
+WriteResult writeStoredRecords(FolderState& folder, const std::vector<Record>& records, std::vector<Record>& previous)
 {
     previous.clear();
     if (records.empty())

@@ -12,7 +12,7 @@ QString DataFileCheck::message() const
                          "záznamy znovu, očíslované po pořádku.");
 }
 
-DataFileCheck checkDataFile(FolderState& folder)
+DataFileCheck checkRecordFile(FolderState& folder)
 {
     recoverDataFolder(folder);
     FileSystem& fs = fileSystem();
@@ -27,9 +27,9 @@ DataFileCheck checkDataFile(FolderState& folder)
     return {!check.whole(), check.problem(), check.recordCount()};
 }
 
-WriteResult repairDataFile(FolderState& folder)
+WriteResult repairRecordFile(FolderState& folder)
 {
-    if (!checkDataFile(folder).damaged)
+    if (!checkRecordFile(folder).damaged)
         return {};
     return rewriteStoredRecords(
         folder,

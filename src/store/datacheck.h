@@ -24,10 +24,10 @@ struct DataFileCheck {
 // For the start of the program: finishes or removes what an interrupted
 // write left in the data folder, then checks database.dat. A missing file
 // is whole.
-[[nodiscard]] DataFileCheck checkDataFile(FolderState& folder);
+[[nodiscard]] DataFileCheck checkRecordFile(FolderState& folder);
 
 // Keeps the damaged file as database.poskozeny and writes its readable
 // records back: whole records only, renumbered 1..N in file order, flags
 // that were set read 1, dates that are no dates become 0. Does nothing to a
 // whole file.
-[[nodiscard]] WriteResult repairDataFile(FolderState& folder);
+[[nodiscard]] WriteResult repairRecordFile(FolderState& folder);

@@ -127,12 +127,12 @@ WriteResult rewriteStoredRecords(FolderState& folder, const RecordChange& change
     return result;
 }
 
-WriteResult rewriteRecords(FolderState& folder, const RecordChange& change)
+WriteResult rewriteDataFile(FolderState& folder, const RecordChange& change)
 {
     return rewriteStoredRecords(folder, change, {backupFileName});
 }
 
-WriteResult rewriteAllRecords(FolderState& folder, const std::vector<Record>& records)
+WriteResult replaceDataFile(FolderState& folder, const std::vector<Record>& records)
 {
     return rewriteStoredRecords(folder, [&](const std::vector<Record>&) { return std::optional(records); },
                                 {backupFileName, false});

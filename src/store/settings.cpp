@@ -33,7 +33,7 @@ Settings settingsFromBytes(QByteArrayView bytes)
     return n;
 }
 
-Settings loadSettings(const FolderState& folder)
+Settings readSettingsFile(const FolderState& folder)
 {
     FileSystem& fs = fileSystem();
     if (!fs.exists(folder.file(settingsFileName)))
@@ -46,7 +46,7 @@ Settings loadSettings(const FolderState& folder)
     return settingsFromBytes(bytes);
 }
 
-WriteResult saveSettings(FolderState& folder, const Settings& settings)
+WriteResult writeSettingsFile(FolderState& folder, const Settings& settings)
 {
     const WriteLock lock(folder);
     return saveSafely(folder.file(settingsFileName), folder.file(settingsTemporaryFileName), settingsToBytes(settings));

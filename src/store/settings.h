@@ -21,11 +21,11 @@ struct Settings {
 
 // The defaults when rodokal.kfg is missing; a shorter file keeps the
 // defaults for the bytes it lacks, bytes after the sixth are ignored.
-[[nodiscard]] Settings loadSettings(const FolderState& folder);
+[[nodiscard]] Settings readSettingsFile(const FolderState& folder);
 
 // Writes the six bytes through a safe save, so a failed write leaves the
 // previous file whole; a warning when the folder sync after the rename failed.
-[[nodiscard]] WriteResult saveSettings(FolderState& folder, const Settings& settings);
+[[nodiscard]] WriteResult writeSettingsFile(FolderState& folder, const Settings& settings);
 
 [[nodiscard]] QByteArray settingsToBytes(const Settings& settings);
 [[nodiscard]] Settings settingsFromBytes(QByteArrayView bytes);
