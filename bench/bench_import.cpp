@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int cardCount = 100'000;
-const double fixedWorkingDate = makeDate(2026, 12, 14);
+const Day fixedWorkingDate = makeDate(2026, 12, 14);
 
 Record randomRecord(std::mt19937& rng, std::int32_t id)
 {
@@ -35,8 +35,8 @@ Record randomRecord(std::mt19937& rng, std::int32_t id)
     setFieldText(QStringLiteral("110 00"), z.postCode);
     setFieldText(QStringLiteral("+420 603 %1").arg(rng() % 1'000'000, 6, 10, QLatin1Char('0')), z.mobile);
     setFieldText(QStringLiteral("jana.%1@example.cz").arg(id), z.email);
-    z.birthDate = rng() % 10 == 0 ? 0 : makeDate(1920, 1, 1) + static_cast<double>(rng() % 38'000);
-    z.nameDay = rng() % 3 == 0 ? 0 : makeDate(1900, 1, 1) + static_cast<double>(rng() % 365);
+    z.birthDate = rng() % 10 == 0 ? 0 : (makeDate(1920, 1, 1) + static_cast<std::int32_t>(rng() % 38'000)).toStored();
+    z.nameDay = rng() % 3 == 0 ? 0 : (makeDate(1900, 1, 1) + static_cast<std::int32_t>(rng() % 365)).toStored();
     z.remindBirthday = z.birthDate != 0 && rng() % 2 ? 1 : 0;
     return z;
 }

@@ -79,7 +79,7 @@ std::optional<QStringList> readNameDays()
     return splitLines(fromCp1250(contents));
 }
 
-DayNames nameDayOf(double date)
+DayNames nameDayOf(Day date)
 {
     const std::optional<QStringList> lines = readNameDays();
     if (!lines)

@@ -47,7 +47,7 @@ QString applicationDir()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
-void printReminders(double workingDate, QTextStream& out)
+void printReminders(Day workingDate, QTextStream& out)
 {
     if (!dataFileExists())
         return;
@@ -57,8 +57,8 @@ void printReminders(double workingDate, QTextStream& out)
         out << line.text << u'\n';
 }
 
-void runCommand(const CommandLine& commandLine, double workingDate, const QStringList& inputFiles,
-    const QString& output, QTextStream& out)
+void runCommand(const CommandLine& commandLine, Day workingDate, const QStringList& inputFiles, const QString& output,
+    QTextStream& out)
 {
     switch (commandLine.command) {
     case Command::Reminders:
@@ -108,15 +108,16 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         return 1;
     }
     if (commandLine.command == Command::StartWindow) {
-        if (const std::optional<double> date = commandLine.workingDate)
-            setSystemDateSource([today = toQDate(*date)] { return today; });
+        if (const std::optional<Day> date = commandLine.workingDate)
+            setSystemDateSource([today = date->toQDate()] { return today; });
         return startWindow;
     }
     try {
         // As at the window's start: what a crash left unfinished is
         // completed before anything is read.
         recoverDataFolder();
-        runCommand(commandLine, commandLine.workingDate.value_or(fromQDate(systemDate())), inputFiles, output, out);
+        runCommand(
+            commandLine, commandLine.workingDate.value_or(Day::fromQDate(systemDate())), inputFiles, output, out);
         return 0;
     } catch (const FileError& error) {
         out.flush();

@@ -25,7 +25,7 @@ QByteArray fieldBytes(const TextField& field)
 QByteArray identity(const Record& record)
 {
     return fieldBytes(record.firstName) + '\0' + fieldBytes(record.lastName) + '\0'
-        + QByteArray::number(wholeDays(record.birthDate));
+        + QByteArray::number(Day::fromStored(record.birthDate).count());
 }
 
 QByteArray fileContents(const QString& path)
@@ -38,7 +38,7 @@ QByteArray fileContents(const QString& path)
 }
 } // namespace
 
-PersonImport::PersonImport(double workingDate)
+PersonImport::PersonImport(Day workingDate)
     : m_workingDate(workingDate)
 {
     if (dataFileExists())
@@ -142,7 +142,7 @@ ImportSummary PersonImport::commit()
     return m_summary;
 }
 
-ImportSummary importVCardFiles(const QStringList& paths, double workingDate)
+ImportSummary importVCardFiles(const QStringList& paths, Day workingDate)
 {
     PersonImport import(workingDate);
     for (const QString& path : paths)

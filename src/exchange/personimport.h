@@ -21,7 +21,7 @@ struct VCard;
 class PersonImport {
 public:
     // Reads the stored persons (FileError when the file cannot be read).
-    explicit PersonImport(double workingDate);
+    explicit PersonImport(Day workingDate);
 
     // A file that cannot be read or holds no card is noted in the summary.
     void addFile(const QString& path);
@@ -38,7 +38,7 @@ public:
 private:
     void addCard(const VCard& card, const QString& sourceName, qsizetype number);
 
-    double m_workingDate;
+    Day m_workingDate;
     std::vector<Record> m_records;
     std::size_t m_storedCount = 0;
     std::int32_t m_nextId = 1;
@@ -47,4 +47,4 @@ private:
 };
 
 // The import of the menu command and of the command line.
-[[nodiscard]] ImportSummary importVCardFiles(const QStringList& paths, double workingDate);
+[[nodiscard]] ImportSummary importVCardFiles(const QStringList& paths, Day workingDate);

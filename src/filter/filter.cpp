@@ -127,7 +127,7 @@ template <size_t N>
 
 } // namespace
 
-PersonFilter::PersonFilter(const FilterCriteria& criteria, double workingDate)
+PersonFilter::PersonFilter(const FilterCriteria& criteria, Day workingDate)
     : m_criteria(criteria)
     , m_workingDate(workingDate)
     , m_searchedName(encodeSearched(criteria.searchedName))
@@ -147,7 +147,7 @@ bool PersonFilter::matches(Person& person) const
     determineSex(person);
     computeAge(person, m_workingDate);
     const FilterCriteria& k = m_criteria;
-    const double date = person.record.birthDate;
+    const Day date = Day::fromStored(person.record.birthDate);
 
     if (k.sex != SexChoice::Any && person.sex != static_cast<int>(k.sex))
         return false;
@@ -179,18 +179,19 @@ bool PersonFilter::passes(const Record& record) const
     // without a jump between them: their verdicts vary from record to record
     // as a coin does, and a jump guessed wrong costs more than the day of the
     // week.
+    const Day birthDate = Day::fromStored(record.birthDate);
     bool cheap = matchesReminders(record);
     if (m_wantedWeekday != 0)
-        cheap &= dayOfWeek(record.birthDate) == m_wantedWeekday;
+        cheap &= dayOfWeek(birthDate) == m_wantedWeekday;
     if (!cheap)
         return false;
     if (k.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(k.sex))
         return false;
     if (k.totalDaysComparison != Comparison::Any
-        && !satisfies(k.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), k.totalDays)))
+        && !satisfies(k.totalDaysComparison, comparePersons(daysLived(birthDate, m_workingDate), k.totalDays)))
         return false;
     if (m_needsParts) {
-        const DateParts birth = splitDate(record.birthDate);
+        const DateParts birth = splitDate(birthDate);
         if (k.zodiacSign > 0
             && (k.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != k.zodiacSign))
             return false;
@@ -240,7 +241,7 @@ bool PersonFilter::matchesReminders(const Record& z) const
     return satisfies(m_criteria.birthdayReminder, z.remindBirthday) & satisfies(m_criteria.nameDayReminder, z.remindNameDay);
 }
 
-bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate)
+bool matchesFilter(Person& person, const FilterCriteria& criteria, Day workingDate)
 {
     return PersonFilter(criteria, workingDate).matches(person);
 }
@@ -287,7 +288,7 @@ private:
 
 } // namespace
 
-std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, double workingDate)
+std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, Day workingDate)
 {
     std::vector<bool> matching(ids.size());
     if (ids.empty())

@@ -15,7 +15,7 @@ struct DateParts;
 // (the searched texts encoded as the records store them).
 class PersonFilter {
 public:
-    PersonFilter(const FilterCriteria& criteria, double workingDate);
+    PersonFilter(const FilterCriteria& criteria, Day workingDate);
 
     // Fills the person's sex, years, months and days first, then applies
     // the criteria in the dialog's order; true when every active one passes.
@@ -33,7 +33,7 @@ private:
     [[nodiscard]] bool matchesReminders(const Record& record) const;
 
     FilterCriteria m_criteria;
-    double m_workingDate;
+    Day m_workingDate;
     // nullopt: the text holds a character no record can store.
     std::optional<QByteArray> m_searchedName;
     std::optional<QByteArray> m_address;
@@ -45,11 +45,11 @@ private:
     bool m_needsParts = false;
 };
 
-[[nodiscard]] bool matchesFilter(Person& person, const FilterCriteria& criteria, double workingDate);
+[[nodiscard]] bool matchesFilter(Person& person, const FilterCriteria& criteria, Day workingDate);
 
 // Whether each person of `ids` passes, in the same order. Reads database.dat
 // once, in file order (none at all for no ids); an id the file lacks stands
 // for what loadPerson would load: the last record with its names emptied.
 // When the run tests anyone with the date-of-birth criterion on, the date
 // parts below 1 become -1 in `criteria`, for the dialog to show.
-[[nodiscard]] std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, double workingDate);
+[[nodiscard]] std::vector<bool> filterPersons(const IdList& ids, FilterCriteria& criteria, Day workingDate);

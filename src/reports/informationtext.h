@@ -17,4 +17,4 @@
 // `name` is the person's name as the list writes it. Sets the person's
 // `sex`, and its `years`, `months`, `days` unless born on the working date.
 // Nothing for a person without a date of birth.
-[[nodiscard]] std::optional<Answer> informationText(Person& person, double workingDate, const QString& name);
+[[nodiscard]] std::optional<Answer> informationText(Person& person, Day workingDate, const QString& name);

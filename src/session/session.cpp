@@ -6,7 +6,7 @@
 
 Session::Session(QObject* parent)
     : QObject(parent)
-    , m_workingDate(fromQDate(systemDate()))
+    , m_workingDate(Day::fromQDate(systemDate()))
 {
 }
 
@@ -29,7 +29,7 @@ void Session::updateCurrentRecord(const Record& record)
     emit currentRecordChanged();
 }
 
-void Session::setWorkingDate(double date)
+void Session::setWorkingDate(Day date)
 {
     m_workingDate = date;
     emit workingDateChanged();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int calendarLineCount = 372;
 
-double date(int year, int month, int day)
+Day date(int year, int month, int day)
 {
     return makeDate(year, month, day);
 }
@@ -144,7 +144,7 @@ void TestNameDayCalendar::deliveredFile()
 
 void TestNameDayCalendar::deliveredNameDayOf_data()
 {
-    QTest::addColumn<double>("day");
+    QTest::addColumn<Day>("day");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("names");
     QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << Kind::Names << "Bedřich";
@@ -162,7 +162,7 @@ void TestNameDayCalendar::deliveredNameDayOf_data()
 
 void TestNameDayCalendar::deliveredNameDayOf()
 {
-    QFETCH(double, day);
+    QFETCH(Day, day);
     QFETCH(Kind, kind);
     QFETCH(QString, names);
     const WorkingDirectory folder;
@@ -234,7 +234,7 @@ void TestNameDayCalendar::readNameDays()
 
 void TestNameDayCalendar::nameDayOf_data()
 {
-    QTest::addColumn<double>("day");
+    QTest::addColumn<Day>("day");
     QTest::addColumn<QString>("line");
 
     QTest::newRow("1.1.") << date(2023, 1, 1) << "r1";
@@ -252,7 +252,7 @@ void TestNameDayCalendar::nameDayOf_data()
 
 void TestNameDayCalendar::nameDayOf()
 {
-    QFETCH(double, day);
+    QFETCH(Day, day);
     QFETCH(QString, line);
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar());

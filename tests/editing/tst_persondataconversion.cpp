@@ -2,6 +2,8 @@
 #include "calendar/clock.h"
 #include "editing/persondetails.h"
 
+#include "support/testday.h"
+
 #include <QtTest>
 
 #include <cstring>
@@ -19,8 +21,8 @@ Record fullRecord()
     setFieldText(u"380 123 456", z.phone);
     setFieldText(u"603 123 456", z.mobile);
     setFieldText(u"jana@example.cz", z.email);
-    z.birthDate = makeDate(1975, 3, 5);
-    z.nameDay = makeDate(1900, 12, 24);
+    z.birthDate = makeDate(1975, 3, 5).toStored();
+    z.nameDay = makeDate(1900, 12, 24).toStored();
     z.id = 7;
     z.remindBirthday = 1;
     z.remindNameDay = 1;
@@ -55,7 +57,7 @@ private slots:
 void TestPersonDataConversion::nameDay_data()
 {
     QTest::addColumn<QString>("napsany");
-    QTest::addColumn<double>("stored");
+    QTest::addColumn<Day>("stored");
     QTest::addColumn<QString>("zobrazeny");
 
     QTest::newRow("24.12. je rok 1900") << "24.12." << makeDate(1900, 12, 24) << "24.12.";
@@ -67,14 +69,14 @@ void TestPersonDataConversion::nameDay_data()
 void TestPersonDataConversion::nameDay()
 {
     QFETCH(QString, napsany);
-    QFETCH(double, stored);
+    QFETCH(Day, stored);
     QFETCH(QString, zobrazeny);
 
-    QCOMPARE(parseNameDay(napsany), std::optional<double>(stored));
+    QCOMPARE(parseNameDay(napsany), std::optional<Day>(stored));
     QCOMPARE(nameDayText(stored), zobrazeny);
     // Shown again and saved unchanged, it keeps its day and month.
     const DateParts c = splitDate(stored);
-    QCOMPARE(parseNameDay(zobrazeny), std::optional<double>(makeDate(1900, c.month, c.day)));
+    QCOMPARE(parseNameDay(zobrazeny), std::optional<Day>(makeDate(1900, c.month, c.day)));
 }
 
 void TestPersonDataConversion::fromRecord()
@@ -117,8 +119,8 @@ void TestPersonDataConversion::toRecord()
     QCOMPARE(fieldText(z.firstName), QStringLiteral("Petr"));
     QCOMPARE(fieldText(z.lastName), QString());
     QCOMPARE(fieldText(z.email), QString());
-    QCOMPARE(z.birthDate, makeDate(1975, 3, 5));
-    QCOMPARE(z.nameDay, makeDate(1900, 6, 29));
+    QCOMPARE(z.birthDate, makeDate(1975, 3, 5).toStored());
+    QCOMPARE(z.nameDay, makeDate(1900, 6, 29).toStored());
     QCOMPARE(z.remindBirthday, 1);
     QCOMPARE(z.remindNameDay, 1);
     // The fields without a control stay.

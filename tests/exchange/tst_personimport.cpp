@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace {
-const double workingDate = makeDate(2026, 12, 14);
+const Day workingDate = makeDate(2026, 12, 14);
 
 QStringList fixtureFiles()
 {

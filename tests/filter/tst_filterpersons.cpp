@@ -11,7 +11,7 @@
 
 namespace {
 
-const double fixedWorkingDate = makeDate(2026, 12, 14);
+const Day fixedWorkingDate = makeDate(2026, 12, 14);
 
 // Counts the files opened through the file layer while it lives.
 class OpenCountingFileSystem final : public FileSystem {
@@ -48,7 +48,7 @@ void storePerson(const QString& name, const QString& lastName, int year, const Q
     setFieldText(name, o.record.firstName);
     setFieldText(lastName, o.record.lastName);
     setFieldText(town, o.record.town);
-    o.record.birthDate = makeDate(year, 6, 1);
+    o.record.birthDate = makeDate(year, 6, 1).toStored();
     savePerson(o);
 }
 

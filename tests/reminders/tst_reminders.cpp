@@ -29,8 +29,8 @@ Record record(const QString& name, const QString& lastName, const ReminderFields
     Record z;
     setFieldText(name, z.firstName);
     setFieldText(lastName, z.lastName);
-    z.birthDate = o.birthDate.isValid() ? fromQDate(o.birthDate) : 0;
-    z.nameDay = o.nameDay.isValid() ? fromQDate(o.nameDay) : 0;
+    z.birthDate = o.birthDate.isValid() ? Day::fromQDate(o.birthDate).toStored() : 0;
+    z.nameDay = o.nameDay.isValid() ? Day::fromQDate(o.nameDay).toStored() : 0;
     z.id = id;
     z.remindBirthday = o.remindBirthday;
     z.remindNameDay = o.remindNameDay;
@@ -167,7 +167,8 @@ void TestReminders::personLines()
     QFETCH(QStringList, lines);
 
     const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, odmitnuto, odmitnuto }, 7);
-    const Reminders p = buildReminders({ eva }, fromQDate(today), reminderLimits(birthdayReminderDays, nameDayReminderDays));
+    const Reminders p
+        = buildReminders({ eva }, Day::fromQDate(today), reminderLimits(birthdayReminderDays, nameDayReminderDays));
     QCOMPARE(texts(p.lines), lines);
     for (const auto& r : p.lines) {
         QCOMPARE(r.tag.person.id, 7);
@@ -194,7 +195,7 @@ void TestReminders::dateOrder()
     };
     // Today first, then by the days ahead; the occasions of one day by name as
     // the person list sorts them: case does not count, Č after C, Ch after H.
-    const Reminders p = buildReminders(records, fromQDate(today), reminderLimits(10, 10));
+    const Reminders p = buildReminders(records, Day::fromQDate(today), reminderLimits(10, 10));
     QCOMPARE(texts(p.lines),
         (QStringList { "Dnes Adam Ema svátek", "Dnes Bílá Eva 46 let", "31. prosince Adam Petr 46 let",
             "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let", "31. prosince Cyril Ida 46 let",
@@ -211,7 +212,7 @@ void TestReminders::firstNameFirst()
     Settings n = reminderLimits(5, 10);
     n.firstNameFirst = true;
     const Record eva = record("Eva", "Malá", { QDate(1983, 12, 17), QDate(1900, 12, 24) });
-    QCOMPARE(texts(buildReminders({ eva }, fromQDate(QDate(2026, 12, 14)), n).lines),
+    QCOMPARE(texts(buildReminders({ eva }, Day::fromQDate(QDate(2026, 12, 14)), n).lines),
         (QStringList { "17. prosince Eva Malá 43 let", "24. prosince Eva Malá svátek" }));
 }
 
@@ -220,7 +221,7 @@ void TestReminders::endsAtFirstWithoutName()
     // A walk through the ids ends at the first record without a first name.
     const ReminderFields o { QDate(1980, 12, 15), {}, true, false };
     const std::vector<Record> records { record("Jan", "A", o, 1), record("", "B", o, 2), record("Eva", "C", o, 3) };
-    const Reminders p = buildReminders(records, fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    const Reminders p = buildReminders(records, Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(texts(p.lines), QStringList { "15. prosince A Jan 46 let" });
 }
 
@@ -243,7 +244,7 @@ void TestReminders::flagCycle()
         record("Eva", "Malá", o, 2) };
     writeRecords(original);
     const QByteArray cleanFile = fileBytes(dataFileName);
-    const auto to = [](int d) { return fromQDate(QDate(2026, 12, d)); };
+    const auto to = [](int d) { return Day::fromQDate(QDate(2026, 12, d)); };
     const Settings n = reminderLimits(5, 5);
 
     // Inside the window: listed at every run, nothing written.
@@ -269,7 +270,7 @@ void TestReminders::flagCycle()
     // Out of the window: the flag is cleared, so the next occasion is listed.
     QVERIFY(loadReminders(to(18), n).empty());
     QCOMPARE(fileBytes(dataFileName), cleanFile);
-    QCOMPARE(loadReminders(fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
+    QCOMPARE(loadReminders(Day::fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
 }
 
 void TestReminders::kindFromTagNotText()
@@ -278,7 +279,7 @@ void TestReminders::kindFromTagNotText()
     // The birthday line of Nesvátek holds the word "svátek"; the tag decides.
     writeRecords({ record("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
         record("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
-    std::vector<ReminderLine> lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    std::vector<ReminderLine> lines = loadReminders(Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(texts(lines),
         (QStringList {
             "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
@@ -297,7 +298,7 @@ void TestReminders::nothingDismissedWritesNothing()
     const WorkingDirectory folder;
     writeRecords({ record("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
     const QByteArray pred = fileBytes(dataFileName);
-    const auto lines = loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    const auto lines = loadReminders(Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(lines.size(), size_t(1));
     QVERIFY(!saveDismissals(lines).hasWarning());
     QCOMPARE(fileBytes(dataFileName), pred);
@@ -366,7 +367,7 @@ void TestReminders::sameAsEachOccasionAlone_data()
 void TestReminders::sameAsEachOccasionAlone()
 {
     QFETCH(QDate, today);
-    const double workingDate = fromQDate(today);
+    const Day workingDate = Day::fromQDate(today);
     const Settings limits = reminderLimits(7, 3);
     QRandomGenerator rng(quint32(today.toJulianDay()));
     std::vector<Record> records;
@@ -400,8 +401,8 @@ void TestReminders::sameAsEachOccasionAlone()
         Record released = z;
         for (const ReminderKind kind : { ReminderKind::birthday, ReminderKind::nameDay }) {
             const bool birthday = kind == ReminderKind::birthday;
-            const double date = birthday ? z.birthDate : z.nameDay;
-            if ((birthday ? z.remindBirthday : z.remindNameDay) == 0 || date == 0)
+            const Day date = Day::fromStored(birthday ? z.birthDate : z.nameDay);
+            if ((birthday ? z.remindBirthday : z.remindNameDay) == 0 || date.isNone())
                 continue;
             const int days = daysToAnniversary(date, workingDate);
             if (birthday && splitDate(workingDate + days).year - splitDate(date).year < 1)
@@ -428,7 +429,7 @@ void TestReminders::sameAsEachOccasionAlone()
 void TestReminders::withoutDataFile()
 {
     const WorkingDirectory folder;
-    QVERIFY(loadReminders(fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
+    QVERIFY(loadReminders(Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
     QVERIFY(!dataFileExists());
 }
 

@@ -10,7 +10,7 @@ NameDayChooser::NameDayChooser(QWidget* parent)
 {
 }
 
-std::optional<double> NameDayChooser::choose(const QString& firstName)
+std::optional<Day> NameDayChooser::choose(const QString& firstName)
 {
     const auto result = findNameDays(firstName);
     if (!result) {
