@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int cardCount = 100'000;
-const double fixedWorkingDate = makeDate(2026, 12, 14);
+const Day fixedWorkingDate = makeDate(2026, 12, 14);
 
 Record randomRecord(std::mt19937& rng, std::int32_t id)
 {
@@ -36,8 +36,8 @@ Record randomRecord(std::mt19937& rng, std::int32_t id)
     setFieldText(QStringLiteral("110 00"), record.postCode);
     setFieldText(QStringLiteral("+420 603 %1").arg(rng() % 1'000'000, 6, 10, QLatin1Char('0')), record.mobile);
     setFieldText(QStringLiteral("jana.%1@example.cz").arg(id), record.email);
-    record.birthDate = rng() % 10 == 0 ? 0 : makeDate(1920, 1, 1) + static_cast<double>(rng() % 38'000);
-    record.nameDay = rng() % 3 == 0 ? 0 : makeDate(1900, 1, 1) + static_cast<double>(rng() % 365);
+    record.birthDate = rng() % 10 == 0 ? 0 : (makeDate(1920, 1, 1) + static_cast<std::int32_t>(rng() % 38'000)).toStored();
+    record.nameDay = rng() % 3 == 0 ? 0 : (makeDate(1900, 1, 1) + static_cast<std::int32_t>(rng() % 365)).toStored();
     record.remindBirthday = record.birthDate != 0 && rng() % 2 ? 1 : 0;
     return record;
 }

@@ -58,22 +58,23 @@ const Pools& pools()
 }
 
 // Whether a run on `date` lists an occasion on `day`.
-bool listedOn(double day, double date)
+bool listedOn(double stored, Day date)
 {
-    return day != 0 && daysToAnniversary(day, date) <= benchReminderDays;
+    const Day day = Day::fromStored(stored);
+    return !day.isNone() && daysToAnniversary(day, date) <= benchReminderDays;
 }
 
 } // namespace
 
-double benchWorkingDate()
+Day benchWorkingDate()
 {
     return makeDate(2026, 12, 14);
 }
 
 Record generatedPerson(std::int32_t id)
 {
-    static const double born = makeDate(1920, 1, 1);
-    static const double nameDays = makeDate(1900, 1, 1);
+    static const Day born = makeDate(1920, 1, 1);
+    static const Day nameDays = makeDate(1900, 1, 1);
     const Pools& p = pools();
     // splitmix64 of the id: the same person for every size, and cheap.
     std::uint64_t state = std::uint64_t(id) * 0x9E3779B97F4A7C15ull;
@@ -93,12 +94,12 @@ Record generatedPerson(std::int32_t id)
     std::memcpy(record.street, street.constData(), size_t(street.size()));
     std::memcpy(record.postCode, "110 00", 6);
     std::memcpy(record.phone, "+420 123 456 789", 16);
-    record.birthDate = rng() % 20 == 0 ? 0 : born + double(rng() % 38000);
-    record.nameDay = nameDays + double(rng() % 365);
+    record.birthDate = rng() % 20 == 0 ? 0 : (born + std::int32_t(rng() % 38000)).toStored();
+    record.nameDay = (nameDays + std::int32_t(rng() % 365)).toStored();
     record.remindBirthday = rng() % 10 < 6 ? 1 : 0;
     record.remindNameDay = rng() % 10 < 4 ? 1 : 0;
     // The run a month ago listed these, and its user dismissed every line.
-    const double previousRun = benchWorkingDate() - 30;
+    const Day previousRun = benchWorkingDate() - 30;
     record.birthdayReminded = record.remindBirthday && listedOn(record.birthDate, previousRun) ? 1 : 0;
     record.nameDayReminded = record.remindNameDay && listedOn(record.nameDay, previousRun) ? 1 : 0;
     return record;

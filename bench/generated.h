@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The working date of every benchmark.
-[[nodiscard]] double benchWorkingDate();
+[[nodiscard]] Day benchWorkingDate();
 
 // The reminder windows of every benchmark (5 days each, as the program starts).
 inline constexpr int benchReminderDays = 5;

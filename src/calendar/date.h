@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QDate>
+#include "base/day.h"
 
 #include <cstdint>
 
-// Date values count whole days since 30.12.1899 (day 0) in the Gregorian
-// calendar, as the records store them; 0 in a record means "not given".
+// The calendar of Day values.
 
 struct DateParts {
     int year = 0;
@@ -38,10 +37,15 @@ struct DateParts {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-// Whole days of a stored value, rounded to the nearest integer.
-[[nodiscard]] int wholeDays(double date);
+// The day as the calendar takes it: one beyond 1.1.0001 … 31.12.9999 (a sum
+// of days past an end) is day 0, as a value no record can hold reads.
+[[nodiscard]] constexpr Day calendarDay(Day date)
+{
+    return date.inCalendar() ? date : Day::none();
+}
 
-[[nodiscard]] DateParts splitDate(double date);
+// Of calendarDay(date).
+[[nodiscard]] DateParts splitDate(Day date);
 
 // Day 0 (30.12.1899) counted from 1.3.0000, where an era of 400 years begins.
 inline constexpr std::int64_t dayZeroFromEraStart = 693899;
@@ -64,14 +68,11 @@ struct MarchYearDay {
     return {yearOfEra + era * 400, int(dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100))};
 }
 
-[[nodiscard]] double makeDate(int year, int month, int day);
+[[nodiscard]] Day makeDate(int year, int month, int day);
 
-[[nodiscard]] QDate toQDate(double date);
-[[nodiscard]] double fromQDate(QDate date);
-
-// 1 = Sunday … 7 = Saturday.
-[[nodiscard]] int dayOfWeek(double date);
+// 1 = Sunday … 7 = Saturday, of calendarDay(date).
+[[nodiscard]] int dayOfWeek(Day date);
 
 // The same day and month twelve months later; a day the month lacks
 // (29 February into a common year) becomes the month's last day.
-[[nodiscard]] double yearLater(double date);
+[[nodiscard]] Day yearLater(Day date);

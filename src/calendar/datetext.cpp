@@ -73,13 +73,13 @@ int yearInWindow(int year, int systemYear)
 
 } // namespace
 
-QString dateText(double date)
+QString dateText(Day date)
 {
     const DateParts c = splitDate(date);
     return QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year, 4, 10, QLatin1Char('0'));
 }
 
-std::optional<double> parseDate(QStringView text)
+std::optional<Day> parseDate(QStringView text)
 {
     DateReader reader(text);
     const auto day = reader.number();

@@ -48,7 +48,7 @@ qint64 leapYearsUpTo(qint64 year)
 
 } // namespace
 
-QString zodiacSign(double date)
+QString zodiacSign(Day date)
 {
     const DateParts d = splitDate(date);
     // A value beyond the calendar (a damaged record) has no month to look up.
@@ -89,9 +89,9 @@ std::uint8_t sexOfFirstName(const TextField& firstName)
     return std::binary_search(exceptionKeys.begin(), exceptionKeys.end(), key) ? 2 : 1;
 }
 
-int leapYearsSinceBirth(const Person& person, double workingDate)
+int leapYearsSinceBirth(const Person& person, Day workingDate)
 {
-    return leapYearsBetween(splitDate(person.record.birthDate).year, splitDate(workingDate).year);
+    return leapYearsBetween(splitDate(Day::fromStored(person.record.birthDate)).year, splitDate(workingDate).year);
 }
 
 int leapYearsBetween(int fromYear, int toYear)
@@ -102,7 +102,13 @@ int leapYearsBetween(int fromYear, int toYear)
     return static_cast<int>(leapYearsUpTo(toYear) - leapYearsUpTo(fromYear - 1));
 }
 
-int daysLived(const Person& person, double workingDate)
+int daysLived(const Person& person, Day workingDate)
 {
-    return wholeDays(workingDate - person.record.birthDate);
+    return daysLived(Day::fromStored(person.record.birthDate), workingDate);
+}
+
+int daysLived(Day birthDate, Day workingDate)
+{
+    const std::int32_t lived = workingDate - birthDate;
+    return lived >= Day::first().count() && lived <= Day::last().count() ? lived : 0;
 }

@@ -79,7 +79,7 @@ std::optional<QStringList> readNameDays(const QString& folder)
     return splitLines(fromCp1250(contents));
 }
 
-DayNames nameDayOf(const QString& folder, double date)
+DayNames nameDayOf(const QString& folder, Day date)
 {
     const std::optional<QStringList> lines = readNameDays(folder);
     if (!lines)

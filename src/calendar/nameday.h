@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/day.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,7 +39,7 @@ struct DayNames {
 
 // The calendar's entry for the day and month of `date`. A missing calendar
 // is told also on 29 February, so that it is not hidden.
-[[nodiscard]] DayNames nameDayOf(const QString& folder, double date);
+[[nodiscard]] DayNames nameDayOf(const QString& folder, Day date);
 
 // One line per day (in calendar order) on which `name` has its name day:
 // «24. června Jan». The name is found forgivingly (see NameMatch). Lines

@@ -39,7 +39,7 @@ QString dayAndMonth(int day, int month)
     return QString::number(day) + QStringLiteral(". ") + monthName(month);
 }
 
-QString dayName(double date)
+QString dayName(Day date)
 {
     // The day-of-week tool looks these up by their first two letters, which
     // therefore must stay pairwise different.
@@ -66,7 +66,7 @@ QString bySex(const QString& male, const QString& female, std::uint8_t sex)
     return sex == 1 ? male : female;
 }
 
-void dateDifference(double earlier, double later, int& years, int& months, int& days)
+void dateDifference(Day earlier, Day later, int& years, int& months, int& days)
 {
     dateDifference(splitDate(earlier), splitDate(later), years, months, days);
 }
@@ -100,9 +100,9 @@ void dateDifference(const DateParts& a, const DateParts& b, int& years, int& mon
     }
 }
 
-void computeAge(Person& person, double workingDate)
+void computeAge(Person& person, Day workingDate)
 {
-    dateDifference(person.record.birthDate, workingDate, person.years, person.months, person.days);
+    dateDifference(Day::fromStored(person.record.birthDate), workingDate, person.years, person.months, person.days);
 }
 
 QString periodText(std::int64_t years, std::int64_t months, std::int64_t days)
@@ -128,7 +128,7 @@ QString periodText(std::int64_t years, std::int64_t months, std::int64_t days)
     return result;
 }
 
-double nextBirthday(double birthDate, double reference)
+Day nextBirthday(Day birthDate, Day reference)
 {
     const DateParts g = splitDate(birthDate);
     const DateParts t = splitDate(reference);
@@ -140,7 +140,7 @@ double nextBirthday(double birthDate, double reference)
     return makeDate(year, g.month, std::min(g.day, daysInMonth(year, g.month)));
 }
 
-QString timeUntilBirthday(double birthDate, double reference)
+QString timeUntilBirthday(Day birthDate, Day reference)
 {
     int years = 0;
     int months = 0;

@@ -25,7 +25,7 @@
 [[nodiscard]] QString dayAndMonth(int day, int month);
 
 // Weekday of a date in the accusative ("neděli", "pondělí", …, "sobotu").
-[[nodiscard]] QString dayName(double date);
+[[nodiscard]] QString dayName(Day date);
 
 // The text with its first letter in upper case, to begin a sentence:
 // «Pondělí bude 21. prosince.»
@@ -38,18 +38,18 @@
 [[nodiscard]] QString bySex(const QString& male, const QString& female, std::uint8_t sex);
 
 // Difference in whole years, months beyond them and days beyond those.
-void dateDifference(double earlier, double later, int& years, int& months, int& days);
+void dateDifference(Day earlier, Day later, int& years, int& months, int& days);
 void dateDifference(const DateParts& earlier, const DateParts& later, int& years, int& months, int& days);
 
 // The age of `person` on the working date into its years, months, days.
-void computeAge(Person& person, double workingDate);
+void computeAge(Person& person, Day workingDate);
 
 // «30 let, 2 měsíce a 5 dnů.»; empty for 0, 0, 0.
 [[nodiscard]] QString periodText(std::int64_t years, std::int64_t months, std::int64_t days);
 
 // The next birthday on or after `reference`. Someone born on 29 February has
 // the birthday on 28 February in a common year.
-[[nodiscard]] double nextBirthday(double birthDate, double reference);
+[[nodiscard]] Day nextBirthday(Day birthDate, Day reference);
 
 // "Dnes máš narozeniny, všechno nejlepší." or the time left until the next birthday.
-[[nodiscard]] QString timeUntilBirthday(double birthDate, double reference);
+[[nodiscard]] QString timeUntilBirthday(Day birthDate, Day reference);

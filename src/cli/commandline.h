@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/day.h"
 #include "exchange/vcardwriter.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ struct CommandLine {
     // --folder as written; empty when not given.
     QString folder {};
     // --date, the working date of the command or the window.
-    std::optional<double> workingDate {};
+    std::optional<Day> workingDate {};
     // --import-vcard, as written.
     QStringList inputFiles {};
     // --export-vcard, --export-ics: a path as written, or "-" for standard output.

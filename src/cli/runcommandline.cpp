@@ -45,7 +45,7 @@ QString applicationDir()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
-void printReminders(AddressBook& book, double workingDate, QTextStream& out)
+void printReminders(AddressBook& book, Day workingDate, QTextStream& out)
 {
     if (!book.dataFileExists())
         return;
@@ -55,7 +55,7 @@ void printReminders(AddressBook& book, double workingDate, QTextStream& out)
         out << line.text << u'\n';
 }
 
-void runCommand(AddressBook& book, const CommandLine& commandLine, double workingDate, const QStringList& inputFiles,
+void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDate, const QStringList& inputFiles,
     const QString& output, QTextStream& out)
 {
     switch (commandLine.command) {
@@ -107,8 +107,8 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         return 1;
     }
     if (commandLine.command == Command::StartWindow) {
-        if (const std::optional<double> date = commandLine.workingDate)
-            setSystemDateSource([today = toQDate(*date)] { return today; });
+        if (const std::optional<Day> date = commandLine.workingDate)
+            setSystemDateSource([today = date->toQDate()] { return today; });
         if (windowFolder)
             *windowFolder = folder;
         return startWindow;
@@ -118,7 +118,8 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         // As at the window's start: what a crash left unfinished is
         // completed before anything is read.
         book.recover();
-        runCommand(book, commandLine, commandLine.workingDate.value_or(fromQDate(systemDate())), inputFiles, output, out);
+        runCommand(book, commandLine, commandLine.workingDate.value_or(Day::fromQDate(systemDate())), inputFiles,
+                   output, out);
         return 0;
     } catch (const FileError& error) {
         out.flush();

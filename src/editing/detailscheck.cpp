@@ -22,13 +22,13 @@ qsizetype firstUnstorableOrZero(QStringView text)
     return std::min(zero, unencodable);
 }
 
-std::optional<FieldError> checkBirthDate(const QString& text, double workingDate)
+std::optional<FieldError> checkBirthDate(const QString& text, Day workingDate)
 {
     if (text.isEmpty())
         return std::nullopt;
     const auto date = parseDate(text);
     // 30.12.1899 is stored as 0, which means "no date": it would be lost.
-    if (!date || *date == 0)
+    if (!date || date->isNone())
         return FieldError { PersonField::date, invalidBirthDateMessage };
     if (*date > workingDate)
         return FieldError { PersonField::date, futureBirthDateMessage };
@@ -40,7 +40,7 @@ std::optional<FieldError> checkNameDay(const QString& text)
     if (text.isEmpty())
         return std::nullopt;
     const auto date = parseNameDay(text);
-    if (!date || *date == 0)
+    if (!date || date->isNone())
         return FieldError { PersonField::nameDay, invalidNameDayMessage };
     return std::nullopt;
 }
@@ -99,7 +99,7 @@ QString unstorableCharacterMessage(PersonField field)
     return QStringLiteral("Pole %1 obsahuje znak, který nelze uložit.").arg(fieldLabel(field));
 }
 
-std::optional<FieldError> checkDetails(const PersonDetails& details, double workingDate)
+std::optional<FieldError> checkDetails(const PersonDetails& details, Day workingDate)
 {
     // A name of blanks only is a name.
     if (details.firstName.isEmpty())

@@ -34,4 +34,4 @@ inline const QString invalidNameDayMessage = QStringLiteral("Chybně zadané dat
 
 // The checks of the dialog's OK button in their order; the first that fails
 // is the only one reported. A date of birth must not pass `workingDate`.
-[[nodiscard]] std::optional<FieldError> checkDetails(const PersonDetails& details, double workingDate);
+[[nodiscard]] std::optional<FieldError> checkDetails(const PersonDetails& details, Day workingDate);

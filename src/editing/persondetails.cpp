@@ -4,25 +4,25 @@
 
 namespace {
 
-std::optional<double> parseBirthDate(QStringView text)
+std::optional<Day> parseBirthDate(QStringView text)
 {
     if (text.isEmpty())
-        return 0.0;
+        return Day::none();
     return parseDate(text);
 }
 
 } // namespace
 
-std::optional<double> parseNameDay(QStringView text)
+std::optional<Day> parseNameDay(QStringView text)
 {
     if (text.endsWith(u'.'))
         return parseDate(text.toString() + QStringLiteral("1900"));
     return parseDate(text);
 }
 
-QString nameDayText(double nameDay)
+QString nameDayText(Day nameDay)
 {
-    if (nameDay == 0)
+    if (nameDay.isNone())
         return {};
     const QString text = dateText(nameDay);
     return text.left(text.lastIndexOf(u'.') + 1);
@@ -33,8 +33,9 @@ PersonDetails detailsFromRecord(const Record& record)
     PersonDetails details;
     details.firstName = fieldText(record.firstName);
     details.lastName = fieldText(record.lastName);
-    details.birthDate = record.birthDate == 0 ? QString() : dateText(record.birthDate);
-    details.nameDay = nameDayText(record.nameDay);
+    const Day birthDate = Day::fromStored(record.birthDate);
+    details.birthDate = birthDate.isNone() ? QString() : dateText(birthDate);
+    details.nameDay = nameDayText(Day::fromStored(record.nameDay));
     details.street = fieldText(record.street);
     details.town = fieldText(record.town);
     details.postCode = fieldText(record.postCode);
@@ -50,8 +51,9 @@ void detailsToRecord(const PersonDetails& details, Record& record)
 {
     setFieldText(details.firstName, record.firstName);
     setFieldText(details.lastName, record.lastName);
-    record.birthDate = parseBirthDate(details.birthDate).value_or(0);
-    record.nameDay = details.nameDay.isEmpty() ? 0 : parseNameDay(details.nameDay).value_or(0);
+    record.birthDate = parseBirthDate(details.birthDate).value_or(Day::none()).toStored();
+    record.nameDay
+        = (details.nameDay.isEmpty() ? Day::none() : parseNameDay(details.nameDay).value_or(Day::none())).toStored();
     setFieldText(details.street, record.street);
     setFieldText(details.town, record.town);
     setFieldText(details.postCode, record.postCode);

@@ -27,10 +27,10 @@ struct PersonDetails {
 
 // A name day is typed as day and month; «24.12.» stands for 24.12.1900, the
 // year that means "no particular year". «24.12» takes the system clock's year.
-[[nodiscard]] std::optional<double> parseNameDay(QStringView text);
+[[nodiscard]] std::optional<Day> parseNameDay(QStringView text);
 
 // «24.12.» for a stored name day; empty for 0.
-[[nodiscard]] QString nameDayText(double nameDay);
+[[nodiscard]] QString nameDayText(Day nameDay);
 
 // The dialog's view of a stored person.
 [[nodiscard]] PersonDetails detailsFromRecord(const Record& record);

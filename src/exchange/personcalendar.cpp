@@ -9,7 +9,7 @@
 
 namespace {
 struct Occasion {
-    double date;
+    Day date;
     QStringView aspect;
     QString title;
     int daysBefore;
@@ -38,24 +38,26 @@ QString alarmText(const QString& name, int daysBefore, bool birthday)
             occasion);
 }
 
-QByteArray calendarFromRecords(const std::vector<Record>& records, const Settings& settings, double workingDate)
+QByteArray calendarFromRecords(const std::vector<Record>& records, const Settings& settings, Day workingDate)
 {
-    IcsCalendar calendar(QDateTime(toQDate(workingDate), QTime(0, 0), Qt::UTC));
+    IcsCalendar calendar(QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC));
     QSet<QString> usedUids;
     for (const Record& record : records) {
         const QString name = (fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed();
         const Occasion occasions[] = {
-            { record.birthDate, u"narozeniny", QStringLiteral("Narozeniny: "), settings.birthdayReminderDays, true },
-            { record.nameDay, u"svátek", QStringLiteral("Svátek: "), settings.nameDayReminderDays, false },
+            { Day::fromStored(record.birthDate), u"narozeniny", QStringLiteral("Narozeniny: "),
+                settings.birthdayReminderDays, true },
+            { Day::fromStored(record.nameDay), u"svátek", QStringLiteral("Svátek: "), settings.nameDayReminderDays,
+                false },
         };
         for (const Occasion& occasion : occasions) {
-            if (occasion.date == 0)
+            if (occasion.date.isNone())
                 continue;
             const DateParts date = splitDate(occasion.date);
             IcsYearlyEvent event;
             event.uid = uniqueUid(personUuid(record, occasion.aspect).toString(QUuid::WithoutBraces), usedUids);
             event.summary = occasion.title + name;
-            event.firstDate = toQDate(occasion.date);
+            event.firstDate = occasion.date.toQDate();
             event.rule = IcsCalendar::yearlyRule(date.month, date.day);
             event.alarmDaysBefore = occasion.daysBefore;
             event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);

@@ -19,7 +19,7 @@
 // DTSTAMP is midnight UTC of the working date, so that an export depends on
 // nothing but the data.
 [[nodiscard]] QByteArray calendarFromRecords(
-    const std::vector<Record>& records, const Settings& settings, double workingDate);
+    const std::vector<Record>& records, const Settings& settings, Day workingDate);
 
 // «Jan Novák má za 5 dnů narozeniny», «Jan Novák má dnes svátek».
 [[nodiscard]] QString alarmText(const QString& name, int daysBefore, bool birthday);

@@ -43,7 +43,7 @@ QString basicDate(const DateParts& date)
         .arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
-QString nameDayValue(double nameDay)
+QString nameDayValue(Day nameDay)
 {
     const DateParts date = splitDate(nameDay);
     if (date.year != nameDayYear)
@@ -232,9 +232,9 @@ QUuid personUuid(const Record& record, QStringView aspect)
 {
     // A namespace of our own, so that no other program's names meet ours.
     static const QUuid rodokalNamespace = QUuid::createUuidV5(QUuid(), QStringLiteral("rodokal"));
-    const DateParts birth = splitDate(record.birthDate);
+    const Day birthDate = Day::fromStored(record.birthDate);
     const QString key = aspect.toString() + u'\n' + fieldText(record.firstName) + u'\n' + fieldText(record.lastName)
-        + u'\n' + (record.birthDate == 0 ? QString() : basicDate(birth));
+        + u'\n' + (birthDate.isNone() ? QString() : basicDate(splitDate(birthDate)));
     return QUuid::createUuidV5(rodokalNamespace, key);
 }
 
@@ -253,10 +253,10 @@ VCard cardFromRecord(const Record& record)
     QList<VCardProperty>& properties = card.properties;
     properties.append(textProperty(QStringLiteral("FN"), (firstName + u' ' + lastName).trimmed()));
     properties.append(structuredProperty(QStringLiteral("N"), { lastName, firstName, {}, {}, {} }));
-    if (record.birthDate != 0)
-        properties.append(textProperty(QStringLiteral("BDAY"), basicDate(splitDate(record.birthDate))));
-    if (record.nameDay != 0)
-        properties.append(textProperty(nameDayProperty, nameDayValue(record.nameDay)));
+    if (const Day birthDate = Day::fromStored(record.birthDate); !birthDate.isNone())
+        properties.append(textProperty(QStringLiteral("BDAY"), basicDate(splitDate(birthDate))));
+    if (const Day nameDay = Day::fromStored(record.nameDay); !nameDay.isNone())
+        properties.append(textProperty(nameDayProperty, nameDayValue(nameDay)));
     if (!street.isEmpty() || !town.isEmpty() || !postCode.isEmpty())
         properties.append(structuredProperty(QStringLiteral("ADR"), { {}, {}, street, town, {}, postCode, {} }));
     if (!mobile.isEmpty())
@@ -274,7 +274,7 @@ VCard cardFromRecord(const Record& record)
     return card;
 }
 
-ImportedCard recordFromCard(const VCard& card, double workingDate)
+ImportedCard recordFromCard(const VCard& card, Day workingDate)
 {
     const CardParts parts = partsOf(card);
     ImportedCard result;

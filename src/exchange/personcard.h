@@ -48,4 +48,4 @@ struct ImportedCard {
 // fax or pager as phone; BDAY with a year as date of birth. The texts are made
 // storable (storableText) and then pass the checks of the person dialog on
 // the working date; a card they refuse gives no record.
-[[nodiscard]] ImportedCard recordFromCard(const VCard& card, double workingDate);
+[[nodiscard]] ImportedCard recordFromCard(const VCard& card, Day workingDate);

@@ -25,7 +25,7 @@ QByteArray fieldBytes(const TextField& field)
 QByteArray identity(const Record& record)
 {
     return fieldBytes(record.firstName) + '\0' + fieldBytes(record.lastName) + '\0'
-        + QByteArray::number(wholeDays(record.birthDate));
+        + QByteArray::number(Day::fromStored(record.birthDate).count());
 }
 
 QByteArray fileContents(const QString& path)
@@ -38,7 +38,7 @@ QByteArray fileContents(const QString& path)
 }
 } // namespace
 
-PersonImport::PersonImport(AddressBook& book, double workingDate)
+PersonImport::PersonImport(AddressBook& book, Day workingDate)
     : m_book(book)
     , m_workingDate(workingDate)
 {
@@ -143,7 +143,7 @@ ImportSummary PersonImport::commit()
     return m_summary;
 }
 
-ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, double workingDate)
+ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, Day workingDate)
 {
     PersonImport import(book, workingDate);
     for (const QString& path : paths)

@@ -23,7 +23,7 @@ struct VCard;
 class PersonImport {
 public:
     // Reads the stored persons (FileError when the file cannot be read).
-    PersonImport(AddressBook& book, double workingDate);
+    PersonImport(AddressBook& book, Day workingDate);
 
     // A file that cannot be read or holds no card is noted in the summary.
     void addFile(const QString& path);
@@ -41,7 +41,7 @@ private:
     void addCard(const VCard& card, const QString& sourceName, qsizetype number);
 
     AddressBook& m_book;
-    double m_workingDate;
+    Day m_workingDate;
     std::vector<Record> m_records;
     std::size_t m_storedCount = 0;
     std::int32_t m_nextId = 1;
@@ -50,4 +50,4 @@ private:
 };
 
 // The import of the menu command and of the command line.
-[[nodiscard]] ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, double workingDate);
+[[nodiscard]] ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, Day workingDate);

@@ -127,7 +127,7 @@ template <size_t N>
 
 } // namespace
 
-PersonFilter::PersonFilter(const FilterCriteria& criteria, double workingDate)
+PersonFilter::PersonFilter(const FilterCriteria& criteria, Day workingDate)
     : m_criteria(criteria)
     , m_workingDate(workingDate)
     , m_searchedName(encodeSearched(criteria.searchedName))
@@ -151,18 +151,19 @@ bool PersonFilter::passes(const Record& record) const
     // without a jump between them: their verdicts vary from record to record
     // as a coin does, and a jump guessed wrong costs more than the day of the
     // week.
+    const Day birthDate = Day::fromStored(record.birthDate);
     bool cheap = matchesReminders(record);
     if (m_wantedWeekday != 0)
-        cheap &= dayOfWeek(record.birthDate) == m_wantedWeekday;
+        cheap &= dayOfWeek(birthDate) == m_wantedWeekday;
     if (!cheap)
         return false;
     if (criteria.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(criteria.sex))
         return false;
     if (criteria.totalDaysComparison != Comparison::Any
-        && !satisfies(criteria.totalDaysComparison, comparePersons(wholeDays(m_workingDate - record.birthDate), criteria.totalDays)))
+        && !satisfies(criteria.totalDaysComparison, comparePersons(daysLived(birthDate, m_workingDate), criteria.totalDays)))
         return false;
     if (m_needsParts) {
-        const DateParts birth = splitDate(record.birthDate);
+        const DateParts birth = splitDate(birthDate);
         if (criteria.zodiacSign > 0
             && (criteria.zodiacSign > static_cast<int>(zodiacComboSigns.size()) || zodiacItemOf(birth) != criteria.zodiacSign))
             return false;
@@ -254,7 +255,7 @@ private:
 
 } // namespace
 
-std::vector<bool> filterPersons(AddressBook& book, const IdList& ids, FilterCriteria& criteria, double workingDate)
+std::vector<bool> filterPersons(AddressBook& book, const IdList& ids, FilterCriteria& criteria, Day workingDate)
 {
     std::vector<bool> matching(ids.size());
     if (ids.empty())

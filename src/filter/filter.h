@@ -17,7 +17,7 @@ class AddressBook;
 // a run over database.dat and a test judge records the same way.
 class PersonFilter {
 public:
-    PersonFilter(const FilterCriteria& criteria, double workingDate);
+    PersonFilter(const FilterCriteria& criteria, Day workingDate);
 
     // True when the record, as the store reads it (a date value that is no
     // date read as 0), passes every active criterion. Straight from the
@@ -33,7 +33,7 @@ private:
     [[nodiscard]] bool matchesReminders(const Record& record) const;
 
     FilterCriteria m_criteria;
-    double m_workingDate;
+    Day m_workingDate;
     // nullopt: the text holds a character no record can store.
     std::optional<QByteArray> m_searchedName;
     std::optional<QByteArray> m_address;
@@ -51,4 +51,4 @@ private:
 // When the run tests anyone with the date-of-birth criterion on, the date
 // parts below 1 become -1 in `criteria`, for the dialog to show.
 [[nodiscard]] std::vector<bool> filterPersons(AddressBook& book, const IdList& ids, FilterCriteria& criteria,
-                                            double workingDate);
+                                            Day workingDate);

@@ -462,14 +462,16 @@ bool MainWindow::isReady() const
 void MainWindow::showCurrentPerson()
 {
     const Record& record = d->session->currentPerson().record;
-    const bool birthDate = record.birthDate != 0;
-    setTextFromStart(d->birthDateEdit, birthDate ? dateText(record.birthDate) : QString());
+    const Day birthDay = Day::fromStored(record.birthDate);
+    const bool birthDate = !birthDay.isNone();
+    setTextFromStart(d->birthDateEdit, birthDate ? dateText(birthDay) : QString());
     d->information->setEnabled(birthDate);
     d->remindBirthday->setEnabled(birthDate);
 
-    const bool nameDay = record.nameDay != 0;
+    const Day nameDayDate = Day::fromStored(record.nameDay);
+    const bool nameDay = !nameDayDate.isNone();
     if (nameDay) {
-        const DateParts day = splitDate(record.nameDay);
+        const DateParts day = splitDate(nameDayDate);
         setTextFromStart(d->nameDayEdit, QStringLiteral("%1.%2.").arg(day.day).arg(day.month));
     } else {
         d->nameDayEdit->clear();

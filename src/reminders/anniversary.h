@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/day.h"
+
 // Days from `reference` to the next anniversary (same day and month) of
 // `date` on or after it: 0 on the day itself, at most 365. A 29 February
 // falls on 28 February in a common year.
-[[nodiscard]] int daysToAnniversary(double date, double reference);
+[[nodiscard]] int daysToAnniversary(Day date, Day reference);

@@ -42,7 +42,7 @@ std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QSt
     return result;
 }
 
-QString foundDateText(double date)
+QString foundDateText(Day date)
 {
     const DateParts parts = splitDate(date);
     return dayAndMonth(parts.day, parts.month);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/day.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@
 // 1900, the year in which records keep name days.
 struct FoundDate {
     QString line;
-    double date = 0;
+    Day date {};
 };
 
 struct NameDaySearchResult {
@@ -32,7 +34,7 @@ struct NameDaySearchResult {
 [[nodiscard]] std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QString& name);
 
 // «24. prosince»: how the choice of dates shows one.
-[[nodiscard]] QString foundDateText(double date);
+[[nodiscard]] QString foundDateText(Day date);
 
 // The message when no word of the name is in the calendar.
 [[nodiscard]] QString nameNotFoundText(const QString& word);

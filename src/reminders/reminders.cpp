@@ -21,16 +21,16 @@ namespace {
 class AnniversaryTable
 {
 public:
-    explicit AnniversaryTable(double workingDate)
-        : m_today(wholeDays(workingDate))
-        , m_cyclesStart(wholeDays(makeDate(1896, 3, 1)))
-        , m_after28February1900(wholeDays(makeDate(1900, 3, 1)))
+    explicit AnniversaryTable(Day workingDate)
+        : m_today(workingDate.count())
+        , m_cyclesStart(makeDate(1896, 3, 1).count())
+        , m_after28February1900(makeDate(1900, 3, 1).count())
     {
         for (int month = 1; month <= 12; ++month) {
             // A leap year, so that 29 February has its place.
             for (int day = 1; day <= daysInMonth(2000, month); ++day) {
-                const double date = makeDate(2000, month, day);
-                m_daysAheadByPlace[size_t(marchYearDay(wholeDays(date)).dayOfYear)]
+                const Day date = makeDate(2000, month, day);
+                m_daysAheadByPlace[size_t(marchYearDay(date.count()).dayOfYear)]
                     = std::int16_t(daysToAnniversary(date, workingDate));
             }
         }
@@ -89,16 +89,16 @@ void sortByDate(std::vector<ReminderLine>& lines, const std::vector<QString>& na
 }
 
 // The age reached on the coming birthday, which may lie in the next year.
-int ageReached(double birthDate, int days, double workingDate)
+int ageReached(Day birthDate, int days, Day workingDate)
 {
     return splitDate(workingDate + days).year - splitDate(birthDate).year;
 }
 
 } // namespace
 
-QString reminderText(ReminderKind kind, const Record& record, const QString& name, int days, double workingDate)
+QString reminderText(ReminderKind kind, const Record& record, const QString& name, int days, Day workingDate)
 {
-    const double date = kind == ReminderKind::birthday ? record.birthDate : record.nameDay;
+    const Day date = Day::fromStored(kind == ReminderKind::birthday ? record.birthDate : record.nameDay);
     const DateParts parts = splitDate(date);
     QString text = days == 0
         ? QStringLiteral("Dnes ")
@@ -117,7 +117,7 @@ namespace {
 class ReminderBuilder
 {
 public:
-    ReminderBuilder(double workingDate, const Settings& settings);
+    ReminderBuilder(Day workingDate, const Settings& settings);
     // False at a record without a first name, where the walk ends.
     bool add(const Record& record);
     [[nodiscard]] Reminders finish();
@@ -130,14 +130,14 @@ private:
     // Out of the way of the walk, which lists few of the persons it passes.
     Q_DECL_COLD_FUNCTION void addLine(const Record& record, ReminderKind kind, int days);
 
-    double m_workingDate;
+    Day m_workingDate;
     const Settings& m_settings;
     AnniversaryTable m_anniversaries;
     Reminders m_result;
     std::vector<QString> m_names; // the list text of each line's person, for the order
 };
 
-ReminderBuilder::ReminderBuilder(double workingDate, const Settings& settings)
+ReminderBuilder::ReminderBuilder(Day workingDate, const Settings& settings)
     : m_workingDate(workingDate)
     , m_settings(settings)
     , m_anniversaries(workingDate)
@@ -147,9 +147,12 @@ ReminderBuilder::ReminderBuilder(double workingDate, const Settings& settings)
 inline bool ReminderBuilder::releases(const Record& record, ReminderKind kind, std::uint8_t enabled, double date,
                                       std::uint8_t reminded, int limit)
 {
-    if (enabled == 0 || date == 0)
+    if (enabled == 0)
         return false;
-    const int day = wholeDays(date);
+    const Day stored = Day::fromStored(date);
+    if (stored.isNone())
+        return false;
+    const int day = stored.count();
     const int days = m_anniversaries.daysAhead(day);
     // With the working date set back before a birth, the coming
     // "birthday" is not one yet: no line with a negative or zero age.
@@ -195,7 +198,7 @@ Reminders ReminderBuilder::finish()
 
 } // namespace
 
-Reminders buildReminders(const std::vector<Record>& records, double workingDate, const Settings& settings)
+Reminders buildReminders(const std::vector<Record>& records, Day workingDate, const Settings& settings)
 {
     ReminderBuilder builder(workingDate, settings);
     for (const Record& record : records)
@@ -204,7 +207,7 @@ Reminders buildReminders(const std::vector<Record>& records, double workingDate,
     return builder.finish();
 }
 
-std::vector<ReminderLine> loadReminders(AddressBook& book, double workingDate, const Settings& settings,
+std::vector<ReminderLine> loadReminders(AddressBook& book, Day workingDate, const Settings& settings,
                                         WriteResult* stored)
 {
     if (!book.dataFileExists())

@@ -35,7 +35,7 @@ struct ReminderLine {
 // «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `days` is the
 // distance to the occasion (daysToAnniversary).
 [[nodiscard]] QString reminderText(
-    ReminderKind kind, const Record& record, const QString& name, int days, double workingDate);
+    ReminderKind kind, const Record& record, const QString& name, int days, Day workingDate);
 
 struct Reminders {
     std::vector<ReminderLine> lines; // in date order
@@ -50,14 +50,13 @@ struct Reminders {
 // first; the occasions of one day in the list's alphabetical order of the
 // names, a person's birthday before the name day. An occasion whose reminder
 // is on but whose date is missing gives no line and keeps its flag.
-[[nodiscard]] Reminders buildReminders(
-    const std::vector<Record>& records, double workingDate, const Settings& settings);
+[[nodiscard]] Reminders buildReminders(const std::vector<Record>& records, Day workingDate, const Settings& settings);
 
 // Reads database.dat once, record by record, stores the records whose flags
 // were released in one change and gives the lines to show. No data file
 // gives no lines. `stored`, when given, receives how the store of the
 // released flags ended (a warning of a late folder sync to be shown).
-[[nodiscard]] std::vector<ReminderLine> loadReminders(AddressBook& book, double workingDate, const Settings& settings,
+[[nodiscard]] std::vector<ReminderLine> loadReminders(AddressBook& book, Day workingDate, const Settings& settings,
                                                       WriteResult* stored = nullptr);
 
 // Sets the dismissed flag of every line with reminded 1 in the data file: the

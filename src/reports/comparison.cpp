@@ -8,7 +8,7 @@ namespace {
 
 bool hasBirthDate(const ComparedPerson& person)
 {
-    return wholeDays(person.birthDate) != 0;
+    return !person.birthDate.isNone();
 }
 
 QString noBirthDate(const ComparedPerson& person)
@@ -33,8 +33,8 @@ QStringList difference(const ComparedPerson& older, const ComparedPerson& younge
     // Under a month the days are all the first line has to say.
     if (years > 0 || months > 0)
         lines << QStringLiteral("Je tedy ") + comparison + QStringLiteral(" o ")
-                + pluralForm(wholeDays(younger.birthDate) - wholeDays(older.birthDate), QStringLiteral("den"),
-                    QStringLiteral("dny"), QStringLiteral("dnů"))
+                + pluralForm(younger.birthDate - older.birthDate, QStringLiteral("den"), QStringLiteral("dny"),
+                    QStringLiteral("dnů"))
                 + u'.';
     return lines;
 }
@@ -46,7 +46,7 @@ ComparedPerson comparedPerson(const Record& record, const QString& name)
     Person person;
     person.record = record;
     determineSex(person);
-    return { name, record.birthDate, person.sex };
+    return { name, Day::fromStored(record.birthDate), person.sex };
 }
 
 Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool oldestFirst)
@@ -59,13 +59,13 @@ Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool old
                 answer.lines << noBirthDate(*person);
         return answer;
     }
-    if (wholeDays(a.birthDate) == wholeDays(b.birthDate)) {
+    if (a.birthDate == b.birthDate) {
         const bool twoWomen = a.sex == 2 && b.sex == 2;
         answer.lines << a.name + QStringLiteral(" a ") + b.name + QStringLiteral(" jsou stejně ")
                 + (twoWomen ? QStringLiteral("staré.") : QStringLiteral("staří."));
         return answer;
     }
-    const bool aIsOlder = wholeDays(a.birthDate) < wholeDays(b.birthDate);
+    const bool aIsOlder = a.birthDate < b.birthDate;
     answer.lines = difference(aIsOlder ? a : b, aIsOlder ? b : a, oldestFirst);
     return answer;
 }

@@ -11,7 +11,7 @@
 // of birth (0 = not given) and the sex (1 male, 2 female, 0 not known).
 struct ComparedPerson {
     QString name;
-    double birthDate = 0;
+    Day birthDate {};
     std::uint8_t sex = 0;
 };
 

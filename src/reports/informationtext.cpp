@@ -10,7 +10,7 @@
 namespace {
 
 // "V pondělí", but "Ve středu" and "Ve čtvrtek"; `v` is "V" or "v".
-QString onWeekday(const QString& v, double date)
+QString onWeekday(const QString& v, Day date)
 {
     const QString day = dayName(date);
     const bool vocalized = day == u"středu" || day == u"čtvrtek";
@@ -18,15 +18,15 @@ QString onWeekday(const QString& v, double date)
 }
 
 // «14. prosince 2026»
-QString dateInWords(double date)
+QString dateInWords(Day date)
 {
     const DateParts c = splitDate(date);
     return QStringLiteral("%1. %2 %3").arg(c.day).arg(monthName(c.month)).arg(c.year);
 }
 
-QString agePart(Person& person, double today)
+QString agePart(Person& person, Day today)
 {
-    if (wholeDays(person.record.birthDate) == wholeDays(today))
+    if (Day::fromStored(person.record.birthDate) == today)
         return QStringLiteral("Dnes jsi se ")
             + bySex(QStringLiteral("narodil."), QStringLiteral("narodila."), person.sex);
     computeAge(person, today);
@@ -37,7 +37,7 @@ QString agePart(Person& person, double today)
         + periodText(person.years, person.months, person.days);
 }
 
-QString leapYearsPart(const Person& person, double today)
+QString leapYearsPart(const Person& person, Day today)
 {
     const int count = leapYearsSinceBirth(person, today);
     if (count == 0)
@@ -48,7 +48,7 @@ QString leapYearsPart(const Person& person, double today)
             QStringLiteral("přestupných let."));
 }
 
-QString birthday(double birthDate, double today)
+QString birthday(Day birthDate, Day today)
 {
     const QString remaining = timeUntilBirthday(birthDate, today);
     if (remaining.startsWith(u"Dnes"))
@@ -58,13 +58,13 @@ QString birthday(double birthDate, double today)
 
 // How often the birthday has fallen on the weekday of birth, counting the
 // day of birth itself, and when it did so last.
-QString birthdaysOnBirthWeekday(const Person& person, double today)
+QString birthdaysOnBirthWeekday(const Person& person, Day today)
 {
-    const double birthDate = person.record.birthDate;
+    const Day birthDate = Day::fromStored(person.record.birthDate);
     const int day = dayOfWeek(birthDate);
     int count = 0;
-    double lastTime = birthDate;
-    for (double d = birthDate; wholeDays(d) <= wholeDays(today); d = yearLater(d)) {
+    Day lastTime = birthDate;
+    for (Day d = birthDate; calendarDay(d) <= today; d = yearLater(d)) {
         if (dayOfWeek(d) == day) {
             ++count;
             lastTime = d;
@@ -78,12 +78,12 @@ QString birthdaysOnBirthWeekday(const Person& person, double today)
         + QStringLiteral(" narozeniny ") + howOften + QStringLiteral("naposledy ") + when;
 }
 
-QString nameDay(const QString& folder, double birthDate)
+QString nameDay(const QString& folder, Day birthDate)
 {
     return nameDaySentence(QStringLiteral("V den tvých narozenin"), nameDayOf(folder, birthDate));
 }
 
-QString zodiacSignText(double birthDate)
+QString zodiacSignText(Day birthDate)
 {
     const QString s = zodiacSign(birthDate);
     const bool plural = s == u"Blíženci" || s == u"Váhy" || s == u"Ryby";
@@ -92,7 +92,7 @@ QString zodiacSignText(double birthDate)
 
 // Before birth there is no age, no days or leap years lived and no birthday
 // yet; what can be told is when the person comes into the world.
-QStringList beforeBirth(double birthDate, double today)
+QStringList beforeBirth(Day birthDate, Day today)
 {
     int years = 0;
     int months = 0;
@@ -104,23 +104,22 @@ QStringList beforeBirth(double birthDate, double today)
             + periodText(years, months, days);
     if (years > 0 || months > 0)
         lines << QStringLiteral("To je za ")
-                + pluralForm(wholeDays(birthDate) - wholeDays(today), QStringLiteral("den."), QStringLiteral("dny."),
-                    QStringLiteral("dnů."));
+                + pluralForm(birthDate - today, QStringLiteral("den."), QStringLiteral("dny."), QStringLiteral("dnů."));
     return lines;
 }
 
 } // namespace
 
-std::optional<Answer> informationText(const QString& folder, Person& person, double workingDate, const QString& name)
+std::optional<Answer> informationText(const QString& folder, Person& person, Day workingDate, const QString& name)
 {
-    const double birthDate = person.record.birthDate;
-    if (wholeDays(birthDate) == 0)
+    const Day birthDate = Day::fromStored(person.record.birthDate);
+    if (birthDate.isNone())
         return std::nullopt;
     determineSex(person);
 
     Answer answer;
     answer.title = name + QStringLiteral(" (") + dateText(birthDate) + u')';
-    if (wholeDays(birthDate) > wholeDays(workingDate)) {
+    if (birthDate > workingDate) {
         computeAge(person, workingDate);
         answer.lines = beforeBirth(birthDate, workingDate);
     } else {

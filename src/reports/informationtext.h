@@ -17,5 +17,5 @@
 // `name` is the person's name as the list writes it. Sets the person's
 // `sex`, and its `years`, `months`, `days` unless born on the working date.
 // Nothing for a person without a date of birth.
-[[nodiscard]] std::optional<Answer> informationText(const QString& folder, Person& person, double workingDate,
+[[nodiscard]] std::optional<Answer> informationText(const QString& folder, Person& person, Day workingDate,
                                                    const QString& name);

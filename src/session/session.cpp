@@ -7,7 +7,7 @@
 Session::Session(AddressBook& book, QObject* parent)
     : QObject(parent)
     , m_book(book)
-    , m_workingDate(fromQDate(systemDate()))
+    , m_workingDate(Day::fromQDate(systemDate()))
 {
 }
 
@@ -30,7 +30,7 @@ void Session::updateCurrentRecord(const Record& record)
     emit currentRecordChanged();
 }
 
-void Session::setWorkingDate(double date)
+void Session::setWorkingDate(Day date)
 {
     m_workingDate = date;
     emit workingDateChanged();

@@ -33,10 +33,10 @@ public:
     // only what shows its flags follows, the detail fields stay as shown.
     void updateCurrentRecord(const Record& record);
 
-    [[nodiscard]] double workingDate() const { return m_workingDate; }
+    [[nodiscard]] Day workingDate() const { return m_workingDate; }
     // Announced also when the date stays the same: the caption then takes
     // the form it has after every change.
-    void setWorkingDate(double date);
+    void setWorkingDate(Day date);
 
     [[nodiscard]] const Settings& settings() const { return m_settings; }
     void setSettings(const Settings& settings);
@@ -50,6 +50,6 @@ signals:
 private:
     AddressBook& m_book;
     Person m_currentPerson;
-    double m_workingDate = 0;
+    Day m_workingDate;
     Settings m_settings;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/day.h"
+
 #include <QString>
 
 #include <bit>
@@ -15,7 +17,8 @@ constexpr int fieldLength = 50;
 using TextField = char[fieldLength];
 
 // One stored person: exactly the 424 bytes of a record in database.dat.
-// Dates count days since 30.12.1899 (0 = not given).
+// Dates count days since 30.12.1899 (0 = not given); they are read and
+// written through Day::fromStored() and Day::toStored().
 struct Record {
     TextField firstName{};
     TextField lastName{};
@@ -52,14 +55,14 @@ static_assert(offsetof(Record, nameDayReminded) == 415);
 static_assert(offsetof(Record, nameDay) == 416);
 
 // The dates a record can hold, 1.1.0001 to 31.12.9999; 0 means "not given".
-constexpr double firstDateValue = -693593;
-constexpr double lastDateValue = 2958465;
+constexpr double firstDateValue = Day::first().toStored();
+constexpr double lastDateValue = Day::last().toStored();
 
 // Whether a stored date value is a number within that range. Anything else
 // comes from a damaged file and reads as "not given".
 [[nodiscard]] inline bool isDateValue(double value)
 {
-    return std::isfinite(value) && value >= firstDateValue && value <= lastDateValue;
+    return Day::isStorable(value);
 }
 
 // The record as readers get it: a date value that is no date reads as 0.

@@ -22,7 +22,7 @@ bool isValidInput(QStringView title, QStringView text)
     return true;
 }
 
-std::optional<double> parseLookupDate(QStringView text)
+std::optional<Day> parseLookupDate(QStringView text)
 {
     if (const auto date = parseDate(text))
         return date;
@@ -33,9 +33,9 @@ std::optional<double> parseLookupDate(QStringView text)
     return std::nullopt;
 }
 
-std::optional<double> newWorkingDate(QStringView text)
+std::optional<Day> newWorkingDate(QStringView text)
 {
     if (text.isEmpty())
-        return fromQDate(systemDate());
+        return Day::fromQDate(systemDate());
     return parseDate(text);
 }

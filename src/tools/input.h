@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/day.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -20,11 +22,11 @@ inline const QString weekdayPrompt = QStringLiteral("Vlož datum nebo název dne
 // A date typed under a "Vlož…" prompt. «24.12.» names a day without a year
 // and is read as 24.12.1900; a date as written («24.12.2001.») is taken as
 // it stands.
-[[nodiscard]] std::optional<double> parseLookupDate(QStringView text);
+[[nodiscard]] std::optional<Day> parseLookupDate(QStringView text);
 
 // The new working date typed under "Zadej nové aktuální datum": the system
 // date for an empty text, nullopt for a text that is not a date.
-[[nodiscard]] std::optional<double> newWorkingDate(QStringView text);
+[[nodiscard]] std::optional<Day> newWorkingDate(QStringView text);
 
 // Whether a tool takes the text for a date rather than a name.
 [[nodiscard]] bool startsWithDigit(QStringView text);

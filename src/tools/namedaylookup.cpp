@@ -30,7 +30,7 @@ Answer nameDaysByName(const QString& folder, const QString& name)
     return answer;
 }
 
-Answer nameDaysByDate(const QString& folder, double date)
+Answer nameDaysByDate(const QString& folder, Day date)
 {
     const DateParts c = splitDate(date);
     const QString day = dayAndMonth(c.day, c.month);
@@ -74,7 +74,7 @@ QString withPeriod(const QString& text)
     return text.endsWith(u'.') ? text : text + u'.';
 }
 
-Answer lookUpNameDay(const QString& folder, const QString& text, double workingDate)
+Answer lookUpNameDay(const QString& folder, const QString& text, Day workingDate)
 {
     if (!text.isEmpty() && !startsWithDigit(text))
         return nameDaysByName(folder, text);

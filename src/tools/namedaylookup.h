@@ -12,7 +12,7 @@
 // its case and diacritics: one line per day on which it has its name day, as
 // the calendar writes it, or the message that it was not found. A missing
 // calendar is told in a message box.
-[[nodiscard]] Answer lookUpNameDay(const QString& folder, const QString& text, double workingDate);
+[[nodiscard]] Answer lookUpNameDay(const QString& folder, const QString& text, Day workingDate);
 
 // Who has the name day on a day that `when` names («V den tvých narozenin»,
 // «24. prosince»), as one sentence: «V den tvých narozenin má svátek Řehoř.»,

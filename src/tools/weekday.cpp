@@ -13,9 +13,9 @@ const QString title = QStringLiteral("Den v týdnu");
 
 // The tense against the working date; in the past the verb takes the gender
 // of the weekday's name.
-QString verb(double date, double workingDate, const QString& day)
+QString verb(Day date, Day workingDate, const QString& day)
 {
-    const int difference = wholeDays(date) - wholeDays(workingDate);
+    const int difference = calendarDay(date) - calendarDay(workingDate);
     if (difference == 0)
         return QStringLiteral("je");
     if (difference > 0)
@@ -54,7 +54,7 @@ qsizetype extraWeeks(QStringView text)
     return text.sliced(space + 1).count(u't');
 }
 
-Answer answerForDate(const QString& text, double workingDate)
+Answer answerForDate(const QString& text, Day workingDate)
 {
     const auto date = parseDate(text);
     if (!date)
@@ -69,7 +69,7 @@ Answer answerForDate(const QString& text, double workingDate)
                 .arg(verb(*date, workingDate, day), day) } };
 }
 
-Answer answerForDayName(const QString& text, double workingDate)
+Answer answerForDayName(const QString& text, Day workingDate)
 {
     const bool back = text.startsWith(u'-');
     const QStringView shortcut = QStringView(text).mid(back ? 1 : 0, 2);
@@ -79,10 +79,10 @@ Answer answerForDayName(const QString& text, double workingDate)
     // The working date itself is never the answer: «po» on a Monday is the
     // Monday a week later.
     const int step = back ? -1 : 1;
-    double date = workingDate + step;
+    Day date = workingDate + step;
     while (QStringView(dayName(date)).left(2) != shortcut)
         date += step;
-    date += static_cast<double>(7 * step * extraWeeks(text));
+    date += static_cast<std::int32_t>(7 * step * extraWeeks(text));
 
     const DateParts c = splitDate(date);
     const QString day = weekdayNominative(date);
@@ -100,7 +100,7 @@ InvalidDateError::InvalidDateError(const QString& text)
 {
 }
 
-QString weekdayNominative(double date)
+QString weekdayNominative(Day date)
 {
     const QString day = dayName(date);
     if (day == u"středu")
@@ -112,7 +112,7 @@ QString weekdayNominative(double date)
     return day;
 }
 
-Answer weekday(const QString& text, double workingDate)
+Answer weekday(const QString& text, Day workingDate)
 {
     const QString question = text.isEmpty() ? dateText(workingDate) : text;
     return startsWithDigit(question) ? answerForDate(question, workingDate) : answerForDayName(question, workingDate);

@@ -2,6 +2,8 @@
 
 #include "tools/answer.h"
 
+#include "base/day.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -15,7 +17,7 @@ public:
 
 // The weekday name in the nominative («středa»), from the accusative that
 // dayName gives («středu»).
-[[nodiscard]] QString weekdayNominative(double date);
+[[nodiscard]] QString weekdayNominative(Day date);
 
 // The answer of the day-of-week tool to the text typed under "Vlož datum nebo
 // název dne", against the working date. An empty text asks for the working
@@ -24,4 +26,4 @@ public:
 // Any other text names a weekday by its first two letters, ahead or, after a
 // "-", back in time, each "t" after the first blank one week further
 // («Pondělí bude 21. prosince.»).
-[[nodiscard]] Answer weekday(const QString& text, double workingDate);
+[[nodiscard]] Answer weekday(const QString& text, Day workingDate);

@@ -1,7 +1,9 @@
 #include "calendar/date.h"
+#include "support/testday.h"
 
 #include <QtTest>
 
+#include <cstdint>
 #include <limits>
 
 // The conversions between stored day counts and calendar dates by integer
@@ -15,7 +17,8 @@ private slots:
         QTest::addColumn<qint64>("first");
         QTest::addColumn<qint64>("last");
         QTest::addColumn<qint64>("step");
-        const auto days = [](int year, int month, int day) { return qint64(fromQDate(QDate(year, month, day))); };
+        const auto days
+            = [](int year, int month, int day) { return qint64(Day::fromQDate(QDate(year, month, day)).count()); };
         QTest::newRow("every day of the years 1 to 9999") << days(1, 1, 1) << days(9999, 12, 31) << qint64(1);
         QTest::newRow("around day 0") << qint64(-800) << qint64(800) << qint64(1);
     }
@@ -26,8 +29,8 @@ private slots:
         QFETCH(qint64, last);
         QFETCH(qint64, step);
         for (qint64 day = first; day <= last; day += step) {
-            const auto date = double(day);
-            const QDate expected = toQDate(date);
+            const Day date(static_cast<std::int32_t>(day));
+            const QDate expected = date.toQDate();
             const DateParts parts = splitDate(date);
             if (parts.year != expected.year() || parts.month != expected.month() || parts.day != expected.day())
                 QFAIL(qPrintable(QStringLiteral("day %1: %2-%3-%4, QDate %5")
@@ -39,7 +42,9 @@ private slots:
             if (dayOfWeek(date) != expected.dayOfWeek() % 7 + 1)
                 QFAIL(qPrintable(QStringLiteral("day %1: weekday %2").arg(day).arg(dayOfWeek(date))));
             if (isValidDate(parts.year, parts.month, parts.day) && makeDate(parts.year, parts.month, parts.day) != date)
-                QFAIL(qPrintable(QStringLiteral("day %1 made back as %2").arg(day).arg(makeDate(parts.year, parts.month, parts.day))));
+                QFAIL(qPrintable(QStringLiteral("day %1 made back as %2")
+                                     .arg(day)
+                                     .arg(makeDate(parts.year, parts.month, parts.day).count())));
         }
     }
 
@@ -48,8 +53,8 @@ private slots:
     void outsideTheCalendarIsNoDate_data()
     {
         QTest::addColumn<double>("date");
-        QTest::newRow("31.12.0000") << double(fromQDate(QDate(1, 1, 1)) - 1);
-        QTest::newRow("1.1.10000") << double(fromQDate(QDate(9999, 12, 31)) + 1);
+        QTest::newRow("31.12.0000") << (Day::fromQDate(QDate(1, 1, 1)) - 1).toStored();
+        QTest::newRow("1.1.10000") << (Day::fromQDate(QDate(9999, 12, 31)) + 1).toStored();
         QTest::newRow("the least int") << double(std::numeric_limits<int>::min());
         QTest::newRow("the greatest int") << double(std::numeric_limits<int>::max());
         QTest::newRow("1e300") << 1e300;
@@ -62,11 +67,31 @@ private slots:
     void outsideTheCalendarIsNoDate()
     {
         QFETCH(double, date);
-        QCOMPARE(wholeDays(date), 0);
-        const DateParts parts = splitDate(date);
+        const Day day = Day::fromStored(date);
+        QCOMPARE(day, Day::none());
+        const DateParts parts = splitDate(day);
         QCOMPARE(QDate(parts.year, parts.month, parts.day), QDate(1899, 12, 30));
-        QCOMPARE(toQDate(date), QDate(1899, 12, 30));
-        QCOMPARE(dayOfWeek(date), 7);
+        QCOMPARE(day.toQDate(), QDate(1899, 12, 30));
+        QCOMPARE(dayOfWeek(day), 7);
+    }
+
+    // A sum of days may leave the calendar, as a week after 31.12.9999 does:
+    // the calendar takes it as day 0, which a value no record can hold reads as.
+    void sumsBeyondTheCalendarAreDayZero_data()
+    {
+        QTest::addColumn<Day>("day");
+        QTest::newRow("a day after 31.12.9999") << Day::last() + 1;
+        QTest::newRow("a week after 31.12.9999") << Day::last() + 7;
+        QTest::newRow("a day before 1.1.0001") << Day::first() - 1;
+    }
+
+    void sumsBeyondTheCalendarAreDayZero()
+    {
+        QFETCH(Day, day);
+        QCOMPARE(calendarDay(day), Day::none());
+        const DateParts parts = splitDate(day);
+        QCOMPARE(QDate(parts.year, parts.month, parts.day), QDate(1899, 12, 30));
+        QCOMPARE(dayOfWeek(day), 7);
     }
 
     // A stored value is rounded to the nearest day; the rest of a day does not count.
@@ -84,9 +109,9 @@ private slots:
     {
         QFETCH(double, date);
         QFETCH(QDate, day);
-        const DateParts parts = splitDate(date);
+        const DateParts parts = splitDate(Day::fromStored(date));
         QCOMPARE(QDate(parts.year, parts.month, parts.day), day);
-        QCOMPARE(dayOfWeek(date), day.dayOfWeek() % 7 + 1);
+        QCOMPARE(dayOfWeek(Day::fromStored(date)), day.dayOfWeek() % 7 + 1);
     }
 
     // Outside the calendar the program keeps, a date is what QDate makes of it;
@@ -110,9 +135,9 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, day);
-        QCOMPARE(makeDate(year, month, day), fromQDate(QDate(year, month, day)));
+        QCOMPARE(makeDate(year, month, day), Day::fromQDate(QDate(year, month, day)));
         if (!QDate(year, month, day).isValid())
-            QCOMPARE(makeDate(year, month, day), 0.0);
+            QCOMPARE(makeDate(year, month, day), Day::none());
     }
 };
 

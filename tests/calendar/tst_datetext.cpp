@@ -2,6 +2,8 @@
 #include "calendar/clock.h"
 #include "calendar/datetext.h"
 
+#include "support/testday.h"
+
 #include <QtTest>
 
 class TestDateText : public QObject {
@@ -23,7 +25,7 @@ private slots:
     {
         QFETCH(QDate, date);
         QFETCH(QString, text);
-        QCOMPARE(dateText(fromQDate(date)), text);
+        QCOMPARE(dateText(Day::fromQDate(date)), text);
     }
 
     void reading_data()
@@ -69,31 +71,31 @@ private slots:
         const auto parsed = parseDate(text);
         QCOMPARE(parsed.has_value(), date.isValid());
         if (parsed)
-            QCOMPARE(toQDate(*parsed), date);
+            QCOMPARE(parsed->toQDate(), date);
     }
 
     void dateValues_data()
     {
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<double>("value");
-        QTest::newRow("day zero") << QDate(1899, 12, 30) << 0.0;
-        QTest::newRow("1 January 1900") << QDate(1900, 1, 1) << 2.0;
-        QTest::newRow("24 December 1900") << QDate(1900, 12, 24) << 359.0;
-        QTest::newRow("before day zero") << QDate(1899, 12, 1) << -29.0;
+        QTest::addColumn<int>("value");
+        QTest::newRow("day zero") << QDate(1899, 12, 30) << 0;
+        QTest::newRow("1 January 1900") << QDate(1900, 1, 1) << 2;
+        QTest::newRow("24 December 1900") << QDate(1900, 12, 24) << 359;
+        QTest::newRow("before day zero") << QDate(1899, 12, 1) << -29;
     }
     void dateValues()
     {
         QFETCH(QDate, date);
-        QFETCH(double, value);
-        QCOMPARE(fromQDate(date), value);
-        QCOMPARE(toQDate(value), date);
+        QFETCH(int, value);
+        QCOMPARE(Day::fromQDate(date), Day(value));
+        QCOMPARE(Day(value).toQDate(), date);
     }
 
     void movingOnByTwelveMonths()
     {
-        QCOMPARE(toQDate(yearLater(fromQDate(QDate(2024, 2, 29)))), QDate(2025, 2, 28));
-        QCOMPARE(toQDate(yearLater(fromQDate(QDate(2027, 2, 29 - 1)))), QDate(2028, 2, 28));
-        QCOMPARE(toQDate(yearLater(fromQDate(QDate(2026, 12, 31)))), QDate(2027, 12, 31));
+        QCOMPARE((yearLater(Day::fromQDate(QDate(2024, 2, 29)))).toQDate(), QDate(2025, 2, 28));
+        QCOMPARE((yearLater(Day::fromQDate(QDate(2027, 2, 29 - 1)))).toQDate(), QDate(2028, 2, 28));
+        QCOMPARE((yearLater(Day::fromQDate(QDate(2026, 12, 31)))).toQDate(), QDate(2027, 12, 31));
     }
 };
 

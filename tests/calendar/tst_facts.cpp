@@ -5,9 +5,9 @@
 #include <QTest>
 
 namespace {
-double date(QDate d)
+Day date(QDate d)
 {
-    return fromQDate(d);
+    return Day::fromQDate(d);
 }
 } // namespace
 
@@ -133,7 +133,7 @@ void TestFacts::leapYearsSinceBirth()
     QFETCH(QDate, working);
     QFETCH(int, count);
     Person person;
-    person.record.birthDate = date(birthDate);
+    person.record.birthDate = date(birthDate).toStored();
     QCOMPARE(::leapYearsSinceBirth(person, date(working)), count);
 }
 
@@ -157,7 +157,7 @@ void TestFacts::daysLived()
     QFETCH(QDate, working);
     QFETCH(int, count);
     Person person;
-    person.record.birthDate = date(birthDate);
+    person.record.birthDate = date(birthDate).toStored();
     QCOMPARE(::daysLived(person, date(working)), count);
 }
 

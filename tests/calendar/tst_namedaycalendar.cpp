@@ -14,7 +14,7 @@ namespace {
 
 constexpr int calendarLineCount = 372;
 
-double date(int year, int month, int day)
+Day date(int year, int month, int day)
 {
     return makeDate(year, month, day);
 }
@@ -119,7 +119,7 @@ void TestNameDayCalendar::calendarOfTheDataFolder()
     QVERIFY(QDir().mkdir(QStringLiteral("data")));
     QVERIFY(QFile::copy(QStringLiteral(RODOKAL_DATA_DIR "/svatky.txt"), QStringLiteral("data/svatky.txt")));
     const QString data = QDir(start.path()).filePath(QStringLiteral("data"));
-    const double christmasEve = makeDate(2026, 12, 24);
+    const Day christmasEve = makeDate(2026, 12, 24);
     QCOMPARE(::nameDayOf(data, christmasEve).text, QStringLiteral("Adam, Eva"));
     QCOMPARE(::nameDayOf(start.path(), christmasEve).kind, DayNames::Kind::NoCalendar);
     QVERIFY(::nameDaysOfName(data, QStringLiteral("Eva")).has_value());
@@ -159,7 +159,7 @@ void TestNameDayCalendar::deliveredFile()
 
 void TestNameDayCalendar::deliveredNameDayOf_data()
 {
-    QTest::addColumn<double>("day");
+    QTest::addColumn<Day>("day");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("names");
     QTest::newRow("1.3. běžný rok") << date(2023, 3, 1) << Kind::Names << "Bedřich";
@@ -177,7 +177,7 @@ void TestNameDayCalendar::deliveredNameDayOf_data()
 
 void TestNameDayCalendar::deliveredNameDayOf()
 {
-    QFETCH(double, day);
+    QFETCH(Day, day);
     QFETCH(Kind, kind);
     QFETCH(QString, names);
     const WorkingDirectory folder;
@@ -249,7 +249,7 @@ void TestNameDayCalendar::readNameDays()
 
 void TestNameDayCalendar::nameDayOf_data()
 {
-    QTest::addColumn<double>("day");
+    QTest::addColumn<Day>("day");
     QTest::addColumn<QString>("line");
 
     QTest::newRow("1.1.") << date(2023, 1, 1) << "r1";
@@ -267,7 +267,7 @@ void TestNameDayCalendar::nameDayOf_data()
 
 void TestNameDayCalendar::nameDayOf()
 {
-    QFETCH(double, day);
+    QFETCH(Day, day);
     QFETCH(QString, line);
     const WorkingDirectory folder;
     writeFileBytes(nameDayFileName, numberedCalendar());

@@ -6,9 +6,9 @@
 #include <QTest>
 
 namespace {
-double date(QDate d)
+Day date(QDate d)
 {
-    return fromQDate(d);
+    return Day::fromQDate(d);
 }
 } // namespace
 
@@ -192,7 +192,7 @@ void TestWords::dateDifference()
 void TestWords::computeAge()
 {
     Person person;
-    person.record.birthDate = date(QDate(1970, 5, 10));
+    person.record.birthDate = date(QDate(1970, 5, 10)).toStored();
     ::computeAge(person, date(QDate(2000, 5, 9)));
     QCOMPARE(person.years, 29);
     QCOMPARE(person.months, 11);
@@ -249,7 +249,7 @@ void TestWords::nextBirthday()
     QFETCH(QDate, birthDate);
     QFETCH(QDate, reference);
     QFETCH(QDate, birthday);
-    QCOMPARE(toQDate(::nextBirthday(date(birthDate), date(reference))), birthday);
+    QCOMPARE((::nextBirthday(date(birthDate), date(reference))).toQDate(), birthday);
 }
 
 void TestWords::timeUntilBirthday_data()

@@ -49,7 +49,7 @@ QString lines(const QStringList& texts)
     return result;
 }
 
-QStringList reminderTexts(const std::vector<Record>& records, double workingDate)
+QStringList reminderTexts(const std::vector<Record>& records, Day workingDate)
 {
     QStringList texts;
     for (const ReminderLine& line : buildReminders(records, workingDate, Settings {}).lines)

@@ -2,6 +2,8 @@
 #include "calendar/clock.h"
 #include "editing/persondetails.h"
 
+#include "support/testday.h"
+
 #include <QtTest>
 
 #include <cstring>
@@ -19,8 +21,8 @@ Record fullRecord()
     setFieldText(u"380 123 456", record.phone);
     setFieldText(u"603 123 456", record.mobile);
     setFieldText(u"jana@example.cz", record.email);
-    record.birthDate = makeDate(1975, 3, 5);
-    record.nameDay = makeDate(1900, 12, 24);
+    record.birthDate = makeDate(1975, 3, 5).toStored();
+    record.nameDay = makeDate(1900, 12, 24).toStored();
     record.id = 7;
     record.remindBirthday = 1;
     record.remindNameDay = 1;
@@ -55,7 +57,7 @@ private slots:
 void TestPersonDataConversion::nameDay_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
+    QTest::addColumn<Day>("stored");
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("24.12. je rok 1900") << "24.12." << makeDate(1900, 12, 24) << "24.12.";
@@ -67,14 +69,14 @@ void TestPersonDataConversion::nameDay_data()
 void TestPersonDataConversion::nameDay()
 {
     QFETCH(QString, typed);
-    QFETCH(double, stored);
+    QFETCH(Day, stored);
     QFETCH(QString, shown);
 
-    QCOMPARE(parseNameDay(typed), std::optional<double>(stored));
+    QCOMPARE(parseNameDay(typed), std::optional<Day>(stored));
     QCOMPARE(nameDayText(stored), shown);
     // Shown again and saved unchanged, it keeps its day and month.
     const DateParts c = splitDate(stored);
-    QCOMPARE(parseNameDay(shown), std::optional<double>(makeDate(1900, c.month, c.day)));
+    QCOMPARE(parseNameDay(shown), std::optional<Day>(makeDate(1900, c.month, c.day)));
 }
 
 void TestPersonDataConversion::fromRecord()
@@ -117,8 +119,8 @@ void TestPersonDataConversion::toRecord()
     QCOMPARE(fieldText(record.firstName), QStringLiteral("Petr"));
     QCOMPARE(fieldText(record.lastName), QString());
     QCOMPARE(fieldText(record.email), QString());
-    QCOMPARE(record.birthDate, makeDate(1975, 3, 5));
-    QCOMPARE(record.nameDay, makeDate(1900, 6, 29));
+    QCOMPARE(record.birthDate, makeDate(1975, 3, 5).toStored());
+    QCOMPARE(record.nameDay, makeDate(1900, 6, 29).toStored());
     QCOMPARE(record.remindBirthday, 1);
     QCOMPARE(record.remindNameDay, 1);
     // The fields without a control stay.

@@ -2,6 +2,8 @@
 #include "calendar/clock.h"
 #include "editing/detailscheck.h"
 
+#include "support/testday.h"
+
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PersonDetails)
@@ -35,12 +37,12 @@ private slots:
 void TestPersonValidation::validation_data()
 {
     QTest::addColumn<PersonDetails>("details");
-    QTest::addColumn<double>("workingDate");
+    QTest::addColumn<Day>("workingDate");
     QTest::addColumn<int>("field"); // -1: every check passes
     QTest::addColumn<QString>("message");
     QTest::addColumn<qsizetype>("position");
 
-    const double today = makeDate(2026, 3, 10);
+    const Day today = makeDate(2026, 3, 10);
     const int name = int(PersonField::name);
     const int email = int(PersonField::email);
     const int date = int(PersonField::date);
@@ -75,7 +77,7 @@ void TestPersonValidation::validation_data()
     const struct {
         const char* nazev;
         const char* text;
-        double current;
+        Day current;
         int field;
         QString message;
     } birthDate[] = {
@@ -163,7 +165,7 @@ void TestPersonValidation::validation_data()
 void TestPersonValidation::validation()
 {
     QFETCH(PersonDetails, details);
-    QFETCH(double, workingDate);
+    QFETCH(Day, workingDate);
     QFETCH(int, field);
     QFETCH(QString, message);
     QFETCH(qsizetype, position);

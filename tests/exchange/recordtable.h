@@ -41,8 +41,9 @@ struct PersonText {
 [[nodiscard]] inline QString recordRow(const Record& record)
 {
     PersonDetails d = detailsFromRecord(record);
-    if (record.nameDay != 0 && splitDate(record.nameDay).year != 1900)
-        d.nameDay = dateText(record.nameDay);
+    const Day nameDay = Day::fromStored(record.nameDay);
+    if (!nameDay.isNone() && splitDate(nameDay).year != 1900)
+        d.nameDay = dateText(nameDay);
     const QString switches = QStringLiteral("%1%2%3%4")
                                  .arg(record.remindBirthday)
                                  .arg(record.remindNameDay)

@@ -8,7 +8,7 @@
 #include <QTest>
 
 namespace {
-const double workingDate = makeDate(2026, 12, 14);
+const Day workingDate = makeDate(2026, 12, 14);
 
 VCard card(const QByteArray& properties)
 {
@@ -271,7 +271,7 @@ void tst_PersonCard::uidFollowsTheIdentity()
     setFieldText(u"Jiná 5", moved.street);
     moved.remindBirthday = 1;
     Record otherDate = jan;
-    otherDate.birthDate = makeDate(1980, 3, 13);
+    otherDate.birthDate = makeDate(1980, 3, 13).toStored();
     Record otherName = jan;
     setFieldText(u"Jana", otherName.firstName);
 

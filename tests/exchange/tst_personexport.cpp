@@ -15,7 +15,7 @@
 #include <cstring>
 
 namespace {
-const double workingDate = makeDate(2026, 12, 14);
+const Day workingDate = makeDate(2026, 12, 14);
 
 // Every character a field can hold but the control characters, which the
 // person dialog cannot take either.
@@ -84,19 +84,21 @@ private:
     {
         // Any day from 1605, after Apple's "no year" 1604, to the working
         // date, but 30.12.1899, which is stored as "no date".
-        const double first = makeDate(1605, 1, 1);
-        double date = 0;
-        while (date == 0)
-            date = first + double(m_random.bounded(int(workingDate - first) + 1));
-        return date;
+        const Day first = makeDate(1605, 1, 1);
+        Day date;
+        while (date.isNone())
+            date = first + std::int32_t(m_random.bounded(int(workingDate - first) + 1));
+        return date.toStored();
     }
 
     double nameDay()
     {
         if (chance(90))
-            return makeDate(1900, 1, 1) + m_random.bounded(365);
+            return (makeDate(1900, 1, 1) + std::int32_t(m_random.bounded(365))).toStored();
         // A name day typed without the final dot keeps the year of the day it was typed.
-        return chance(50) ? makeDate(2024, 2, 29) : makeDate(2000 + m_random.bounded(30), 1, 1) + m_random.bounded(365);
+        return (chance(50) ? makeDate(2024, 2, 29)
+                           : makeDate(2000 + m_random.bounded(30), 1, 1) + std::int32_t(m_random.bounded(365)))
+            .toStored();
     }
 
     QRandomGenerator m_random;

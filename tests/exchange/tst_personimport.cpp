@@ -11,7 +11,7 @@
 #include <QTest>
 
 namespace {
-const double workingDate = makeDate(2026, 12, 14);
+const Day workingDate = makeDate(2026, 12, 14);
 
 QStringList fixtureFiles()
 {

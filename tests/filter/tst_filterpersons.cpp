@@ -12,7 +12,7 @@
 
 namespace {
 
-const double fixedWorkingDate = makeDate(2026, 12, 14);
+const Day fixedWorkingDate = makeDate(2026, 12, 14);
 
 // Counts the files opened through the file layer while it lives.
 class OpenCountingFileSystem final : public FileSystem {
@@ -49,7 +49,7 @@ void storePerson(const QString& name, const QString& lastName, int year, const Q
     setFieldText(name, person.record.firstName);
     setFieldText(lastName, person.record.lastName);
     setFieldText(town, person.record.town);
-    person.record.birthDate = makeDate(year, 6, 1);
+    person.record.birthDate = makeDate(year, 6, 1).toStored();
     currentBook().savePerson(person);
 }
 

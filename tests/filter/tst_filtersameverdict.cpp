@@ -5,7 +5,9 @@
 #include "store/recordfile.h"
 #include "support/workingdirectory.h"
 
+#include "support/testday.h"
 #include <QRandomGenerator>
+
 #include <QtTest>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ const QStringList lastNames { "Novák", "Nováková", "Dvořák", "Černá", "",
 const QStringList streets { "", "Dlouhá 5", "Nábřeží Praha", "Pražská 1" };
 const QStringList towns { "", "Praha", "Praha 4", "Brno", "Plzeň" };
 
-double randomDate(QRandomGenerator& rng, double workingDate)
+double randomDate(QRandomGenerator& rng, Day workingDate)
 {
     const auto between = [&](double from, double to) { return from + double(rng.bounded(int(to - from) + 1)); };
     switch (rng.bounded(10)) {
@@ -39,10 +41,10 @@ double randomDate(QRandomGenerator& rng, double workingDate)
         return 0;
     case 1: { // 29 February
         const int year = 1804 + 4 * rng.bounded(70);
-        return makeDate(year, 2, 29);
+        return makeDate(year, 2, 29).toStored();
     }
     case 2: // around the working date
-        return workingDate + double(rng.bounded(800)) - 400;
+        return (workingDate + std::int32_t(rng.bounded(800)) - 400).toStored();
     case 3: // back to the first years of the calendar and before them
         return between(-800000, -600000);
     case 4: // far ahead
@@ -54,11 +56,11 @@ double randomDate(QRandomGenerator& rng, double workingDate)
         return ends[rng.bounded(5)];
     }
     default:
-        return between(makeDate(1850, 1, 1), makeDate(2030, 12, 31));
+        return between(makeDate(1850, 1, 1).toStored(), makeDate(2030, 12, 31).toStored());
     }
 }
 
-std::vector<Record> generatedPersons(double workingDate)
+std::vector<Record> generatedPersons(Day workingDate)
 {
     QRandomGenerator rng(20261214);
     std::vector<Record> records(personCount);
@@ -76,7 +78,7 @@ std::vector<Record> generatedPersons(double workingDate)
     }
     // A damaged tail: an id again (the first record keeps it) and one far beyond the rest.
     Record again = records[6];
-    again.birthDate = makeDate(1990, 1, 1);
+    again.birthDate = makeDate(1990, 1, 1).toStored();
     setFieldText(QStringLiteral("Eva"), again.firstName);
     records.push_back(again);
     Record far = records[10];
@@ -117,9 +119,9 @@ struct Generated {
     std::vector<Record> loaded; // in the order of askedIds()
 };
 
-const Generated& generated(double workingDate)
+const Generated& generated(Day workingDate)
 {
-    static std::map<double, Generated> byDate;
+    static std::map<Day, Generated> byDate;
     Generated& g = byDate[workingDate];
     if (g.records.empty()) {
         g.records = generatedPersons(workingDate);
@@ -168,7 +170,7 @@ private slots:
     void sameAsEachPersonAlone_data()
     {
         QTest::addColumn<FilterCriteria>("criteria");
-        QTest::addColumn<double>("workingDate");
+        QTest::addColumn<Day>("workingDate");
         std::vector<std::pair<QByteArray, FilterCriteria>> sets;
         const auto add = [&](const QByteArray& name, const FilterCriteria& chosen) { sets.emplace_back(name, chosen); };
 
@@ -246,16 +248,16 @@ private slots:
             chosen.birthdayReminder = ReminderChoice::Remind;
         }));
 
-        for (const double workingDate : { makeDate(2026, 12, 14), makeDate(2024, 2, 29), makeDate(1, 1, 1) })
+        for (const Day workingDate : { makeDate(2026, 12, 14), makeDate(2024, 2, 29), makeDate(1, 1, 1) })
             for (const auto& [name, chosen] : sets)
-                QTest::addRow("%s, %s", name.constData(), qPrintable(toQDate(workingDate).toString(Qt::ISODate)))
+                QTest::addRow("%s, %s", name.constData(), qPrintable(workingDate.toQDate().toString(Qt::ISODate)))
                     << chosen << workingDate;
     }
 
     void sameAsEachPersonAlone()
     {
         QFETCH(FilterCriteria, criteria);
-        QFETCH(double, workingDate);
+        QFETCH(Day, workingDate);
         const WorkingDirectory folder;
         const Generated& persons = generated(workingDate);
         writeDataFile(persons.records);

@@ -1,5 +1,6 @@
 #include "calendar/date.h"
 #include "filter/filter.h"
+#include "support/testday.h"
 
 #include <QtTest>
 
@@ -10,9 +11,9 @@ Q_DECLARE_METATYPE(FilterCriteria)
 
 namespace {
 
-const double fixedWorkingDate = makeDate(2026, 12, 14); // a Monday
+const Day fixedWorkingDate = makeDate(2026, 12, 14); // a Monday
 
-double dmy(int day, int month, int year)
+Day dmy(int day, int month, int year)
 {
     return makeDate(year, month, day);
 }
@@ -20,7 +21,7 @@ double dmy(int day, int month, int year)
 struct RecordSpec {
     QString firstName = QStringLiteral("Petr");
     QString lastName = QStringLiteral("Novák");
-    double birthDate = 0;
+    Day birthDate {};
     QString street {};
     QString town {};
     QString postCode {};
@@ -36,13 +37,13 @@ Record record(const RecordSpec& p)
     setFieldText(p.street, result.street);
     setFieldText(p.town, result.town);
     setFieldText(p.postCode, result.postCode);
-    result.birthDate = p.birthDate;
+    result.birthDate = p.birthDate.toStored();
     result.remindBirthday = p.remindBirthday ? 1 : 0;
     result.remindNameDay = p.remindNameDay ? 1 : 0;
     return result;
 }
 
-Record bornOn(double date)
+Record bornOn(Day date)
 {
     return record({ .birthDate = date });
 }
@@ -80,7 +81,7 @@ FilterCriteria birthDateCriteria(Comparison choice, int day, int month, int year
 }
 
 void line(
-    const char* rowName, const Record& subject, const FilterCriteria& chosen, bool matches, double workingDate = fixedWorkingDate)
+    const char* rowName, const Record& subject, const FilterCriteria& chosen, bool matches, Day workingDate = fixedWorkingDate)
 {
     QTest::newRow(rowName) << subject << chosen << workingDate << matches;
 }
@@ -89,7 +90,7 @@ void addColumns()
 {
     QTest::addColumn<Record>("record");
     QTest::addColumn<FilterCriteria>("criteria");
-    QTest::addColumn<double>("workingDate");
+    QTest::addColumn<Day>("workingDate");
     QTest::addColumn<bool>("matches");
 }
 
@@ -97,7 +98,7 @@ void checkRow()
 {
     QFETCH(Record, record);
     QFETCH(FilterCriteria, criteria);
-    QFETCH(double, workingDate);
+    QFETCH(Day, workingDate);
     QFETCH(bool, matches);
     QCOMPARE(PersonFilter(criteria, workingDate).passes(record), matches);
 }
@@ -112,7 +113,7 @@ private slots:
     void everythingOff_data()
     {
         addColumns();
-        line("initial dialog", bornOn(0), FilterCriteria {}, true);
+        line("initial dialog", bornOn(Day::none()), FilterCriteria {}, true);
         line("after reset", named(QStringLiteral("Jana"), {}), clearedCriteria(), true);
         line("born after the working date", bornOn(dmy(1, 1, 2030)), clearedCriteria(), true);
     }
@@ -146,7 +147,7 @@ private slots:
         line("Přesně 30 y 0 m, any days", bornOn(dmy(10, 12, 1996)), agePart(Exactly, 30, 0, -1), true);
         line("Přesně 30 y 0 m: 30 y 1 m", bornOn(dmy(10, 11, 1996)), agePart(Exactly, 30, 0, -1), false);
         line("Přesně any years, 0 m 0 d: a birthday", bornOn(dmy(14, 12, 1970)), agePart(Exactly, -1, 0, 0), true);
-        line("no date of birth: born 30.12.1899", bornOn(0), agePart(Exactly, 126, 11, 14), true);
+        line("no date of birth: born 30.12.1899", bornOn(Day::none()), agePart(Exactly, 126, 11, 14), true);
         line("born after the working date: negative years", bornOn(dmy(1, 1, 2027)), agePart(AtLeast, 0, -1, -1), false);
     }
     void age() { checkRow(); }
@@ -154,7 +155,7 @@ private slots:
     void daysLived_data()
     {
         addColumns();
-        const double day = dmy(1, 1, 2020);
+        const Day day = dmy(1, 1, 2020);
         const auto days = [](Comparison choice, int count) {
             return criteria([=](FilterCriteria& chosen) {
                 chosen.totalDaysComparison = choice;
@@ -208,12 +209,13 @@ private slots:
         line("Od 1980 (-1, -1): 1.1.1980", bornOn(dmy(1, 1, 1980)), birthDateCriteria(AtLeast, -1, -1, 1980), true);
         line(
             "Od 1980 (-1, -1): 31.12.1979", bornOn(dmy(31, 12, 1979)), birthDateCriteria(AtLeast, -1, -1, 1980), false);
-        line("Od 1980: no date of birth", bornOn(0), birthDateCriteria(AtLeast, 0, 0, 1980), false);
+        line("Od 1980: no date of birth", bornOn(Day::none()), birthDateCriteria(AtLeast, 0, 0, 1980), false);
         line("Do 6.1980, any day: 30.6.1980", bornOn(dmy(30, 6, 1980)), birthDateCriteria(AtMost, -1, 6, 1980), true);
         line("Do 6.1980, any day: 1.7.1980", bornOn(dmy(1, 7, 1980)), birthDateCriteria(AtMost, -1, 6, 1980), false);
         line("Od day 15 of any month and year: the 14th", bornOn(dmy(14, 1, 2000)), birthDateCriteria(AtLeast, 15, 0, 0),
             false);
-        line("Přesně 30.12.1899: no date of birth", bornOn(0), birthDateCriteria(Exactly, 30, 12, 1899), true);
+        line(
+            "Přesně 30.12.1899: no date of birth", bornOn(Day::none()), birthDateCriteria(Exactly, 30, 12, 1899), true);
     }
     void dateOfBirth() { checkRow(); }
 
@@ -226,8 +228,8 @@ private slots:
         line("úterý: 29.2.2000", bornOn(dmy(29, 2, 2000)), day(2), true);
         line("pátek: 1.3.2024", bornOn(dmy(1, 3, 2024)), day(5), true);
         line("neděle: a Sunday", bornOn(dmy(13, 12, 2026)), day(7), true);
-        line("sobota: no date of birth", bornOn(0), day(6), true);
-        line("Pondělí: no date of birth", bornOn(0), day(1), false);
+        line("sobota: no date of birth", bornOn(Day::none()), day(6), true);
+        line("Pondělí: no date of birth", bornOn(Day::none()), day(1), false);
         line("item 0 is off", bornOn(dmy(13, 12, 2026)), day(0), true);
         line("beyond the last item: nobody", bornOn(dmy(7, 12, 2026)), day(8), false);
     }
@@ -250,7 +252,7 @@ private slots:
         line("Býk (item 3, second in the year): 22.4.", bornOn(dmy(22, 4, 1990)), zodiacSign(3), true);
         line("Blíženci (item 2): 22.4.", bornOn(dmy(22, 4, 1990)), zodiacSign(2), false);
         line("Vodnář (item 12): 21.1.", bornOn(dmy(21, 1, 1990)), zodiacSign(12), true);
-        line("Kozoroh: no date of birth", bornOn(0), zodiacSign(4), true);
+        line("Kozoroh: no date of birth", bornOn(Day::none()), zodiacSign(4), true);
         line("Ryby: 29.2.", bornOn(dmy(29, 2, 2000)), zodiacSign(8), true);
         line("item 0 is off", bornOn(dmy(22, 4, 1990)), zodiacSign(0), true);
         line("beyond the last item: nobody", bornOn(dmy(21, 1, 1990)), zodiacSign(13), false);

@@ -35,7 +35,7 @@ private:
     [[nodiscard]] PersonDialogControls ui() const { return PersonDialogControls(*m_dialog); }
 
     std::unique_ptr<PersonDialog> m_dialog;
-    const double m_today = makeDate(2026, 12, 14);
+    const Day m_today = makeDate(2026, 12, 14);
 };
 
 void TestPersonDialog::init()

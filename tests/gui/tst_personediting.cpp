@@ -177,7 +177,7 @@ void TestPersonEditing::newPersonTakesSingleNameDay()
 
     const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
-    QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24));
+    QCOMPARE(records[0].nameDay, makeDate(1900, 12, 24).toStored());
     QCOMPARE(records[0].remindNameDay, 1);
     QCOMPARE(records[0].nameDayReminded, 0);
     QVERIFY(window.action("prsvatmenu")->isChecked());

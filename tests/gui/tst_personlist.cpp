@@ -66,7 +66,7 @@ private slots:
         QVERIFY(!QFile::exists(settingsFileName));
 
         // After the working date has been changed the caption is built anew.
-        window.session().setWorkingDate(testDate(QStringLiteral("5.3.2001")));
+        window.session().setWorkingDate(Day::fromStored(testDate(QStringLiteral("5.3.2001"))));
         QCOMPARE(window->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
     }
 

@@ -263,7 +263,7 @@ void TestReminderSwitches::personCommandStep()
     const QByteArray before = fileBytes(dataFileName);
     QVERIFY(w.start());
     NameDayChooser chooser(QDir::currentPath(), &w.window());
-    QCOMPARE(chooser.choose(QStringLiteral("Jan")), std::optional<double>(testDate("24.6.")));
+    QCOMPARE(chooser.choose(QStringLiteral("Jan")), std::optional<Day>(Day::fromStored(testDate("24.6."))));
     QCOMPARE(fileBytes(dataFileName), before);
     {
         DialogActionOf<NameDayChoiceDialog> choice([](NameDayChoiceDialog& dialog) { dialog.close(); });

@@ -184,7 +184,7 @@ void TestTools::workingDateCancelled()
     MainWindowFixture program;
     QVERIFY(start(program));
     const QString title = program->windowTitle();
-    const double date = program.session().workingDate();
+    const Day date = program.session().workingDate();
 
     enum CancelMethod { button, esc, enterOnCancel };
     for (const CancelMethod way : { button, esc, enterOnCancel }) {

@@ -38,7 +38,7 @@ void TestAnniversary::daysToAnniversary()
     QFETCH(QDate, date);
     QFETCH(QDate, reference);
     QFETCH(int, days);
-    QCOMPARE(::daysToAnniversary(fromQDate(date), fromQDate(reference)), days);
+    QCOMPARE(::daysToAnniversary(Day::fromQDate(date), Day::fromQDate(reference)), days);
 }
 
 QTEST_GUILESS_MAIN(TestAnniversary)

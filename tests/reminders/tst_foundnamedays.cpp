@@ -114,7 +114,7 @@ void TestFoundNameDays::nameDayDateInYear1900()
     folder.addDataFile(QStringLiteral("svatky.txt"));
     const auto result = ::findNameDays(QDir::currentPath(), QStringLiteral("Jan"));
     QVERIFY(result && result->foundDates.size() == 1);
-    QCOMPARE(result->foundDates[0].date, fromQDate(QDate(1900, 6, 24)));
+    QCOMPARE(result->foundDates[0].date, Day::fromQDate(QDate(1900, 6, 24)));
 }
 
 void TestFoundNameDays::withoutCalendar()
@@ -131,7 +131,7 @@ void TestFoundNameDays::skipsDaysMissingIn1900()
     const auto result = ::findNameDays(QDir::currentPath(), QStringLiteral("Zora"));
     QVERIFY(result);
     QCOMPARE(dateTexts(*result), (QStringList { "1. ledna", "31. prosince" }));
-    QCOMPARE(result->foundDates[1].date, fromQDate(QDate(1900, 12, 31)));
+    QCOMPARE(result->foundDates[1].date, Day::fromQDate(QDate(1900, 12, 31)));
 }
 
 void TestFoundNameDays::noLimitOnDateCount()

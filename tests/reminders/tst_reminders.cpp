@@ -30,8 +30,8 @@ Record record(const QString& name, const QString& lastName, const ReminderFields
     Record result;
     setFieldText(name, result.firstName);
     setFieldText(lastName, result.lastName);
-    result.birthDate = fields.birthDate.isValid() ? fromQDate(fields.birthDate) : 0;
-    result.nameDay = fields.nameDay.isValid() ? fromQDate(fields.nameDay) : 0;
+    result.birthDate = fields.birthDate.isValid() ? Day::fromQDate(fields.birthDate).toStored() : 0;
+    result.nameDay = fields.nameDay.isValid() ? Day::fromQDate(fields.nameDay).toStored() : 0;
     result.id = id;
     result.remindBirthday = fields.remindBirthday;
     result.remindNameDay = fields.remindNameDay;
@@ -168,7 +168,8 @@ void TestReminders::personLines()
     QFETCH(QStringList, lines);
 
     const Record eva = record("Eva", "Malá", { birthDate, nameDay, remindBirthday, remindNameDay, dismissed, dismissed }, 7);
-    const Reminders p = buildReminders({ eva }, fromQDate(today), reminderLimits(birthdayReminderDays, nameDayReminderDays));
+    const Reminders p
+        = buildReminders({ eva }, Day::fromQDate(today), reminderLimits(birthdayReminderDays, nameDayReminderDays));
     QCOMPARE(texts(p.lines), lines);
     for (const auto& r : p.lines) {
         QCOMPARE(r.tag.person.id, 7);
@@ -195,7 +196,7 @@ void TestReminders::dateOrder()
     };
     // Today first, then by the days ahead; the occasions of one day by name as
     // the person list sorts them: case does not count, Č after C, Ch after H.
-    const Reminders p = buildReminders(records, fromQDate(today), reminderLimits(10, 10));
+    const Reminders p = buildReminders(records, Day::fromQDate(today), reminderLimits(10, 10));
     QCOMPARE(texts(p.lines),
         (QStringList { "Dnes Adam Ema svátek", "Dnes Bílá Eva 46 let", "31. prosince Adam Petr 46 let",
             "31. prosince Adam Petr svátek", "31. prosince bílý Ota 46 let", "31. prosince Cyril Ida 46 let",
@@ -212,7 +213,7 @@ void TestReminders::firstNameFirst()
     Settings n = reminderLimits(5, 10);
     n.firstNameFirst = true;
     const Record eva = record("Eva", "Malá", { QDate(1983, 12, 17), QDate(1900, 12, 24) });
-    QCOMPARE(texts(buildReminders({ eva }, fromQDate(QDate(2026, 12, 14)), n).lines),
+    QCOMPARE(texts(buildReminders({ eva }, Day::fromQDate(QDate(2026, 12, 14)), n).lines),
         (QStringList { "17. prosince Eva Malá 43 let", "24. prosince Eva Malá svátek" }));
 }
 
@@ -221,7 +222,7 @@ void TestReminders::endsAtFirstWithoutName()
     // A walk through the ids ends at the first record without a first name.
     const ReminderFields fields { QDate(1980, 12, 15), {}, true, false };
     const std::vector<Record> records { record("Jan", "A", fields, 1), record("", "B", fields, 2), record("Eva", "C", fields, 3) };
-    const Reminders p = buildReminders(records, fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    const Reminders p = buildReminders(records, Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(texts(p.lines), QStringList { "15. prosince A Jan 46 let" });
 }
 
@@ -244,7 +245,7 @@ void TestReminders::flagCycle()
         record("Eva", "Malá", fields, 2) };
     writeRecords(original);
     const QByteArray cleanFile = fileBytes(dataFileName);
-    const auto to = [](int d) { return fromQDate(QDate(2026, 12, d)); };
+    const auto to = [](int d) { return Day::fromQDate(QDate(2026, 12, d)); };
     const Settings n = reminderLimits(5, 5);
 
     // Inside the window: listed at every run, nothing written.
@@ -270,7 +271,7 @@ void TestReminders::flagCycle()
     // Out of the window: the flag is cleared, so the next occasion is listed.
     QVERIFY(loadReminders(currentBook(), to(18), n).empty());
     QCOMPARE(fileBytes(dataFileName), cleanFile);
-    QCOMPARE(loadReminders(currentBook(), fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
+    QCOMPARE(loadReminders(currentBook(), Day::fromQDate(QDate(2027, 12, 12)), n).size(), size_t(1));
 }
 
 void TestReminders::kindFromTagNotText()
@@ -279,7 +280,7 @@ void TestReminders::kindFromTagNotText()
     // The birthday line of Nesvátek holds the word "svátek"; the tag decides.
     writeRecords({ record("Jan", "Nesvátek", { QDate(1983, 12, 17), QDate(1900, 6, 1), true, true }, 1),
         record("Eva", "Malá", { QDate(1983, 12, 16), QDate(1900, 12, 18), true, true }, 2) });
-    std::vector<ReminderLine> lines = loadReminders(currentBook(), fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    std::vector<ReminderLine> lines = loadReminders(currentBook(), Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(texts(lines),
         (QStringList {
             "16. prosince Malá Eva 43 let", "17. prosince Nesvátek Jan 43 let", "18. prosince Malá Eva svátek" }));
@@ -298,7 +299,7 @@ void TestReminders::nothingDismissedWritesNothing()
     const WorkingDirectory folder;
     writeRecords({ record("Eva", "Malá", { QDate(1983, 12, 17), {}, true, false }, 1) });
     const QByteArray pred = fileBytes(dataFileName);
-    const auto lines = loadReminders(currentBook(), fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
+    const auto lines = loadReminders(currentBook(), Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5));
     QCOMPARE(lines.size(), size_t(1));
     QVERIFY(!saveDismissals(currentBook(), lines).hasWarning());
     QCOMPARE(fileBytes(dataFileName), pred);
@@ -367,7 +368,7 @@ void TestReminders::sameAsEachOccasionAlone_data()
 void TestReminders::sameAsEachOccasionAlone()
 {
     QFETCH(QDate, today);
-    const double workingDate = fromQDate(today);
+    const Day workingDate = Day::fromQDate(today);
     const Settings limits = reminderLimits(7, 3);
     QRandomGenerator rng(quint32(today.toJulianDay()));
     std::vector<Record> records;
@@ -401,8 +402,8 @@ void TestReminders::sameAsEachOccasionAlone()
         Record released = listed;
         for (const ReminderKind kind : { ReminderKind::birthday, ReminderKind::nameDay }) {
             const bool birthday = kind == ReminderKind::birthday;
-            const double date = birthday ? listed.birthDate : listed.nameDay;
-            if ((birthday ? listed.remindBirthday : listed.remindNameDay) == 0 || date == 0)
+            const Day date = Day::fromStored(birthday ? listed.birthDate : listed.nameDay);
+            if ((birthday ? listed.remindBirthday : listed.remindNameDay) == 0 || date.isNone())
                 continue;
             const int days = daysToAnniversary(date, workingDate);
             if (birthday && splitDate(workingDate + days).year - splitDate(date).year < 1)
@@ -429,7 +430,7 @@ void TestReminders::sameAsEachOccasionAlone()
 void TestReminders::withoutDataFile()
 {
     const WorkingDirectory folder;
-    QVERIFY(loadReminders(currentBook(), fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
+    QVERIFY(loadReminders(currentBook(), Day::fromQDate(QDate(2026, 12, 14)), reminderLimits(5, 5)).empty());
     QVERIFY(!currentBook().dataFileExists());
 }
 

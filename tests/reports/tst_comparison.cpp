@@ -4,7 +4,7 @@
 #include <QTest>
 
 namespace {
-double d(int day, int month, int year)
+Day d(int day, int month, int year)
 {
     return makeDate(year, month, day);
 }
@@ -25,9 +25,9 @@ private slots:
 void TestComparison::lines_data()
 {
     QTest::addColumn<QString>("nameA");
-    QTest::addColumn<double>("dateA");
+    QTest::addColumn<Day>("dateA");
     QTest::addColumn<QString>("nameB");
-    QTest::addColumn<double>("dateB");
+    QTest::addColumn<Day>("dateB");
     QTest::addColumn<bool>("oldestFirst");
     QTest::addColumn<QStringList>("expected");
 
@@ -58,19 +58,19 @@ void TestComparison::lines_data()
     QTest::newRow("more than 65535 days")
         << novak << d(1, 1, 1800) << mala << d(1, 1, 2000) << true
         << QStringList { "Novák Jan je starší než Malá Eva o 200 let.", "Je tedy starší o 73048 dnů." };
-    QTest::newRow("no date of birth") << novak << d(12, 3, 1980) << mala << 0.0 << true
+    QTest::newRow("no date of birth") << novak << d(12, 3, 1980) << mala << Day::none() << true
                                       << QStringList { "Malá Eva nemá zadané datum narození." };
     QTest::newRow("neither has a date of birth")
-        << novak << 0.0 << mala << 0.0 << false
+        << novak << Day::none() << mala << Day::none() << false
         << QStringList { "Novák Jan nemá zadané datum narození.", "Malá Eva nemá zadané datum narození." };
 }
 
 void TestComparison::lines()
 {
     QFETCH(QString, nameA);
-    QFETCH(double, dateA);
+    QFETCH(Day, dateA);
     QFETCH(QString, nameB);
-    QFETCH(double, dateB);
+    QFETCH(Day, dateB);
     QFETCH(bool, oldestFirst);
     QFETCH(QStringList, expected);
 
@@ -106,7 +106,7 @@ void TestComparison::sameAge()
     QFETCH(QString, nameB);
     QFETCH(int, sexB);
     QFETCH(QString, line);
-    const double date = d(12, 3, 1980);
+    const Day date = d(12, 3, 1980);
     const Answer answer
         = comparePersons({ nameA, date, std::uint8_t(sexA) }, { nameB, date, std::uint8_t(sexB) }, true);
     QCOMPARE(answer.lines, QStringList { line });
@@ -127,10 +127,10 @@ void TestComparison::sexFromFirstName()
     QFETCH(int, sex);
     Record record;
     setFieldText(firstName, record.firstName);
-    record.birthDate = d(12, 3, 1980);
+    record.birthDate = d(12, 3, 1980).toStored();
     const ComparedPerson person = comparedPerson(record, QStringLiteral("Nováková ") + firstName);
     QCOMPARE(person.name, QStringLiteral("Nováková ") + firstName);
-    QCOMPARE(person.birthDate, record.birthDate);
+    QCOMPARE(person.birthDate, Day::fromStored(record.birthDate));
     QCOMPARE(int(person.sex), sex);
 }
 

@@ -8,16 +8,16 @@
 
 namespace {
 
-Person person(const QString& name, const QString& lastName, double birthDate)
+Person person(const QString& name, const QString& lastName, Day birthDate)
 {
     Person subject;
     setFieldText(name, subject.record.firstName);
     setFieldText(lastName, subject.record.lastName);
-    subject.record.birthDate = birthDate;
+    subject.record.birthDate = birthDate.toStored();
     return subject;
 }
 
-double d(int day, int month, int year)
+Day d(int day, int month, int year)
 {
     return makeDate(year, month, day);
 }
@@ -45,8 +45,8 @@ private:
 void TestInformationText::lines_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("birthDate");
-    QTest::addColumn<double>("today");
+    QTest::addColumn<Day>("birthDate");
+    QTest::addColumn<Day>("today");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("the worked example") << "Jan" << d(12, 3, 1980) << d(14, 12, 2026)
@@ -201,8 +201,8 @@ void TestInformationText::lines_data()
 void TestInformationText::lines()
 {
     QFETCH(QString, name);
-    QFETCH(double, birthDate);
-    QFETCH(double, today);
+    QFETCH(Day, birthDate);
+    QFETCH(Day, today);
     QFETCH(QStringList, expected);
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
 
@@ -229,14 +229,14 @@ void TestInformationText::titleAndComputedFields()
 
 void TestInformationText::withoutBirthDate()
 {
-    Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), 0);
+    Person subject = person(QStringLiteral("Jan"), QStringLiteral("Novák"), Day::none());
     QVERIFY(!informationText(QDir::currentPath(), subject, d(14, 12, 2026), QStringLiteral("Novák Jan")));
 }
 
 void TestInformationText::nameDayLine_data()
 {
     QTest::addColumn<QString>("calendar"); // "delivered", "short" or "none"
-    QTest::addColumn<double>("birthDate");
+    QTest::addColumn<Day>("birthDate");
     QTest::addColumn<QString>("line");
 
     const QString missing = QStringLiteral(
@@ -261,7 +261,7 @@ void TestInformationText::nameDayLine_data()
 void TestInformationText::nameDayLine()
 {
     QFETCH(QString, calendar);
-    QFETCH(double, birthDate);
+    QFETCH(Day, birthDate);
     QFETCH(QString, line);
     if (calendar == u"delivered")
         m_folder->addDataFile(QStringLiteral("svatky.txt"));

@@ -36,9 +36,9 @@ enum class Builder {
 
 const QDate today(2026, 12, 14);
 
-double date(QDate d)
+Day date(QDate d)
 {
-    return fromQDate(d);
+    return Day::fromQDate(d);
 }
 
 // Jan (1) or Jana (2): the information text works the sex out of the first name.
@@ -47,7 +47,7 @@ QStringList informationLines(QDate birthDate, int sex)
     Person person;
     setFieldText(sex == 1 ? QStringLiteral("Jan") : QStringLiteral("Jana"), person.record.firstName);
     setFieldText(QStringLiteral("Novák"), person.record.lastName);
-    person.record.birthDate = date(birthDate);
+    person.record.birthDate = date(birthDate).toStored();
     const auto answer = informationText(QDir::currentPath(), person, date(today), QStringLiteral("Novák Jan"));
     return answer ? answer->lines : QStringList();
 }
@@ -107,7 +107,7 @@ QString sentence(Builder builder, qint64 count, int sex)
         return comparison(QDate(1800, 1, 1), QDate(1800, 1, 1).addDays(count)).value(1);
     case Builder::ReminderAge: {
         Record record;
-        record.birthDate = date(QDate(today.year() - n, 12, 16));
+        record.birthDate = date(QDate(today.year() - n, 12, 16)).toStored();
         return reminderText(ReminderKind::birthday, record, QStringLiteral("Malá Eva"), 2, date(today));
     }
     }

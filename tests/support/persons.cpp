@@ -18,7 +18,7 @@ double testDate(const QString& text)
     if (parts.size() != 3)
         throw std::invalid_argument("a test date is d.m.yyyy or d.m.");
     const int year = parts[2].isEmpty() ? 1900 : parts[2].toInt();
-    return makeDate(year, parts[1].toInt(), parts[0].toInt());
+    return makeDate(year, parts[1].toInt(), parts[0].toInt()).toStored();
 }
 
 Record makeRecord(const PersonSpec& p, std::int32_t id)

@@ -22,11 +22,11 @@ private slots:
 void TestDayOfWeek::answer_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("workingDate");
+    QTest::addColumn<Day>("workingDate");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("line");
 
-    const double monday = makeDate(2026, 12, 14);
+    const Day monday = makeDate(2026, 12, 14);
     QTest::newRow("a past Monday") << "24.12.2001" << monday << ""
                                    << "24. prosince 2001 bylo pondělí.";
     QTest::newRow("a coming Thursday") << "24.12.2026" << monday << ""
@@ -99,7 +99,7 @@ void TestDayOfWeek::answer_data()
 void TestDayOfWeek::answer()
 {
     QFETCH(QString, text);
-    QFETCH(double, workingDate);
+    QFETCH(Day, workingDate);
     QFETCH(QString, message);
     QFETCH(QString, line);
 

@@ -1,12 +1,13 @@
-#include "calendar/date.h"
 #include "calendar/clock.h"
+#include "calendar/date.h"
+#include "support/testday.h"
 #include "tools/input.h"
 
 #include <QTest>
 
 #include <optional>
 
-Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<Day>)
 
 class TestInput : public QObject {
     Q_OBJECT
@@ -72,7 +73,7 @@ void TestInput::isValidInput()
 void TestInput::newWorkingDate_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<double>>("date");
+    QTest::addColumn<std::optional<Day>>("date");
 
     QTest::newRow("empty means the system date") << "" << std::optional(makeDate(2026, 6, 1));
     QTest::newRow("a full date") << "14.12.2026" << std::optional(makeDate(2026, 12, 14));
@@ -80,13 +81,13 @@ void TestInput::newWorkingDate_data()
     QTest::newRow("two-digit year at the window's start") << "24.12.76" << std::optional(makeDate(1976, 12, 24));
     QTest::newRow("two-digit year before the window") << "24.12.99" << std::optional(makeDate(1999, 12, 24));
     QTest::newRow("two-digit year at the window's end") << "24.12.75" << std::optional(makeDate(2075, 12, 24));
-    QTest::newRow("period without a year") << "24.12." << std::optional<double>();
+    QTest::newRow("period without a year") << "24.12." << std::optional<Day>();
 }
 
 void TestInput::newWorkingDate()
 {
     QFETCH(QString, text);
-    QFETCH(std::optional<double>, date);
+    QFETCH(std::optional<Day>, date);
     QCOMPARE(::newWorkingDate(text), date);
 }
 

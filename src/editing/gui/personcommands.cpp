@@ -75,7 +75,7 @@ void PersonCommands::applyDetails(const PersonDetails& details, Record& record)
     if (!needsNameDayLookup(details))
         return;
     if (const auto date = m_nameDays.choose(fieldText(record.firstName))) {
-        record.nameDay = *date;
+        record.nameDay = date->toStored();
         record.remindNameDay = 1;
         record.nameDayReminded = 0;
     }

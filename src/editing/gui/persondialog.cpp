@@ -100,7 +100,7 @@ PersonDialog::PersonDialog(QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PersonDialog::prepare(const QString& title, const PersonDetails& details, double workingDate)
+void PersonDialog::prepare(const QString& title, const PersonDetails& details, Day workingDate)
 {
     setWindowTitle(title);
     m_workingDate = workingDate;

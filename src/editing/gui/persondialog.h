@@ -21,7 +21,7 @@ public:
 
     // Sets every control before a showing, the caption, the working date
     // the date of birth is checked against, and the focus on the first name.
-    void prepare(const QString& title, const PersonDetails& details, double workingDate);
+    void prepare(const QString& title, const PersonDetails& details, Day workingDate);
     [[nodiscard]] PersonDetails details() const;
 
 private:
@@ -54,5 +54,5 @@ private:
     QCheckBox* m_remindNameDayCheck = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
-    double m_workingDate = 0;
+    Day m_workingDate;
 };

@@ -62,7 +62,7 @@ NameDayChoiceDialog::NameDayChoiceDialog(QWidget* parent)
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::optional<double> NameDayChoiceDialog::choose(std::vector<FoundDate> dates)
+std::optional<Day> NameDayChoiceDialog::choose(std::vector<FoundDate> dates)
 {
     setDates(std::move(dates));
     if (exec() != QDialog::Accepted)
@@ -81,7 +81,7 @@ void NameDayChoiceDialog::setDates(std::vector<FoundDate> dates)
     m_dateList->setFocus();
 }
 
-std::optional<double> NameDayChoiceDialog::selectedDate() const
+std::optional<Day> NameDayChoiceDialog::selectedDate() const
 {
     const int line = m_dateList->currentRow();
     if (line < 0 || size_t(line) >= m_foundDates.size() || !m_dateList->item(line)->isSelected())

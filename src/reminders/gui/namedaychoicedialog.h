@@ -23,12 +23,12 @@ public:
     // Lists the dates with the first selected and its calendar line shown,
     // the focus on the list, and lets the user choose. The date chosen with
     // OK; nothing when the window was closed or no date is selected.
-    [[nodiscard]] std::optional<double> choose(std::vector<FoundDate> dates);
+    [[nodiscard]] std::optional<Day> choose(std::vector<FoundDate> dates);
 
 protected:
 private:
     void setDates(std::vector<FoundDate> dates);
-    [[nodiscard]] std::optional<double> selectedDate() const;
+    [[nodiscard]] std::optional<Day> selectedDate() const;
     void showCalendarLine();
 
     QLabel* m_dateLabel = nullptr;

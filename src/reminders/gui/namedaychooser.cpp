@@ -11,7 +11,7 @@ NameDayChooser::NameDayChooser(QString folder, QWidget* parent)
 {
 }
 
-std::optional<double> NameDayChooser::choose(const QString& firstName)
+std::optional<Day> NameDayChooser::choose(const QString& firstName)
 {
     const auto result = findNameDays(m_folder, firstName);
     if (!result) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/day.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,7 +21,7 @@ public:
     // once, several are offered in the choice dialog. Nothing when the file
     // is missing or the name not in it (the user is told so), or when the
     // choice is closed without a date.
-    [[nodiscard]] std::optional<double> choose(const QString& firstName);
+    [[nodiscard]] std::optional<Day> choose(const QString& firstName);
 
 private:
     QString m_folder;

@@ -41,11 +41,11 @@ void ReminderCommands::toggleNameDayReminder()
     Person person = m_session.currentPerson();
     Record& record = person.record;
     if (record.remindNameDay == 0) {
-        if (record.nameDay == 0) {
+        if (Day::fromStored(record.nameDay).isNone()) {
             const auto date = m_nameDays.choose(fieldText(record.firstName));
             if (!date)
                 return;
-            record.nameDay = *date;
+            record.nameDay = date->toStored();
         }
         record.remindNameDay = 1;
         record.nameDayReminded = 0;

@@ -41,7 +41,7 @@ void ReportCommands::compareMarkedPersons()
     ComparedPerson compared[2];
     for (int i = 0; i < 2; ++i) {
         m_session.addressBook().loadPerson(person, marked[static_cast<std::size_t>(i)]);
-        compared[i] = { entryText(person.record, firstNameFirst), person.record.birthDate };
+        compared[i] = { entryText(person.record, firstNameFirst), Day::fromStored(person.record.birthDate) };
     }
     showAnswer(m_parent, comparePersons(compared[0], compared[1], m_session.settings().oldestFirst));
 }
