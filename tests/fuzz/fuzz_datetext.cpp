@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<double> date = parseDate(text);
+    const std::optional<Day> date = parseDate(text);
     if (!date)
         return 0;
     const DateParts parts = splitDate(*date);

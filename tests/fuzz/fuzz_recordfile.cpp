@@ -24,9 +24,10 @@ void require(bool condition)
 
 void useDates(const Record& record)
 {
-    for (const double date : {record.birthDate, record.nameDay}) {
+    for (const double stored : {record.birthDate, record.nameDay}) {
+        const Day date = Day::fromStored(stored);
         const DateParts parts = splitDate(date);
-        require(date == 0 || isValidDate(parts.year, parts.month, parts.day));
+        require(date.isNone() || isValidDate(parts.year, parts.month, parts.day));
         (void)dayOfWeek(date);
     }
 }
