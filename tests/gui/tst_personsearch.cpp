@@ -1,3 +1,4 @@
+#include "editing/gui/persondialog.h"
 #include "filter/gui/filterdialog.h"
 #include "filter/gui/radiogroup.h"
 #include "support/gui/dialogcontrols.h"
@@ -261,6 +262,60 @@ private slots:
             window.click(int(window.entries().indexOf(name)));
         QCOMPARE(shownEntries(window), shown);
         QCOMPARE(control<QLabel>(window.window(), "souhrn")->text(), summary);
+    }
+
+    void editedPersonUnderSearch_data()
+    {
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("shownAfterAdding");
+        // The entry keeps the place the search gave it until the list's rows
+        // change; then the search judges its new name.
+        QTest::newRow("still found") << "Novotný" << QStringList { "Nováková Jana", "Novotný Jan" }
+                                     << QStringList { "Nováková Jana", "Novotný Jan" };
+        QTest::newRow("no longer found, in its place")
+            << "Nohák" << QStringList { "Nohák Jan", "Nováková Jana" } << QStringList { "Nováková Jana" };
+        QTest::newRow("no longer found, moved")
+            << "Nowak" << QStringList { "Nováková Jana", "Nowak Jan" } << QStringList { "Nováková Jana" };
+    }
+
+    void editedPersonUnderSearch()
+    {
+        QFETCH(QString, lastName);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, shownAfterAdding);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        QTest::keyClicks(window.field("hledani"), QStringLiteral("nov"));
+        QCOMPARE(window.currentRecord().id, 1);
+        QVERIFY(window.activate());
+        {
+            DialogActionOf<PersonDialog> dialog([&](PersonDialog& d) {
+                const PersonDialogControls controls(d);
+                controls.lastNameEdit->setText(lastName);
+                QTest::mouseClick(controls.okButton, Qt::LeftButton);
+            });
+            QVERIFY(window.action("Upravitdaje1")->isEnabled());
+            window.action("Upravitdaje1")->trigger();
+            QVERIFY(dialog.ran());
+        }
+        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.currentRecord().id, 1);
+
+        QVERIFY(window.activate());
+        {
+            DialogActionOf<PersonDialog> dialog([](PersonDialog& d) {
+                const PersonDialogControls controls(d);
+                controls.firstNameEdit->setText(QStringLiteral("Karel"));
+                controls.lastNameEdit->setText(QStringLiteral("Zach"));
+                QTest::mouseClick(controls.okButton, Qt::LeftButton);
+            });
+            QVERIFY(window.action("novosoba1")->isEnabled());
+            window.action("novosoba1")->trigger();
+            QVERIFY(dialog.ran());
+        }
+        QCOMPARE(shownEntries(window), shownAfterAdding);
     }
 
     // The status bar tells what the list shows after each step.
