@@ -25,16 +25,6 @@ const std::vector<PersonSpec> fourPersons = {
     person("Šimon", "Růžička", "3.3.1990"),
 };
 
-QStringList shownEntries(const MainWindowFixture& window)
-{
-    QStringList texts;
-    const QListView* list = window.list();
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        if (!list->isRowHidden(row))
-            texts << list->model()->index(row, 0).data().toString();
-    return texts;
-}
-
 // Born 1996, 1997, 2016, 2010 and 1950; the women are Nováková, Malá and Stará.
 const std::vector<PersonSpec> fivePersons = {
     person("Jan", "Novák", "1.6.1996"),
@@ -177,13 +167,13 @@ private slots:
         QTest::keyClick(window.list(), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, typed);
-        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.entries(), shown);
         QCOMPARE(window.currentRecord().id, currentId);
         QVERIFY(window.marked().isEmpty());
 
         QTest::keyClick(search, Qt::Key_Escape);
         QCOMPARE(search->text(), QString());
-        QCOMPARE(shownEntries(window), everybody);
+        QCOMPARE(window.entries(), everybody);
         QCOMPARE(QApplication::focusWidget(), window.list());
         QVERIFY(window.marked().isEmpty());
     }
@@ -200,9 +190,9 @@ private slots:
         QLineEdit* search = window.field("hledani");
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, QStringLiteral("novako"));
-        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        QCOMPARE(window.entries(), QStringList { "Nováková Jana" });
         window.personList().reload();
-        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        QCOMPARE(window.entries(), QStringList { "Nováková Jana" });
         QCOMPARE(window.action("Hledat1")->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_Slash) }));
     }
@@ -260,7 +250,7 @@ private slots:
             QTest::keyClicks(searchEdit, search);
         for (const QString& name : clicked)
             window.click(int(window.entries().indexOf(name)));
-        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.entries(), shown);
         QCOMPARE(control<QLabel>(window.window(), "souhrn")->text(), summary);
     }
 
@@ -300,7 +290,7 @@ private slots:
             window.action("Upravitdaje1")->trigger();
             QVERIFY(dialog.ran());
         }
-        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.entries(), shown);
         QCOMPARE(window.currentRecord().id, 1);
 
         QVERIFY(window.activate());
@@ -315,7 +305,45 @@ private slots:
             window.action("novosoba1")->trigger();
             QVERIFY(dialog.ran());
         }
-        QCOMPARE(shownEntries(window), shownAfterAdding);
+        QCOMPARE(window.entries(), shownAfterAdding);
+    }
+
+    void keysFromHiddenCurrentEntry_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("current");
+        // By age: Stará Eva, Novák Jan (current, hidden), Nováková Jana
+        // (hidden), Malá Marie, Adam Petr (hidden).
+        QTest::newRow("none, the list only gets the focus") << 0 << "Novák Jan";
+        QTest::newRow("down") << int(Qt::Key_Down) << "Malá Marie";
+        QTest::newRow("up") << int(Qt::Key_Up) << "Stará Eva";
+        QTest::newRow("home") << int(Qt::Key_Home) << "Stará Eva";
+    }
+
+    // A reload under the search makes the first person of the file current
+    // whether the search finds it or not; the keys move from where it stands.
+    void keysFromHiddenCurrentEntry()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, current);
+        MainWindowFixture window;
+        writePersons(fivePersons);
+        QVERIFY(window.start());
+        QLineEdit* search = window.field("hledani");
+        QTest::keyClicks(search, QStringLiteral("ar"));
+        QVERIFY(window.action("Podlevku1")->isEnabled());
+        window.action("Podlevku1")->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Stará Eva", "Malá Marie" }));
+        QCOMPARE(window.currentRecord().id, 1);
+
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.list());
+        if (key != 0)
+            QTest::keyClick(window.list(), Qt::Key(key));
+        const int row = window.personList().currentRow();
+        QCOMPARE(window.personList().data(window.personList().index(row)).toString(), current);
+        QCOMPARE(window.currentRecord().id, window.personList().id(row));
     }
 
     // The status bar tells what the list shows after each step.
