@@ -55,36 +55,25 @@ private:
     QListView* m_list = nullptr;
 };
 
-void BM_searchNarrows(benchmark::State& state)
+// The first argument picks the text; the second, 0, types it into the
+// empty field, 1 clears the field holding it.
+void BM_search(benchmark::State& state)
 {
     SearchedWindow window;
     const QString text = QString::fromUtf8(searchTexts[state.range(0)]);
-    state.SetLabel(text.toStdString());
+    const bool clearing = state.range(1) != 0;
+    state.SetLabel((clearing ? "clearing " : "typing ") + text.toStdString());
     for (auto _ : state) {
         state.PauseTiming();
-        window.type({});
+        window.type(clearing ? text : QString());
         state.ResumeTiming();
-        window.type(text);
-    }
-}
-
-void BM_searchCleared(benchmark::State& state)
-{
-    SearchedWindow window;
-    const QString text = QString::fromUtf8(searchTexts[state.range(0)]);
-    state.SetLabel(text.toStdString());
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.type(text);
-        state.ResumeTiming();
-        window.type({});
+        window.type(clearing ? QString() : text);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_searchNarrows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_searchCleared)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_search)->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,23 +41,15 @@ class TestSearchResult : public QObject {
 private slots:
     void init()
     {
-        m_folder = std::make_unique<WorkingDirectory>();
+        m_window = std::make_unique<ListAndView>();
+        m_list = &m_window->list;
+        m_shown = &m_window->shown;
+        m_shownMarks = &m_window->shownMarks;
         writePersons(fivePersons);
-        m_session = std::make_unique<Session>();
-        m_list = std::make_unique<PersonListModel>(*m_session);
-        m_shown = std::make_unique<PersonSearchModel>(*m_list);
-        m_shownMarks = std::make_unique<FilteredSelectionModel>(*m_shown, *m_list->selectionModel());
         m_list->reload();
     }
 
-    void cleanup()
-    {
-        m_shownMarks.reset();
-        m_shown.reset();
-        m_list.reset();
-        m_session.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void marksOfShownEntries_data()
     {
@@ -182,6 +175,15 @@ private slots:
     }
 
 private:
+    // The person list and what a view sees of it, in a folder of their own.
+    struct ListAndView {
+        WorkingDirectory folder;
+        Session session;
+        PersonListModel list { session };
+        PersonSearchModel shown { list };
+        FilteredSelectionModel shownMarks { shown, *list.selectionModel() };
+    };
+
     [[nodiscard]] QStringList entries() const
     {
         QStringList result;
@@ -190,20 +192,12 @@ private:
         return result;
     }
 
-    [[nodiscard]] QList<int> marked() const
-    {
-        QList<int> rows;
-        for (int row = 0; row < m_list->count(); ++row)
-            if (m_list->isMarked(row))
-                rows << row;
-        return rows;
-    }
+    [[nodiscard]] QList<int> marked() const { return rowsOf(m_list->selectionModel()->selectedIndexes()); }
 
-    std::unique_ptr<WorkingDirectory> m_folder;
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<PersonListModel> m_list;
-    std::unique_ptr<PersonSearchModel> m_shown;
-    std::unique_ptr<FilteredSelectionModel> m_shownMarks;
+    std::unique_ptr<ListAndView> m_window;
+    PersonListModel* m_list = nullptr;
+    PersonSearchModel* m_shown = nullptr;
+    FilteredSelectionModel* m_shownMarks = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestSearchResult)
