@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
 
+#include "base/fileerror.h"
 #include "calendar/date.h"
+#include "calendar/datetext.h"
 #include "editing/gui/personcommands.h"
 #include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
@@ -10,12 +12,12 @@
 #include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
-#include "store/addressbook.h"
+#include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
+#include "session/personsearchmodel.h"
 #include "session/session.h"
-#include "base/fileerror.h"
 #include "settings/gui/settingscommands.h"
-#include "calendar/datetext.h"
+#include "store/addressbook.h"
 #include "tools/gui/toolcommands.h"
 #include "widgets/messagebox.h"
 #include "widgets/textfield.h"
@@ -42,7 +44,6 @@ struct MainWindow::Private {
     PersonListModel* personList = nullptr;
 
     QLineEdit* searchEdit = nullptr;
-    bool rowsHidden = false; // by the search
     QLabel* summary = nullptr;
     PersonListView* listView = nullptr;
     QLineEdit* birthDateEdit = nullptr;
@@ -172,12 +173,11 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     connect(d->personList, &PersonListModel::searchTextChanged, this, &MainWindow::followSearch);
     connect(d->personList, &PersonListModel::loadFailed, this,
         [this](const QString& message) { MessageBox::error(this, message); });
-    // Rows come and go with reloads and view changes; the list view forgets
-    // hidden rows on a reset.
-    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showSearchResult);
-    connect(d->personList, &QAbstractItemModel::rowsInserted, this, &MainWindow::showSearchResult);
-    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showSearchResult);
-    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showSearchResult);
+    // Rows come and go with reloads and view changes.
+    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showSummary);
+    connect(d->personList, &QAbstractItemModel::rowsInserted, this, &MainWindow::showSummary);
+    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showSummary);
+    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showSummary);
     connect(d->personList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showSummary);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showSummary);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::showSummary);
@@ -207,10 +207,13 @@ void MainWindow::createControls()
     d->listView = new PersonListView(central);
     d->listView->setObjectName(QStringLiteral("osobylist"));
     d->listView->setAccessibleName(QStringLiteral("Jména"));
-    d->listView->setModel(d->personList);
-    // The marks and the focus live in the model's selection model.
+    auto* searchResult = new PersonSearchModel(*d->personList, this);
+    d->listView->setModel(searchResult);
+    // The marks and the focus live in the model's selection model, the
+    // marks of the entries the search hides included.
     QItemSelectionModel* ownSelection = d->listView->selectionModel();
-    d->listView->setSelectionModel(d->personList->selectionModel());
+    d->listView->setSelectionModel(
+        new FilteredSelectionModel(*searchResult, *d->personList->selectionModel(), d->listView));
     delete ownSelection;
     // Room for a name in the font of this desktop, however large.
     d->listView->setMinimumSize(fontMetrics().averageCharWidth() * 22, 193);
@@ -535,25 +538,6 @@ void MainWindow::followFocusedEntry()
         playSound(d->book->filePath(soundForSelected));
 }
 
-void MainWindow::showSearchResult()
-{
-    const PersonListModel& list = *d->personList;
-    // Without a search nothing is hidden, and a list of a million persons
-    // need not be asked row by row after every change.
-    if (list.searchText().trimmed().isEmpty() && !d->rowsHidden) {
-        showSummary();
-        return;
-    }
-    bool hidden = false;
-    for (int row = 0; row < list.count(); ++row) {
-        const bool hide = !list.matchesSearch(row);
-        d->listView->setRowHidden(row, hide);
-        hidden = hidden || hide;
-    }
-    d->rowsHidden = hidden;
-    showSummary();
-}
-
 void MainWindow::showSummary()
 {
     d->summary->setText(d->personList->summary());
@@ -561,7 +545,7 @@ void MainWindow::showSummary()
 
 void MainWindow::followSearch()
 {
-    showSearchResult();
+    showSummary();
     PersonListModel& list = *d->personList;
     const int current = list.currentRow();
     if (current >= 0 && list.matchesSearch(current))

@@ -48,8 +48,6 @@ private:
     void updateWindowTitle();
     // The user moved the focus or changed a mark in the list.
     void followFocusedEntry();
-    // The list shows the entries the search text finds.
-    void showSearchResult();
     void showSummary();
     // The search text changed: the current person moves to the first entry
     // found when the search hides it.

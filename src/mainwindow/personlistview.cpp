@@ -1,5 +1,7 @@
 #include "mainwindow/personlistview.h"
 
+#include "session/filteredselectionmodel.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -52,10 +54,6 @@ QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(
     // would toggle the entry it lands on, as MultiSelection does by default.
     if (!event || event->type() == QEvent::MouseMove)
         return QItemSelectionModel::NoUpdate;
-    // When the search hides every entry, the current one is hidden too, and
-    // a Space must not mark a person nobody sees.
-    if (index.isValid() && isRowHidden(index.row()))
-        return QItemSelectionModel::NoUpdate;
     return QListView::selectionCommand(index, event);
 }
 
@@ -102,6 +100,37 @@ void PersonListView::keyPressEvent(QKeyEvent* event)
     // Space marks again.
     if (space)
         m_lastSearchKey.invalidate();
+}
+
+void PersonListView::focusInEvent(QFocusEvent* event)
+{
+    // The base class makes the first entry current when the view has none.
+    m_gettingFocus = true;
+    QListView::focusInEvent(event);
+    m_gettingFocus = false;
+}
+
+QModelIndex PersonListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Without a current entry the base class starts from the top.
+    const auto* marks = qobject_cast<const FilteredSelectionModel*>(selectionModel());
+    const int place = marks && !currentIndex().isValid() ? marks->hiddenCurrentPlace() : -1;
+    if (place < 0)
+        return QListView::moveCursor(action, modifiers);
+    if (m_gettingFocus)
+        return {};
+    switch (action) {
+    case MoveDown:
+    case MoveRight:
+    case MoveNext:
+        return model()->index(place, 0, rootIndex());
+    case MoveUp:
+    case MoveLeft:
+    case MovePrevious:
+        return model()->index(place - 1, 0, rootIndex());
+    default:
+        return QListView::moveCursor(action, modifiers);
+    }
 }
 
 void PersonListView::keyboardSearch(const QString& search)

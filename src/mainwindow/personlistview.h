@@ -10,7 +10,9 @@
 // with the search, only a Space of its own marks. There is no range
 // selection, neither with Shift nor by dragging. `changedByUser` comes after
 // every click or key that moved the focus or changed a mark, never after a
-// change the program makes itself.
+// change the program makes itself. The current entry may be one the search
+// hides: the arrow keys move from where it stands, and getting the focus
+// leaves it current.
 class PersonListView : public QListView {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    [[nodiscard]] QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     template <typename Step> void trackChange(Step&& step);
@@ -36,4 +40,5 @@ private:
     [[nodiscard]] bool isSearching() const;
 
     QElapsedTimer m_lastSearchKey;
+    bool m_gettingFocus = false;
 };

@@ -1,3 +1,4 @@
+#include "editing/gui/persondialog.h"
 #include "filter/gui/filterdialog.h"
 #include "filter/gui/radiogroup.h"
 #include "support/gui/dialogcontrols.h"
@@ -23,16 +24,6 @@ const std::vector<PersonSpec> fourPersons = {
     person("Jana", "Nováková", "2.2.1985"),
     person("Šimon", "Růžička", "3.3.1990"),
 };
-
-QStringList shownEntries(const MainWindowFixture& window)
-{
-    QStringList texts;
-    const QListView* list = window.list();
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        if (!list->isRowHidden(row))
-            texts << list->model()->index(row, 0).data().toString();
-    return texts;
-}
 
 // Born 1996, 1997, 2016, 2010 and 1950; the women are Nováková, Malá and Stará.
 const std::vector<PersonSpec> fivePersons = {
@@ -175,13 +166,13 @@ private slots:
         QTest::keyClick(window.list(), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, typed);
-        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.entries(), shown);
         QCOMPARE(window.currentRecord().id, currentId);
         QVERIFY(window.marked().isEmpty());
 
         QTest::keyClick(search, Qt::Key_Escape);
         QCOMPARE(search->text(), QString());
-        QCOMPARE(shownEntries(window), everybody);
+        QCOMPARE(window.entries(), everybody);
         QCOMPARE(QApplication::focusWidget(), window.list());
         QVERIFY(window.marked().isEmpty());
     }
@@ -198,9 +189,9 @@ private slots:
         QLineEdit* search = window.field("hledani");
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, QStringLiteral("novako"));
-        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        QCOMPARE(window.entries(), QStringList { "Nováková Jana" });
         window.personList().reload();
-        QCOMPARE(shownEntries(window), QStringList { "Nováková Jana" });
+        QCOMPARE(window.entries(), QStringList { "Nováková Jana" });
         QCOMPARE(window.action("Hledat1")->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_Slash) }));
     }
@@ -258,8 +249,100 @@ private slots:
             QTest::keyClicks(searchEdit, search);
         for (const QString& name : clicked)
             window.click(int(window.entries().indexOf(name)));
-        QCOMPARE(shownEntries(window), shown);
+        QCOMPARE(window.entries(), shown);
         QCOMPARE(control<QLabel>(window.window(), "souhrn")->text(), summary);
+    }
+
+    void editedPersonUnderSearch_data()
+    {
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("shownAfterAdding");
+        // The entry keeps the place the search gave it until the list's rows
+        // change; then the search judges its new name.
+        QTest::newRow("still found") << "Novotný" << QStringList { "Nováková Jana", "Novotný Jan" }
+                                     << QStringList { "Nováková Jana", "Novotný Jan" };
+        QTest::newRow("no longer found, in its place")
+            << "Nohák" << QStringList { "Nohák Jan", "Nováková Jana" } << QStringList { "Nováková Jana" };
+        QTest::newRow("no longer found, moved")
+            << "Nowak" << QStringList { "Nováková Jana", "Nowak Jan" } << QStringList { "Nováková Jana" };
+    }
+
+    void editedPersonUnderSearch()
+    {
+        QFETCH(QString, lastName);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, shownAfterAdding);
+        MainWindowFixture window;
+        writePersons(fourPersons);
+        QVERIFY(window.start());
+        QTest::keyClicks(window.field("hledani"), QStringLiteral("nov"));
+        QCOMPARE(window.currentRecord().id, 1);
+        QVERIFY(window.activate());
+        {
+            DialogActionOf<PersonDialog> dialog([&](PersonDialog& d) {
+                const PersonDialogControls controls(d);
+                controls.lastNameEdit->setText(lastName);
+                QTest::mouseClick(controls.okButton, Qt::LeftButton);
+            });
+            QVERIFY(window.action("Upravitdaje1")->isEnabled());
+            window.action("Upravitdaje1")->trigger();
+            QVERIFY(dialog.ran());
+        }
+        QCOMPARE(window.entries(), shown);
+        QCOMPARE(window.currentRecord().id, 1);
+
+        QVERIFY(window.activate());
+        {
+            DialogActionOf<PersonDialog> dialog([](PersonDialog& d) {
+                const PersonDialogControls controls(d);
+                controls.firstNameEdit->setText(QStringLiteral("Karel"));
+                controls.lastNameEdit->setText(QStringLiteral("Zach"));
+                QTest::mouseClick(controls.okButton, Qt::LeftButton);
+            });
+            QVERIFY(window.action("novosoba1")->isEnabled());
+            window.action("novosoba1")->trigger();
+            QVERIFY(dialog.ran());
+        }
+        QCOMPARE(window.entries(), shownAfterAdding);
+    }
+
+    void keysFromHiddenCurrentEntry_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("current");
+        // By age: Stará Eva, Novák Jan (current, hidden), Nováková Jana
+        // (hidden), Malá Marie, Adam Petr (hidden).
+        QTest::newRow("none, the list only gets the focus") << 0 << "Novák Jan";
+        QTest::newRow("down") << int(Qt::Key_Down) << "Malá Marie";
+        QTest::newRow("up") << int(Qt::Key_Up) << "Stará Eva";
+        QTest::newRow("home") << int(Qt::Key_Home) << "Stará Eva";
+    }
+
+    // A reload under the search makes the first person of the file current
+    // whether the search finds it or not; the keys move from where it stands.
+    void keysFromHiddenCurrentEntry()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, current);
+        MainWindowFixture window;
+        writePersons(fivePersons);
+        QVERIFY(window.start());
+        QLineEdit* search = window.field("hledani");
+        QTest::keyClicks(search, QStringLiteral("ar"));
+        QVERIFY(window.action("Podlevku1")->isEnabled());
+        window.action("Podlevku1")->trigger();
+        QCOMPARE(window.entries(), (QStringList { "Stará Eva", "Malá Marie" }));
+        QCOMPARE(window.currentRecord().id, 1);
+
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.list());
+        if (key != 0)
+            QTest::keyClick(window.list(), Qt::Key(key));
+        const int row = window.personList().currentRow();
+        QCOMPARE(window.personList().data(window.personList().index(row)).toString(), current);
+        QCOMPARE(window.currentRecord().id, window.personList().id(row));
     }
 
     // The status bar tells what the list shows after each step.

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] QListView* list() const;
     [[nodiscard]] const Record& currentRecord() { return session().currentPerson().record; }
 
-    // The entry texts of the list, top to bottom.
+    // The entry texts the list shows (those the search finds), top to bottom.
     [[nodiscard]] QStringList entries() const;
     // The indexes of the marked entries.
     [[nodiscard]] QList<int> marked() const;
