@@ -306,8 +306,7 @@ private slots:
         const QString shown = fieldText(window.currentRecord().firstName);
         QCOMPARE(shown, QStringLiteral("Osoba3"));
         MessageBoxAnswer question(QMessageBox::Yes);
-        QVERIFY(window.action("Vymazatosobu1")->isEnabled());
-        window.action("Vymazatosobu1")->trigger();
+        QVERIFY(window.trigger("Vymazatosobu1"));
         QCOMPARE(question.text(), QStringLiteral("Vymazat osobu Cizí Osoba3?"));
         const std::vector<Record> left = AddressBook(window.folder().path()).readAllRecords();
         QCOMPARE(left.size(), size_t(9));

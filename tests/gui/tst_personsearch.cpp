@@ -285,8 +285,7 @@ private slots:
                 controls.lastNameEdit->setText(lastName);
                 QTest::mouseClick(controls.okButton, Qt::LeftButton);
             });
-            QVERIFY(window.action("Upravitdaje1")->isEnabled());
-            window.action("Upravitdaje1")->trigger();
+            QVERIFY(window.trigger("Upravitdaje1"));
             QVERIFY(dialog.ran());
         }
         QCOMPARE(window.entries(), shown);
@@ -300,8 +299,7 @@ private slots:
                 controls.lastNameEdit->setText(QStringLiteral("Zach"));
                 QTest::mouseClick(controls.okButton, Qt::LeftButton);
             });
-            QVERIFY(window.action("novosoba1")->isEnabled());
-            window.action("novosoba1")->trigger();
+            QVERIFY(window.trigger("novosoba1"));
             QVERIFY(dialog.ran());
         }
         QCOMPARE(window.entries(), shownAfterAdding);
@@ -330,8 +328,7 @@ private slots:
         QVERIFY(window.start());
         QLineEdit* search = window.field("hledani");
         QTest::keyClicks(search, QStringLiteral("ar"));
-        QVERIFY(window.action("Podlevku1")->isEnabled());
-        window.action("Podlevku1")->trigger();
+        QVERIFY(window.trigger("Podlevku1"));
         QCOMPARE(window.entries(), (QStringList { "Stará Eva", "Malá Marie" }));
         QCOMPARE(window.currentRecord().id, 1);
 
