@@ -81,3 +81,9 @@ std::vector<int> alphabeticalOrder(const std::vector<QString>& texts, const QLoc
         [&](size_t i) -> const QString& { return texts[i]; });
 }
 
+QString foldedText(QStringView text)
+{
+    QString result = text.toString().normalized(QString::NormalizationForm_D);
+    result.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return result.toCaseFolded();
+}

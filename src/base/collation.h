@@ -76,6 +76,11 @@ private:
     UCollator* m_collator = nullptr;
 };
 
+// Lower case without diacritics, for finding a text as a reader would:
+// «Šárka» becomes «sarka». The search of the list and of the name-day
+// calendar compare texts so.
+[[nodiscard]] QString foldedText(QStringView text);
+
 // The positions of `texts` in alphabetical order by the collation of `locale`.
 [[nodiscard]] std::vector<int> alphabeticalOrder(const std::vector<QString>& texts,
                                                  const QLocale& locale = collationLocale());

@@ -1,5 +1,7 @@
 #include "calendar/nameday.h"
 
+#include "base/collation.h"
+
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
 #include "base/cp1250.h"
@@ -43,12 +45,6 @@ QStringList splitLines(const QString& text)
 }
 
 // Lower case without diacritics: «Šárka» becomes «sarka».
-QString folded(QStringView text)
-{
-    QString result = text.toString().normalized(QString::NormalizationForm_D);
-    result.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-    return result.toCaseFolded();
-}
 
 bool isHolidayLine(QStringView line)
 {
@@ -60,10 +56,6 @@ bool isHolidayLine(QStringView line)
 
 } // namespace
 
-QString foldedText(QStringView text)
-{
-    return folded(text);
-}
 
 std::optional<QStringList> readNameDays(const QString& folder)
 {
@@ -136,11 +128,11 @@ bool nameInLine(QStringView name, QStringView line)
 
 bool nameAmongEntries(QStringView name, QStringView line)
 {
-    const QString wanted = folded(name.trimmed());
+    const QString wanted = foldedText(name.trimmed());
     if (wanted.isEmpty())
         return false;
     for (const QStringView entry : line.tokenize(u','))
-        if (folded(entry.trimmed()) == wanted)
+        if (foldedText(entry.trimmed()) == wanted)
             return true;
     return false;
 }

@@ -77,7 +77,3 @@ enum class NameMatch : std::uint8_t {
 // found in «Den upálení mistra Jana Husa». No two entries of the delivered
 // calendar become equal this way.
 [[nodiscard]] bool nameAmongEntries(QStringView name, QStringView line);
-
-// Lower case without diacritics, for comparing as a reader would: «Šárka»
-// becomes «sarka».
-[[nodiscard]] QString foldedText(QStringView text);

@@ -1,6 +1,6 @@
 #include "session/personlistmodel.h"
 
-#include "calendar/nameday.h"
+#include "base/collation.h"
 #include "session/session.h"
 #include "session/listorder.h"
 #include "base/fileerror.h"

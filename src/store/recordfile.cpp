@@ -1,6 +1,5 @@
 #include "store/recordfile.h"
 
-#include "store/datacheck.h"
 #include "store/filenames.h"
 #include "base/fileerror.h"
 
