@@ -41,8 +41,8 @@ QString dayAndMonth(int day, int month)
 
 QString dayName(Day date)
 {
-    // The day-of-week tool looks these up by their first two letters, which
-    // therefore must stay pairwise different.
+    // The day-of-week tool takes the first two letters of each for the
+    // weekday's shortcut, which therefore must stay pairwise different.
     static const std::array<QString, 7> names = {
         QStringLiteral("neděli"),  QStringLiteral("pondělí"), QStringLiteral("úterý"), QStringLiteral("středu"),
         QStringLiteral("čtvrtek"), QStringLiteral("pátek"),   QStringLiteral("sobotu"),

@@ -64,7 +64,9 @@ QString birthdaysOnBirthWeekday(const Person& person, Day today)
     const int day = dayOfWeek(birthDate);
     int count = 0;
     Day lastTime = birthDate;
-    for (Day d = birthDate; calendarDay(d) <= today; d = yearLater(d)) {
+    // A year after a birthday in 9999 is no day of the calendar, which would
+    // read as 30.12.1899 and start the walk over: the walk ends there.
+    for (Day d = birthDate; d.inCalendar() && d <= today; d = yearLater(d)) {
         if (dayOfWeek(d) == day) {
             ++count;
             lastTime = d;

@@ -27,21 +27,23 @@ QString verb(Day date, Day workingDate, const QString& day)
     return QStringLiteral("byl");
 }
 
-bool isWeekdayShortcut(QStringView shortcut)
+// The weekday a shortcut names, in dayOfWeek()'s numbers (1 = Sunday), or 0.
+// The shortcuts are the first two letters of dayName()'s names.
+int weekdayOfShortcut(QStringView shortcut)
 {
     static const std::array<QString, 7> shortcuts = {
+        QStringLiteral("ne"),
         QStringLiteral("po"),
         QStringLiteral("út"),
         QStringLiteral("st"),
         QStringLiteral("čt"),
         QStringLiteral("pá"),
         QStringLiteral("so"),
-        QStringLiteral("ne"),
     };
-    for (const QString& known : shortcuts)
-        if (shortcut == known)
-            return true;
-    return false;
+    for (size_t i = 0; i < shortcuts.size(); ++i)
+        if (shortcut == shortcuts[i])
+            return int(i) + 1;
+    return 0;
 }
 
 // Each lower-case "t" after the first blank asks for one more week, so that
@@ -73,16 +75,24 @@ Answer answerForDayName(const QString& text, Day workingDate)
 {
     const bool back = text.startsWith(u'-');
     const QStringView shortcut = QStringView(text).mid(back ? 1 : 0, 2);
-    if (!isWeekdayShortcut(shortcut))
+    const int wanted = weekdayOfShortcut(shortcut);
+    if (wanted == 0)
         return { { text + QStringLiteral(" není jméno dne v týdnu!") }, {}, {} };
 
-    // The working date itself is never the answer: «po» on a Monday is the
-    // Monday a week later.
-    const int step = back ? -1 : 1;
-    Day date = workingDate + step;
-    while (QStringView(dayName(date)).left(2) != shortcut)
-        date += step;
-    date += static_cast<std::int32_t>(7 * step * extraWeeks(text));
+    // Counted, not searched for day by day: past either end of the calendar
+    // every day reads as the same Saturday, and a search for another weekday
+    // would never end there. The working date itself is never the answer:
+    // «po» on a Monday is the Monday a week later.
+    const int current = dayOfWeek(workingDate);
+    int days = back ? (current - wanted + 7) % 7 : (wanted - current + 7) % 7;
+    if (days == 0)
+        days = 7;
+    // A long run of "t" may ask for more days than 32 bits hold.
+    const std::int64_t distance = days + 7 * std::int64_t(extraWeeks(text));
+    const std::int64_t count = workingDate.count() + (back ? -distance : distance);
+    if (count < Day::first().count() || count > Day::last().count())
+        return { { QStringLiteral("Takový den v kalendáři není.") }, {}, {} };
+    const Day date(static_cast<std::int32_t>(count));
 
     const DateParts c = splitDate(date);
     const QString day = weekdayNominative(date);

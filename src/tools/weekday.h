@@ -25,5 +25,6 @@ public:
 // pondělí.»); it is read as written and throws InvalidDateError when that fails.
 // Any other text names a weekday by its first two letters, ahead or, after a
 // "-", back in time, each "t" after the first blank one week further
-// («Pondělí bude 21. prosince.»).
+// («Pondělí bude 21. prosince.»); a day before 1.1.0001 or after 31.12.9999
+// is answered by a message instead.
 [[nodiscard]] Answer weekday(const QString& text, Day workingDate);

@@ -37,6 +37,8 @@ private slots:
     void withoutBirthDate();
     void nameDayLine_data();
     void nameDayLine();
+    void birthWeekdayLine_data();
+    void birthWeekdayLine();
 
 private:
     std::unique_ptr<WorkingDirectory> m_folder;
@@ -272,6 +274,44 @@ void TestInformationText::nameDayLine()
     const auto result = informationText(QDir::currentPath(), subject, d(14, 12, 2026), QStringLiteral("Novák Jan"));
     QVERIFY(result);
     QCOMPARE(result->lines.at(6), line);
+}
+
+// The birthdays walked up to the working date end with 31.12.9999: one more
+// year is no day of the calendar.
+void TestInformationText::birthWeekdayLine_data()
+{
+    QTest::addColumn<Day>("birthDate");
+    QTest::addColumn<Day>("today");
+    QTest::addColumn<QString>("line");
+
+    const QString once = QStringLiteral("V tento den jsi oslavil narozeniny jednou, naposledy letos.");
+    QTest::newRow("born 31.12.9999, on the working date") << d(31, 12, 9999) << d(31, 12, 9999) << once;
+    QTest::newRow("born 30.12.9999, working date 31.12.9999") << d(30, 12, 9999) << d(31, 12, 9999) << once;
+    QTest::newRow("born 30.12.9999, on the working date") << d(30, 12, 9999) << d(30, 12, 9999) << once;
+    QTest::newRow("born 1.1.9999, working date 30.12.9999") << d(1, 1, 9999) << d(30, 12, 9999) << once;
+    QTest::newRow("born 31.12.9998, working date 31.12.9999")
+        << d(31, 12, 9998) << d(31, 12, 9999) << "V tento den jsi oslavil narozeniny jednou, naposledy v roce 9998.";
+    QTest::newRow("the last birthday on the weekday is 31.12.9999")
+        << d(31, 12, 9993) << d(31, 12, 9999) << "V tento den jsi oslavil narozeniny 2krát, naposledy letos.";
+    QTest::newRow("born 29 February, working date 31.12.9999")
+        << d(29, 2, 9996) << d(31, 12, 9999) << "V tento den jsi oslavil narozeniny jednou, naposledy v roce 9996.";
+    QTest::newRow("born 1.1.0001, on the working date") << d(1, 1, 1) << d(1, 1, 1) << once;
+    QTest::newRow("born 1.1.0001, working date 31.12.9999")
+        << d(1, 1, 1) << d(31, 12, 9999) << "V tento den jsi oslavil narozeniny 1400krát, naposledy v roce 9996.";
+    QTest::newRow("born 1.1.0001, working date 30.12.9999")
+        << d(1, 1, 1) << d(30, 12, 9999) << "V tento den jsi oslavil narozeniny 1400krát, naposledy v roce 9996.";
+}
+
+void TestInformationText::birthWeekdayLine()
+{
+    QFETCH(Day, birthDate);
+    QFETCH(Day, today);
+    QFETCH(QString, line);
+
+    Person subject = person(QStringLiteral("Petr"), QStringLiteral("Novák"), birthDate);
+    const auto result = informationText(QDir::currentPath(), subject, today, QStringLiteral("Novák Petr"));
+    QVERIFY(result);
+    QCOMPARE(result->lines.value(5), line);
 }
 
 QTEST_GUILESS_MAIN(TestInformationText)

@@ -91,6 +91,42 @@ void TestDayOfWeek::answer_data()
     QTest::newRow("into the next year") << "čt tt" << makeDate(2026, 12, 24) << ""
                                         << "Čtvrtek bude 14. ledna.";
 
+    // Beyond 31.12.9999 and before 1.1.0001 there is no day to name; a day
+    // past an end reads as 30.12.1899, a Saturday, as the calendar takes it.
+    const QString outside = QStringLiteral("Takový den v kalendáři není.");
+    const Day lastDay = makeDate(9999, 12, 31); // a Friday
+    const Day dayBefore = makeDate(9999, 12, 30); // a Thursday
+    const Day firstDay = makeDate(1, 1, 1); // a Monday
+    QTest::newRow("31.12.9999: po") << "po" << lastDay << outside << "";
+    QTest::newRow("31.12.9999: so") << "so" << lastDay << outside << "";
+    QTest::newRow("31.12.9999: pá") << "pá" << lastDay << outside << "";
+    QTest::newRow("31.12.9999: -pá") << "-pá" << lastDay << ""
+                                     << "Pátek byl 24. prosince.";
+    QTest::newRow("31.12.9999: -so") << "-so" << lastDay << ""
+                                     << "Sobota byla 25. prosince.";
+    QTest::newRow("30.12.9999: pá, the last day") << "pá" << dayBefore << ""
+                                                  << "Pátek bude 31. prosince.";
+    QTest::newRow("30.12.9999: pá t") << "pá t" << dayBefore << outside << "";
+    QTest::newRow("30.12.9999: čt") << "čt" << dayBefore << outside << "";
+    QTest::newRow("30.12.9999: ne") << "ne" << dayBefore << outside << "";
+    QTest::newRow("24.12.9999: pá") << "pá" << makeDate(9999, 12, 24) << ""
+                                    << "Pátek bude 31. prosince.";
+    QTest::newRow("24.12.9999: pá t") << "pá t" << makeDate(9999, 12, 24) << outside << "";
+    QTest::newRow("1.1.0001: -ne") << "-ne" << firstDay << outside << "";
+    QTest::newRow("1.1.0001: -po") << "-po" << firstDay << outside << "";
+    QTest::newRow("1.1.0001: -so") << "-so" << firstDay << outside << "";
+    QTest::newRow("1.1.0001: po") << "po" << firstDay << ""
+                                  << "Pondělí bude 8. ledna.";
+    QTest::newRow("1.1.0001: út") << "út" << firstDay << ""
+                                  << "Úterý bude 2. ledna.";
+    QTest::newRow("2.1.0001: -po, the first day") << "-po" << makeDate(1, 1, 2) << ""
+                                                  << "Pondělí bylo 1. ledna.";
+    QTest::newRow("2.1.0001: -po t") << "-po t" << makeDate(1, 1, 2) << outside << "";
+    // More weeks than the calendar has days left in either direction.
+    const QString weeks = QString(600000, u't');
+    QTest::newRow("weeks beyond 31.12.9999") << "st " + weeks << monday << outside << "";
+    QTest::newRow("weeks before 1.1.0001") << "-st " + weeks << monday << outside << "";
+
     for (const char* invalid : { "Po", "PO", "xy", "-", "p", "--po", "-Po" })
         QTest::newRow(invalid) << invalid << monday << QString(invalid) + " není jméno dne v týdnu!"
                               << "";
