@@ -9,7 +9,8 @@
 // earlier run changed), so that a machine shared with other
 // work slows both alike; the medians of the runs (three, or up to 31 of a
 // short command) are reported. With 1,000,000 persons each command's growth
-// from 100,000 follows, both sizes run in turn.
+// from 100,000 follows, both sizes run in turn. The two sorts of the list
+// that are not plain each stand beside the plain sort giving the same order.
 // bench/run.sh turns the output into tables.
 
 #include "generated.h"
@@ -167,6 +168,22 @@ void collationSort(const std::vector<QString>& texts)
         keys.push_back(collator.sortKey(text));
     std::sort(keys.begin(), keys.end(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
     benchmark::DoNotOptimize(keys.data());
+}
+
+// alphabeticalOrder() of `texts` by a collation key of each.
+std::vector<int> orderByKeyPerText(const std::vector<QString>& texts)
+{
+    QCollator collator(collationLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+        [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
 }
 
 double dateSort(const std::vector<double>& dates)
@@ -370,6 +387,18 @@ std::vector<Command> commands()
                 benchmark::DoNotOptimize(s.entries.size());
             },
             false, [](Stage& s) { s.entries = s.alphabetical; } },
+        // The counting sort of whole days beside the comparison sort it
+        // replaces for them: the same order, from the same dates.
+        { "age order of the dates, counting sort (the list's)", DateSort,
+            [](Stage& s) { benchmark::DoNotOptimize(orderByAge(s.dates, true)); } },
+        { "age order of the dates, comparison sort", DateSort,
+            [](Stage& s) { benchmark::DoNotOptimize(orderByAgeComparing(s.dates, true)); } },
+        // One collation key per distinct text beside one per person: the
+        // same order, from the same texts.
+        { "alphabetical order of the texts, a key per distinct text (the list's)", CollationSort,
+            [](Stage& s) { benchmark::DoNotOptimize(alphabeticalOrder(s.texts)); } },
+        { "alphabetical order of the texts, a QCollatorSortKey per person", CollationSort,
+            [](Stage& s) { benchmark::DoNotOptimize(orderByKeyPerText(s.texts)); } },
         // The core of start-up to a filled window and of every full rebuild
         // of the list; the window's own part is timed in its phase (run.sh).
         { "alphabetical order (list rebuild, core)", Read | CollationSort,
