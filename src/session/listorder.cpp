@@ -116,8 +116,7 @@ private:
 // The key of each date: the selection sort's order is the ascending one of
 // the keys. From the youngest the greatest date comes first: negated, so one
 // order serves both.
-template <typename DateAt>
-[[nodiscard]] auto keyOf(DateAt dateAt, bool oldestFirst)
+template <typename DateAt> [[nodiscard]] auto keyOf(DateAt dateAt, bool oldestFirst)
 {
     return [dateAt, oldestFirst](size_t i) {
         const double date = dateAt(i);
@@ -126,8 +125,7 @@ template <typename DateAt>
     };
 }
 
-template <typename KeyAt>
-std::vector<int> comparisonAgeOrder(size_t n, KeyAt keyAt)
+template <typename KeyAt> std::vector<int> comparisonAgeOrder(size_t n, KeyAt keyAt)
 {
     std::vector<std::pair<double, int>> byKey(n);
     for (size_t i = 0; i < n; ++i)
@@ -138,8 +136,7 @@ std::vector<int> comparisonAgeOrder(size_t n, KeyAt keyAt)
 }
 
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
-template <typename DateAt>
-std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
+template <typename DateAt> std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
 {
     if (n < 2)
         return std::vector<int>(n, 0);
@@ -170,7 +167,8 @@ std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
 
 std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
 {
-    return ageOrderOf(dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
+    return ageOrderOf(
+        dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
 }
 
 std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool oldestFirst)
@@ -263,7 +261,8 @@ void PersonEntries::sortAlphabetically(const QLocale& locale)
 
 void PersonEntries::sortByAge(bool oldestFirst)
 {
-    reorder(ageOrderOf(size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst));
+    reorder(ageOrderOf(
+        size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst));
 }
 
 void PersonEntries::reorder(const std::vector<int>& order)
