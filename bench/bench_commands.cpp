@@ -14,6 +14,7 @@
 // bench/run.sh turns the output into tables.
 
 #include "generated.h"
+#include "plainageorder.h"
 
 #include "calendar/date.h"
 #include "editing/deletion.h"
@@ -81,6 +82,7 @@ struct Stage {
     std::unique_ptr<Session> session;
     std::unique_ptr<PersonListModel> list;
     bool movedToEnd = false; // where the edited person's name puts it now
+    std::set<std::string> alternativesChecked; // the other sorts found to give the list's orders
 };
 
 void loadList(Stage& stage)
@@ -357,6 +359,18 @@ struct Command {
     std::function<void(Stage&)> prepare = {};
 };
 
+// Untimed, before the first run of an alternative of the list's age order:
+// it must give the same order.
+std::function<void(Stage&)> checkAgeOrder(
+    std::string name, std::vector<int> (*alternative)(const std::vector<double>&, bool))
+{
+    return [name, alternative](Stage& s) {
+        if (s.alternativesChecked.insert(name).second)
+            for (const bool oldestFirst : { true, false })
+                check(alternative(s.dates, oldestFirst) == orderByAge(s.dates, oldestFirst), "another age order");
+    };
+}
+
 std::vector<Command> commands()
 {
     return {
@@ -392,13 +406,21 @@ std::vector<Command> commands()
         { "age order of the dates, counting sort (the list's)", DateSort,
             [](Stage& s) { benchmark::DoNotOptimize(orderByAge(s.dates, true)); } },
         { "age order of the dates, comparison sort", DateSort,
-            [](Stage& s) { benchmark::DoNotOptimize(orderByAgeComparing(s.dates, true)); } },
+            [](Stage& s) { benchmark::DoNotOptimize(orderByAgeComparing(s.dates, true)); }, false,
+            checkAgeOrder("comparison sort", orderByAgeComparing) },
+        { "age order of the dates, comparison sort, plain replay of the swaps", DateSort,
+            [](Stage& s) { benchmark::DoNotOptimize(plainOrderByAge(s.dates, true)); }, false,
+            checkAgeOrder("plain", plainOrderByAge) },
         // One collation key per distinct text beside one per person: the
         // same order, from the same texts.
         { "alphabetical order of the texts, a key per distinct text (the list's)", CollationSort,
             [](Stage& s) { benchmark::DoNotOptimize(alphabeticalOrder(s.texts)); } },
         { "alphabetical order of the texts, a QCollatorSortKey per person", CollationSort,
-            [](Stage& s) { benchmark::DoNotOptimize(orderByKeyPerText(s.texts)); } },
+            [](Stage& s) { benchmark::DoNotOptimize(orderByKeyPerText(s.texts)); }, false,
+            [](Stage& s) {
+                if (s.alternativesChecked.insert("key per person").second)
+                    check(orderByKeyPerText(s.texts) == alphabeticalOrder(s.texts), "another alphabetical order");
+            } },
         // The core of start-up to a filled window and of every full rebuild
         // of the list; the window's own part is timed in its phase (run.sh).
         { "alphabetical order (list rebuild, core)", Read | CollationSort,

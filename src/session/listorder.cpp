@@ -21,6 +21,31 @@ struct Standing {
     int date;
 };
 
+// Sorts `moved` by place. At a million persons a date has some twenty-five
+// persons, and a comparison sort of so few unordered numbers spends its time
+// in mispredicted jumps, more of them per person the more persons share a
+// date. Places are distinct: each one's rank is the count of those before
+// it, counted without a jump. `sorted` is the sort's room.
+void sortByPlace(std::vector<Standing>& moved, std::vector<Standing>& sorted)
+{
+    const size_t n = moved.size();
+    if (n < 2)
+        return;
+    if (n > 32) {
+        std::sort(moved.begin(), moved.end(), [](Standing a, Standing b) { return a.place < b.place; });
+        return;
+    }
+    sorted.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const int place = moved[i].place;
+        int rank = 0;
+        for (size_t j = 0; j < n; ++j)
+            rank += int(moved[j].place < place);
+        sorted[size_t(rank)] = moved[i];
+    }
+    moved.swap(sorted);
+}
+
 // orderByAge() of the dates dateAt(0) … dateAt(n - 1).
 // The selection sort takes the dates of the smallest key remaining one by
 // one, each time the first of them at or after the place it fills, and swaps
@@ -38,24 +63,41 @@ std::vector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
     std::vector<int> at(n);
     std::iota(at.begin(), at.end(), 0);
     std::vector<int> place(n);
-    std::vector<Standing> taken;
+    std::vector<Standing> moved;
+    std::vector<Standing> room;
     size_t filled = 0;
     for (size_t first = 0; first < n;) {
         size_t end = first + 1;
         while (end < n && sameKey(sorted[end], sorted[first]))
             ++end;
-        // A date that began behind the places filled so far still stands there.
-        taken.clear();
-        for (size_t k = first; k < end; ++k) {
-            const int date = indexOf(sorted[k]);
-            taken.push_back({ size_t(date) < filled ? place[size_t(date)] : date, date });
+        // A date that began behind the places filled so far still stands
+        // there, and those come last, in the order of their places: only the
+        // others, swapped away from the front, are looked up and sorted.
+        size_t unmoved = first;
+        moved.clear();
+        for (; unmoved < end && size_t(indexOf(sorted[unmoved])) < filled; ++unmoved) {
+            const int date = indexOf(sorted[unmoved]);
+            moved.push_back({ place[size_t(date)], date });
         }
-        std::sort(taken.begin(), taken.end(), [](Standing a, Standing b) { return a.place < b.place; });
-        for (const Standing& standing : taken) {
+        sortByPlace(moved, room);
+        moved.push_back({ std::numeric_limits<int>::max(), 0 });
+        // Both in the order of their places, merged without a jump: which of
+        // the two comes next is as unforeseeable as the places, and a
+        // mispredicted jump per date cost a tenth of the order (bench/). A
+        // swap of a place with itself writes what is there already, so none
+        // is left out.
+        size_t next = 0;
+        for (size_t left = end - first; left > 0; --left) {
+            const int standing = unmoved < end ? indexOf(sorted[unmoved]) : std::numeric_limits<int>::max();
+            const bool takeMoved = moved[next].place < standing;
+            const int from = takeMoved ? moved[next].place : standing;
+            const int date = takeMoved ? moved[next].date : standing;
+            next += size_t(takeMoved);
+            unmoved += size_t(!takeMoved);
             const int displaced = at[filled];
-            at[size_t(standing.place)] = displaced;
-            place[size_t(displaced)] = standing.place;
-            at[filled] = standing.date;
+            at[size_t(from)] = displaced;
+            place[size_t(displaced)] = from;
+            at[filled] = date;
             ++filled;
         }
         first = end;

@@ -22,8 +22,8 @@
 // is not a number counts as 0.
 [[nodiscard]] std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst);
 // orderByAge() by a comparison sort of the dates, as it orders dates that
-// are not whole days; whole days it orders by a counting sort, which at a
-// million persons takes a fraction of the time (bench/).
+// are not whole days; whole days it orders by a counting sort, which bench/
+// measures beside this.
 [[nodiscard]] std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool oldestFirst);
 
 // The entries of the person list: per person its id, its date of birth and
