@@ -160,7 +160,8 @@ void streamedRead()
     benchmark::DoNotOptimize(sum);
 }
 
-void collationSort(const std::vector<QString>& texts)
+// A QCollatorSortKey of each text, as the list's collation orders them.
+std::vector<QCollatorSortKey> sortKeysOf(const std::vector<QString>& texts)
 {
     QCollator collator(collationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -168,6 +169,12 @@ void collationSort(const std::vector<QString>& texts)
     keys.reserve(texts.size());
     for (const QString& text : texts)
         keys.push_back(collator.sortKey(text));
+    return keys;
+}
+
+void collationSort(const std::vector<QString>& texts)
+{
+    std::vector<QCollatorSortKey> keys = sortKeysOf(texts);
     std::sort(keys.begin(), keys.end(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
     benchmark::DoNotOptimize(keys.data());
 }
@@ -175,12 +182,7 @@ void collationSort(const std::vector<QString>& texts)
 // alphabeticalOrder() of `texts` by a collation key of each.
 std::vector<int> orderByKeyPerText(const std::vector<QString>& texts)
 {
-    QCollator collator(collationLocale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& text : texts)
-        keys.push_back(collator.sortKey(text));
+    const std::vector<QCollatorSortKey> keys = sortKeysOf(texts);
     std::vector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(
