@@ -9,10 +9,12 @@
 // earlier run changed), so that a machine shared with other
 // work slows both alike; the medians of the runs (three, or up to 31 of a
 // short command) are reported. With 1,000,000 persons each command's growth
-// from 100,000 follows, both sizes run in turn.
+// from 100,000 follows, both sizes run in turn. The two sorts of the list
+// that are not plain each stand beside the plain sort giving the same order.
 // bench/run.sh turns the output into tables.
 
 #include "generated.h"
+#include "plainageorder.h"
 #include "support/currentbook.h"
 
 #include "calendar/date.h"
@@ -81,6 +83,7 @@ struct Stage {
     std::unique_ptr<Session> session;
     std::unique_ptr<PersonListModel> list;
     bool movedToEnd = false; // where the edited person's name puts it now
+    std::set<std::string> alternativesChecked; // the other sorts found to give the list's orders
 };
 
 void loadList(Stage& stage)
@@ -158,7 +161,8 @@ void streamedRead()
     benchmark::DoNotOptimize(sum);
 }
 
-void collationSort(const std::vector<QString>& texts)
+// A QCollatorSortKey of each text, as the list's collation orders them.
+std::vector<QCollatorSortKey> sortKeysOf(const std::vector<QString>& texts)
 {
     QCollator collator(collationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -166,8 +170,25 @@ void collationSort(const std::vector<QString>& texts)
     keys.reserve(texts.size());
     for (const QString& text : texts)
         keys.push_back(collator.sortKey(text));
+    return keys;
+}
+
+void collationSort(const std::vector<QString>& texts)
+{
+    std::vector<QCollatorSortKey> keys = sortKeysOf(texts);
     std::sort(keys.begin(), keys.end(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
     benchmark::DoNotOptimize(keys.data());
+}
+
+// alphabeticalOrder() of `texts` by a collation key of each.
+std::vector<int> orderByKeyPerText(const std::vector<QString>& texts)
+{
+    const std::vector<QCollatorSortKey> keys = sortKeysOf(texts);
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(
+        order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
 }
 
 double dateSort(const std::vector<double>& dates)
@@ -341,6 +362,18 @@ struct Command {
     std::function<void(Stage&)> prepare = {};
 };
 
+// Untimed, before the first run of an alternative of the list's age order:
+// it must give the same order.
+std::function<void(Stage&)> checkAgeOrder(
+    std::string name, std::vector<int> (*alternative)(const std::vector<double>&, bool))
+{
+    return [name, alternative](Stage& s) {
+        if (s.alternativesChecked.insert(name).second)
+            for (const bool oldestFirst : { true, false })
+                check(alternative(s.dates, oldestFirst) == orderByAge(s.dates, oldestFirst), "another age order");
+    };
+}
+
 std::vector<Command> commands()
 {
     return {
@@ -371,6 +404,26 @@ std::vector<Command> commands()
                 benchmark::DoNotOptimize(s.entries.size());
             },
             false, [](Stage& s) { s.entries = s.alphabetical; } },
+        // The counting sort of whole days beside the comparison sort it
+        // replaces for them: the same order, from the same dates.
+        { "age order of the dates, counting sort (the list's)", DateSort,
+            [](Stage& s) { benchmark::DoNotOptimize(orderByAge(s.dates, true)); } },
+        { "age order of the dates, comparison sort", DateSort,
+            [](Stage& s) { benchmark::DoNotOptimize(orderByAgeComparing(s.dates, true)); }, false,
+            checkAgeOrder("comparison sort", orderByAgeComparing) },
+        { "age order of the dates, comparison sort, plain replay of the swaps", DateSort,
+            [](Stage& s) { benchmark::DoNotOptimize(plainOrderByAge(s.dates, true)); }, false,
+            checkAgeOrder("plain", plainOrderByAge) },
+        // One collation key per distinct text beside one per person: the
+        // same order, from the same texts.
+        { "alphabetical order of the texts, a key per distinct text (the list's)", CollationSort,
+            [](Stage& s) { benchmark::DoNotOptimize(alphabeticalOrder(s.texts)); } },
+        { "alphabetical order of the texts, a QCollatorSortKey per person", CollationSort,
+            [](Stage& s) { benchmark::DoNotOptimize(orderByKeyPerText(s.texts)); }, false,
+            [](Stage& s) {
+                if (s.alternativesChecked.insert("key per person").second)
+                    check(orderByKeyPerText(s.texts) == alphabeticalOrder(s.texts), "another alphabetical order");
+            } },
         // The core of start-up to a filled window and of every full rebuild
         // of the list; the window's own part is timed in its phase (run.sh).
         { "alphabetical order (list rebuild, core)", Read | CollationSort,

@@ -89,8 +89,8 @@ template <typename SameAt, typename TextAt>
 std::vector<int> Collation::order(size_t count, SameAt sameAt, TextAt textAt) const
 {
     // Names repeat: each distinct text gets one collation key, which costs
-    // far more to make than to find again (at a million persons 0.17 s
-    // against 2.7 s for a key per person).
+    // far more to make than to find again (bench_commands times both at a
+    // million persons: some 30 times faster).
     using View = decltype(sameAt(size_t(0)));
     std::unordered_map<View, int, ViewHash> distinct;
     std::vector<int> textOf(count);

@@ -3,65 +3,15 @@
 #include "base/cp1250.h"
 #include "base/collation.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
-
-namespace {
-
-// An array of `count` values that are written before they are read: unlike
-// a vector's, its memory is not cleared first, which at a million persons
-// would write as many megabytes again.
-template <typename T>
-class Scratch
-{
-public:
-    explicit Scratch(size_t count)
-        : m_values(std::allocator<T>().allocate(count))
-        , m_count(count)
-    {
-    }
-    Scratch(Scratch&& other) noexcept
-        : m_values(std::exchange(other.m_values, nullptr))
-        , m_count(std::exchange(other.m_count, 0))
-    {
-    }
-    ~Scratch()
-    {
-        if (m_values)
-            std::allocator<T>().deallocate(m_values, m_count);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    Scratch& operator=(Scratch&&) = delete;
-
-    [[nodiscard]] size_t size() const { return m_count; }
-    T& operator[](size_t i) { return m_values[i]; }
-    const T& operator[](size_t i) const { return m_values[i]; }
-    T* begin() { return m_values; }
-    T* end() { return m_values + m_count; }
-    void swap(Scratch& other) noexcept
-    {
-        std::swap(m_values, other.m_values);
-        std::swap(m_count, other.m_count);
-    }
-
-private:
-    T* m_values;
-    size_t m_count;
-};
-
-} // namespace
 
 namespace {
 
@@ -75,9 +25,8 @@ struct Standing {
 // persons, and a comparison sort of so few unordered numbers spends its time
 // in mispredicted jumps, more of them per person the more persons share a
 // date. Places are distinct: each one's rank is the count of those before
-// it, counted without a jump (and a few at a time). `places` and `sorted`
-// are the sort's room.
-void sortByPlace(std::vector<Standing>& moved, std::vector<int>& places, std::vector<Standing>& sorted)
+// it, counted without a jump. `sorted` is the sort's room.
+void sortByPlace(std::vector<Standing>& moved, std::vector<Standing>& sorted)
 {
     const size_t n = moved.size();
     if (n < 2)
@@ -86,15 +35,12 @@ void sortByPlace(std::vector<Standing>& moved, std::vector<int>& places, std::ve
         std::sort(moved.begin(), moved.end(), [](Standing a, Standing b) { return a.place < b.place; });
         return;
     }
-    places.resize(n);
     sorted.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        places[i] = moved[i].place;
     for (size_t i = 0; i < n; ++i) {
-        const int place = places[i];
+        const int place = moved[i].place;
         int rank = 0;
         for (size_t j = 0; j < n; ++j)
-            rank += int(places[j] < place);
+            rank += int(moved[j].place < place);
         sorted[size_t(rank)] = moved[i];
     }
     moved.swap(sorted);
@@ -116,9 +62,8 @@ std::vector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
     // to a filled one; place[i]: where date i was swapped to, once it was.
     std::vector<int> at(n);
     std::iota(at.begin(), at.end(), 0);
-    Scratch<int> place(n);
+    std::vector<int> place(n);
     std::vector<Standing> moved;
-    std::vector<int> places;
     std::vector<Standing> room;
     size_t filled = 0;
     for (size_t first = 0; first < n;) {
@@ -134,11 +79,13 @@ std::vector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
             const int date = indexOf(sorted[unmoved]);
             moved.push_back({ place[size_t(date)], date });
         }
-        sortByPlace(moved, places, room);
+        sortByPlace(moved, room);
         moved.push_back({ std::numeric_limits<int>::max(), 0 });
-        // Both in the order of their places, merged without a jump. A swap
-        // of a place with itself writes what is there already, so none is
-        // left out.
+        // Both in the order of their places, merged without a jump: which of
+        // the two comes next is as unforeseeable as the places, and a
+        // mispredicted jump per date cost a tenth of the order (bench/). A
+        // swap of a place with itself writes what is there already, so none
+        // is left out.
         size_t next = 0;
         for (size_t left = end - first; left > 0; --left) {
             const int standing = unmoved < end ? indexOf(sorted[unmoved]) : std::numeric_limits<int>::max();
@@ -167,22 +114,21 @@ class KeySort
 {
 public:
     KeySort(size_t count, int keyBits)
-        : m_values(count)
-        , m_passes((keyBits + bitsPerPass - 1) / bitsPerPass)
+        : m_passes((keyBits + bitsPerPass - 1) / bitsPerPass)
     {
+        m_values.reserve(count);
     }
 
-    void set(size_t i, std::uint64_t value)
+    void append(std::uint64_t value)
     {
-        m_values[i] = value;
+        m_values.push_back(value);
         for (int pass = 0; pass < m_passes; ++pass)
             ++m_counts[size_t(pass)][digit(value, pass)];
     }
 
-    // The values by key; the second array of the passes is freed.
-    Scratch<std::uint64_t> sorted() &&
+    [[nodiscard]] std::vector<std::uint64_t> sorted() &&
     {
-        Scratch<std::uint64_t> other(m_values.size());
+        std::vector<std::uint64_t> other(m_values.size());
         for (int pass = 0; pass < m_passes; ++pass) {
             std::array<size_t, buckets>& start = m_counts[size_t(pass)];
             size_t sum = 0;
@@ -198,26 +144,45 @@ public:
 private:
     static constexpr int bitsPerPass = 11;
     static constexpr size_t buckets = size_t(1) << bitsPerPass;
-    static size_t digit(std::uint64_t value, int pass) { return (value >> (32 + pass * bitsPerPass)) & (buckets - 1); }
+    [[nodiscard]] static size_t digit(std::uint64_t value, int pass)
+    {
+        return (value >> (32 + pass * bitsPerPass)) & (buckets - 1);
+    }
 
-    Scratch<std::uint64_t> m_values;
+    std::vector<std::uint64_t> m_values;
     int m_passes;
     // A key of whole days has at most 32 bits.
     std::array<std::array<size_t, buckets>, 3> m_counts {};
 };
 
-// orderByAge() of the dates dateAt(0) … dateAt(n - 1).
-template <typename DateAt>
-std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
+// The key of each date: the selection sort's order is the ascending one of
+// the keys. From the youngest the greatest date comes first: negated, so one
+// order serves both.
+template <typename DateAt> [[nodiscard]] auto keyOf(DateAt dateAt, bool oldestFirst)
 {
-    if (n < 2)
-        return std::vector<int>(n, 0);
-    // From the youngest the greatest date comes first: negate, so one order serves both.
-    const auto keyAt = [&](size_t i) {
+    return [dateAt, oldestFirst](size_t i) {
         const double date = dateAt(i);
         const double key = std::isnan(date) ? 0.0 : date;
         return oldestFirst ? key : -key;
     };
+}
+
+template <typename KeyAt> std::vector<int> comparisonAgeOrder(size_t n, KeyAt keyAt)
+{
+    std::vector<std::pair<double, int>> byKey(n);
+    for (size_t i = 0; i < n; ++i)
+        byKey[i] = { keyAt(i), int(i) };
+    std::sort(byKey.begin(), byKey.end());
+    return replaySwaps(
+        byKey, [](const auto& a, const auto& b) { return a.first == b.first; }, [](const auto& a) { return a.second; });
+}
+
+// orderByAge() of the dates dateAt(0) … dateAt(n - 1).
+template <typename DateAt> std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
+{
+    if (n < 2)
+        return std::vector<int>(n, 0);
+    const auto keyAt = keyOf(dateAt, oldestFirst);
     constexpr double packable = 2147483648.0;
     bool allWholeDays = true;
     double smallest = packable;
@@ -228,30 +193,29 @@ std::vector<int> ageOrderOf(size_t n, DateAt dateAt, bool oldestFirst)
         smallest = std::min(smallest, key);
         greatest = std::max(greatest, key);
     }
-    if (allWholeDays) {
-        // Whole days, as the records hold them: key and index in one number,
-        // the key counted from the smallest, so that it has few bits.
-        KeySort byKey(n, std::bit_width(std::uint64_t(greatest - smallest)));
-        for (size_t i = 0; i < n; ++i)
-            byKey.set(i, std::uint64_t(std::int64_t(keyAt(i)) - std::int64_t(smallest)) << 32 | i);
-        return replaySwaps(
-            std::move(byKey).sorted(), [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
-            [](std::uint64_t a) { return int(a & 0xffffffffu); });
-    }
-    std::vector<std::pair<double, int>> byKey(n);
+    if (!allWholeDays)
+        return comparisonAgeOrder(n, keyAt);
+    // Whole days, as the records hold them: key and index in one number, the
+    // key counted from the smallest, so that it has few bits.
+    KeySort byKey(n, std::bit_width(std::uint64_t(greatest - smallest)));
     for (size_t i = 0; i < n; ++i)
-        byKey[i] = { keyAt(i), int(i) };
-    std::sort(byKey.begin(), byKey.end());
+        byKey.append(std::uint64_t(std::int64_t(keyAt(i)) - std::int64_t(smallest)) << 32 | i);
     return replaySwaps(
-        byKey, [](const auto& a, const auto& b) { return a.first == b.first; }, [](const auto& a) { return a.second; });
+        std::move(byKey).sorted(), [](std::uint64_t a, std::uint64_t b) { return a >> 32 == b >> 32; },
+        [](std::uint64_t a) { return int(a & 0xffffffffu); });
 }
 
 } // namespace
 
 std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
 {
-    const std::vector<int> order = ageOrderOf(dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
-    return std::vector<int>(order.begin(), order.end());
+    return ageOrderOf(
+        dates.size(), [&](size_t i) { return dates[i]; }, oldestFirst);
+}
+
+std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool oldestFirst)
+{
+    return comparisonAgeOrder(dates.size(), keyOf([&](size_t i) { return dates[i]; }, oldestFirst));
 }
 
 void PersonEntries::reserve(size_t count)
@@ -333,29 +297,21 @@ QString PersonEntries::text(size_t row) const
 
 void PersonEntries::sortAlphabetically(const QLocale& locale)
 {
-    std::vector<int> order = Collation(locale).order(
-        size(), [&](size_t row) { return textBytes(row); }, [&](size_t row) { return text(row); });
-    arrange(order);
+    reorder(Collation(locale).order(
+        size(), [&](size_t row) { return textBytes(row); }, [&](size_t row) { return text(row); }));
 }
 
 void PersonEntries::sortByAge(bool oldestFirst)
 {
-    std::vector<int> order = ageOrderOf(size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst);
-    arrange(order);
+    reorder(ageOrderOf(
+        size(), [&](size_t row) { return m_entries[row].birthDate; }, oldestFirst));
 }
 
-// Puts the entry of row order[i] at row i.
-template <typename Order>
-void PersonEntries::arrange(const Order& order)
+void PersonEntries::reorder(const std::vector<int>& order)
 {
     std::vector<Entry> arranged;
     arranged.reserve(m_entries.size());
     for (const int row : order)
         arranged.push_back(m_entries[size_t(row)]);
     m_entries = std::move(arranged);
-}
-
-void PersonEntries::reorder(const std::vector<int>& order)
-{
-    arrange(order);
 }

@@ -21,6 +21,10 @@
 // take the dates of one value from are known before they start. A date that
 // is not a number counts as 0.
 [[nodiscard]] std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst);
+// orderByAge() by a comparison sort of the dates, as it orders dates that
+// are not whole days; whole days it orders by a counting sort, which bench/
+// measures beside this.
+[[nodiscard]] std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool oldestFirst);
 
 // The entries of the person list: per person its id, its date of birth and
 // the text the list shows, and nothing else. The texts stay in Windows-1250
@@ -68,8 +72,6 @@ private:
 
     [[nodiscard]] QByteArrayView textBytes(size_t row) const;
     [[nodiscard]] std::uint32_t storeText(const Record& record, bool firstNameFirst);
-    template <typename Order>
-    void arrange(const Order& order);
 
     std::vector<Entry> m_entries;
     std::vector<char> m_texts;

@@ -194,16 +194,20 @@ private slots:
 
     // Many equal dates make the swaps visible in the result; the tournament
     // must leave exactly what the selection sort leaves.
+    // The counting sort of whole days and the comparison sort alike.
     void byAgeAsSelectionSort_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("distinct");
         QTest::addColumn<bool>("oldestFirst");
+        QTest::addColumn<bool>("comparing");
         for (const int count : { 2, 3, 7, 64, 65, 500, 3000 })
             for (const int distinct : { 2, 5, 100, 1000 })
                 for (const bool oldestFirst : { true, false })
-                    QTest::addRow("%d persons, %d dates, %s", count, distinct, oldestFirst ? "oldest" : "youngest")
-                        << count << distinct << oldestFirst;
+                    for (const bool comparing : { false, true })
+                        QTest::addRow("%d persons, %d dates, %s%s", count, distinct, oldestFirst ? "oldest" : "youngest",
+                            comparing ? ", comparison sort" : "")
+                            << count << distinct << oldestFirst << comparing;
     }
 
     void byAgeAsSelectionSort()
@@ -211,8 +215,10 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, distinct);
         QFETCH(bool, oldestFirst);
+        QFETCH(bool, comparing);
         const std::vector<double> data = randomDates(count, distinct, quint32(count * 31 + distinct));
-        QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
+        QCOMPARE(comparing ? orderByAgeComparing(data, oldestFirst) : orderByAge(data, oldestFirst),
+            selectionSort(data, oldestFirst));
     }
 
     // Dates that are not whole days, or beyond what a day count holds, are
