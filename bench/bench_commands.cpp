@@ -79,6 +79,7 @@ struct Stage {
     std::vector<Record> dismissedRecords; // the records closing the window must write
     PersonEntries alphabetical; // the list as a start-up loads it
     PersonEntries entries; // a copy to sort
+    PersonEntries rebuilt; // the list read anew by each rebuild, in the memory of the last
     // The window's list, loaded once; the commands below change it in place.
     std::unique_ptr<Session> session;
     std::unique_ptr<PersonListModel> list;
@@ -342,15 +343,15 @@ FilterCriteria everyCriterion()
 }
 
 // The list's entries read from the file, as a rebuild of the list reads them.
-PersonEntries readEntries(std::int64_t count)
+// Fills `entries` anew, in the memory they hold, as the list's reload does.
+void readEntries(PersonEntries& entries, std::int64_t count)
 {
-    PersonEntries entries;
+    entries.clear();
     entries.reserve(size_t(count));
     currentBook().forEachRecordBatch([&](std::span<const Record> batch) {
         for (const Record& record : batch)
             entries.append(record, false);
     });
-    return entries;
 }
 
 struct Command {
@@ -392,9 +393,9 @@ std::vector<Command> commands()
             } },
         { "age order (menu)", Read | DateSort,
             [](Stage& s) {
-                PersonEntries entries = readEntries(s.file->count());
-                entries.sortByAge(true);
-                benchmark::DoNotOptimize(entries.size());
+                readEntries(s.rebuilt, s.file->count());
+                s.rebuilt.sortByAge(true);
+                benchmark::DoNotOptimize(s.rebuilt.size());
             } },
         // The list holds its entries: a view of them in the other order
         // needs no file read.
@@ -428,9 +429,9 @@ std::vector<Command> commands()
         // of the list; the window's own part is timed in its phase (run.sh).
         { "alphabetical order (list rebuild, core)", Read | CollationSort,
             [](Stage& s) {
-                PersonEntries entries = readEntries(s.file->count());
-                entries.sortAlphabetically();
-                benchmark::DoNotOptimize(entries.size());
+                readEntries(s.rebuilt, s.file->count());
+                s.rebuilt.sortAlphabetically();
+                benchmark::DoNotOptimize(s.rebuilt.size());
             } },
         { "saving one existing person (savePerson)", PositionedWrite,
             [](Stage& s) {

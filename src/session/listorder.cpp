@@ -280,8 +280,8 @@ void PersonEntries::keep(const std::vector<bool>& keep)
 
 void PersonEntries::clear()
 {
-    m_entries = {};
-    m_texts = {};
+    m_entries.clear();
+    m_texts.clear();
 }
 
 QByteArrayView PersonEntries::textBytes(size_t row) const

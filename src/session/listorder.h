@@ -61,6 +61,8 @@ public:
     void keep(const std::vector<bool>& keep);
     // Puts the entry of row order[i] at row i.
     void reorder(const std::vector<int>& order);
+    // Empties the list and keeps its memory for the next fill: a list that is
+    // read anew (another order, a reload) then fills the pages it has.
     void clear();
 
 private:

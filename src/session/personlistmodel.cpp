@@ -105,10 +105,11 @@ void PersonListModel::reload()
         shownIds.emplace(shown.begin(), shown.end());
     }
 
+    // The records stream into the compact entries (a million of them held
+    // at once would take 424 MB), into the memory of the entries they replace.
+    PersonEntries entries = std::move(m_entries);
     setEntries({});
-    // The records stream into the compact entries: a million of them held
-    // at once would take 424 MB.
-    PersonEntries entries;
+    entries.clear();
     AddressBook& book = m_session.addressBook();
     if (book.dataFileExists()) {
         const qint64 stored = QFileInfo(book.filePath(dataFileName)).size() / qint64(recordSize);
