@@ -15,7 +15,7 @@
 
 #include "generated.h"
 #include "plainageorder.h"
-#include "support/currentbook.h"
+#include "store/addressbook.h"
 
 #include "calendar/date.h"
 #include "editing/deletion.h"
@@ -30,6 +30,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,8 @@ double median(std::vector<double> values)
 // What the floors work on, prepared once for the file of one size.
 struct Stage {
     std::unique_ptr<GeneratedDataFile> file;
+    // The folder's book, which the list below follows.
+    std::unique_ptr<AddressBook> book;
     std::vector<QString> texts;
     std::vector<double> dates;
     Record middle;
@@ -91,7 +94,7 @@ void loadList(Stage& stage)
 {
     if (stage.list)
         return;
-    stage.session = std::make_unique<Session>(currentBook());
+    stage.session = std::make_unique<Session>(*stage.book);
     stage.list = std::make_unique<PersonListModel>(*stage.session);
     stage.list->reload();
 }
@@ -106,7 +109,7 @@ Stage& stageFor(std::int64_t count)
     static std::map<std::int64_t, Stage> stages;
     static std::int64_t current = 0;
     if (count != current && current != 0)
-        closeCurrentBook();
+        stages[current].book->recover();
     current = count;
     if (const auto found = stages.find(count); found != stages.end()) {
         found->second.file->enter();
@@ -114,7 +117,8 @@ Stage& stageFor(std::int64_t count)
     }
     Stage& stage = stages[count];
     stage.file = std::make_unique<GeneratedDataFile>(count);
-    std::vector<Record> records = currentBook().readAllRecords();
+    stage.book = std::make_unique<AddressBook>(QDir::currentPath());
+    std::vector<Record> records = stage.book->readAllRecords();
     stage.texts.reserve(records.size());
     stage.dates.reserve(records.size());
     for (const Record& record : records) {
@@ -342,13 +346,13 @@ FilterCriteria everyCriterion()
     return criteria;
 }
 
-// The list's entries read from the file, as a rebuild of the list reads them.
-// Fills `entries` anew, in the memory they hold, as the list's reload does.
-void readEntries(PersonEntries& entries, std::int64_t count)
+// The list's entries read from the file, as a rebuild of the list reads them:
+// anew, in the memory they hold.
+void readEntries(AddressBook& book, PersonEntries& entries, std::int64_t count)
 {
     entries.clear();
     entries.reserve(size_t(count));
-    currentBook().forEachRecordBatch([&](std::span<const Record> batch) {
+    book.forEachRecordBatch([&](std::span<const Record> batch) {
         for (const Record& record : batch)
             entries.append(record, false);
     });
@@ -379,21 +383,21 @@ std::vector<Command> commands()
 {
     return {
         { "reminder list, first run after a pause (flags released)", Read | DurableRewrite,
-            [](Stage&) { benchmark::DoNotOptimize(loadReminders(currentBook(), benchWorkingDate(), benchSettings())); }, true },
+            [](Stage& s) { benchmark::DoNotOptimize(loadReminders(*s.book, benchWorkingDate(), benchSettings())); }, true },
         { "reminder list, a run on the day of the last one (nothing released)", Read,
-            [](Stage&) { benchmark::DoNotOptimize(loadReminders(currentBook(), benchWorkingDate() - 30, benchSettings())); } },
+            [](Stage& s) { benchmark::DoNotOptimize(loadReminders(*s.book, benchWorkingDate() - 30, benchSettings())); } },
         { "closing the reminder window with 100 lines dismissed", DismissedWrites,
-            [](Stage& s) { static_cast<void>(saveDismissals(currentBook(), s.dismissed)); }, true },
+            [](Stage& s) { static_cast<void>(saveDismissals(*s.book, s.dismissed)); }, true },
         { "filter, every criterion on", Read,
             [](Stage& s) {
                 IdList ids(size_t(s.file->count()));
                 std::iota(ids.begin(), ids.end(), 1);
                 FilterCriteria criteria = everyCriterion();
-                benchmark::DoNotOptimize(filterPersons(currentBook(), ids, criteria, benchWorkingDate()));
+                benchmark::DoNotOptimize(filterPersons(*s.book, ids, criteria, benchWorkingDate()));
             } },
         { "age order (menu)", Read | DateSort,
             [](Stage& s) {
-                readEntries(s.rebuilt, s.file->count());
+                readEntries(*s.book, s.rebuilt, s.file->count());
                 s.rebuilt.sortByAge(true);
                 benchmark::DoNotOptimize(s.rebuilt.size());
             } },
@@ -429,7 +433,7 @@ std::vector<Command> commands()
         // of the list; the window's own part is timed in its phase (run.sh).
         { "alphabetical order (list rebuild, core)", Read | CollationSort,
             [](Stage& s) {
-                readEntries(s.rebuilt, s.file->count());
+                readEntries(*s.book, s.rebuilt, s.file->count());
                 s.rebuilt.sortAlphabetically();
                 benchmark::DoNotOptimize(s.rebuilt.size());
             } },
@@ -437,14 +441,14 @@ std::vector<Command> commands()
             [](Stage& s) {
                 Person person;
                 person.record = s.middle;
-                currentBook().savePerson(person);
+                s.book->savePerson(person);
             } },
         { "saving one existing person 2,500 times (checkpoints included)", ManyPositionedWrites,
             [](Stage& s) {
                 for (int i = 0; i < savesInARow; ++i) {
                     Person person;
                     person.record = s.middle;
-                    currentBook().savePerson(person);
+                    s.book->savePerson(person);
                 }
             } },
         // Edit, append and delete as the store does them now; the list's
@@ -452,24 +456,24 @@ std::vector<Command> commands()
         { "edit one (store: load, save)", PositionedWrite,
             [](Stage& s) {
                 Person person;
-                currentBook().loadPerson(person, s.middle.id);
-                currentBook().savePerson(person);
+                s.book->loadPerson(person, s.middle.id);
+                s.book->savePerson(person);
             } },
         { "append one (store)", PositionedWrite,
             [](Stage& s) {
                 Person person;
                 person.record = s.middle;
                 person.record.id = 0;
-                currentBook().savePerson(person);
+                s.book->savePerson(person);
             },
             true },
         { "delete one (store)", DurableRewrite,
-            [](Stage& s) { benchmark::DoNotOptimize(deletePersons(currentBook(), { s.middle.id })); }, true },
+            [](Stage& s) { benchmark::DoNotOptimize(deletePersons(*s.book, { s.middle.id })); }, true },
         // The window's list: a full rebuild, as at start-up, and the three
-        // changes that update its rows in place after the store's write.
+        // changes that update its rows in place, as the address book tells it.
         { "list model rebuild (start-up, settings change)", Read | CollationSort,
-            [](Stage&) {
-                Session session(currentBook());
+            [](Stage& s) {
+                Session session(*s.book);
                 PersonListModel list(session);
                 list.reload();
                 benchmark::DoNotOptimize(list.count());
@@ -479,11 +483,10 @@ std::vector<Command> commands()
         { "edit one (store and list in place)", PositionedWrite,
             [](Stage& s) {
                 Person person;
-                currentBook().loadPerson(person, s.middle.id);
+                s.book->loadPerson(person, s.middle.id);
                 setFieldText(s.movedToEnd ? QStringLiteral("Aaron") : QStringLiteral("Žofie"), person.record.lastName);
                 s.movedToEnd = !s.movedToEnd;
-                currentBook().savePerson(person);
-                s.list->updatePerson(person.record);
+                s.book->savePerson(person); // the list follows the book
             },
             false, loadList },
         { "append one (store and list in place)", PositionedWrite,
@@ -491,12 +494,11 @@ std::vector<Command> commands()
                 Person person;
                 person.record = s.middle;
                 person.record.id = 0;
-                currentBook().savePerson(person);
-                s.list->insertPerson(person.record);
+                s.book->savePerson(person); // the list follows the book
             },
             true, loadList },
         { "delete one (store and list in place)", DurableRewrite,
-            [](Stage& s) { s.list->removeIds(deletePersons(currentBook(), { s.middle.id }).deleted); }, true,
+            [](Stage& s) { benchmark::DoNotOptimize(deletePersons(*s.book, { s.middle.id })); }, true,
             [](Stage& s) {
                 // The restored file holds the person again: so does the list.
                 s.list.reset();

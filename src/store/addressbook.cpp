@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <type_traits>
+#include <unordered_map>
 
 AddressBook::AddressBook(const QString& folder, QObject* parent)
     : QObject(parent)
@@ -96,10 +97,15 @@ WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
 {
     std::vector<Record> previous;
     const WriteResult result = write([&] { return writeStoredRecords(m_state, records, previous); });
+    // The stored records come back in file order, which need not be the
+    // order they were given in.
+    std::unordered_map<std::int32_t, const Record*> byId;
+    byId.reserve(records.size());
+    for (const Record& record : records)
+        byId.emplace(record.id, &record);
     for (const Record& before : previous)
-        for (const Record& record : records)
-            if (record.id == before.id)
-                emit personChanged(record, before);
+        if (const auto found = byId.find(before.id); found != byId.end())
+            emit personChanged(*found->second, before);
     return result;
 }
 

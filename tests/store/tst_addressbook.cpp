@@ -120,6 +120,15 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.at(1).at(0).value<Record>().remindBirthday, 1);
 
+        // Given out of file order, each change still names its own person.
+        Record janaAgain = flagged;
+        Record petrFlagged = petr.record;
+        petrFlagged.remindNameDay = 1;
+        QVERIFY(!book.saveStoredRecords({ petrFlagged, janaAgain }).hasWarning());
+        QCOMPARE(changed.count(), 4);
+        for (int i = 2; i < 4; ++i)
+            QCOMPARE(changed.at(i).at(0).value<Record>().id, changed.at(i).at(1).value<Record>().id);
+
         IdList gone;
         QVERIFY(!book.removePersons({ 1, 7 }, gone).hasWarning());
         QCOMPARE(gone, IdList { 1 });
@@ -132,7 +141,7 @@ private slots:
         // A rewrite that leaves the file alone changes nothing to follow.
         QVERIFY(!book.rewriteRecords([](const std::vector<Record>&) { return std::nullopt; }).hasWarning());
         QCOMPARE(reset.count(), 1);
-        QCOMPARE(added.count() + changed.count() + removed.count(), 5);
+        QCOMPARE(added.count() + changed.count() + removed.count(), 7);
     }
 
     // A second copy of the program (a command-line import while the window
