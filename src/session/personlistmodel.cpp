@@ -266,7 +266,8 @@ bool PersonListModel::shownAfterChange(std::int32_t id, bool shownBefore) const
 int PersonListModel::nameRow(const QString& text, std::int32_t id) const
 {
     // The alphabetical order puts equal names in file order, which is the order of the ids.
-    const Collation collation;
+    // Opened once: opening a collator costs more than the whole look-up.
+    static const Collation collation;
     int low = 0;
     int high = count();
     while (low < high) {

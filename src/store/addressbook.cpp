@@ -207,9 +207,13 @@ void AddressBook::watch()
         connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &AddressBook::checkForOutsideChange);
         m_watcher->addPath(m_state.path);
     }
-    // A watch ends with the file it was on: a new database.dat needs a new one.
+    // A watch ends with the file it was on: a new database.dat needs a new
+    // one, a write in place keeps it.
+    if (m_seen.exists && m_seen.identity == m_watchedFile)
+        return;
     const QString data = m_state.file(dataFileName);
     m_watcher->removePath(data);
-    if (m_seen.exists)
-        m_watcher->addPath(data);
+    m_watchedFile = {};
+    if (m_seen.exists && m_watcher->addPath(data))
+        m_watchedFile = m_seen.identity;
 }

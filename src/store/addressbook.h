@@ -116,4 +116,5 @@ private:
     FolderState m_state;
     FileStamp m_seen;
     QFileSystemWatcher* m_watcher = nullptr;
+    FileIdentity m_watchedFile; // the database.dat the watch is on
 };

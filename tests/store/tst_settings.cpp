@@ -29,7 +29,7 @@ private slots:
     void defaultsAreWrittenAsSixBytes()
     {
         WorkingDirectory folder;
-        currentBook().saveSettings(Settings{});
+        QVERIFY(!currentBook().saveSettings(Settings{}).hasWarning());
         QCOMPARE(fileBytes(QStringLiteral("rodokal.kfg")), QByteArray::fromHex("000505000100"));
         QVERIFY(!QFile::exists(QStringLiteral("rodokal.kfg.tmp")));
     }
@@ -63,7 +63,7 @@ private slots:
     {
         WorkingDirectory folder;
         const Settings n{false, 255, 0, true, false, true};
-        currentBook().saveSettings(n);
+        QVERIFY(!currentBook().saveSettings(n).hasWarning());
         QCOMPARE(currentBook().loadSettings(), n);
     }
 
