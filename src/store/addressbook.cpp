@@ -27,15 +27,15 @@ AddressBook::~AddressBook()
     closeDataFolder(m_state);
 }
 
-template <typename Write>
-auto AddressBook::write(Write&& write)
+template <typename Operation>
+auto AddressBook::write(Operation&& operation)
 {
     try {
-        if constexpr (std::is_void_v<decltype(write())>) {
-            write();
+        if constexpr (std::is_void_v<decltype(operation())>) {
+            operation();
             noteOwnWrite();
         } else {
-            auto result = write();
+            auto result = operation();
             noteOwnWrite();
             return result;
         }
@@ -141,15 +141,15 @@ WriteResult AddressBook::rewriteAllRecords(const std::vector<Record>& records)
 
 DataFileCheck AddressBook::checkDataFile()
 {
-    DataFileCheck check = write([&] { return checkRecordFile(m_state); });
-    return check;
+    return write([&] { return checkRecordFile(m_state); });
 }
 
 WriteResult AddressBook::repairDataFile()
 {
-    const bool damaged = m_state.damaged;
+    const FileStamp before = currentStamp();
     const WriteResult result = write([&] { return repairRecordFile(m_state); });
-    if (damaged || m_seen != currentStamp())
+    // A whole file is left alone; a repaired one is a new file.
+    if (m_seen != before)
         emit reset();
     return result;
 }

@@ -99,8 +99,8 @@ signals:
 private:
     // Runs a write; a write refused because the file changed meanwhile
     // sends reset() before the error goes on.
-    template <typename Write>
-    auto write(Write&& write);
+    template <typename Operation>
+    auto write(Operation&& operation);
     // What the book last saw of database.dat, to tell its own writes from others'.
     struct FileStamp {
         bool exists = false;

@@ -81,6 +81,16 @@ private slots:
         QVERIFY(second.checkDataFile().damaged);
         QVERIFY(!first.checkDataFile().damaged);
         QVERIFY(second.dataFileDamaged() && !first.dataFileDamaged());
+        // A repair is a new file to read, also for a book that had not yet
+        // found the damage; a whole file stays as it is.
+        AddressBook repairing(QStringLiteral("b"));
+        QSignalSpy firstReset(&first, &AddressBook::reset);
+        QSignalSpy repairedReset(&repairing, &AddressBook::reset);
+        QVERIFY(!first.repairDataFile().hasWarning());
+        QVERIFY(!repairing.repairDataFile().hasWarning());
+        QCOMPARE(firstReset.count(), 0);
+        QCOMPARE(repairedReset.count(), 1);
+        QVERIFY(QFile::exists(QStringLiteral("b/database.poskozeny")));
         Settings changed;
         changed.firstNameFirst = true;
         QVERIFY(!first.saveSettings(changed).hasWarning());
