@@ -118,10 +118,12 @@ std::vector<Record> readDataFile(FolderState& folder)
     return records;
 }
 
-std::vector<qint64> placesOf(File& file, const IdList& ids)
+std::vector<qint64> placesOf(File& file, const IdList& ids, std::vector<Record>* records)
 {
     const qint64 count = file.size() / recordSize;
     std::vector<qint64> places(ids.size(), -1);
+    if (records)
+        records->assign(ids.size(), Record{});
     std::unordered_map<std::int32_t, std::vector<size_t>> elsewhere;
     Record record;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -130,6 +132,8 @@ std::vector<qint64> placesOf(File& file, const IdList& ids)
             record = readRecord(file, id - 1);
             if (record.id == id) {
                 places[i] = id - 1;
+                if (records)
+                    (*records)[i] = record;
                 continue;
             }
         }
@@ -139,8 +143,11 @@ std::vector<qint64> placesOf(File& file, const IdList& ids)
         return places;
     walkRecords(file, [&, index = qint64(0)](const Record& stored) mutable {
         if (const auto it = elsewhere.find(stored.id); it != elsewhere.end()) {
-            for (const size_t i : it->second)
+            for (const size_t i : it->second) {
                 places[i] = index;
+                if (records)
+                    (*records)[i] = stored;
+            }
             elsewhere.erase(it);
         }
         ++index;
@@ -180,12 +187,13 @@ int indexOfId(FolderState& folder, std::int32_t id)
 std::vector<Record> readRecordsOf(FolderState& folder, const IdList& ids)
 {
     auto file = openForReading(folder);
-    const std::vector<qint64> places = placesOf(*file, ids);
+    std::vector<Record> records;
+    const std::vector<qint64> places = placesOf(*file, ids, &records);
     std::vector<Record> found;
     found.reserve(ids.size());
-    for (const qint64 place : places)
-        if (place >= 0)
-            found.push_back(readable(readRecord(*file, place)));
+    for (size_t i = 0; i < places.size(); ++i)
+        if (places[i] >= 0)
+            found.push_back(readable(records[i]));
     return found;
 }
 

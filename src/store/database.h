@@ -53,7 +53,8 @@ void readPerson(FolderState& folder, Person& person, std::int32_t id);
 // id - 1 when it holds that id (as in a whole file, whose ids are 1..N),
 // otherwise the first record that holds it; -1 for an id no whole record
 // holds. Every look-up by id goes through here.
-[[nodiscard]] std::vector<qint64> placesOf(File& file, const IdList& ids);
+// `records`, when given, receives the record at each place found, as read on the way.
+[[nodiscard]] std::vector<qint64> placesOf(File& file, const IdList& ids, std::vector<Record>* records = nullptr);
 
 // The index of the record with `id`, or -1; like readPerson, a cut-short
 // last record throws when the id is not among the whole ones.
