@@ -441,20 +441,25 @@ void MainWindow::afterFirstActivation()
 {
     // Before anything reads the list: what an interrupted write left is
     // finished, and a damaged file is named while it can still be repaired.
-    runCommand([this] { offerRepair(); });
-    runCommand([this] { d->personList->reload(); });
+    bool repaired = false;
+    runCommand([&] { repaired = offerRepair(); });
+    // A repair is a new file, which the list has read already.
+    if (!repaired)
+        runCommand([this] { d->personList->reload(); });
     if (d->session->settings().remindOnStart)
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
 }
 
-void MainWindow::offerRepair()
+bool MainWindow::offerRepair()
 {
     const DataFileCheck check = d->book->checkDataFile();
     if (!check.damaged || !MessageBox::repairQuestion(this, check.message()))
-        return;
-    if (const WriteResult result = d->book->repairDataFile(); result.hasWarning())
+        return false;
+    const WriteResult result = d->book->repairDataFile();
+    if (result.hasWarning())
         MessageBox::error(this, result.warning);
+    return true;
 }
 
 bool MainWindow::isReady() const

@@ -38,7 +38,8 @@ private:
     void createMenus();
     void createCommands();
     void afterFirstActivation();
-    void offerRepair();
+    // True when the file was repaired, which reads the list anew.
+    [[nodiscard]] bool offerRepair();
 
     // What the window shows follows the session and the list.
     void showCurrentPerson();
