@@ -43,3 +43,10 @@ Day yearLater(Day date)
     const int year = c.year + 1;
     return makeDate(year, c.month, std::min(c.day, daysInMonth(year, c.month)));
 }
+
+bool hasUnknownYear(Day birthDate)
+{
+    static const Day first = makeDate(unknownBirthYear, 1, 1);
+    static const Day last = makeDate(unknownBirthYear, 12, 31);
+    return birthDate >= first && birthDate <= last;
+}

@@ -37,6 +37,11 @@ struct DateParts {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
+// The year address books on phones and Macs store a birthday in when its
+// year is not known; a leap year, so that 29 February fits. A birth date in
+// it is a day and month only: no age, no weekday of birth.
+inline constexpr int unknownBirthYear = 1604;
+
 // The day as the calendar takes it: one beyond 1.1.0001 … 31.12.9999 (a sum
 // of days past an end) is day 0, as a value no record can hold reads.
 [[nodiscard]] constexpr Day calendarDay(Day date)
@@ -46,6 +51,9 @@ struct DateParts {
 
 // Of calendarDay(date).
 [[nodiscard]] DateParts splitDate(Day date);
+
+// Whether a birth date is a day and month of the unknown year.
+[[nodiscard]] bool hasUnknownYear(Day birthDate);
 
 // Day 0 (30.12.1899) counted from 1.3.0000, where an era of 400 years begins.
 inline constexpr std::int64_t dayZeroFromEraStart = 693899;
