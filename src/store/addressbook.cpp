@@ -3,13 +3,12 @@
 #include "base/fileerror.h"
 #include "store/database.h"
 #include "store/filenames.h"
+#include "store/personindex.h"
 #include "store/writelock.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-
-#include <sys/stat.h>
 
 #include <type_traits>
 #include <unordered_map>
@@ -24,6 +23,7 @@ AddressBook::AddressBook(const QString& folder, QObject* parent)
 
 AddressBook::~AddressBook()
 {
+    m_index.reset();
     closeDataFolder(m_state);
 }
 
@@ -46,6 +46,53 @@ auto AddressBook::write(Operation&& operation)
         }
         throw;
     }
+}
+
+template <typename Operation, typename Note>
+auto AddressBook::writeIndexed(Operation&& operation, Note&& note)
+{
+    const WriteLock lock(m_state);
+    PersonIndex* index = this->index();
+    if (index) {
+        try {
+            if (const QString line = index->open(); !line.isEmpty())
+                emit indexProblem(line);
+        } catch (const FileError& error) {
+            emit indexProblem(error.message());
+            index = nullptr;
+        }
+    }
+    const FileStamp before = currentStamp();
+    const auto follow = [&] {
+        if (!index)
+            return;
+        try {
+            note(*index, before, currentStamp());
+        } catch (const FileError& error) {
+            // The records are stored; the index is matched to them at its next use.
+            index->close();
+            emit indexProblem(QStringLiteral("Rejstřík osob nelze doplnit o poslední změnu: %1").arg(error.message()));
+        }
+    };
+    if constexpr (std::is_void_v<decltype(operation())>) {
+        write(operation);
+        follow();
+    } else {
+        auto result = write(operation);
+        follow();
+        return result;
+    }
+}
+
+PersonIndex* AddressBook::index()
+{
+    if (!m_index && QFileInfo(m_state.path).isDir())
+        m_index = std::make_unique<PersonIndex>(
+            m_state.path, [this](const std::function<void(std::span<const Record>)>& step) {
+                if (hasDataFile(m_state))
+                    walkDataFile(m_state, step);
+            });
+    return m_index.get();
 }
 
 bool AddressBook::dataFileExists() const
@@ -86,7 +133,13 @@ std::vector<Record> AddressBook::recordsOf(const IdList& ids)
 void AddressBook::savePerson(Person& person)
 {
     std::optional<Record> previous;
-    write([&] { writePerson(m_state, person, previous); });
+    writeIndexed([&] { writePerson(m_state, person, previous); },
+                 [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
+                     if (previous)
+                         index.noteChanged({&person.record, 1}, {&*previous, 1}, before, after);
+                     else
+                         index.noteAppended({&person.record, 1}, before, after);
+                 });
     if (previous)
         emit personChanged(person.record, *previous);
     else
@@ -96,13 +149,21 @@ void AddressBook::savePerson(Person& person)
 WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
 {
     std::vector<Record> previous;
-    const WriteResult result = write([&] { return writeStoredRecords(m_state, records, previous); });
     // The stored records come back in file order, which need not be the
     // order they were given in.
     std::unordered_map<std::int32_t, const Record*> byId;
     byId.reserve(records.size());
     for (const Record& record : records)
         byId.emplace(record.id, &record);
+    const WriteResult result = writeIndexed(
+        [&] { return writeStoredRecords(m_state, records, previous); },
+        [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
+            std::vector<Record> written;
+            written.reserve(previous.size());
+            for (const Record& before : previous)
+                written.push_back(*byId.at(before.id));
+            index.noteChanged(written, previous, before, after);
+        });
     for (const Record& before : previous)
         if (const auto found = byId.find(before.id); found != byId.end())
             emit personChanged(*found->second, before);
@@ -111,7 +172,12 @@ WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
 
 WriteResult AddressBook::removePersons(const IdList& ids, IdList& removed)
 {
-    const WriteResult result = write([&] { return rewriteWithout(m_state, ids, removed); });
+    const WriteResult result = writeIndexed(
+        [&] { return rewriteWithout(m_state, ids, removed); },
+        [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
+            if (!removed.empty())
+                index.noteRemoved(removed, before, after);
+        });
     if (!removed.empty())
         emit personsRemoved(removed);
     return result;
@@ -119,14 +185,25 @@ WriteResult AddressBook::removePersons(const IdList& ids, IdList& removed)
 
 WriteResult AddressBook::rewriteRecords(const RecordChange& change)
 {
+    return rewriteRecords([&](const std::vector<Record>& stored, IdentityChanges&) { return change(stored); });
+}
+
+WriteResult AddressBook::rewriteRecords(const IdentifiedChange& change)
+{
     bool changed = false;
-    const WriteResult result = write([&] {
-        return rewriteDataFile(m_state, [&](const std::vector<Record>& stored) {
-            std::optional<std::vector<Record>> records = change(stored);
-            changed = records.has_value();
-            return records;
+    IdentityChanges identities;
+    const WriteResult result = writeIndexed(
+        [&] {
+            return rewriteDataFile(m_state, [&](const std::vector<Record>& stored) {
+                std::optional<std::vector<Record>> records = change(stored, identities);
+                changed = records.has_value();
+                return records;
+            });
+        },
+        [&](PersonIndex& index, const FileStamp&, const FileStamp& after) {
+            if (changed)
+                index.noteRewritten(identities, after);
         });
-    });
     if (changed)
         emit reset();
     return result;
@@ -134,7 +211,9 @@ WriteResult AddressBook::rewriteRecords(const RecordChange& change)
 
 WriteResult AddressBook::rewriteAllRecords(const std::vector<Record>& records)
 {
-    const WriteResult result = write([&] { return replaceDataFile(m_state, records); });
+    const WriteResult result =
+        writeIndexed([&] { return replaceDataFile(m_state, records); },
+                     [&](PersonIndex& index, const FileStamp&, const FileStamp& after) { index.noteReplaced(after); });
     emit reset();
     return result;
 }
@@ -147,7 +226,12 @@ DataFileCheck AddressBook::checkDataFile()
 WriteResult AddressBook::repairDataFile()
 {
     const FileStamp before = currentStamp();
-    const WriteResult result = write([&] { return repairRecordFile(m_state); });
+    const WriteResult result = writeIndexed(
+        [&] { return repairRecordFile(m_state); },
+        [&](PersonIndex& index, const FileStamp&, const FileStamp& after) {
+            if (after != before)
+                index.noteReplaced(after);
+        });
     // A whole file is left alone; a repaired one is a new file.
     if (m_seen != before)
         emit reset();
@@ -169,6 +253,65 @@ void AddressBook::checkForOutsideChange()
     emit reset();
 }
 
+QString AddressBook::openIndex()
+{
+    PersonIndex* index = this->index();
+    return index ? index->open() : QString();
+}
+
+bool AddressBook::hasIndex() const
+{
+    return m_index || QFileInfo(m_state.path).isDir();
+}
+
+std::optional<PersonIdentity> AddressBook::identityOf(std::int32_t id)
+{
+    PersonIndex* index = this->index();
+    if (!index)
+        return std::nullopt;
+    index->refresh();
+    return index->identityOf(id);
+}
+
+std::vector<PersonIdentity> AddressBook::allIdentities()
+{
+    PersonIndex* index = this->index();
+    if (!index)
+        return {};
+    index->refresh();
+    return index->allIdentities();
+}
+
+std::int32_t AddressBook::idOfUid(const QString& uid)
+{
+    PersonIndex* index = this->index();
+    return index ? index->idOfUid(uid) : 0;
+}
+
+std::int32_t AddressBook::idOfCardHash(const QByteArray& hash)
+{
+    PersonIndex* index = this->index();
+    return index ? index->idOfCardHash(hash) : 0;
+}
+
+std::vector<PersonIdentity> AddressBook::deletedIdentities()
+{
+    PersonIndex* index = this->index();
+    if (!index)
+        return {};
+    index->refresh();
+    return index->deletedIdentities();
+}
+
+std::vector<std::pair<QString, std::int32_t>> AddressBook::indexRows()
+{
+    PersonIndex* index = this->index();
+    if (!index)
+        return {};
+    index->refresh();
+    return index->liveRows();
+}
+
 Settings AddressBook::loadSettings() const
 {
     return readSettingsFile(m_state);
@@ -181,13 +324,7 @@ WriteResult AddressBook::saveSettings(const Settings& settings)
 
 AddressBook::FileStamp AddressBook::currentStamp() const
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(m_state.file(dataFileName)).constData(), &status) != 0)
-        return {};
-    return {true,
-            {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)},
-            qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return stampOf(m_state.file(dataFileName));
 }
 
 void AddressBook::noteOwnWrite()

@@ -3,7 +3,9 @@
 #include "base/filesystem.h"
 #include "store/datacheck.h"
 #include "store/filenames.h"
+#include "store/datafilestamp.h"
 #include "store/folderstate.h"
+#include "store/personidentity.h"
 #include "store/person.h"
 #include "store/recordchange.h"
 #include "store/settings.h"
@@ -12,11 +14,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 class QFileSystemWatcher;
+class PersonIndex;
+
+// A whole-file rewrite that also gives identities: `identities` receives
+// those of the persons it adds or takes over from cards, by their ids in
+// the new list.
+using IdentifiedChange =
+    std::function<std::optional<std::vector<Record>>(const std::vector<Record>& stored, IdentityChanges& identities)>;
 
 // The persons of one data folder, and the one way in to them: it owns the
 // folder's database.dat with its redo log, lock and backup, and rodokal.kfg,
@@ -32,6 +42,11 @@ class QFileSystemWatcher;
 // when checkForOutsideChange() runs: the book then sends reset(). A write
 // refused because another copy renumbered the file since also sends reset(),
 // so that the list is read again before the user retries.
+//
+// Beside database.dat the book keeps the identity index (personindex.h):
+// every person's UID and card, in step with the records through every write
+// of the book and matched anew to a file another program changed. A write
+// holds the folder's lock across the records and the index.
 class AddressBook : public QObject {
     Q_OBJECT
 
@@ -67,6 +82,7 @@ public:
     // Whole-file rewrites (reset): by a change of the stored records, and
     // the whole list replaced by an import.
     [[nodiscard]] WriteResult rewriteRecords(const RecordChange& change);
+    [[nodiscard]] WriteResult rewriteRecords(const IdentifiedChange& change);
     [[nodiscard]] WriteResult rewriteAllRecords(const std::vector<Record>& records);
 
     // --- the state of the file ---------------------------------------------------
@@ -82,6 +98,24 @@ public:
     // or wrote, or has another size or time.
     void checkForOutsideChange();
 
+    // --- identities --------------------------------------------------------------
+    // Opens the identity index, making or rebuilding it as needed; gives the
+    // line to show when a damaged one was kept aside and made anew. A folder
+    // that is no directory on disk has none.
+    [[nodiscard]] QString openIndex();
+    [[nodiscard]] bool hasIndex() const;
+    [[nodiscard]] std::optional<PersonIdentity> identityOf(std::int32_t id);
+    // The identities of persons 1..N in id order.
+    [[nodiscard]] std::vector<PersonIdentity> allIdentities();
+    // For a write's change, under the lock: the id of the stored person with
+    // that UID or card fingerprint, or 0.
+    [[nodiscard]] std::int32_t idOfUid(const QString& uid);
+    [[nodiscard]] std::int32_t idOfCardHash(const QByteArray& hash);
+    // The deleted persons the index keeps.
+    [[nodiscard]] std::vector<PersonIdentity> deletedIdentities();
+    // (uid, id) of every live row, for checks.
+    [[nodiscard]] std::vector<std::pair<QString, std::int32_t>> indexRows();
+
     // --- settings ----------------------------------------------------------------
     [[nodiscard]] Settings loadSettings() const;
     [[nodiscard]] WriteResult saveSettings(const Settings& settings);
@@ -95,20 +129,21 @@ signals:
     void personsRemoved(const IdList& ids);
     // database.dat was replaced, repaired or changed from outside: read it anew.
     void reset();
+    // The records are stored, but the index could not follow; it is matched
+    // anew at its next use. The line says why.
+    void indexProblem(const QString& line);
 
 private:
     // Runs a write; a write refused because the file changed meanwhile
     // sends reset() before the error goes on.
     template <typename Operation>
     auto write(Operation&& operation);
-    // What the book last saw of database.dat, to tell its own writes from others'.
-    struct FileStamp {
-        bool exists = false;
-        FileIdentity identity;
-        qint64 size = 0;
-        qint64 modified = 0;
-        friend bool operator==(const FileStamp&, const FileStamp&) = default;
-    };
+    // The same, holding the lock across the records and then the index's
+    // change: note(index, stamp before, stamp after).
+    template <typename Operation, typename Note>
+    auto writeIndexed(Operation&& operation, Note&& note);
+    [[nodiscard]] PersonIndex* index();
+    using FileStamp = DataFileStamp;
     [[nodiscard]] FileStamp currentStamp() const;
     void noteOwnWrite();
     void watch();
@@ -117,4 +152,5 @@ private:
     FileStamp m_seen;
     QFileSystemWatcher* m_watcher = nullptr;
     FileIdentity m_watchedFile; // the database.dat the watch is on
+    std::unique_ptr<PersonIndex> m_index;
 };

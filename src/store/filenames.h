@@ -19,5 +19,9 @@ inline const QString damagedCopyFileName = QStringLiteral("database.poskozeny");
 // Held by every write; it stays in the folder and holds the redo log of
 // the last changes (journal.h), emptied at each start.
 inline const QString lockFileName = QStringLiteral("database.lock");
+// The identity index beside database.dat (SQLite, with its -wal and -shm
+// while open), and a damaged or foreign one kept aside.
+inline const QString indexFileName = QStringLiteral("database.idx");
+inline const QString damagedIndexFileName = QStringLiteral("database.idx.poskozeny");
 inline const QString settingsFileName = QStringLiteral("rodokal.kfg");
 inline const QString settingsTemporaryFileName = QStringLiteral("rodokal.kfg.tmp");

@@ -43,4 +43,6 @@ struct FolderState {
     // read from it can tell when another copy has renumbered the file since.
     std::optional<FileIdentity> remembered;
     LogState log;
+    // How many WriteLocks of this book are alive: the folder's lock is taken by the first.
+    int writeLocks = 0;
 };

@@ -7,12 +7,25 @@
 #include <iterator>
 
 WriteLock::WriteLock(FolderState& folder, DataChange change)
-    : m_lock(fileSystem().lock(folder.file(lockFileName)))
+    : m_folder(folder)
 {
+    if (folder.writeLocks == 0)
+        m_lock = fileSystem().lock(folder.file(lockFileName));
+    ++folder.writeLocks;
     // A log left for the file that is about to be replaced must not be
     // replayed into its successor.
-    if (change == DataChange::newFile || fileSystem().exists(folder.file(journalFileName)))
-        finishJournal(folder);
+    try {
+        if (change == DataChange::newFile || fileSystem().exists(folder.file(journalFileName)))
+            finishJournal(folder);
+    } catch (...) {
+        --folder.writeLocks;
+        throw;
+    }
+}
+
+WriteLock::~WriteLock()
+{
+    --m_folder.writeLocks;
 }
 
 void recoverDataFolder(FolderState& folder)
@@ -24,11 +37,14 @@ void recoverDataFolder(FolderState& folder)
                      [&](const QString& name) { return fs.exists(folder.file(name)); }))
         return;
     std::unique_ptr<FileLock> lock;
-    try {
-        lock = fs.lock(folder.file(lockFileName));
-    } catch (const FileError&) {
-        // Not ours to clean up now; the next write or start tries again.
-        return;
+    // A write of this book that holds the lock already repairs or checks.
+    if (folder.writeLocks == 0) {
+        try {
+            lock = fs.lock(folder.file(lockFileName));
+        } catch (const FileError&) {
+            // Not ours to clean up now; the next write or start tries again.
+            return;
+        }
     }
     finishJournal(folder);
     for (const QString& name : {temporaryFileName, settingsTemporaryFileName})

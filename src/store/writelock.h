@@ -18,12 +18,19 @@ enum class DataChange {
 // that a second copy of the program (the reminder at login while the window
 // is open) waits and then reads what the first one wrote. Taking it
 // finishes a journal left by an earlier version. Reading needs no lock.
+//
+// A lock taken while this book holds it already is the same lock: the book
+// holds it across a write of the records and the index's change after it.
 class WriteLock
 {
 public:
     explicit WriteLock(FolderState& folder, DataChange change = DataChange::inPlace);
+    ~WriteLock();
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
 
 private:
+    FolderState& m_folder;
     std::unique_ptr<FileLock> m_lock;
 };
 

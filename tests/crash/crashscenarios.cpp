@@ -84,6 +84,8 @@ std::vector<Record> recordsOf(const QString& name)
 
 void emptyFolder()
 {
+    // Its index is among the files.
+    closeCurrentBook();
     for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
         QFile::remove(name);
 }
@@ -556,6 +558,7 @@ QString checkTwoCopiesAppending(int each)
     const QString previous = QDir::currentPath();
     if (!folder.isValid() || !QDir::setCurrent(folder.path()))
         throw std::runtime_error("cannot enter a temporary folder");
+    closeCurrentBook();
     pid_t copies[2];
     for (int copy = 0; copy < 2; ++copy) {
         copies[copy] = ::fork();
@@ -587,6 +590,8 @@ QString checkTwoCopiesAppending(int each)
             problem = QStringLiteral("record %1 has id %2").arg(id).arg(r.id);
         names.insert(nameOf(r));
     }
+    if (const auto rows = currentBook().indexRows(); rows.size() != size_t(2 * each))
+        problem = QStringLiteral("%1 index rows for %2 persons").arg(rows.size()).arg(2 * each);
     if (id != 2 * each || int(names.size()) != 2 * each)
         problem = QStringLiteral("%1 records, %2 names, %3 appended").arg(id).arg(names.size()).arg(2 * each);
     QDir::setCurrent(previous);

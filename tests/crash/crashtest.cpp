@@ -7,7 +7,8 @@
 //   tst_crash [--kills N] [--persons N] [--seed N] [--only NAME]
 //
 // Exit status 0 when every kill left whole records, nothing reported done
-// was lost, and no leftover survived the next start.
+// was lost, no leftover survived the next start, and the identity index
+// gave every record one row of its own.
 
 #include "crashscenarios.h"
 #include "support/currentbook.h"
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +79,8 @@ public:
         int fds[2];
         if (::pipe(fds) != 0)
             throw std::runtime_error("pipe");
+        // No database connection may cross a fork: the child opens its own.
+        closeCurrentBook();
         m_pid = ::fork();
         if (m_pid < 0)
             throw std::runtime_error("fork");
@@ -166,9 +170,30 @@ QStringList leftovers()
     static const QStringList kept = {dataFileName, backupFileName, lockFileName, settingsFileName};
     QStringList names;
     for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
-        if (!kept.contains(name))
+        if (!kept.contains(name) && !name.startsWith(indexFileName))
             names << name;
     return names;
+}
+
+// What is wrong with the identity index after a start: every record has
+// exactly one row, and no UID is given twice.
+QString indexProblem(AddressBook& book)
+{
+    const QString rebuilt = book.openIndex();
+    if (!rebuilt.isEmpty())
+        return rebuilt;
+    const qint64 records = book.dataFileExists() ? qint64(book.readAllRecords().size()) : 0;
+    std::set<QString> uids;
+    std::int32_t expected = 0;
+    for (const auto& [uid, id] : book.indexRows()) {
+        if (id != ++expected)
+            return QStringLiteral("row of id %1 where %2 was due").arg(id).arg(expected);
+        if (!uids.insert(uid).second)
+            return QStringLiteral("UID %1 twice").arg(uid);
+    }
+    if (expected != records)
+        return QStringLiteral("%1 rows for %2 records").arg(expected).arg(records);
+    return {};
 }
 
 QByteArray logBytes()
@@ -184,6 +209,7 @@ struct Tally {
     int lost = 0;           // reported done but not there
     int damaged = 0;        // the start-up check found the file damaged
     int litterAfterStart = 0;
+    int indexOutOfStep = 0; // the index not one row per record after the start
     int failures = 0;       // the child failed by itself
 };
 
@@ -233,6 +259,10 @@ Tally runScenario(Scenario& scenario, const Options& options, std::mt19937& rand
             std::fprintf(stderr, "%s, kill %d: left %s\n", scenario.name(), round + 1,
                          qPrintable(leftovers().join(u' ')));
         }
+        if (const QString problem = indexProblem(currentBook()); !problem.isEmpty()) {
+            ++tally.indexOutOfStep;
+            std::fprintf(stderr, "%s, kill %d: index: %s\n", scenario.name(), round + 1, qPrintable(problem));
+        }
         const Verdict verdict = scenario.check(run.reports);
         tally.torn += verdict.torn;
         tally.lost += verdict.lost;
@@ -251,18 +281,18 @@ int main(int argc, char** argv)
         const Options options = parseOptions(argc, argv);
         std::mt19937 random(options.seed);
         std::printf("seed %u, %d persons, %d kills per operation\n\n", options.seed, options.persons, options.kills);
-        std::printf("%-22s %6s %14s %5s %5s %8s %19s %9s\n", "operation", "kills", "left to finish", "torn", "lost",
-                    "damaged", "litter after start", "failures");
+        std::printf("%-22s %6s %14s %5s %5s %8s %19s %6s %9s\n", "operation", "kills", "left to finish", "torn",
+                    "lost", "damaged", "litter after start", "index", "failures");
         bool clean = true;
         for (const auto& scenario : allScenarios()) {
             if (!options.only.isEmpty() && options.only != QLatin1String(scenario->name()))
                 continue;
             const Tally t = runScenario(*scenario, options, random);
-            std::printf("%-22s %6d %14d %5d %5d %8d %19d %9d\n", scenario->name(), t.kills, t.leftToFinish, t.torn,
-                        t.lost, t.damaged, t.litterAfterStart, t.failures);
+            std::printf("%-22s %6d %14d %5d %5d %8d %19d %6d %9d\n", scenario->name(), t.kills, t.leftToFinish,
+                        t.torn, t.lost, t.damaged, t.litterAfterStart, t.indexOutOfStep, t.failures);
             std::fflush(stdout);
             clean = clean && t.torn == 0 && t.lost == 0 && t.damaged == 0 && t.litterAfterStart == 0
-                && t.failures == 0;
+                && t.indexOutOfStep == 0 && t.failures == 0;
         }
         if (options.only.isEmpty() || options.only == u"two copies") {
             const QString concurrent = checkTwoCopiesAppending(options.persons / 10);
@@ -270,6 +300,8 @@ int main(int argc, char** argv)
                                                                                        : qPrintable(concurrent));
             clean = clean && concurrent.isEmpty();
         }
+        // Before the statics of Qt's database registry go.
+        closeCurrentBook();
         return clean ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -213,6 +213,7 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole()
     QStringList left = QDir().entryList(QDir::Files | QDir::Hidden);
     left.removeAll(lockFileName);
     left.removeAll(backupFileName);
+    left.removeIf([](const QString& name) { return name.startsWith(indexFileName); });
     QCOMPARE(left, QStringList { dataFileName });
 }
 

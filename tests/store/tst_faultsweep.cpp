@@ -156,7 +156,8 @@ bool isKept(const QString& name)
 {
     static const QStringList kept = {dataFileName, backupFileName, lockFileName, damagedCopyFileName,
                                      settingsFileName};
-    return kept.contains(name);
+    // The identity index with SQLite's files beside it while it is open.
+    return kept.contains(name) || name.startsWith(indexFileName);
 }
 
 QStringList leftovers()

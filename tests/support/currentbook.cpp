@@ -1,5 +1,6 @@
 #include "support/currentbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <memory>
@@ -16,8 +17,15 @@ AddressBook& currentBook()
 {
     std::unique_ptr<AddressBook>& current = book();
     const QString folder = QDir::currentPath();
-    if (!current || current->folder() != folder)
+    if (!current || current->folder() != folder) {
         current = std::make_unique<AddressBook>(folder);
+        // Its index closes its database while Qt's registry of databases still exists.
+        static const bool closedAtExit = [] {
+            qAddPostRoutine(closeCurrentBook);
+            return true;
+        }();
+        (void)closedAtExit;
+    }
     return *current;
 }
 

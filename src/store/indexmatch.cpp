@@ -1,0 +1,129 @@
+// Matching the identity index's rows to the records of database.dat anew,
+// after a change the index could not follow row by row.
+
+#include "store/personindex.h"
+
+#include "store/indexvalues.h"
+
+#include <QSqlQuery>
+
+#include <unordered_map>
+
+void PersonIndex::reconcile(const IdentityChanges& changes, const DataFileStamp& stamp)
+{
+    std::vector<std::int64_t> fingerprints;
+    m_walk([&](std::span<const Record> batch) {
+        for (const Record& record : batch)
+            fingerprints.push_back(recordFingerprint(record));
+    });
+    const size_t count = fingerprints.size();
+
+    std::vector<Row> rows;
+    QSqlQuery all = prepared(QStringLiteral("SELECT rowid, position, fingerprint FROM person"));
+    all.setForwardOnly(true);
+    exec(all);
+    while (all.next())
+        rows.push_back({all.value(0).toLongLong(), all.value(1).isNull() ? 0 : all.value(1).toInt(),
+                        all.value(2).toLongLong(), false});
+
+    // For each record, the row it keeps (index into rows), or -1.
+    std::vector<qint64> matched(count, -1);
+    std::unordered_map<qint64, size_t> byRowId;
+    byRowId.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        byRowId.emplace(rows[i].rowId, i);
+    const auto take = [&](size_t record, size_t row) {
+        matched[record] = qint64(row);
+        rows[row].used = true;
+    };
+
+    // Identities the writer gave: by UID, whatever row that was.
+    std::vector<std::pair<size_t, const PersonIdentity*>> given;
+    QSqlQuery byUid = prepared(QStringLiteral("SELECT rowid FROM person WHERE uid = ?"));
+    for (const auto& [id, identity] : changes) {
+        if (id < 1 || size_t(id) > count)
+            continue;
+        given.emplace_back(size_t(id) - 1, &identity);
+        if (identity.uid.isEmpty())
+            continue;
+        byUid.addBindValue(identity.uid);
+        exec(byUid);
+        if (byUid.next())
+            if (const auto row = byRowId.find(byUid.value(0).toLongLong()); row != byRowId.end() && !rows[row->second].used)
+                take(size_t(id) - 1, row->second);
+        byUid.finish();
+    }
+    const auto isGiven = [&](size_t record) {
+        return changes.contains(std::int32_t(record + 1));
+    };
+
+    // A record where its row says, unchanged.
+    std::vector<qint64> rowAt(count, -1);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].position >= 1 && size_t(rows[i].position) <= count && rowAt[rows[i].position - 1] < 0)
+            rowAt[rows[i].position - 1] = qint64(i);
+    for (size_t record = 0; record < count; ++record) {
+        const qint64 row = rowAt[record];
+        if (matched[record] < 0 && !isGiven(record) && row >= 0 && !rows[row].used
+            && rows[row].fingerprint == fingerprints[record])
+            take(record, size_t(row));
+    }
+    // A record moved, or deleted and back: the same fingerprint elsewhere,
+    // the live rows before the deleted ones.
+    std::unordered_multimap<std::int64_t, size_t> free;
+    for (size_t i = rows.size(); i-- > 0;)
+        if (!rows[i].used && rows[i].position == 0)
+            free.emplace(rows[i].fingerprint, i);
+    for (size_t i = rows.size(); i-- > 0;)
+        if (!rows[i].used && rows[i].position != 0)
+            free.emplace(rows[i].fingerprint, i);
+    for (size_t record = 0; record < count; ++record) {
+        if (matched[record] >= 0 || isGiven(record))
+            continue;
+        auto [first, last] = free.equal_range(fingerprints[record]);
+        for (; first != last; ++first) {
+            if (!rows[first->second].used) {
+                take(record, first->second);
+                break;
+            }
+        }
+    }
+    // A record edited in place keeps the row of its place.
+    for (size_t record = 0; record < count; ++record) {
+        const qint64 row = rowAt[record];
+        if (matched[record] < 0 && !isGiven(record) && row >= 0 && !rows[row].used)
+            take(record, size_t(row));
+    }
+
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QSqlQuery drop = prepared(QStringLiteral("UPDATE person SET position = NULL, deleted = ? WHERE rowid = ?"));
+    for (const Row& row : rows) {
+        if (row.used || row.position == 0)
+            continue;
+        drop.addBindValue(now);
+        drop.addBindValue(row.rowId);
+        exec(drop);
+    }
+    QSqlQuery move =
+        prepared(QStringLiteral("UPDATE person SET position = ?, fingerprint = ?, deleted = NULL WHERE rowid = ?"));
+    QSqlQuery insert = insertQuery();
+    for (size_t record = 0; record < count; ++record) {
+        const std::int32_t id = std::int32_t(record + 1);
+        if (matched[record] < 0) {
+            const auto change = changes.find(id);
+            insertRow(insert, id, fingerprints[record], change != changes.end() ? change->second : PersonIdentity{});
+            continue;
+        }
+        const Row& row = rows[size_t(matched[record])];
+        if (row.position == id && row.fingerprint == fingerprints[record])
+            continue;
+        move.addBindValue(id);
+        move.addBindValue(qint64(fingerprints[record]));
+        move.addBindValue(row.rowId);
+        exec(move);
+    }
+    for (const auto& [record, identity] : given)
+        if (matched[record] >= 0)
+            updateIdentity(rows[size_t(matched[record])].rowId, *identity);
+    setStamp(stamp);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "store/datafilestamp.h"
+#include "store/person.h"
+#include "store/personidentity.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QSqlQuery;
+class QVariant;
+
+// A record's fingerprint: its bytes without the id, which renumbering changes.
+[[nodiscard]] std::int64_t recordFingerprint(const Record& record);
+
+// The identity index beside database.dat: an SQLite file that gives every
+// record a row with the person's identity (personidentity.h), the record's
+// place (its id) and fingerprint. database.dat stays as it is, so that older
+// copies of the program and other tools read it; the index follows it.
+//
+// The index notes the stamp of the database.dat it describes. A change the
+// book writes is applied to the rows when the index described the file as
+// it was before; otherwise, and whenever the file is not the one noted (an
+// older copy or another tool wrote it, or a crash came between the record
+// write and the index's), the rows are matched to the records anew by place
+// and fingerprint: an edited record keeps its identity, a record no row fits
+// gets a new one, rows no record fits stay as deleted persons.
+//
+// Rows change in transactions of a WAL database with synchronous=FULL, so
+// each change is durable when it returns. A file that is not our index or
+// is damaged is kept aside and the index made anew from the records.
+// Every failure throws FileError.
+class PersonIndex {
+public:
+    using RecordWalk = std::function<void(const std::function<void(std::span<const Record>)>&)>;
+
+    // `walk` reads database.dat a batch at a time (nothing when it is missing).
+    PersonIndex(QString folder, RecordWalk walk);
+    ~PersonIndex();
+    PersonIndex(const PersonIndex&) = delete;
+    PersonIndex& operator=(const PersonIndex&) = delete;
+
+    // Opens the index, makes or rebuilds it when needed, and matches it to
+    // the records when it is not in step. Gives the line to show when the
+    // index had to be kept aside and rebuilt, else an empty text.
+    QString open();
+    // Matches the index to database.dat when the file is not the one it describes.
+    void refresh();
+    // Closes the database; the next call opens it again.
+    void close();
+
+    // --- what a write did: `before` is the stamp before the write, `after` after it.
+    void noteAppended(std::span<const Record> records, const DataFileStamp& before, const DataFileStamp& after);
+    void noteChanged(std::span<const Record> records, std::span<const Record> previous, const DataFileStamp& before,
+                     const DataFileStamp& after);
+    // `ids` ascending: their persons deleted, those behind renumbered.
+    void noteRemoved(const IdList& ids, const DataFileStamp& before, const DataFileStamp& after);
+    // A whole-file rewrite: matched anew, `changes` taken as given.
+    void noteRewritten(const IdentityChanges& changes, const DataFileStamp& after);
+    // The file changed in a way the index cannot follow row by row.
+    void noteReplaced(const DataFileStamp& after);
+
+    // --- look-ups (the index is brought in step first)
+    [[nodiscard]] std::optional<PersonIdentity> identityOf(std::int32_t id);
+    // The identities of persons 1..N in id order; a gap (no row) stays empty.
+    [[nodiscard]] std::vector<PersonIdentity> allIdentities();
+    // The id of the stored person with that UID or card fingerprint, or 0.
+    [[nodiscard]] std::int32_t idOfUid(const QString& uid);
+    [[nodiscard]] std::int32_t idOfCardHash(const QByteArray& hash);
+    // Rows of deleted persons.
+    [[nodiscard]] std::vector<PersonIdentity> deletedIdentities();
+
+    // For the tests and the crash check: (uid, id) of every live row.
+    [[nodiscard]] std::vector<std::pair<QString, std::int32_t>> liveRows();
+
+private:
+    // What the matching needs of a row.
+    struct Row {
+        qint64 rowId = 0;
+        std::int32_t position = 0; // 0: a deleted person
+        std::int64_t fingerprint = 0;
+        bool used = false;
+    };
+    void ensureOpen();
+    void connect();
+    void create();
+    void keepAsideAndCreate(const QString& why);
+    [[nodiscard]] bool inStep(const DataFileStamp& stamp);
+    void reconcile(const IdentityChanges& changes, const DataFileStamp& stamp);
+    void setStamp(const DataFileStamp& stamp);
+    void begin();
+    void commit();
+    void rollback() noexcept;
+    void inTransaction(const std::function<void()>& step);
+    [[nodiscard]] QSqlQuery prepared(const QString& text);
+    void exec(QSqlQuery& query);
+    // The first value a statement gives; the statement is done when it returns.
+    [[nodiscard]] QVariant scalar(const QString& text);
+    // The identity's columns from `first` on, the UID first.
+    [[nodiscard]] PersonIdentity identityFrom(const QSqlQuery& query, int first = 0) const;
+    [[nodiscard]] QSqlQuery insertQuery();
+    void insertRow(QSqlQuery& query, std::int32_t id, std::int64_t fingerprint, const PersonIdentity& identity);
+    void updateIdentity(qint64 rowId, const PersonIdentity& identity);
+
+    QString m_folder;
+    QString m_path;
+    QString m_connection;
+    RecordWalk m_walk;
+    bool m_open = false;
+    QString m_rebuiltLine;
+};

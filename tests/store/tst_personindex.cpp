@@ -1,0 +1,250 @@
+#include "base/fileerror.h"
+#include "store/addressbook.h"
+#include "store/filenames.h"
+#include "support/persons.h"
+#include "support/workingdirectory.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+QByteArray recordBytes(const std::vector<Record>& records)
+{
+    return QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record)));
+}
+
+// database.dat as another program writes it, ids 1..N.
+void writeRecords(std::vector<Record> records)
+{
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i].id = std::int32_t(i + 1);
+    writeFileBytes(dataFileName, recordBytes(records));
+}
+
+Record named(const QString& firstName, const QString& lastName = QStringLiteral("Novák"))
+{
+    return makeRecord(person(firstName, lastName), 0);
+}
+
+// first name → UID of the live rows, checking on the way that every record
+// has exactly one row and no UID is given twice.
+std::map<QString, QString> uidsByName(AddressBook& book)
+{
+    const std::vector<Record> records = book.dataFileExists() ? book.readAllRecords() : std::vector<Record>{};
+    const auto rows = book.indexRows();
+    std::map<QString, QString> byName;
+    QSet<QString> uids;
+    QSet<std::int32_t> ids;
+    for (const auto& [uid, id] : rows) {
+        [&] {
+            QVERIFY2(!uids.contains(uid), qPrintable(uid));
+            QVERIFY2(!ids.contains(id), qPrintable(QString::number(id)));
+            QVERIFY(id >= 1 && size_t(id) <= records.size());
+        }();
+        uids.insert(uid);
+        ids.insert(id);
+        byName[fieldText(records[size_t(id) - 1].firstName)] = uid;
+    }
+    [&] { QCOMPARE(rows.size(), records.size()); }();
+    return byName;
+}
+
+} // namespace
+
+// Every person has one identity that survives edits, renumbering and other
+// programs' changes of database.dat.
+class TestPersonIndex : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderWithoutIndexGetsOne()
+    {
+        const WorkingDirectory directory;
+        // Two persons of the same name and no date are two persons.
+        writeRecords({named("Jan"), named("Jan"), named("Eva")});
+        AddressBook book(directory.path());
+        QCOMPARE(book.openIndex(), QString());
+        QVERIFY(QFile::exists(indexFileName));
+        const auto rows = book.indexRows();
+        QCOMPARE(rows.size(), size_t(3));
+        QVERIFY(rows[0].first != rows[1].first);
+        QVERIFY(rows[0].first.startsWith(u"urn:uuid:"));
+        // The record file is left as it was.
+        QCOMPARE(fileBytes(dataFileName).size(), qsizetype(3 * recordSize));
+    }
+
+    void identitiesFollowTheBooksWrites()
+    {
+        const WorkingDirectory directory;
+        AddressBook book(directory.path());
+        std::map<QString, QString> uids;
+        for (const char* name : {"Adam", "Bára", "Cyril", "Dana"}) {
+            Person added;
+            added.record = named(QString::fromUtf8(name));
+            book.savePerson(added);
+        }
+        uids = uidsByName(book);
+        QCOMPARE(uids.size(), size_t(4));
+
+        Person edited;
+        book.loadPerson(edited, 3);
+        setFieldText(u"Cyril Jan", edited.record.firstName);
+        book.savePerson(edited);
+        IdList removed;
+        (void)book.removePersons({1, 2}, removed);
+        const auto after = uidsByName(book);
+        QCOMPARE(after.at(QStringLiteral("Cyril Jan")), uids.at(QStringLiteral("Cyril")));
+        QCOMPARE(after.at(QStringLiteral("Dana")), uids.at(QStringLiteral("Dana")));
+        QCOMPARE(book.identityOf(1)->uid, uids.at(QStringLiteral("Cyril")));
+        // An edit by this program dates the person; a deleted one is kept.
+        QVERIFY(book.identityOf(1)->changed.isValid());
+        QVERIFY(!book.identityOf(2)->changed.isValid());
+        QCOMPARE(book.deletedIdentities().size(), size_t(2));
+
+        // Dismissing a reminder is no change of the person.
+        std::vector<Record> flags = book.recordsOf({2});
+        flags[0].birthdayReminded = 1;
+        (void)book.saveStoredRecords(flags);
+        QVERIFY(!book.identityOf(2)->changed.isValid());
+        uidsByName(book);
+    }
+
+    void outsideChangesWhileClosed_data()
+    {
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("keeping"); // "name now:name before" of the UIDs kept
+        QTest::addColumn<int>("deleted");
+        QTest::newRow("edited in place") << QStringList{"Adam", "Bára", "Cyrilek"}
+                                         << QStringList{"Adam:Adam", "Bára:Bára", "Cyrilek:Cyril"} << 0;
+        QTest::newRow("one put in front") << QStringList{"Nový", "Adam", "Bára", "Cyril"}
+                                          << QStringList{"Adam:Adam", "Bára:Bára", "Cyril:Cyril"} << 0;
+        QTest::newRow("the first deleted") << QStringList{"Bára", "Cyril"} << QStringList{"Bára:Bára", "Cyril:Cyril"}
+                                           << 1;
+        QTest::newRow("reversed") << QStringList{"Cyril", "Bára", "Adam"}
+                                  << QStringList{"Adam:Adam", "Bára:Bára", "Cyril:Cyril"} << 0;
+        QTest::newRow("emptied") << QStringList{} << QStringList{} << 3;
+    }
+
+    void outsideChangesWhileClosed()
+    {
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, keeping);
+        QFETCH(int, deleted);
+        const WorkingDirectory directory;
+        writeRecords({named("Adam"), named("Bára"), named("Cyril")});
+        std::map<QString, QString> before;
+        {
+            AddressBook book(directory.path());
+            before = uidsByName(book);
+        }
+        std::vector<Record> records;
+        for (const QString& name : after)
+            records.push_back(named(name));
+        // Another tool rewrites the file; the change of size or time tells.
+        QFile::remove(dataFileName);
+        if (!records.empty())
+            writeRecords(records);
+
+        AddressBook book(directory.path());
+        const auto now = uidsByName(book);
+        QSet<QString> kept;
+        for (const QString& pair : keeping) {
+            const QStringList names = pair.split(u':');
+            QCOMPARE(now.at(names[0]), before.at(names[1]));
+            kept.insert(names[0]);
+        }
+        for (const auto& [name, uid] : now)
+            if (!kept.contains(name))
+                QVERIFY2(std::none_of(before.begin(), before.end(), [&](const auto& old) { return old.second == uid; }),
+                         qPrintable(name));
+        QCOMPARE(book.deletedIdentities().size(), size_t(deleted));
+    }
+
+    void damagedOrForeignIndexIsKeptAsideAndRebuilt_data()
+    {
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("another program's database") << true;
+    }
+
+    void damagedOrForeignIndexIsKeptAsideAndRebuilt()
+    {
+        QFETCH(bool, foreign);
+        const WorkingDirectory directory;
+        writeRecords({named("Adam"), named("Bára")});
+        QByteArray original;
+        if (foreign) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+                db.setDatabaseName(indexFileName);
+                QVERIFY(db.open());
+                QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        } else {
+            writeFileBytes(indexFileName, QByteArray("SQLite format 3") + QByteArray(4096, '\x7f'));
+        }
+        original = fileBytes(indexFileName);
+
+        AddressBook book(directory.path());
+        const QString line = book.openIndex();
+        QVERIFY2(line.contains(damagedIndexFileName), qPrintable(line));
+        QCOMPARE(fileBytes(damagedIndexFileName), original);
+        QCOMPARE(uidsByName(book).size(), size_t(2));
+        // The records are what they were, and the book still writes.
+        Person added;
+        added.record = named("Cyril");
+        book.savePerson(added);
+        QCOMPARE(uidsByName(book).size(), size_t(3));
+    }
+
+    void rewriteGivesTheIdentitiesItNames()
+    {
+        const WorkingDirectory directory;
+        writeRecords({named("Adam")});
+        AddressBook book(directory.path());
+        const QString adam = uidsByName(book).at(QStringLiteral("Adam"));
+        (void)book.rewriteRecords([&](const std::vector<Record>& stored, IdentityChanges& identities) {
+            std::vector<Record> records = stored;
+            records.push_back(named("Bára"));
+            identities[2].uid = QStringLiteral("bara@example.org");
+            identities[2].card = "BEGIN:VCARD";
+            // A person taken over from a card keeps its identity and gets the card.
+            identities[1].uid = adam;
+            identities[1].card = "BEGIN:VCARD adam";
+            return std::optional(records);
+        });
+        QCOMPARE(book.identityOf(1)->uid, adam);
+        QCOMPARE(book.identityOf(1)->card, QByteArray("BEGIN:VCARD adam"));
+        QCOMPARE(book.identityOf(2)->uid, QStringLiteral("bara@example.org"));
+        QCOMPARE(book.idOfUid(QStringLiteral("bara@example.org")), 2);
+        uidsByName(book);
+    }
+
+    void anotherBookSeesTheSameIdentities()
+    {
+        const WorkingDirectory directory;
+        AddressBook first(directory.path());
+        AddressBook second(directory.path());
+        Person added;
+        added.record = named("Adam");
+        first.savePerson(added);
+        QCOMPARE(second.identityOf(1)->uid, first.identityOf(1)->uid);
+        // A write of the second one follows the first one's.
+        Person other;
+        other.record = named("Bára");
+        second.savePerson(other);
+        QCOMPARE(uidsByName(first).size(), size_t(2));
+        QCOMPARE(first.identityOf(2)->uid, second.identityOf(2)->uid);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPersonIndex)
+#include "tst_personindex.moc"
