@@ -44,6 +44,7 @@ StorableText storableText(QStringView text)
         noteUnstorable(result.text, result);
         result.text = czechTranscription(result.text);
     }
+    // Every character Windows-1250 holds is one UTF-16 unit and one byte.
     if (result.text.size() > fieldLength) {
         result.text.truncate(fieldLength);
         result.cut = true;
