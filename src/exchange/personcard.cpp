@@ -223,6 +223,8 @@ void takeText(PersonField field, const QString& source, QString& target, QString
     target = storable.text;
     if (storable.replaced)
         changes.append(QStringLiteral("v poli %1 nahrazeny znaky, které nelze uložit").arg(fieldLabel(field)));
+    if (storable.transcribed)
+        changes.append(QStringLiteral("pole %1 přepsáno do latinky").arg(fieldLabel(field)));
     if (storable.cut)
         changes.append(QStringLiteral("pole %1 zkráceno na %2 znaků").arg(fieldLabel(field)).arg(fieldLength));
 }

@@ -1,33 +1,12 @@
 #include "exchange/storabletext.h"
 
 #include "base/cp1250.h"
+#include "base/transcription.h"
 #include "store/person.h"
 
-#include <QList>
 #include <QStringList>
 
 namespace {
-bool isMark(char32_t codePoint)
-{
-    const QChar::Category category = QChar::category(codePoint);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing;
-}
-
-// The character with its marks taken off from the last until Windows-1250
-// holds what is left; empty when nothing is left that it holds.
-QString nearestStorable(QStringView character)
-{
-    QString decomposed = character.toString().normalized(QString::NormalizationForm_D);
-    while (decomposed.size() > 1 && isMark(decomposed.back().unicode())) {
-        decomposed.chop(1);
-        const QString composed = decomposed.normalized(QString::NormalizationForm_C);
-        if (isStorable(composed))
-            return composed;
-    }
-    return {};
-}
-
 QString withoutLineBreaks(QStringView text)
 {
     QStringList lines;
@@ -36,29 +15,25 @@ QString withoutLineBreaks(QStringView text)
     return lines.join(QStringLiteral(", "));
 }
 
-QString replacedCharacters(const QString& text)
+// Tells the letters of another script, with the marks on them, from what is
+// replaced.
+void noteUnstorable(QStringView text, StorableText& result)
 {
-    // Composed first, so that a letter written as base letter and mark finds
-    // its one storable character ("e" + U+0301 → "é").
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    QString result;
-    result.reserve(composed.size());
-    for (qsizetype i = 0; i < composed.size(); ++i) {
-        const qsizetype length = composed[i].isHighSurrogate() && i + 1 < composed.size() ? 2 : 1;
-        const QStringView character = QStringView(composed).sliced(i, length);
-        i += length - 1;
-        if (isStorable(character)) {
-            result.append(character);
-            continue;
+    bool onOtherScript = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype start = i;
+        char32_t codePoint = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
         }
-        const char32_t codePoint
-            = length == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
-        if (isMark(codePoint))
-            continue;
-        const QString nearest = nearestStorable(character);
-        result.append(nearest.isEmpty() ? character.toString() : nearest);
+        if (isOtherScript(codePoint)) {
+            result.transcribed = onOtherScript = true;
+        } else if (!onOtherScript || !QChar::isMark(codePoint)) {
+            result.replaced = result.replaced || !isStorable(text.sliced(start, i + 1 - start));
+            onOtherScript = false;
+        }
     }
-    return result;
 }
 } // namespace
 
@@ -66,15 +41,12 @@ StorableText storableText(QStringView text)
 {
     StorableText result { text.contains(u'\n') ? withoutLineBreaks(text) : text.toString() };
     if (!isStorable(result.text)) {
-        const QString replaced = replacedCharacters(result.text);
-        result.replaced = replaced != result.text;
-        result.text = replaced;
+        noteUnstorable(result.text, result);
+        result.text = czechTranscription(result.text);
     }
+    // Every character Windows-1250 holds is one UTF-16 unit and one byte.
     if (result.text.size() > fieldLength) {
-        qsizetype length = fieldLength;
-        if (result.text[length - 1].isHighSurrogate())
-            --length;
-        result.text.truncate(length);
+        result.text.truncate(fieldLength);
         result.cut = true;
     }
     return result;

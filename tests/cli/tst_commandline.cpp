@@ -260,14 +260,13 @@ void tst_CommandLine::importPrintsTheSummary()
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out,
-        QStringLiteral("Importovány 3 osoby.\n"
-                       "Z toho upravena 1 osoba:\n"
+        QStringLiteral("Importovány 4 osoby.\n"
+                       "Z toho upraveny 2 osoby:\n"
                        "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
-                       "Jako duplicitní přeskočena 1 vizitka.\n"
-                       "Odmítnuta 1 vizitka:\n"
-                       "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"));
+                       "  Пётр Ильич Чайковский: pole Jméno přepsáno do latinky; pole Příjmení přepsáno do latinky.\n"
+                       "Jako duplicitní přeskočena 1 vizitka.\n"));
     AddressBook stored(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal")));
-    QCOMPARE(stored.readAllRecords().size(), size_t(3));
+    QCOMPARE(stored.readAllRecords().size(), size_t(4));
 }
 
 void tst_CommandLine::importOfNothingFails()

@@ -144,6 +144,16 @@ void tst_PersonCard::recordFromCard_data()
     QTest::newRow("character replaced by its base letter")
         << QByteArray("N:Ñúñez;José;;;\n") << row("José|Núnez|||||||||0000")
         << QStringList { QStringLiteral("v poli Příjmení nahrazeny znaky, které nelze uložit") };
+    QTest::newRow("Cyrillic name transcribed")
+        << QByteArray("FN:Пётр Чайковский\nN:Чайковский;Пётр;;;\n") << row("Pjotr|Čajkovskij|||||||||0000")
+        << QStringList { QStringLiteral("pole Jméno přepsáno do latinky"),
+               QStringLiteral("pole Příjmení přepsáno do latinky") };
+    QTest::newRow("Greek town transcribed")
+        << QByteArray("N:Nová;Eva;;;\nADR:;;;Αθήνα;;;\n") << row("Eva|Nová||||Athina|||||0000")
+        << QStringList { QStringLiteral("pole Město/obec přepsáno do latinky") };
+    QTest::newRow("CJK family name transcribed")
+        << QByteArray("N:山田;Eva;;;\n") << row("Eva|shan tián|||||||||0000")
+        << QStringList { QStringLiteral("pole Příjmení přepsáno do latinky") };
     QTest::newRow("long text cut") << QByteArray(
         "N:Nová;Eva;;;\nADR:;;;Velké Losiny u Šumperka\\, část obce Maršíkov\\, u hřiště;;;\n")
                                    << row("Eva|Nová||||Velké Losiny u Šumperka, část obce Maršíkov, u hři|||||0000")
@@ -181,12 +191,6 @@ void tst_PersonCard::refusedCard_data()
         << QByteArray("N:Nová;Eva;;;\nBDAY:18991230\n") << "Eva Nová" << invalidBirthDateMessage;
     QTest::newRow("name day 29 February without a year")
         << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:--0229\n") << "Eva Nová" << invalidNameDayMessage;
-    QTest::newRow("Cyrillic name") << QByteArray("FN:Пётр Чайковский\nN:Чайковский;Пётр;;;\n") << "Пётр Чайковский"
-                                   << unstorableCharacterMessage(PersonField::name);
-    QTest::newRow("Greek town") << QByteArray("N:Nová;Eva;;;\nADR:;;;Αθήνα;;;\n") << "Eva Nová"
-                                << unstorableCharacterMessage(PersonField::town);
-    QTest::newRow("CJK family name") << QByteArray("N:山田;Eva;;;\n") << "Eva 山田"
-                                     << unstorableCharacterMessage(PersonField::lastName);
     QTest::newRow("zero character") << QByteArray("N;ENCODING=QUOTED-PRINTABLE:Nov=00=C3=A1;Eva;;;\n")
                                     << QString::fromUtf8("Eva Nov\0á", 10)
                                     << unstorableCharacterMessage(PersonField::lastName);

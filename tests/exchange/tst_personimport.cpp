@@ -37,23 +37,23 @@ void writeRecords(const std::vector<Record>& records)
 }
 
 const QString fixtureSummary = QStringLiteral(
-    "Importováno 18 osob.\n"
-    "Z toho upraveno 7 osob:\n"
+    "Importováno 20 osob.\n"
+    "Z toho upraveno 9 osob:\n"
     "  Jiří Dvořák: narozeniny bez roku, datum narození vynecháno.\n"
     "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"
     "  Květoslava Šťastná: datum narození nelze přečíst, vynecháno.\n"
     "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
+    "  Пётр Ильич Чайковский: pole Jméno přepsáno do latinky; pole Příjmení přepsáno do latinky.\n"
     "  José Ñúñez: v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
     "  Thị Ánh Nguyễn: v poli Jméno nahrazeny znaky, které nelze uložit; "
     "v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
     "  Anna Dlouhá: pole Ulice a číslo domu zkráceno na 50 znaků; narozeniny bez roku, datum narození vynecháno.\n"
+    "  Σωκράτης: pole Jméno přepsáno do latinky.\n"
     "Jako duplicitní přeskočeny 2 vizitky.\n"
-    "Odmítnuto 6 vizitek:\n"
-    "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"
+    "Odmítnuty 4 vizitky:\n"
     "  Bezejmenný: Pole se jménem nesmí být prázdné.\n"
     "  Eva Chybná: Chybná e-mailová adresa.\n"
     "  Dítě Budoucí: Zadané datum narození se vztahuje k budoucnosti.\n"
-    "  Σωκράτης: Pole Jméno obsahuje znak, který nelze uložit.\n"
     "  10. vizitka v souboru rules-40.vcf: Pole se jménem nesmí být prázdné.\n");
 } // namespace
 
@@ -91,18 +91,20 @@ void tst_PersonImport::fixtureFolder_data()
         "6|Božena|Němcová|||||||||0000",
         "7|Tomáš|Procházka|||||||+420 602 000 111|tomas@example.cz|0000",
         "8|Babička||||||||||0000",
-        "9|Leona|Přestupná|29.2.1984||||||||0000",
-        "10|Ludvík|Šťovíček|||||||||0000",
-        "11|Jürgen|Müller|||||||||0000",
-        "12|Oldřich|Šedivý|||Ke Hradu 5|České Budějovice|370 01||||0000",
-        "13|Žofie|Nováková|5.11.1978||Dlouhá 1234/56, vchod ze dvora|Příbram|261 01|+420 321 765 432|"
+        "9|Pjotr|Čajkovskij|7.5.1840||||||||0000",
+        "10|Leona|Přestupná|29.2.1984||||||||0000",
+        "11|Ludvík|Šťovíček|||||||||0000",
+        "12|Jürgen|Müller|||||||||0000",
+        "13|Oldřich|Šedivý|||Ke Hradu 5|České Budějovice|370 01||||0000",
+        "14|Žofie|Nováková|5.11.1978||Dlouhá 1234/56, vchod ze dvora|Příbram|261 01|+420 321 765 432|"
         "+420 777 111 222||0000",
-        "14|José|Núnez|1.6.1975||||||||0000",
-        "15|Thi Ánh|Nguyen|||||||||0000",
-        "16|Anna|Dlouhá|||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
-        "17|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
+        "15|José|Núnez|1.6.1975||||||||0000",
+        "16|Thi Ánh|Nguyen|||||||||0000",
+        "17|Anna|Dlouhá|||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
+        "18|Sokratis||||||||||0000",
+        "19|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
         "marie@doma.cz|1101",
-        "18|Petr|Časový|4.7.1965||||||||0000",
+        "20|Petr|Časový|4.7.1965||||||||0000",
     };
     int index = 0;
     for (const char* row : expected) {
@@ -128,7 +130,7 @@ void tst_PersonImport::fixtureFolderSummary()
     const WorkingDirectory folder;
     const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(summary.cardsRead, 26);
-    QCOMPARE(summary.imported, 18);
+    QCOMPARE(summary.imported, 20);
     QCOMPARE(::summaryText(summary), fixtureSummary);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
 }
@@ -141,8 +143,8 @@ void tst_PersonImport::importingTwiceAddsNobody()
 
     const ImportSummary again = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(again.imported, 0);
-    QCOMPARE(again.duplicates, 20);
-    QCOMPARE(again.refused.size(), 6);
+    QCOMPARE(again.duplicates, 22);
+    QCOMPARE(again.refused.size(), 4);
     QVERIFY(again.changed.isEmpty());
     QCOMPARE(fileBytes(dataFileName), before);
 }
