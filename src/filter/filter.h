@@ -20,7 +20,10 @@ public:
     PersonFilter(const FilterCriteria& criteria, Day workingDate);
 
     // True when the record, as the store reads it (a date value that is no
-    // date read as 0), passes every active criterion. Straight from the
+    // date read as 0), passes every active criterion; a birth date in the
+    // unknown year fails those that need its year (age, days and leap years
+    // lived, weekday of birth, a year of birth asked for) and passes by its
+    // day and month. Straight from the
     // record's bytes, for a run over a whole file: the sex from the first
     // name's bytes, the sign from a table, and only what an active criterion
     // needs.
@@ -43,6 +46,9 @@ private:
     std::array<int, 3> m_workingParts {};
     int m_wantedWeekday = 0;
     bool m_needsParts = false;
+    // Whether an active criterion needs the year of birth, which a birth
+    // date in the unknown year lacks.
+    bool m_needsYear = false;
 };
 
 // Whether each person of `ids` passes, in the same order. Reads database.dat
