@@ -124,7 +124,7 @@ std::optional<Day> parseBirthDate(QStringView text)
 {
     if (const auto date = parseDate(text))
         return date;
-    if (!text.trimmed().endsWith(u'.'))
+    if (!text.endsWith(u'.'))
         return std::nullopt;
     return parseDate(text.toString() + QString::number(unknownBirthYear));
 }

@@ -24,6 +24,6 @@
 [[nodiscard]] std::optional<Day> parseDate(QStringView text);
 
 // A typed date of birth: parseDate(), and a day and month that end in a
-// dot («24.12.», «24. 12.») as that day in the unknown year. «24.12» stays
-// the system clock's year, as parseDate() reads it.
+// dot («24.12.», «24. 12.», as a name day is typed) as that day in the
+// unknown year. «24.12» stays the system clock's year, as parseDate() reads it.
 [[nodiscard]] std::optional<Day> parseBirthDate(QStringView text);

@@ -27,10 +27,11 @@ public:
 
     [[nodiscard]] double operator()(double date) const
     {
-        if (date > m_unknownYearFrom && date <= m_unknownYearTo)
-            return m_afterDated + (date - m_unknownYearStart);
+        // Without a jump: the counting sort takes every key twice.
+        const bool unknownYear = (date > m_unknownYearFrom) & (date <= m_unknownYearTo);
         const double key = std::isnan(date) ? 0.0 : date;
-        return m_oldestFirst ? key : -key;
+        const double dated = m_oldestFirst ? key : -key;
+        return unknownYear ? m_afterDated + (date - m_unknownYearStart) : dated;
     }
 
 private:
