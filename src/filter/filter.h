@@ -20,13 +20,12 @@ public:
     PersonFilter(const FilterCriteria& criteria, Day workingDate);
 
     // True when the record, as the store reads it (a date value that is no
-    // date read as 0), passes every active criterion; a birth date in the
-    // unknown year fails those that need its year (age, days and leap years
-    // lived, weekday of birth, a year of birth asked for) and passes by its
-    // day and month. Straight from the
+    // date read as 0), passes every active criterion. Straight from the
     // record's bytes, for a run over a whole file: the sex from the first
     // name's bytes, the sign from a table, and only what an active criterion
-    // needs.
+    // needs. A birth date in the unknown year fails the criteria that need
+    // its year (age, days and leap years lived, weekday of birth, a year of
+    // birth asked for); those of its day and month judge it as any other.
     [[nodiscard]] bool passes(const Record& record) const;
 
 private:

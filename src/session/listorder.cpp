@@ -156,9 +156,8 @@ private:
     std::array<std::array<size_t, buckets>, 3> m_counts {};
 };
 
-// The key of each date: the selection sort's order is the ascending one of
-// the keys. From the youngest the greatest date comes first: negated, so one
-// order serves both.
+// The AgeKey of each date: the selection sort's order is the ascending one
+// of the keys, from either end.
 template <typename DateAt> [[nodiscard]] auto keyOf(DateAt dateAt, bool oldestFirst)
 {
     return [dateAt, key = AgeKey(oldestFirst)](size_t i) { return key(dateAt(i)); };

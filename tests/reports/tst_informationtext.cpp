@@ -213,13 +213,13 @@ void TestInformationText::lines_data()
                                                          "V den tvých narozenin má svátek Lýdie.",
                                                          "Tvé znamení je Střelec.",
                                                      };
-    QTest::newRow("year unknown, 29 February in a common year") << "Petr" << d(29, 2, unknownBirthYear) << d(14, 12, 2026)
-                                                                << QStringList {
-                                                                       "Narozeniny budeš mít za 2 měsíce a 14 dnů.",
-                                                                       "V den tvých narozenin nemá nikdo svátek, "
-                                                                       "protože 29. únor bývá jen jednou za čtyři roky.",
-                                                                       "Tvé znamení jsou Ryby.",
-                                                                   };
+    QTest::newRow("year unknown, 29 February in a common year")
+        << "Petr" << d(29, 2, unknownBirthYear) << d(14, 12, 2026)
+        << QStringList {
+               "Narozeniny budeš mít za 2 měsíce a 14 dnů.",
+               "V den tvých narozenin nemá nikdo svátek, protože 29. únor bývá jen jednou za čtyři roky.",
+               "Tvé znamení jsou Ryby.",
+           };
 }
 
 void TestInformationText::lines()
