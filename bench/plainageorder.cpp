@@ -1,7 +1,8 @@
 #include "plainageorder.h"
 
+#include "session/listorder.h"
+
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -19,10 +20,9 @@ std::vector<int> plainOrderByAge(const std::vector<double>& dates, bool oldestFi
 {
     const size_t n = dates.size();
     std::vector<std::pair<double, int>> sorted(n);
-    for (size_t i = 0; i < n; ++i) {
-        const double key = std::isnan(dates[i]) ? 0.0 : dates[i];
-        sorted[i] = { oldestFirst ? key : -key, int(i) };
-    }
+    const AgeKey key(oldestFirst);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i] = { key(dates[i]), int(i) };
     std::sort(sorted.begin(), sorted.end());
 
     // As in the list: the dates of one key are taken in the order of the

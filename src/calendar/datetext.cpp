@@ -79,6 +79,17 @@ QString dateText(Day date)
     return QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year, 4, 10, QLatin1Char('0'));
 }
 
+QString dayMonthText(Day date)
+{
+    const DateParts c = splitDate(date);
+    return QStringLiteral("%1.%2.").arg(c.day).arg(c.month);
+}
+
+QString birthDateText(Day birthDate)
+{
+    return hasUnknownYear(birthDate) ? dayMonthText(birthDate) : dateText(birthDate);
+}
+
 std::optional<Day> parseDate(QStringView text)
 {
     DateReader reader(text);
@@ -107,4 +118,13 @@ std::optional<Day> parseDate(QStringView text)
     if (!isValidDate(year, month->value, day->value))
         return std::nullopt;
     return makeDate(year, month->value, day->value);
+}
+
+std::optional<Day> parseBirthDate(QStringView text)
+{
+    if (const auto date = parseDate(text))
+        return date;
+    if (!text.endsWith(u'.'))
+        return std::nullopt;
+    return parseDate(text.toString() + QString::number(unknownBirthYear));
 }

@@ -26,7 +26,7 @@ std::optional<FieldError> checkBirthDate(const QString& text, Day workingDate)
 {
     if (text.isEmpty())
         return std::nullopt;
-    const auto date = parseDate(text);
+    const auto date = parseBirthDate(text);
     // 30.12.1899 is stored as 0, which means "no date": it would be lost.
     if (!date || date->isNone())
         return FieldError { PersonField::date, invalidBirthDateMessage };

@@ -4,11 +4,11 @@
 
 namespace {
 
-std::optional<Day> parseBirthDate(QStringView text)
+std::optional<Day> typedBirthDate(QStringView text)
 {
     if (text.isEmpty())
         return Day::none();
-    return parseDate(text);
+    return parseBirthDate(text);
 }
 
 } // namespace
@@ -24,8 +24,7 @@ QString nameDayText(Day nameDay)
 {
     if (nameDay.isNone())
         return {};
-    const QString text = dateText(nameDay);
-    return text.left(text.lastIndexOf(u'.') + 1);
+    return dayMonthText(nameDay);
 }
 
 PersonDetails detailsFromRecord(const Record& record)
@@ -34,7 +33,7 @@ PersonDetails detailsFromRecord(const Record& record)
     details.firstName = fieldText(record.firstName);
     details.lastName = fieldText(record.lastName);
     const Day birthDate = Day::fromStored(record.birthDate);
-    details.birthDate = birthDate.isNone() ? QString() : dateText(birthDate);
+    details.birthDate = birthDate.isNone() ? QString() : birthDateText(birthDate);
     details.nameDay = nameDayText(Day::fromStored(record.nameDay));
     details.street = fieldText(record.street);
     details.town = fieldText(record.town);
@@ -51,7 +50,7 @@ void detailsToRecord(const PersonDetails& details, Record& record)
 {
     setFieldText(details.firstName, record.firstName);
     setFieldText(details.lastName, record.lastName);
-    record.birthDate = parseBirthDate(details.birthDate).value_or(Day::none()).toStored();
+    record.birthDate = typedBirthDate(details.birthDate).value_or(Day::none()).toStored();
     record.nameDay
         = (details.nameDay.isEmpty() ? Day::none() : parseNameDay(details.nameDay).value_or(Day::none())).toStored();
     setFieldText(details.street, record.street);

@@ -32,13 +32,16 @@ struct PersonDetails {
 // «24.12.» for a stored name day; empty for 0.
 [[nodiscard]] QString nameDayText(Day nameDay);
 
-// The dialog's view of a stored person.
+// The dialog's view of a stored person; a date of birth of the unknown year
+// reads «24.12.».
 [[nodiscard]] PersonDetails detailsFromRecord(const Record& record);
 
 // Writes the ten fields and both reminder flags into `record`; id and the
-// dismissed flags stay. The texts must have passed checkDetails. A
-// name-day reminder asked for without a date is stored off here: the caller
-// runs the name-day lookup (see findNameDays) which may switch it on.
+// dismissed flags stay. The texts must have passed checkDetails. A date of
+// birth without a year («24.12.», as a vCard without one gives too) is
+// stored in the unknown year. A name-day reminder asked for without a date
+// is stored off here: the caller runs the name-day lookup (see
+// findNameDays) which may switch it on.
 void detailsToRecord(const PersonDetails& details, Record& record);
 
 // The user wants the name day reminded but gave no date, so it must be looked up.

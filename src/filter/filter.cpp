@@ -140,6 +140,9 @@ PersonFilter::PersonFilter(const FilterCriteria& criteria, Day workingDate)
         m_wantedWeekday = criteria.weekday > weekdayItemCount ? -1 : criteria.weekday % weekdayItemCount + 1;
     m_needsParts = criteria.ageComparison != Comparison::Any || criteria.leapYearsComparison != Comparison::Any
         || criteria.birthDateComparison != Comparison::Any || criteria.zodiacSign > 0;
+    m_needsYear = m_wantedWeekday != 0 || criteria.ageComparison != Comparison::Any
+        || criteria.totalDaysComparison != Comparison::Any || criteria.leapYearsComparison != Comparison::Any
+        || (criteria.birthDateComparison != Comparison::Any && criteria.birthDateYear >= 1);
 }
 
 bool PersonFilter::passes(const Record& record) const
@@ -156,6 +159,9 @@ bool PersonFilter::passes(const Record& record) const
     if (m_wantedWeekday != 0)
         cheap &= dayOfWeek(birthDate) == m_wantedWeekday;
     if (!cheap)
+        return false;
+    // 1604 only holds the day and month: what the year decides never matches.
+    if (m_needsYear && hasUnknownYear(birthDate))
         return false;
     if (criteria.sex != SexChoice::Any && sexOfFirstName(record.firstName) != static_cast<int>(criteria.sex))
         return false;

@@ -23,7 +23,9 @@ public:
     // date read as 0), passes every active criterion. Straight from the
     // record's bytes, for a run over a whole file: the sex from the first
     // name's bytes, the sign from a table, and only what an active criterion
-    // needs.
+    // needs. A birth date in the unknown year fails the criteria that need
+    // its year (age, days and leap years lived, weekday of birth, a year of
+    // birth asked for); those of its day and month judge it as any other.
     [[nodiscard]] bool passes(const Record& record) const;
 
 private:
@@ -43,6 +45,9 @@ private:
     std::array<int, 3> m_workingParts {};
     int m_wantedWeekday = 0;
     bool m_needsParts = false;
+    // Whether an active criterion needs the year of birth, which a birth
+    // date in the unknown year lacks.
+    bool m_needsYear = false;
 };
 
 // Whether each person of `ids` passes, in the same order. Reads database.dat

@@ -472,15 +472,14 @@ void MainWindow::showCurrentPerson()
     const Record& record = d->session->currentPerson().record;
     const Day birthDay = Day::fromStored(record.birthDate);
     const bool birthDate = !birthDay.isNone();
-    setTextFromStart(d->birthDateEdit, birthDate ? dateText(birthDay) : QString());
+    setTextFromStart(d->birthDateEdit, birthDate ? birthDateText(birthDay) : QString());
     d->information->setEnabled(birthDate);
     d->remindBirthday->setEnabled(birthDate);
 
     const Day nameDayDate = Day::fromStored(record.nameDay);
     const bool nameDay = !nameDayDate.isNone();
     if (nameDay) {
-        const DateParts day = splitDate(nameDayDate);
-        setTextFromStart(d->nameDayEdit, QStringLiteral("%1.%2.").arg(day.day).arg(day.month));
+        setTextFromStart(d->nameDayEdit, dayMonthText(nameDayDate));
     } else {
         d->nameDayEdit->clear();
     }

@@ -106,6 +106,8 @@ QString reminderText(ReminderKind kind, const Record& record, const QString& nam
     text += name;
     if (kind == ReminderKind::nameDay)
         return text + QStringLiteral(" svátek");
+    if (hasUnknownYear(date))
+        return text + QStringLiteral(" narozeniny");
     return text + QLatin1Char(' ')
         + pluralForm(ageReached(date, days, workingDate), QStringLiteral("rok"), QStringLiteral("roky"), QStringLiteral("let"));
 }

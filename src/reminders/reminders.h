@@ -32,8 +32,9 @@ struct ReminderLine {
     int daysAhead = 0; // 0 today, 1 tomorrow, …: the line's place in the list
 };
 
-// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …; `days` is the
-// distance to the occasion (daysToAnniversary).
+// «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …, and without the
+// years «Dnes Malá Eva narozeniny» for a birth date in the unknown year;
+// `days` is the distance to the occasion (daysToAnniversary).
 [[nodiscard]] QString reminderText(
     ReminderKind kind, const Record& record, const QString& name, int days, Day workingDate);
 

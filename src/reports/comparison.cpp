@@ -6,14 +6,15 @@
 
 namespace {
 
-bool hasBirthDate(const ComparedPerson& person)
+// Why a person cannot be compared, or nothing when it can: the age needs a
+// whole date of birth.
+QString notComparable(const ComparedPerson& person)
 {
-    return !person.birthDate.isNone();
-}
-
-QString noBirthDate(const ComparedPerson& person)
-{
-    return person.name + QStringLiteral(" nemá zadané datum narození.");
+    if (person.birthDate.isNone())
+        return person.name + QStringLiteral(" nemá zadané datum narození.");
+    if (hasUnknownYear(person.birthDate))
+        return person.name + QStringLiteral(" nemá zadaný rok narození.");
+    return {};
 }
 
 QStringList difference(const ComparedPerson& older, const ComparedPerson& younger, bool oldestFirst)
@@ -53,12 +54,11 @@ Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool old
 {
     Answer answer;
     answer.title = QStringLiteral("Porovnání osob");
-    if (!hasBirthDate(a) || !hasBirthDate(b)) {
-        for (const ComparedPerson* person : { &a, &b })
-            if (!hasBirthDate(*person))
-                answer.lines << noBirthDate(*person);
+    for (const ComparedPerson* person : { &a, &b })
+        if (const QString reason = notComparable(*person); !reason.isEmpty())
+            answer.lines << reason;
+    if (!answer.lines.isEmpty())
         return answer;
-    }
     if (a.birthDate == b.birthDate) {
         const bool twoWomen = a.sex == 2 && b.sex == 2;
         answer.lines << a.name + QStringLiteral(" a ") + b.name + QStringLiteral(" jsou stejně ")

@@ -22,6 +22,7 @@ inline const QString selectTwoMessage = QStringLiteral("Musíte vybrat DVĚ osob
 
 // Which of two persons, `a` above `b` in the list, is older and by how much,
 // told from the older one's side with `oldestFirst`, else from the younger
-// one's. A person without a date of birth is not compared; the text says so.
+// one's. A person without a date of birth, or with one in the unknown year,
+// is not compared; the text says so.
 // Two women of one age are «stejně staré», anybody else «stejně staří».
 [[nodiscard]] Answer comparePersons(const ComparedPerson& a, const ComparedPerson& b, bool oldestFirst);

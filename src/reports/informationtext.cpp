@@ -120,8 +120,12 @@ std::optional<Answer> informationText(const QString& folder, Person& person, Day
     determineSex(person);
 
     Answer answer;
-    answer.title = name + QStringLiteral(" (") + dateText(birthDate) + u')';
-    if (birthDate > workingDate) {
+    answer.title = name + QStringLiteral(" (") + birthDateText(birthDate) + u')';
+    if (hasUnknownYear(birthDate)) {
+        // Without the year there is no age and nothing counted from it;
+        // the day and month still tell the birthday.
+        answer.lines << birthday(birthDate, workingDate);
+    } else if (birthDate > workingDate) {
         computeAge(person, workingDate);
         answer.lines = beforeBirth(birthDate, workingDate);
     } else {

@@ -2,6 +2,7 @@
 
 #include "base/cp1250.h"
 #include "base/collation.h"
+#include "calendar/date.h"
 
 #include <algorithm>
 #include <array>
@@ -155,16 +156,11 @@ private:
     std::array<std::array<size_t, buckets>, 3> m_counts {};
 };
 
-// The key of each date: the selection sort's order is the ascending one of
-// the keys. From the youngest the greatest date comes first: negated, so one
-// order serves both.
+// The AgeKey of each date: the selection sort's order is the ascending one
+// of the keys, from either end.
 template <typename DateAt> [[nodiscard]] auto keyOf(DateAt dateAt, bool oldestFirst)
 {
-    return [dateAt, oldestFirst](size_t i) {
-        const double date = dateAt(i);
-        const double key = std::isnan(date) ? 0.0 : date;
-        return oldestFirst ? key : -key;
-    };
+    return [dateAt, key = AgeKey(oldestFirst)](size_t i) { return key(dateAt(i)); };
 }
 
 template <typename KeyAt> std::vector<int> comparisonAgeOrder(size_t n, KeyAt keyAt)
@@ -206,6 +202,16 @@ template <typename DateAt> std::vector<int> ageOrderOf(size_t n, DateAt dateAt, 
 }
 
 } // namespace
+
+AgeKey::AgeKey(bool oldestFirst)
+    : m_oldestFirst(oldestFirst)
+    // Day::fromStored() rounds half a day away from zero, and these days lie before day 0.
+    , m_unknownYearFrom(makeDate(unknownBirthYear, 1, 1).toStored() - 0.5)
+    , m_unknownYearTo(makeDate(unknownBirthYear, 12, 31).toStored() + 0.5)
+    , m_unknownYearStart(makeDate(unknownBirthYear, 1, 1).toStored())
+    , m_afterDated(oldestFirst ? Day::last().toStored() + 1 : -Day::first().toStored() + 1)
+{
+}
 
 std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst)
 {

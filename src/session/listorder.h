@@ -6,11 +6,43 @@
 #include <QLocale>
 #include <QString>
 
+#include <cmath>
+
 #include <vector>
 
 // The two orders of the person list and the text of its entries. Pure
 // functions over records, so that the list logic can be checked (and timed
 // on a million persons) without a window.
+
+// The key the age order sorts a date of birth by, the smallest first: the
+// date itself from the oldest, negated from the youngest; a date that is not
+// a number counts as 0 (30.12.1899, as a person without a date). A date in
+// the unknown year has no age: from either end it comes after every day of
+// the calendar, in the order of its day and month. (Values beyond the
+// calendar, from a damaged file, keep their own place.)
+class AgeKey
+{
+public:
+    explicit AgeKey(bool oldestFirst);
+
+    [[nodiscard]] double operator()(double date) const
+    {
+        // Without a jump: the counting sort takes every key twice.
+        const bool unknownYear = (date > m_unknownYearFrom) & (date <= m_unknownYearTo);
+        const double key = std::isnan(date) ? 0.0 : date;
+        const double dated = m_oldestFirst ? key : -key;
+        return unknownYear ? m_afterDated + (date - m_unknownYearStart) : dated;
+    }
+
+private:
+    bool m_oldestFirst;
+    // The stored values a day of the unknown year is read from (rounded to
+    // the nearest day), its first day and a key beyond every dated one.
+    double m_unknownYearFrom;
+    double m_unknownYearTo;
+    double m_unknownYearStart;
+    double m_afterDated;
+};
 
 // The positions of `dates` (of birth) in exactly the order the list's
 // selection sort leaves them: for each place i from the front, the first
@@ -18,8 +50,8 @@
 // `oldestFirst`) is swapped into place i. The swaps make equal dates come
 // out in an order that depends on the whole list (X 1980, Y 1980, Z 1970 give
 // Z, Y, X), so they are replayed: in O(n log n), since the places the swaps
-// take the dates of one value from are known before they start. A date that
-// is not a number counts as 0.
+// take the dates of one value from are known before they start. The dates
+// are compared by their AgeKey.
 [[nodiscard]] std::vector<int> orderByAge(const std::vector<double>& dates, bool oldestFirst);
 // orderByAge() by a comparison sort of the dates, as it orders dates that
 // are not whole days; whole days it orders by a counting sort, which bench/

@@ -28,6 +28,25 @@ private slots:
         QCOMPARE(dateText(Day::fromQDate(date)), text);
     }
 
+    // A birth date of the unknown year is a day and month; the years around it have theirs.
+    void showingBirthDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("year unknown") << QDate(unknownBirthYear, 12, 24) << QStringLiteral("24.12.");
+        QTest::newRow("29 February, year unknown") << QDate(unknownBirthYear, 2, 29) << QStringLiteral("29.2.");
+        QTest::newRow("first day of the year unknown") << QDate(unknownBirthYear, 1, 1) << QStringLiteral("1.1.");
+        QTest::newRow("the day before it") << QDate(unknownBirthYear - 1, 12, 31) << QStringLiteral("31.12.1603");
+        QTest::newRow("the day after it") << QDate(unknownBirthYear + 1, 1, 1) << QStringLiteral("1.1.1605");
+        QTest::newRow("a whole date") << QDate(1980, 12, 24) << QStringLiteral("24.12.1980");
+    }
+    void showingBirthDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        QCOMPARE(birthDateText(Day::fromQDate(date)), text);
+    }
+
     void reading_data()
     {
         QTest::addColumn<int>("systemYear");
@@ -69,6 +88,32 @@ private slots:
         QFETCH(QDate, date);
         setSystemDateSource([=] { return QDate(systemYear, 6, 15); });
         const auto parsed = parseDate(text);
+        QCOMPARE(parsed.has_value(), date.isValid());
+        if (parsed)
+            QCOMPARE(parsed->toQDate(), date);
+    }
+
+    // A birth date reads as any date, and a day and month that end in a dot as the unknown year's.
+    void readingBirthDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date"); // invalid: not a date
+        QTest::newRow("full") << "14.12.1980" << QDate(1980, 12, 14);
+        QTest::newRow("period without year") << "24.12." << QDate(unknownBirthYear, 12, 24);
+        QTest::newRow("blanks") << " 24 . 12 ." << QDate(unknownBirthYear, 12, 24);
+        QTest::newRow("29 February") << "29.2." << QDate(unknownBirthYear, 2, 29);
+        QTest::newRow("no year: system year") << "24.12" << QDate(2026, 12, 24);
+        QTest::newRow("31 April") << "31.4." << QDate();
+        QTest::newRow("month missing") << "24." << QDate();
+        QTest::newRow("two periods") << "24.12.." << QDate();
+        QTest::newRow("period after a letter") << "24.12.x." << QDate();
+    }
+    void readingBirthDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        setSystemDateSource([] { return QDate(2026, 6, 15); });
+        const auto parsed = parseBirthDate(text);
         QCOMPARE(parsed.has_value(), date.isValid());
         if (parsed)
             QCOMPARE(parsed->toQDate(), date);

@@ -45,6 +45,8 @@ private slots:
 
     void nameDay_data();
     void nameDay();
+    void birthDate_data();
+    void birthDate();
     void fromRecord();
     void toRecord();
     void unchangedEditKeepsRecord();
@@ -77,6 +79,40 @@ void TestPersonDataConversion::nameDay()
     // Shown again and saved unchanged, it keeps its day and month.
     const DateParts c = splitDate(stored);
     QCOMPARE(parseNameDay(shown), std::optional<Day>(makeDate(1900, c.month, c.day)));
+}
+
+void TestPersonDataConversion::birthDate_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Day>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("celé datum") << "5.3.1975" << makeDate(1975, 3, 5) << "5.3.1975";
+    QTest::newRow("24.12. je rok neznámý") << "24.12." << makeDate(unknownBirthYear, 12, 24) << "24.12.";
+    QTest::newRow("s mezerou") << "24. 12." << makeDate(unknownBirthYear, 12, 24) << "24.12.";
+    QTest::newRow("29.2. bez roku") << "29.2." << makeDate(unknownBirthYear, 2, 29) << "29.2.";
+    QTest::newRow("24.12 je rok hodin") << "24.12" << makeDate(2026, 12, 24) << "24.12.2026";
+    QTest::newRow("rok 1604 napsaný") << "1.5.1604" << makeDate(unknownBirthYear, 5, 1) << "1.5.";
+}
+
+// What the dialog or an imported card hands over is stored, shown again
+// and, saved unchanged, stays the same day.
+void TestPersonDataConversion::birthDate()
+{
+    QFETCH(QString, typed);
+    QFETCH(Day, stored);
+    QFETCH(QString, shown);
+
+    PersonDetails details;
+    details.firstName = QStringLiteral("Petr");
+    details.birthDate = typed;
+    Record record;
+    detailsToRecord(details, record);
+    QCOMPARE(Day::fromStored(record.birthDate), stored);
+    const PersonDetails again = detailsFromRecord(record);
+    QCOMPARE(again.birthDate, shown);
+    detailsToRecord(again, record);
+    QCOMPARE(Day::fromStored(record.birthDate), stored);
 }
 
 void TestPersonDataConversion::fromRecord()

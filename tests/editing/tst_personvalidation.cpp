@@ -93,6 +93,12 @@ void TestPersonValidation::validation_data()
         { "před posunutým pracovním datem", "1.6.2019", makeDate(2020, 1, 1), -1, QString() },
         { "datum 0 by se ztratilo", "30.12.1899", today, date, invalidBirthDateMessage },
         { "den před datem 0", "29.12.1899", today, -1, QString() },
+        { "bez roku 24.12.", "24.12.", today, -1, QString() },
+        { "bez roku s mezerami", " 24 . 12 .", today, -1, QString() },
+        { "bez roku 29.2.", "29.2.", today, -1, QString() },
+        { "bez roku 30.2.", "30.2.", today, date, invalidBirthDateMessage },
+        { "bez roku, jen den", "24.", today, date, invalidBirthDateMessage },
+        { "24.12 bez tečky je letos, v budoucnosti", "24.12", today, date, futureBirthDateMessage },
     };
     for (const auto& r : birthDate) {
         details = withName();

@@ -149,6 +149,10 @@ private slots:
         line("Přesně any years, 0 m 0 d: a birthday", bornOn(dmy(14, 12, 1970)), agePart(Exactly, -1, 0, 0), true);
         line("no date of birth: born 30.12.1899", bornOn(Day::none()), agePart(Exactly, 126, 11, 14), true);
         line("born after the working date: negative years", bornOn(dmy(1, 1, 2027)), agePart(AtLeast, 0, -1, -1), false);
+        // 1604 stands for a year not known: no age at all, none to match.
+        line("year unknown: Od 30", bornOn(dmy(24, 12, unknownBirthYear)), agePart(AtLeast, 30, -1, -1), false);
+        line("year unknown: Přesně any years, 0 m 0 d on the birthday", bornOn(dmy(14, 12, unknownBirthYear)),
+            agePart(Exactly, -1, 0, 0), false);
     }
     void age() { checkRow(); }
 
@@ -172,6 +176,7 @@ private slots:
         // Not 65536 minus the days to the birth: a birth still to come is fewer than 0 days.
         line("born after the working date: Od 0", bornOn(day + 10), days(AtLeast, 0), false, day);
         line("born after the working date: Do 1000", bornOn(day + 10), days(AtMost, 1000), true, day);
+        line("year unknown: Od 0", bornOn(dmy(24, 12, unknownBirthYear)), days(AtLeast, 0), false, day);
     }
     void daysLived() { checkRow(); }
 
@@ -192,6 +197,7 @@ private slots:
             "Přesně 2: 1.3.2000 to 1.1.2004", bornOn(dmy(1, 3, 2000)), leapYearCriteria(Exactly, 2), true, dmy(1, 1, 2004));
         line("Od 1: 2001 to 2003", bornOn(dmy(1, 1, 2001)), leapYearCriteria(AtLeast, 1), false, dmy(1, 1, 2003));
         line("born after the working date: Přesně 0", bornOn(dmy(1, 1, 2030)), leapYearCriteria(Exactly, 0), true);
+        line("year unknown: Od 0", bornOn(dmy(24, 12, unknownBirthYear)), leapYearCriteria(AtLeast, 0), false);
     }
     void leapYears() { checkRow(); }
 
@@ -216,6 +222,12 @@ private slots:
             false);
         line(
             "Přesně 30.12.1899: no date of birth", bornOn(Day::none()), birthDateCriteria(Exactly, 30, 12, 1899), true);
+        // The day and month of a year not known match; a year asked for does not.
+        const Day christmas = dmy(24, 12, unknownBirthYear);
+        line("Přesně 24.12.any: year unknown", bornOn(christmas), birthDateCriteria(Exactly, 24, 12, -1), true);
+        line("Od 12 of any year: year unknown", bornOn(christmas), birthDateCriteria(AtLeast, -1, 12, -1), true);
+        line("Do 1980 (-1, -1): year unknown", bornOn(christmas), birthDateCriteria(AtMost, -1, -1, 1980), false);
+        line("Přesně 24.12.1604: year unknown", bornOn(christmas), birthDateCriteria(Exactly, 24, 12, 1604), false);
     }
     void dateOfBirth() { checkRow(); }
 
@@ -232,6 +244,7 @@ private slots:
         line("Pondělí: no date of birth", bornOn(Day::none()), day(1), false);
         line("item 0 is off", bornOn(dmy(13, 12, 2026)), day(0), true);
         line("beyond the last item: nobody", bornOn(dmy(7, 12, 2026)), day(8), false);
+        line("pátek: 24.12. of a year not known", bornOn(dmy(24, 12, unknownBirthYear)), day(5), false);
     }
     void weekday() { checkRow(); }
 
@@ -254,6 +267,7 @@ private slots:
         line("Vodnář (item 12): 21.1.", bornOn(dmy(21, 1, 1990)), zodiacSign(12), true);
         line("Kozoroh: no date of birth", bornOn(Day::none()), zodiacSign(4), true);
         line("Ryby: 29.2.", bornOn(dmy(29, 2, 2000)), zodiacSign(8), true);
+        line("Ryby: 29.2. of a year not known", bornOn(dmy(29, 2, unknownBirthYear)), zodiacSign(8), true);
         line("item 0 is off", bornOn(dmy(22, 4, 1990)), zodiacSign(0), true);
         line("beyond the last item: nobody", bornOn(dmy(21, 1, 1990)), zodiacSign(13), false);
     }

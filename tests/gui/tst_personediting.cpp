@@ -81,6 +81,7 @@ private slots:
     void newPersonWithCtrlN();
     void newPersonGetsNextId();
     void newPersonWithoutBirthDate();
+    void newPersonWithoutBirthYear();
     void newPersonTakesSingleNameDay();
     void newPersonNameDayNotFound();
     void newPersonHiddenByMarkedView();
@@ -124,6 +125,42 @@ void TestPersonEditing::newPersonWithCtrlN()
     QCOMPARE(window.personList().currentRow(), 0);
     QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1975"));
     QCOMPARE(window.field("svatekedit")->text(), QStringLiteral("24.12."));
+}
+
+// A birthday typed as a day and month is stored in the unknown year and
+// shown without it, in the window and in the dialog that edits it again.
+void TestPersonEditing::newPersonWithoutBirthYear()
+{
+    MainWindowFixture window;
+    writePersons({ person("Adam", "Zelený", "1.1.1980") });
+    QVERIFY(window.start());
+
+    FillPersonDialog dialog([](const PersonDialogControls& d) {
+        d.firstNameEdit->setText(QStringLiteral("Jana"));
+        d.lastNameEdit->setText(QStringLiteral("Nováková"));
+        d.birthDateEdit->setText(QStringLiteral("24. 12."));
+        d.remindBirthdayCheck->setChecked(true);
+    });
+    QVERIFY(window.trigger("novosoba1"));
+    QVERIFY(dialog.ran());
+    QCOMPARE(dialog.message(), QString());
+
+    const auto records = currentBook().readAllRecords();
+    QCOMPARE(records.size(), size_t(2));
+    QCOMPARE(Day::fromStored(records[1].birthDate), makeDate(unknownBirthYear, 12, 24));
+    QCOMPARE(records[1].remindBirthday, 1);
+    QCOMPARE(window.entries(), (QStringList { QStringLiteral("Nováková Jana"), QStringLiteral("Zelený Adam") }));
+    QCOMPARE(window.currentRecord().id, 2);
+    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("24.12."));
+    QVERIFY(window.action("informace1")->isEnabled());
+
+    const QByteArray before = fileBytes(dataFileName);
+    FillPersonDialog unchanged([](const PersonDialogControls&) {});
+    QVERIFY(window.trigger("Upravitdaje1"));
+    QVERIFY(unchanged.ran());
+    QCOMPARE(unchanged.original().birthDate, QStringLiteral("24.12."));
+    QCOMPARE(fileBytes(dataFileName), before);
+    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("24.12."));
 }
 
 void TestPersonEditing::newPersonGetsNextId()

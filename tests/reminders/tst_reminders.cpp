@@ -153,6 +153,16 @@ void TestReminders::personLines_data()
                                               << 0 << QStringList { "Dnes Malá Eva 43 let" };
     QTest::newRow("limit 255") << QDate(1983, 8, 1) << QDate(1900, 8, 2) << true << true << false << QDate(2026, 1, 1)
                                << 255 << 255 << QStringList { "1. srpna Malá Eva 43 let", "2. srpna Malá Eva svátek" };
+    const QDate evaWithoutYear(unknownBirthYear, 12, 17);
+    QTest::newRow("year unknown: the birthday without the years")
+        << evaWithoutYear << evaNameDay << true << true << false << today << 5 << 10
+        << QStringList { "17. prosince Malá Eva narozeniny", "24. prosince Malá Eva svátek" };
+    QTest::newRow("year unknown, birthday today")
+        << evaWithoutYear << QDate() << true << false << false << QDate(2026, 12, 17) << 5 << 5
+        << QStringList { "Dnes Malá Eva narozeniny" };
+    QTest::newRow("year unknown, 29.2. on 28.2. of a common year")
+        << QDate(unknownBirthYear, 2, 29) << QDate() << true << false << false << QDate(2027, 2, 28) << 0 << 5
+        << QStringList { "Dnes Malá Eva narozeniny" };
 }
 
 void TestReminders::personLines()

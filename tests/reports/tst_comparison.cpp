@@ -63,6 +63,14 @@ void TestComparison::lines_data()
     QTest::newRow("neither has a date of birth")
         << novak << Day::none() << mala << Day::none() << false
         << QStringList { "Novák Jan nemá zadané datum narození.", "Malá Eva nemá zadané datum narození." };
+    QTest::newRow("year of birth unknown") << novak << d(12, 3, 1980) << mala << d(17, 5, unknownBirthYear) << true
+                                           << QStringList { "Malá Eva nemá zadaný rok narození." };
+    QTest::newRow("both years unknown, one day and month")
+        << novak << d(24, 12, unknownBirthYear) << mala << d(24, 12, unknownBirthYear) << true
+        << QStringList { "Novák Jan nemá zadaný rok narození.", "Malá Eva nemá zadaný rok narození." };
+    QTest::newRow("year unknown, no date of birth")
+        << novak << d(24, 12, unknownBirthYear) << mala << Day::none() << false
+        << QStringList { "Novák Jan nemá zadaný rok narození.", "Malá Eva nemá zadané datum narození." };
 }
 
 void TestComparison::lines()

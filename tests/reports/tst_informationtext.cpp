@@ -33,6 +33,7 @@ private slots:
 
     void lines_data();
     void lines();
+    void titleAndComputedFields_data();
     void titleAndComputedFields();
     void withoutBirthDate();
     void nameDayLine_data();
@@ -198,6 +199,27 @@ void TestInformationText::lines_data()
                                                             "V den tvých narozenin má svátek Dagmar.",
                                                             "Tvé znamení je Střelec.",
                                                         };
+    // Only what the day and month tell: no age, days or leap years lived,
+    // no weekday of birth.
+    QTest::newRow("year unknown") << "Jan" << d(24, 12, unknownBirthYear) << d(14, 12, 2026)
+                                  << QStringList {
+                                         "Narozeniny budeš mít za 10 dnů.",
+                                         "V den tvých narozenin má svátek Adam, Eva.",
+                                         "Tvé znamení je Kozoroh.",
+                                     };
+    QTest::newRow("year unknown, birthday today") << "Jana" << d(14, 12, unknownBirthYear) << d(14, 12, 2026)
+                                                  << QStringList {
+                                                         "Dnes máš narozeniny, všechno nejlepší.",
+                                                         "V den tvých narozenin má svátek Lýdie.",
+                                                         "Tvé znamení je Střelec.",
+                                                     };
+    QTest::newRow("year unknown, 29 February in a common year")
+        << "Petr" << d(29, 2, unknownBirthYear) << d(14, 12, 2026)
+        << QStringList {
+               "Narozeniny budeš mít za 2 měsíce a 14 dnů.",
+               "V den tvých narozenin nemá nikdo svátek, protože 29. únor bývá jen jednou za čtyři roky.",
+               "Tvé znamení jsou Ryby.",
+           };
 }
 
 void TestInformationText::lines()
@@ -215,18 +237,29 @@ void TestInformationText::lines()
     QVERIFY(result->messages.isEmpty());
 }
 
+void TestInformationText::titleAndComputedFields_data()
+{
+    QTest::addColumn<Day>("birthDate");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("age");
+
+    QTest::newRow("a whole date") << d(5, 3, 2001) << "Jana Nováková (5.3.2001)" << QList<int> { 25, 9, 9 };
+    QTest::newRow("year unknown") << d(5, 3, unknownBirthYear) << "Jana Nováková (5.3.)" << QList<int> { 0, 0, 0 };
+}
+
 void TestInformationText::titleAndComputedFields()
 {
+    QFETCH(Day, birthDate);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, age);
     m_folder->addDataFile(QStringLiteral("svatky.txt"));
-    Person subject = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), d(5, 3, 2001));
+    Person subject = person(QStringLiteral("Jana"), QStringLiteral("Nováková"), birthDate);
     const auto result = informationText(QDir::currentPath(), subject, d(14, 12, 2026), QStringLiteral("Jana Nováková"));
     QVERIFY(result);
-    QCOMPARE(result->title, QStringLiteral("Jana Nováková (5.3.2001)"));
+    QCOMPARE(result->title, title);
     // The person keeps the sex and the age the text was built from.
     QCOMPARE(subject.sex, 2);
-    QCOMPARE(subject.years, 25);
-    QCOMPARE(subject.months, 9);
-    QCOMPARE(subject.days, 9);
+    QCOMPARE((QList<int> { subject.years, subject.months, subject.days }), age);
 }
 
 void TestInformationText::withoutBirthDate()

@@ -1,3 +1,4 @@
+#include "calendar/date.h"
 #include "session/listorder.h"
 
 #include <QCollator>
@@ -19,22 +20,46 @@ Record person(const QString& name, const QString& lastName)
     return record;
 }
 
+bool inUnknownYear(double date)
+{
+    return hasUnknownYear(Day::fromStored(date));
+}
+
+// What the selection sort compares, the smallest taken first: the date
+// (negated from the youngest), and a day of the unknown year after every day
+// of the calendar, by its day and month. The values of a damaged file beyond
+// the calendar keep their place.
+double sortKey(double date, bool oldestFirst)
+{
+    if (inUnknownYear(date))
+        return 1e10 + date;
+    const double key = std::isnan(date) ? 0.0 : date;
+    return oldestFirst ? key : -key;
+}
+
 // The list's selection sort as it is written: for each place, the first
-// smallest (or greatest) date of the rest, then an exchange.
+// smallest key of the rest, then an exchange.
 std::vector<int> selectionSort(const std::vector<double>& data, bool oldestFirst)
 {
     std::vector<int> table(data.size());
     for (size_t i = 0; i < table.size(); ++i)
         table[i] = int(i);
-    const auto key = [&](int i) { return std::isnan(data[size_t(i)]) ? 0.0 : data[size_t(i)]; };
     for (size_t i = 0; i + 1 < table.size(); ++i) {
         size_t m = i;
         for (size_t j = i + 1; j < table.size(); ++j)
-            if (oldestFirst ? key(table[j]) < key(table[m]) : key(table[j]) > key(table[m]))
+            if (sortKey(data[size_t(table[j])], oldestFirst) < sortKey(data[size_t(table[m])], oldestFirst))
                 m = j;
         std::swap(table[i], table[m]);
     }
     return table;
+}
+
+// Every third date becomes one of a few days of the unknown year.
+void mixInUnknownYears(std::vector<double>& data)
+{
+    const double christmas = makeDate(unknownBirthYear, 12, 24).toStored();
+    for (size_t i = 1; i < data.size(); i += 3)
+        data[i] = christmas - double(i % 4) * 100;
 }
 
 std::vector<double> randomDates(int count, int distinct, quint32 seed)
@@ -179,6 +204,12 @@ private slots:
             << QList<double> { d1970, d1980, d1980 } << false << QList<int> { 1, 2, 0 };
         QTest::newRow("a date that is not a number counts as none")
             << QList<double> { d1970, std::numeric_limits<double>::quiet_NaN(), 0 } << true << QList<int> { 1, 2, 0 };
+        const double christmas = makeDate(unknownBirthYear, 12, 24).toStored();
+        const double january = makeDate(unknownBirthYear, 1, 5).toStored();
+        QTest::newRow("from the oldest, the years unknown last by day and month")
+            << QList<double> { christmas, d1980, 0, january, d1970 } << true << QList<int> { 2, 4, 1, 3, 0 };
+        QTest::newRow("from the youngest, the years unknown last by day and month")
+            << QList<double> { christmas, d1980, 0, january, d1970 } << false << QList<int> { 1, 4, 2, 3, 0 };
         QTest::newRow("one") << QList<double> { d1970 } << true << QList<int> { 0 };
         QTest::newRow("none") << QList<double> {} << true << QList<int> {};
     }
@@ -201,13 +232,20 @@ private slots:
         QTest::addColumn<int>("distinct");
         QTest::addColumn<bool>("oldestFirst");
         QTest::addColumn<bool>("comparing");
+        QTest::addColumn<bool>("unknownYears");
         for (const int count : { 2, 3, 7, 64, 65, 500, 3000 })
             for (const int distinct : { 2, 5, 100, 1000 })
                 for (const bool oldestFirst : { true, false })
                     for (const bool comparing : { false, true })
                         QTest::addRow("%d persons, %d dates, %s%s", count, distinct, oldestFirst ? "oldest" : "youngest",
                             comparing ? ", comparison sort" : "")
-                            << count << distinct << oldestFirst << comparing;
+                            << count << distinct << oldestFirst << comparing << false;
+        for (const int count : { 3, 65, 3000 })
+            for (const bool oldestFirst : { true, false })
+                for (const bool comparing : { false, true })
+                    QTest::addRow("%d persons, some years unknown, %s%s", count, oldestFirst ? "oldest" : "youngest",
+                        comparing ? ", comparison sort" : "")
+                        << count << 100 << oldestFirst << comparing << true;
     }
 
     void byAgeAsSelectionSort()
@@ -216,7 +254,10 @@ private slots:
         QFETCH(int, distinct);
         QFETCH(bool, oldestFirst);
         QFETCH(bool, comparing);
-        const std::vector<double> data = randomDates(count, distinct, quint32(count * 31 + distinct));
+        QFETCH(bool, unknownYears);
+        std::vector<double> data = randomDates(count, distinct, quint32(count * 31 + distinct));
+        if (unknownYears)
+            mixInUnknownYears(data);
         QCOMPARE(comparing ? orderByAgeComparing(data, oldestFirst) : orderByAge(data, oldestFirst),
             selectionSort(data, oldestFirst));
     }
@@ -234,11 +275,15 @@ private slots:
     {
         QFETCH(bool, oldestFirst);
         QRandomGenerator rng(5);
-        const double odd[] { 0.5, -0.5, 1e12, -1e12, std::numeric_limits<double>::infinity(), -0.0 };
+        // And the edges of the unknown year, where a stored value is rounded into it or out of it.
+        const double first = makeDate(unknownBirthYear, 1, 1).toStored();
+        const double last = makeDate(unknownBirthYear, 12, 31).toStored();
+        const double odd[] { 0.5, -0.5, 1e12, -1e12, std::numeric_limits<double>::infinity(), -0.0, first - 0.5,
+            first - 0.25, first, last + 0.25, last + 0.5, last + 0.75 };
         std::vector<double> data = randomDates(300, 4, 3);
         for (double& d : data)
             if (rng.bounded(3) == 0)
-                d = rng.bounded(2) ? d + 0.25 : odd[rng.bounded(6)];
+                d = rng.bounded(2) ? d + 0.25 : odd[rng.bounded(quint32(std::size(odd)))];
         QCOMPARE(orderByAge(data, oldestFirst), selectionSort(data, oldestFirst));
     }
 

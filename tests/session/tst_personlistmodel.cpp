@@ -164,6 +164,14 @@ private slots:
             { .firstName = "Y", .lastName = "Y", .birthDate = "1.6.1980" },
             { .firstName = "Z", .lastName = "Z", .birthDate = "1.6.1970" } };
         QTest::newRow("equal dates follow the swaps") << true << xyz << QStringList { "Z Z", "Y Y", "X X" };
+        // Without a year there is no age: after every date with one, by day and month.
+        std::vector<PersonSpec> yearless = three;
+        yearless.push_back({ .firstName = "D", .lastName = "Vánoce", .birthDate = "24.12.1604" });
+        yearless.push_back({ .firstName = "E", .lastName = "Leden", .birthDate = "5.1.1604" });
+        QTest::newRow("from the oldest, years unknown last")
+            << true << yearless << QStringList { "Bez C", "Sedmdesát B", "Osmdesát A", "Leden E", "Vánoce D" };
+        QTest::newRow("from the youngest, years unknown last")
+            << false << yearless << QStringList { "Osmdesát A", "Sedmdesát B", "Bez C", "Leden E", "Vánoce D" };
     }
 
     void byAge()
