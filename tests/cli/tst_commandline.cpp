@@ -261,8 +261,6 @@ void tst_CommandLine::importPrintsTheSummary()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out,
         QStringLiteral("Importovány 3 osoby.\n"
-                       "Z toho upravena 1 osoba:\n"
-                       "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
                        "Jako duplicitní přeskočena 1 vizitka.\n"
                        "Odmítnuta 1 vizitka:\n"
                        "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"));
@@ -297,12 +295,12 @@ void tst_CommandLine::exportToStandardOutput()
     const Run vcards = run({ QStringLiteral("--export-vcard"), QStringLiteral("-"), QStringLiteral("--vcard-version"),
         QStringLiteral("3.0") });
     QCOMPARE(vcards.exitCode, 0);
-    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, VCardWriter::Version::Version30));
+    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, {}, VCardWriter::Version::Version30));
 
     const Run calendar = run(
         { QStringLiteral("--export-ics"), QStringLiteral("-"), QStringLiteral("--date"), QStringLiteral("1.5.2026") });
     QCOMPARE(calendar.exitCode, 0);
-    QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, settings, makeDate(2026, 5, 1)));
+    QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, {}, settings, makeDate(2026, 5, 1)));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P2D"));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P7D"));
 }
@@ -321,7 +319,7 @@ void tst_CommandLine::filesCountFromTheStartingDirectory()
     // The program works in the folder without entering it.
     QCOMPARE(QDir::currentPath(), start.path());
     QCOMPARE(
-        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons()));
+        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons(), {}));
 
     QVERIFY(QDir().mkdir(QStringLiteral("copy")));
     const Run imported = run({ QStringLiteral("--folder"), QStringLiteral("copy"), QStringLiteral("--import-vcard"),

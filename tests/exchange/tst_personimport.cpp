@@ -37,24 +37,20 @@ void writeRecords(const std::vector<Record>& records)
 }
 
 const QString fixtureSummary = QStringLiteral(
-    "Importováno 18 osob.\n"
+    "Importováno 22 osob.\n"
     "Z toho upraveno 7 osob:\n"
-    "  Jiří Dvořák: narozeniny bez roku, datum narození vynecháno.\n"
     "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"
     "  Květoslava Šťastná: datum narození nelze přečíst, vynecháno.\n"
-    "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
     "  José Ñúñez: v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
     "  Thị Ánh Nguyễn: v poli Jméno nahrazeny znaky, které nelze uložit; "
     "v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
-    "  Anna Dlouhá: pole Ulice a číslo domu zkráceno na 50 znaků; narozeniny bez roku, datum narození vynecháno.\n"
+    "  Anna Dlouhá: pole Ulice a číslo domu zkráceno na 50 znaků.\n"
+    "  Eva Chybná: pole E-mail vynecháno (chybná e-mailová adresa).\n"
+    "  Dítě Budoucí: pole Datum narození vynecháno (zadané datum narození se vztahuje k budoucnosti).\n"
     "Jako duplicitní přeskočeny 2 vizitky.\n"
-    "Odmítnuto 6 vizitek:\n"
+    "Odmítnuty 2 vizitky:\n"
     "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"
-    "  Bezejmenný: Pole se jménem nesmí být prázdné.\n"
-    "  Eva Chybná: Chybná e-mailová adresa.\n"
-    "  Dítě Budoucí: Zadané datum narození se vztahuje k budoucnosti.\n"
-    "  Σωκράτης: Pole Jméno obsahuje znak, který nelze uložit.\n"
-    "  10. vizitka v souboru rules-40.vcf: Pole se jménem nesmí být prázdné.\n");
+    "  Σωκράτης: Pole Jméno obsahuje znak, který nelze uložit.\n");
 } // namespace
 
 class tst_PersonImport : public QObject {
@@ -82,14 +78,14 @@ void tst_PersonImport::fixtureFolder_data()
 
     // id|given|family|born|name day|street|town|postal code|phone|mobile|e-mail|switches
     const char* const expected[] = {
-        "1|Jiří|Dvořák|||Náměstí Míru 12, 2. patro|Žďár nad Sázavou|591 01||+420-603-123-456|"
+        "1|Jiří|Dvořák|24.12.1604||Náměstí Míru 12, 2. patro|Žďár nad Sázavou|591 01||+420-603-123-456|"
         "jiri.dvorak@example.cz|0000",
         "2|Ignác||||||||||0000",
         "3|Květoslava|Šťastná|||Žižkova 7|Ústí nad Labem|400 01||603 222 333||0000",
         "4|Karel|Čapek|||||||||0000",
         "5|Josef|Lada|||||||||0000",
         "6|Božena|Němcová|||||||||0000",
-        "7|Tomáš|Procházka|||||||+420 602 000 111|tomas@example.cz|0000",
+        "7|Tomáš|Procházka|15.8.1604||||||+420 602 000 111|tomas@example.cz|0000",
         "8|Babička||||||||||0000",
         "9|Leona|Přestupná|29.2.1984||||||||0000",
         "10|Ludvík|Šťovíček|||||||||0000",
@@ -99,10 +95,14 @@ void tst_PersonImport::fixtureFolder_data()
         "+420 777 111 222||0000",
         "14|José|Núnez|1.6.1975||||||||0000",
         "15|Thi Ánh|Nguyen|||||||||0000",
-        "16|Anna|Dlouhá|||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
-        "17|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
+        "16|Anna|Dlouhá|24.12.1604||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
+        "17|Bezejmenný||||||||||0000",
+        "18|Eva|Chybná|||||||||0000",
+        "19|Dítě|Budoucí|||||||||0000",
+        "20|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
         "marie@doma.cz|1101",
-        "18|Petr|Časový|4.7.1965||||||||0000",
+        "21|Petr|Časový|4.7.1965||||||||0000",
+        "22|+420 222 333 444|||||||+420 222 333 444|||0000",
     };
     int index = 0;
     for (const char* row : expected) {
@@ -128,7 +128,7 @@ void tst_PersonImport::fixtureFolderSummary()
     const WorkingDirectory folder;
     const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(summary.cardsRead, 26);
-    QCOMPARE(summary.imported, 18);
+    QCOMPARE(summary.imported, 22);
     QCOMPARE(::summaryText(summary), fixtureSummary);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
 }
@@ -141,8 +141,8 @@ void tst_PersonImport::importingTwiceAddsNobody()
 
     const ImportSummary again = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(again.imported, 0);
-    QCOMPARE(again.duplicates, 20);
-    QCOMPARE(again.refused.size(), 6);
+    QCOMPARE(again.duplicates, 24);
+    QCOMPARE(again.refused.size(), 2);
     QVERIFY(again.changed.isEmpty());
     QCOMPARE(fileBytes(dataFileName), before);
 }
