@@ -119,7 +119,7 @@ public:
         , m_record(record)
         , m_sources(sourcesOf(card))
     {
-        // The card's last limit of the working date has passed: any birth date stands.
+        // No working date limits the birth date here: the record's passed the checks when it was stored.
         const ImportedCard taken = recordFromCard(card, Day::last());
         if (taken.record)
             m_taken = *taken.record;
@@ -144,7 +144,8 @@ public:
     void dates()
     {
         if (m_record.birthDate != m_taken.birthDate) {
-            VCardProperty birthday = textProperty(QStringLiteral("BDAY"), birthdayValue(Day::fromStored(m_record.birthDate)));
+            VCardProperty birthday
+                = textProperty(QStringLiteral("BDAY"), birthdayValue(Day::fromStored(m_record.birthDate)));
             if (m_sources.birthday >= 0) {
                 QMap<QString, QStringList>& params = m_card.properties[m_sources.birthday].params;
                 params.remove(QStringLiteral("X-APPLE-OMIT-YEAR"));
@@ -198,7 +199,8 @@ public:
         const auto before = switchesOf(m_taken);
         for (std::size_t i = 0; i < now.size(); ++i) {
             if ((now[i] != 0) != (before[i] != 0))
-                setValue(m_sources.switches[i], textProperty(switchProperties()[i], now[i] ? QStringLiteral("1") : QString()));
+                setValue(m_sources.switches[i],
+                    textProperty(switchProperties()[i], now[i] ? QStringLiteral("1") : QString()));
         }
     }
 
@@ -226,17 +228,18 @@ public:
     }
 
 private:
-    void telephone(TextField Record::* field, qsizetype source, const QString& type)
+    void telephone(TextField Record::*field, qsizetype source, const QString& type)
     {
         if (sameText(field))
             return;
         QString number = fieldText(m_record.*field);
-        if (source >= 0 && !number.isEmpty() && m_card.properties[source].value.startsWith(u"tel:", Qt::CaseInsensitive))
+        if (source >= 0 && !number.isEmpty()
+            && m_card.properties[source].value.startsWith(u"tel:", Qt::CaseInsensitive))
             number.prepend(QStringLiteral("tel:"));
         setValue(source, textProperty(QStringLiteral("TEL"), number, type));
     }
 
-    bool sameText(TextField Record::* field) const { return fieldText(m_record.*field) == fieldText(m_taken.*field); }
+    bool sameText(TextField Record::*field) const { return fieldText(m_record.*field) == fieldText(m_taken.*field); }
 
     void remove(qsizetype index)
     {

@@ -62,8 +62,8 @@ bool isMobile(const VCardProperty& phone, const QHash<QString, QString>& labels)
 
 const std::array<QString, 4>& switchProperties()
 {
-    static const std::array<QString, 4> names { remindBirthdayProperty, remindNameDayProperty,
-        birthdayRemindedProperty, nameDayRemindedProperty };
+    static const std::array<QString, 4> names { remindBirthdayProperty, remindNameDayProperty, birthdayRemindedProperty,
+        nameDayRemindedProperty };
     return names;
 }
 
@@ -139,7 +139,9 @@ QString telephoneNumber(const VCardProperty& property)
 QString basicDate(Day day)
 {
     const DateParts date = splitDate(day);
-    return QStringLiteral("%1%2%3").arg(date.year, 4, 10, QLatin1Char('0')).arg(twoDigits(date.month), twoDigits(date.day));
+    return QStringLiteral("%1%2%3")
+        .arg(date.year, 4, 10, QLatin1Char('0'))
+        .arg(twoDigits(date.month), twoDigits(date.day));
 }
 
 QString birthdayValue(Day birthDate)

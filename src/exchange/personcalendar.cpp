@@ -59,8 +59,8 @@ QString alarmText(const QString& name, int daysBefore, bool birthday)
             occasion);
 }
 
-QByteArray calendarFromRecords(const std::vector<Record>& records, const std::vector<QString>& uids,
-    const Settings& settings, Day workingDate)
+QByteArray calendarFromRecords(
+    const std::vector<Record>& records, const std::vector<QString>& uids, const Settings& settings, Day workingDate)
 {
     IcsCalendar calendar(QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC));
     QSet<QString> usedUids;

@@ -20,8 +20,8 @@
 // missing UID it comes from the given name, family name and date of birth.
 // DTSTAMP is midnight UTC of the working date, so that an export depends on
 // nothing but the data.
-[[nodiscard]] QByteArray calendarFromRecords(const std::vector<Record>& records, const std::vector<QString>& uids,
-    const Settings& settings, Day workingDate);
+[[nodiscard]] QByteArray calendarFromRecords(
+    const std::vector<Record>& records, const std::vector<QString>& uids, const Settings& settings, Day workingDate);
 
 // «Jan Novák má za 5 dnů narozeniny», «Jan Novák má dnes svátek».
 [[nodiscard]] QString alarmText(const QString& name, int daysBefore, bool birthday);

@@ -19,8 +19,8 @@ class AddressBook;
 // One card each (cardFromRecord with the info of the same place): UTF-8,
 // CRLF, folded at 75 octets. Without infos each person gets a UID derived
 // from the record (personUuid).
-[[nodiscard]] QByteArray vCardsFromRecords(const std::vector<Record>& records,
-    const std::vector<PersonCardInfo>& infos, VCardWriter::Version version = VCardWriter::Version::Version40);
+[[nodiscard]] QByteArray vCardsFromRecords(const std::vector<Record>& records, const std::vector<PersonCardInfo>& infos,
+    VCardWriter::Version version = VCardWriter::Version::Version40);
 
 // Writes an exported file whole or not at all (temporary file, rename), so
 // that a failed export leaves an older file of the same name as it was.

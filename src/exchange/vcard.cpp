@@ -19,7 +19,8 @@ bool isStructuredProperty(QStringView upperCaseName)
 
 bool isBinaryProperty(QStringView upperCaseName)
 {
-    return upperCaseName == u"PHOTO" || upperCaseName == u"LOGO" || upperCaseName == u"SOUND" || upperCaseName == u"KEY";
+    return upperCaseName == u"PHOTO" || upperCaseName == u"LOGO" || upperCaseName == u"SOUND"
+        || upperCaseName == u"KEY";
 }
 
 const VCardProperty* VCard::find(QStringView upperCaseName) const

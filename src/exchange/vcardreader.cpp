@@ -25,8 +25,8 @@ bool isNameProperty(const VCardProperty& property)
 // Whether a line is FN or N, looked at without decoding the rest of it.
 bool isNameLine(QByteArrayView line)
 {
-    const qsizetype end = std::min(valueColon(line) < 0 ? line.size() : valueColon(line),
-        line.indexOf(';') < 0 ? line.size() : line.indexOf(';'));
+    const qsizetype end = std::min(
+        valueColon(line) < 0 ? line.size() : valueColon(line), line.indexOf(';') < 0 ? line.size() : line.indexOf(';'));
     QByteArrayView name = line.first(end).trimmed();
     name = name.sliced(name.lastIndexOf('.') + 1);
     return name.compare("FN", Qt::CaseInsensitive) == 0 || name.compare("N", Qt::CaseInsensitive) == 0;

@@ -80,7 +80,8 @@ void asVersion40Binary(VCardProperty& property)
     }
     if (mediaType.isEmpty())
         mediaType = QStringLiteral("application/octet-stream");
-    property.value = QStringLiteral("data:%1;base64,%2").arg(mediaType, QString::fromLatin1(property.binary.toBase64()));
+    property.value
+        = QStringLiteral("data:%1;base64,%2").arg(mediaType, QString::fromLatin1(property.binary.toBase64()));
 }
 
 bool isWrittenByWriter(const VCardProperty& property)
@@ -217,7 +218,7 @@ QByteArray VCardWriter::contentLine(const VCardProperty& property) const
         line += components.join(u';');
     } else {
         line += isUriValued(property) || !property.binary.isEmpty() ? property.value
-                                                                     : escaped(property.value, isListValued(property));
+                                                                    : escaped(property.value, isListValued(property));
     }
     return line.toUtf8();
 }

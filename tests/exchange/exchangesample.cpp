@@ -5,10 +5,10 @@
 #include "calendar/date.h"
 #include "exchange/icscalendar.h"
 #include "exchange/personcalendar.h"
-#include "exchange/personexport.h"
-#include "exchange/vcardwriter.h"
 #include "exchange/personcard.h"
+#include "exchange/personexport.h"
 #include "exchange/vcardreader.h"
+#include "exchange/vcardwriter.h"
 #include "recordtable.h"
 #include "richcard.h"
 
@@ -97,8 +97,8 @@ std::vector<Record> persons()
                      .remindNameDay = true },
             1),
         leona,
-        recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("24.12."), .remindNameDay = true },
-            3),
+        recordOf(
+            { .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("24.12."), .remindNameDay = true }, 3),
         recordOf({ .firstName = QStringLiteral("Květoslava"),
                      .lastName = QStringLiteral("Šťastná-Nováková"),
                      .birthDate = QStringLiteral("31.12.1972"),

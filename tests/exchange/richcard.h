@@ -34,4 +34,3 @@ inline const QByteArray richCard = [] {
           "END:VCARD\r\n";
     return text;
 }();
-

@@ -1,5 +1,5 @@
-#include "calendar/date.h"
 #include "base/cp1250.h"
+#include "calendar/date.h"
 #include "editing/detailscheck.h"
 #include "exchange/personcard.h"
 #include "exchange/personexport.h"
@@ -82,6 +82,7 @@ private slots:
     void keptCard();
     void mergedCard_data();
     void mergedCard();
+    void earlierNameDayWrittenAsOurs();
     void originalScriptNames_data();
     void originalScriptNames();
     void oversizedCard();
@@ -108,14 +109,14 @@ void tst_PersonCard::recordFromCard_data()
         << QByteArray("FN:Jan Novák\nN:Novák;;;;\n") << row("Jan|Novák|||||||||0000") << QStringList();
     QTest::newRow("family name only, as the given name")
         << QByteArray("N:Bezejmenný;;;;\n") << row("Bezejmenný||||||||||0000") << QStringList();
-    QTest::newRow("no name, the nickname") << QByteArray("NICKNAME:Děda\nTEL:123\n") << row("Děda|||||||123|||0000")
-                                           << QStringList();
+    QTest::newRow("no name, the nickname")
+        << QByteArray("NICKNAME:Děda\nTEL:123\n") << row("Děda|||||||123|||0000") << QStringList();
     QTest::newRow("no name, the firm") << QByteArray("ORG:Pekárna Novák;Prodejna\nEMAIL:pekarna@example.cz\n")
                                        << row("Pekárna Novák|||||||||pekarna@example.cz|0000") << QStringList();
     QTest::newRow("no name, the e-mail") << QByteArray("EMAIL:eva@example.cz\n")
                                          << row("eva@example.cz|||||||||eva@example.cz|0000") << QStringList();
-    QTest::newRow("no name, the number")
-        << QByteArray("TEL:+420 222 333 444\n") << row("+420 222 333 444|||||||+420 222 333 444|||0000") << QStringList();
+    QTest::newRow("no name, the number") << QByteArray("TEL:+420 222 333 444\n")
+                                         << row("+420 222 333 444|||||||+420 222 333 444|||0000") << QStringList();
 
     // Dates of birth.
     QTest::newRow("BDAY extended") << QByteArray("N:Nová;Eva;;;\nBDAY:1980-03-12\n")
@@ -150,9 +151,9 @@ void tst_PersonCard::recordFromCard_data()
     QTest::newRow("BDAY with an omitted year that is not its own")
         << QByteArray("N:Nová;Eva;;;\nBDAY;X-APPLE-OMIT-YEAR=1604:1980-12-24\n")
         << row("Eva|Nová|24.12.1980||||||||0000") << QStringList();
-    QTest::newRow("BDAY without a year reminded") << QByteArray(
-        "N:Nová;Eva;;;\nBDAY:--1224\nX-RODOKAL-REMIND-BIRTHDAY:1\n")
-                                                  << row("Eva|Nová|24.12.1604||||||||1000") << QStringList();
+    QTest::newRow("BDAY without a year reminded")
+        << QByteArray("N:Nová;Eva;;;\nBDAY:--1224\nX-RODOKAL-REMIND-BIRTHDAY:1\n")
+        << row("Eva|Nová|24.12.1604||||||||1000") << QStringList();
     QTest::newRow("BDAY as text") << QByteArray("N:Nová;Eva;;;\nBDAY;VALUE=text:jaro 1950\n")
                                   << row("Eva|Nová|||||||||0000") << QStringList { unreadableDate };
     QTest::newRow("BDAY impossible") << QByteArray("N:Nová;Eva;;;\nBDAY:19723101\n") << row("Eva|Nová|||||||||0000")
@@ -220,7 +221,8 @@ void tst_PersonCard::recordFromCard_data()
     // A field the person dialog would refuse is left out, the person stays.
     QTest::newRow("e-mail without @") << QByteArray("N:Nová;Eva;;;\nEMAIL:eva.example.cz\nTEL:1\n")
                                       << row("Eva|Nová||||||1|||0000")
-                                      << QStringList { QStringLiteral("pole E-mail vynecháno (chybná e-mailová adresa)") };
+                                      << QStringList { QStringLiteral(
+                                             "pole E-mail vynecháno (chybná e-mailová adresa)") };
     QTest::newRow("date of birth after the working date")
         << QByteArray("N:Nová;Eva;;;\nBDAY:20261215\n") << row("Eva|Nová|||||||||0000")
         << QStringList { QStringLiteral(
@@ -231,8 +233,7 @@ void tst_PersonCard::recordFromCard_data()
     QTest::newRow("name day 29 February without a year")
         << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:--0229\n") << row("Eva|Nová|||||||||0000")
         << QStringList { QStringLiteral("pole Svátek vynecháno (chybně zadané datum svátku)") };
-    QTest::newRow("CJK family name") << QByteArray("N:山田;Eva;;;\nADR:;;;Praha;;;\n")
-                                     << row("Eva|||||Praha|||||0000")
+    QTest::newRow("CJK family name") << QByteArray("N:山田;Eva;;;\nADR:;;;Praha;;;\n") << row("Eva|||||Praha|||||0000")
                                      << QStringList { QStringLiteral(
                                             "pole Příjmení obsahuje znak, který nelze uložit, vynecháno") };
     QTest::newRow("zero character and a bad e-mail")
@@ -431,35 +432,39 @@ void tst_PersonCard::mergedCard_data()
     const QByteArray oldRevision = "REV:20240101T000000Z";
     for (const auto version : { VCardWriter::Version::Version30, VCardWriter::Version::Version40 }) {
         const char* v = version == VCardWriter::Version::Version30 ? "3.0" : "4.0";
-        const QByteArray birthday = version == VCardWriter::Version::Version30
-            ? "BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24"
-            : "BDAY:--1224";
+        const QByteArray birthday
+            = version == VCardWriter::Version::Version30 ? "BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24" : "BDAY:--1224";
         QTest::addRow("%s unchanged", v) << version << QString() << QString() << false
                                          << LineChanges { { theirs, ours } };
         QTest::addRow("%s phone changed", v)
-            << version << "phone" << "+420 222 999 888" << true
-            << LineChanges { { theirs, ours }, { "TEL;TYPE=WORK,VOICE:+420 222 111 000", "TEL;TYPE=WORK,VOICE:+420 222 999 888" },
+            << version << "phone"
+            << "+420 222 999 888" << true
+            << LineChanges { { theirs, ours },
+                   { "TEL;TYPE=WORK,VOICE:+420 222 111 000", "TEL;TYPE=WORK,VOICE:+420 222 999 888" },
                    { oldRevision, newRevision } };
         QTest::addRow("%s mobile emptied", v)
-            << version << "mobile" << "" << true
+            << version << "mobile"
+            << "" << true
             << LineChanges { { theirs, ours }, { "TEL;TYPE=CELL,VOICE,pref:+420 603 111 222", "" },
                    { oldRevision, newRevision } };
         QTest::addRow("%s e-mail changed", v)
-            << version << "email" << "jana@novak.cz" << false
+            << version << "email"
+            << "jana@novak.cz" << false
             << LineChanges { { theirs, ours },
                    { "EMAIL;TYPE=INTERNET,HOME:jana@example.cz", "EMAIL;TYPE=INTERNET,HOME:jana@novak.cz" } };
-        QTest::addRow("%s town changed", v)
-            << version << "town" << "Brno" << false
-            << LineChanges { { theirs, ours },
-                   { "ADR;TYPE=HOME:;Byt 3;Dlouhá 5;Praha;;110 00;Česká republika",
-                       "ADR;TYPE=HOME:;Byt 3;Dlouhá 5;Brno;;110 00;Česká republika" } };
+        QTest::addRow("%s town changed", v) << version << "town"
+                                            << "Brno" << false
+                                            << LineChanges { { theirs, ours },
+                                                   { "ADR;TYPE=HOME:;Byt 3;Dlouhá 5;Praha;;110 00;Česká republika",
+                                                       "ADR;TYPE=HOME:;Byt 3;Dlouhá 5;Brno;;110 00;Česká republika" } };
         QTest::addRow("%s birthday given a year", v)
-            << version << "birthDate" << "24.12.1980" << false
-            << LineChanges { { theirs, ours }, { birthday, "BDAY:19801224" } };
+            << version << "birthDate"
+            << "24.12.1980" << false << LineChanges { { theirs, ours }, { birthday, "BDAY:19801224" } };
         QTest::addRow("%s name day added", v)
-            << version << "nameDay" << "24.6." << false
-            << LineChanges { { theirs, ours }, { "", "X-RODOKAL-NAMEDAY:--0624" } };
-        QTest::addRow("%s renamed", v) << version << "lastName" << "Dvořáková" << false
+            << version << "nameDay"
+            << "24.6." << false << LineChanges { { theirs, ours }, { "", "X-RODOKAL-NAMEDAY:--0624" } };
+        QTest::addRow("%s renamed", v) << version << "lastName"
+                                       << "Dvořáková" << false
                                        << LineChanges { { theirs, ours },
                                               { "N:Nováková;Jana;Marie;Ing.;", "N:Dvořáková;Jana;Marie;Ing.;" },
                                               { "FN:Ing. Jana Marie Nováková", "FN:Jana Dvořáková" } };
@@ -503,6 +508,18 @@ void tst_PersonCard::mergedCard()
     QCOMPARE(recordRow(*back.record), recordRow(record));
 }
 
+// A card an earlier version exported comes back with the name day as it is written now.
+void tst_PersonCard::earlierNameDayWrittenAsOurs()
+{
+    const ImportedCard imported = ::recordFromCard(card("FN:Eva\nN:;Eva;;;\nX-NAMEDAY:--0624\n"), workingDate);
+    QVERIFY(imported.record);
+    const PersonCardInfo info { QStringLiteral("urn:uuid:1"), imported.card, {}, {}, {} };
+    const QByteArray exported = written(::cardFromRecord(*imported.record, info), VCardWriter::Version::Version40);
+    QCOMPARE(exported,
+        QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//Rodokal//Rodokal 1.0//CS\r\nFN:Eva\r\nN:;Eva;;;\r\n"
+                   "X-RODOKAL-NAMEDAY:--0624\r\nUID:urn:uuid:1\r\nEND:VCARD\r\n"));
+}
+
 void tst_PersonCard::originalScriptNames_data()
 {
     QTest::addColumn<QString>("given");
@@ -523,8 +540,8 @@ void tst_PersonCard::originalScriptNames()
     if (!isStorable(storableText(given).text) || !isStorable(storableText(family).text))
         QSKIP("storableText does not transcribe this script yet");
 
-    const QByteArray text = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:" + (given + u' ' + family).trimmed().toUtf8() + "\r\nN:"
-        + family.toUtf8() + ";" + given.toUtf8() + ";;;\r\nEND:VCARD\r\n";
+    const QByteArray text = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:" + (given + u' ' + family).trimmed().toUtf8()
+        + "\r\nN:" + family.toUtf8() + ";" + given.toUtf8() + ";;;\r\nEND:VCARD\r\n";
     const ImportedCard imported = ::recordFromCard(VCardReader().read(text).value(0), workingDate);
     QVERIFY2(imported.record, qPrintable(imported.refusal));
     QCOMPARE(fieldText(imported.record->firstName), storableText(given).text);
@@ -552,7 +569,8 @@ void tst_PersonCard::originalScriptNames()
 void tst_PersonCard::oversizedCard()
 {
     const QByteArray photo(VCardReader::maxCardBytes, 'A');
-    const QByteArray text = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nTEL:123\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + photo
+    const QByteArray text
+        = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nTEL:123\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + photo
         + "\r\nN:Novák;Jan;;;\r\nNOTE:po fotce\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Eva\r\nEND:VCARD\r\n";
     const QList<VCard> cards = VCardReader().read(text);
     QCOMPARE(cards.size(), 2);

@@ -341,8 +341,9 @@ void tst_VCardReader::hostileInput_data()
         << begin + "N:" + QByteArray(big, ';') + end << qsizetype(1) << false << "N" << big << listItems;
     QTest::newRow("10 MB of commas in TYPE") << begin + "TEL;TYPE=" + QByteArray(big, ',') + ":1" + end << qsizetype(1)
                                              << false << "TEL" << 1LL << listItems;
-    QTest::newRow("10 MB of bare parameters") << begin + "TEL" + QByteArray(big / 2, ';').replace(";", ";A") + ":1" + end
-                                              << qsizetype(1) << false << "TEL" << 1LL << listItems;
+    QTest::newRow("10 MB of bare parameters")
+        << begin + "TEL" + QByteArray(big / 2, ';').replace(";", ";A") + ":1" + end << qsizetype(1) << false << "TEL"
+        << 1LL << listItems;
     QTest::newRow("10 MB unbalanced quote")
         << begin + "NOTE;X=\"" + QByteArray(big, 'x') + ":a" + end << qsizetype(1) << false << "NOTE" << 1LL << 1LL;
     QTest::newRow("10 MB of backslashes")

@@ -132,7 +132,8 @@ void tst_VCardWriter::contentLines_data()
     photo.mediaType = QStringLiteral("image/jpeg");
     QTest::newRow("3.0 picture in base64 with its TYPE")
         << photo << v3 << QByteArray("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4A==\r\n");
-    QTest::newRow("4.0 picture as a data: URI") << photo << v4 << QByteArray("PHOTO:data:image/jpeg;base64,/9j/4A==\r\n");
+    QTest::newRow("4.0 picture as a data: URI")
+        << photo << v4 << QByteArray("PHOTO:data:image/jpeg;base64,/9j/4A==\r\n");
     VCardProperty sound = textProperty("SOUND", "", { { "TYPE", { "work" } } });
     sound.binary = QByteArray("OggS");
     sound.mediaType = QStringLiteral("audio/ogg");
@@ -143,21 +144,20 @@ void tst_VCardWriter::contentLines_data()
     QTest::newRow("4.0 birthday without a year")
         << textProperty("BDAY", "1604-12-24", { { "X-APPLE-OMIT-YEAR", { "1604" } } }) << v4
         << QByteArray("BDAY:--1224\r\n");
-    QTest::newRow("4.0 Apple's omitted year of another year")
-        << textProperty("BDAY", "1980-12-24", { { "X-APPLE-OMIT-YEAR", { "1980" } } }) << v4
-        << QByteArray("BDAY:--1224\r\n");
+    QTest::newRow("4.0 Apple's omitted year of another year") << textProperty("BDAY", "1980-12-24",
+        { { "X-APPLE-OMIT-YEAR", { "1980" } } }) << v4 << QByteArray("BDAY:--1224\r\n");
     QTest::newRow("4.0 birthday in 1604 without the parameter stays")
         << textProperty("BDAY", "1604-12-24") << v4 << QByteArray("BDAY:1604-12-24\r\n");
-    QTest::newRow("3.0 birthday without a year") << textProperty("BDAY", "--1224") << v3
-                                                  << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n");
-    QTest::newRow("3.0 birthday without a year, extended") << textProperty("BDAY", "--12-24") << v3
-                                                            << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n");
+    QTest::newRow("3.0 birthday without a year")
+        << textProperty("BDAY", "--1224") << v3 << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n");
+    QTest::newRow("3.0 birthday without a year, extended")
+        << textProperty("BDAY", "--12-24") << v3 << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n");
     QTest::newRow("3.0 anniversary without a year") << textProperty("ANNIVERSARY", "--0229") << v3
-                                                     << QByteArray("ANNIVERSARY;X-APPLE-OMIT-YEAR=1604:1604-02-29\r\n");
-    QTest::newRow("3.0 birthday with a year as written") << textProperty("BDAY", "1980-12-24") << v3
-                                                          << QByteArray("BDAY:1980-12-24\r\n");
+                                                    << QByteArray("ANNIVERSARY;X-APPLE-OMIT-YEAR=1604:1604-02-29\r\n");
+    QTest::newRow("3.0 birthday with a year as written")
+        << textProperty("BDAY", "1980-12-24") << v3 << QByteArray("BDAY:1980-12-24\r\n");
     QTest::newRow("birthday as text as written") << textProperty("BDAY", "--1224", { { "VALUE", { "text" } } }) << v3
-                                                  << QByteArray("BDAY;VALUE=text:--1224\r\n");
+                                                 << QByteArray("BDAY;VALUE=text:--1224\r\n");
 }
 
 void tst_VCardWriter::contentLines()

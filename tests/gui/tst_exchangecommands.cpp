@@ -170,7 +170,8 @@ void TestExchangeCommands::exportCalendar()
     settings.nameDayReminderDays = 7;
     writeFileBytes(settingsFileName, settingsToBytes(settings));
     // Alarms for the days the person's reminders are on only.
-    writePersons({ person("Jan", "Novák", "12.3.1980", "24.6.", false, true), person("Eva", "Malá", "17.5.1983", {}, true) });
+    writePersons(
+        { person("Jan", "Novák", "12.3.1980", "24.6.", false, true), person("Eva", "Malá", "17.5.1983", {}, true) });
     QVERIFY(program.start());
     // Marks narrow the vCard export only: a calendar holds everybody.
     program.personList().mark(0);
