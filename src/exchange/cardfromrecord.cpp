@@ -119,10 +119,8 @@ public:
         , m_record(record)
         , m_sources(sourcesOf(card))
     {
-        // No working date limits the birth date here: the record's passed the checks when it was stored.
-        const ImportedCard taken = recordFromCard(card, Day::last());
-        if (taken.record)
-            m_taken = *taken.record;
+        if (const std::optional<Record> taken = recordTakenFrom(card))
+            m_taken = *taken;
     }
 
     void names(const PersonName& name)

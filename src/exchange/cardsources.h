@@ -3,9 +3,12 @@
 #include "base/day.h"
 #include "exchange/vcard.h"
 
+#include "store/person.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Which property of a card each field of a record is taken from, as indexes
 // into VCard::properties (-1: none), so that the import reads them and the
@@ -32,6 +35,10 @@ struct CardSources {
 [[nodiscard]] const std::array<QString, 4>& switchProperties();
 
 [[nodiscard]] CardSources sourcesOf(const VCard& card);
+
+// The record recordFromCard takes from a card, whatever its date of birth;
+// the card itself is not written again.
+[[nodiscard]] std::optional<Record> recordTakenFrom(const VCard& card);
 
 // A TEL's number without the tel: of a URI.
 [[nodiscard]] QString telephoneNumber(const VCardProperty& property);

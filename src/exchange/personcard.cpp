@@ -194,7 +194,8 @@ QUuid personUuid(const Record& record, QStringView aspect)
     return QUuid::createUuidV5(rodokalNamespace, key);
 }
 
-ImportedCard recordFromCard(const VCard& card, Day workingDate)
+namespace {
+ImportedCard takeRecord(const VCard& card, Day workingDate)
 {
     const CardSources sources = sourcesOf(card);
     ImportedCard result;
@@ -204,14 +205,13 @@ ImportedCard recordFromCard(const VCard& card, Day workingDate)
         return result;
     }
     result.uid = valueAt(card, sources.uid);
-    keepCard(card, result);
-
     PersonDetails details;
     QStringList& changes = result.changes;
     const auto [given, family] = personName(card, sources);
     const VCardProperty* address = at(card, sources.address);
     const auto addressPart = [address](qsizetype index) { return address ? address->component(index) : QString(); };
-    const auto number = [&card](qsizetype index) { return index < 0 ? QString() : telephoneNumber(card.properties[index]); };
+    const auto number
+        = [&card](qsizetype index) { return index < 0 ? QString() : telephoneNumber(card.properties[index]); };
     details.firstName = takeText(PersonField::name, given, changes);
     details.lastName = takeText(PersonField::lastName, family, changes);
     if (details.firstName != given || details.lastName != family) {
@@ -223,7 +223,8 @@ ImportedCard recordFromCard(const VCard& card, Day workingDate)
     details.postCode = takeText(PersonField::postCode, addressPart(5), changes);
     details.phone = takeText(PersonField::phone, number(sources.phone), changes);
     details.mobile = takeText(PersonField::mobile, number(sources.mobile), changes);
-    details.email = takeText(PersonField::email, sources.email < 0 ? QString() : card.properties[sources.email].value, changes);
+    details.email
+        = takeText(PersonField::email, sources.email < 0 ? QString() : card.properties[sources.email].value, changes);
     const Birthday birthday = takeBirthday(at(card, sources.birthday), changes);
     details.birthDate = birthday.text;
     details.nameDay = takeNameDay(at(card, sources.nameDay), changes);
@@ -246,4 +247,19 @@ ImportedCard recordFromCard(const VCard& card, Day workingDate)
     record.nameDayReminded = switchOn(3) ? 1 : 0;
     result.record = record;
     return result;
+}
+} // namespace
+
+ImportedCard recordFromCard(const VCard& card, Day workingDate)
+{
+    ImportedCard result = takeRecord(card, workingDate);
+    if (!card.oversized)
+        keepCard(card, result);
+    return result;
+}
+
+std::optional<Record> recordTakenFrom(const VCard& card)
+{
+    // No working date limits the birth date: the record's passed the checks when it was stored.
+    return takeRecord(card, Day::last()).record;
 }

@@ -165,12 +165,14 @@ void tst_PersonImport::newPersonsFollowTheStoredOnes()
     import.addCards("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Přestupná;Leona;;;\r\nBDAY:1984-02-29\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nEND:VCARD\r\n",
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nEND:VCARD\r\n"
+                    // Stored by an earlier version, which left a birthday without a year out.
+                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Jan Novák\r\nBDAY:--1224\r\nEND:VCARD\r\n",
         QStringLiteral("karty.vcf"));
     const ImportSummary summary = import.commit();
 
     QCOMPARE(summary.imported, 1);
-    QCOMPARE(summary.duplicates, 3);
+    QCOMPARE(summary.duplicates, 4);
     QCOMPARE(rows(currentBook().readAllRecords()),
         QStringList({ QStringLiteral("1|Leona|Přestupná|29.2.1984||||||||1000"),
             QStringLiteral("2|Jan|Novák|||||||||0000"), QStringLiteral("3|Jan|Novák|1.1.1970||||||||0000") }));
