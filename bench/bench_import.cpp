@@ -55,7 +55,7 @@ public:
         records.reserve(cardCount);
         for (std::int32_t id = 1; id <= cardCount; ++id)
             records.push_back(randomRecord(rng, id));
-        const QByteArray cards = vCardsFromRecords(records);
+        const QByteArray cards = vCardsFromRecords(records, {});
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size())
             throw std::runtime_error("cannot write the cards");

@@ -1,5 +1,7 @@
 #include "exchange/icscalendar.h"
 
+#include "exchange/cardproperties.h"
+
 #include <libical/ical.h>
 
 #include <cstdlib>
@@ -40,7 +42,7 @@ IcsCalendar::IcsCalendar(const QDateTime& stamp)
     : m_calendar(icalcomponent_new_vcalendar())
     , m_stamp(stamp.toUTC())
 {
-    icalcomponent_add_property(m_calendar.get(), icalproperty_new_prodid("-//Rodokal//Rodokal 1.0//CS"));
+    icalcomponent_add_property(m_calendar.get(), icalproperty_new_prodid(rodokalProductId.toUtf8().constData()));
     icalcomponent_add_property(m_calendar.get(), icalproperty_new_version("2.0"));
 }
 

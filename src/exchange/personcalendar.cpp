@@ -7,14 +7,35 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 struct Occasion {
     Day date;
     QStringView aspect;
     QString title;
     int daysBefore;
+    bool remind;
     bool birthday;
 };
+
+QString eventUid(const Record& record, const QString& personUid, QStringView aspect)
+{
+    if (personUid.isEmpty())
+        return personUuid(record, aspect).toString(QUuid::WithoutBraces);
+    static const QUuid eventNamespace = QUuid::createUuidV5(QUuid(), QStringLiteral("rodokal-udalost"));
+    return QUuid::createUuidV5(eventNamespace, personUid + u'\n' + aspect.toString()).toString(QUuid::WithoutBraces);
+}
+
+// A birthday without a year has no first one to start from.
+QDate firstDate(Day date, bool birthday, Day workingDate)
+{
+    if (!birthday || !hasUnknownYear(date))
+        return date.toQDate();
+    const DateParts parts = splitDate(date);
+    const int year = splitDate(workingDate).year;
+    return QDate(year, parts.month, std::min(parts.day, daysInMonth(year, parts.month)));
+}
 
 // Two records of one person (a file may hold the same person twice) must
 // still give two different UIDs.
@@ -38,29 +59,34 @@ QString alarmText(const QString& name, int daysBefore, bool birthday)
             occasion);
 }
 
-QByteArray calendarFromRecords(const std::vector<Record>& records, const Settings& settings, Day workingDate)
+QByteArray calendarFromRecords(
+    const std::vector<Record>& records, const std::vector<QString>& uids, const Settings& settings, Day workingDate)
 {
     IcsCalendar calendar(QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC));
     QSet<QString> usedUids;
-    for (const Record& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Record& record = records[i];
+        const QString personUid = i < uids.size() ? uids[i] : QString();
         const QString name = (fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed();
         const Occasion occasions[] = {
             { Day::fromStored(record.birthDate), u"narozeniny", QStringLiteral("Narozeniny: "),
-                settings.birthdayReminderDays, true },
+                settings.birthdayReminderDays, record.remindBirthday != 0, true },
             { Day::fromStored(record.nameDay), u"svátek", QStringLiteral("Svátek: "), settings.nameDayReminderDays,
-                false },
+                record.remindNameDay != 0, false },
         };
         for (const Occasion& occasion : occasions) {
             if (occasion.date.isNone())
                 continue;
             const DateParts date = splitDate(occasion.date);
             IcsYearlyEvent event;
-            event.uid = uniqueUid(personUuid(record, occasion.aspect).toString(QUuid::WithoutBraces), usedUids);
+            event.uid = uniqueUid(eventUid(record, personUid, occasion.aspect), usedUids);
             event.summary = occasion.title + name;
-            event.firstDate = occasion.date.toQDate();
+            event.firstDate = firstDate(occasion.date, occasion.birthday, workingDate);
             event.rule = IcsCalendar::yearlyRule(date.month, date.day);
-            event.alarmDaysBefore = occasion.daysBefore;
-            event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);
+            if (occasion.remind) {
+                event.alarmDaysBefore = occasion.daysBefore;
+                event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);
+            }
             // Only a date QDate cannot hold is refused; such a record has no day to remind of.
             (void)calendar.addYearlyEvent(event);
         }

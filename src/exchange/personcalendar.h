@@ -4,22 +4,24 @@
 #include "store/settings.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
 // The persons' birthdays and name days as an iCalendar file: for each date a
-// yearly all-day event, «Narozeniny: Jan Novák» from the date of birth on,
-// «Svátek: Jan Novák» from the stored name day on, 29 February falling on
-// 28 February in common years as the program's reminders have it. Each event
-// has an alarm as many days before as the settings remind. The UID of an
-// event comes from the person's given name, family name and date of birth,
-// the same person for the import's duplicate rule, so that a calendar that
-// loads a later export updates the events instead of doubling them; the ids
-// are no good for that, since deleting a person renumbers the ones after.
+// yearly all-day event, «Narozeniny: Jan Novák» from the date of birth on (a
+// birthday without a year from the working date's year on), «Svátek: Jan
+// Novák» from the stored name day on, 29 February falling on 28 February in
+// common years as the program's reminders have it. An event has an alarm as
+// many days before as the settings remind when the person's reminder of that
+// day is on. The UID of an event comes from the person's UID in `uids` (the
+// same place as the record) and the occasion, so that a calendar that loads a
+// later export updates the events instead of doubling them; for an empty or
+// missing UID it comes from the given name, family name and date of birth.
 // DTSTAMP is midnight UTC of the working date, so that an export depends on
 // nothing but the data.
 [[nodiscard]] QByteArray calendarFromRecords(
-    const std::vector<Record>& records, const Settings& settings, Day workingDate);
+    const std::vector<Record>& records, const std::vector<QString>& uids, const Settings& settings, Day workingDate);
 
 // «Jan Novák má za 5 dnů narozeniny», «Jan Novák má dnes svátek».
 [[nodiscard]] QString alarmText(const QString& name, int daysBefore, bool birthday);

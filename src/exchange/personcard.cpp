@@ -1,232 +1,188 @@
 #include "exchange/personcard.h"
 
+#include "base/cp1250.h"
 #include "calendar/date.h"
+#include "calendar/datetext.h"
 #include "editing/detailscheck.h"
 #include "editing/persondetails.h"
+#include "exchange/cardsources.h"
 #include "exchange/storabletext.h"
 #include "exchange/vcarddate.h"
-#include "calendar/datetext.h"
+#include "exchange/vcardwriter.h"
 
-#include <QHash>
+#include <QCryptographicHash>
 
-#include <algorithm>
-#include <array>
+#include <optional>
 #include <utility>
 
 namespace {
-// The year in which records keep a name day (see parseNameDay).
-constexpr int nameDayYear = 1900;
+// Enough for every field to be left out once.
+constexpr int maxCheckRounds = 12;
 
-VCardProperty textProperty(const QString& name, const QString& value, const QString& type = {})
+const VCardProperty* at(const VCard& card, qsizetype index)
 {
-    VCardProperty property;
-    property.name = name;
-    property.value = value;
-    if (!type.isEmpty())
-        property.params.insert(QStringLiteral("TYPE"), { type });
-    return property;
+    return index < 0 ? nullptr : &card.properties[index];
 }
 
-VCardProperty structuredProperty(const QString& name, const QStringList& components)
+QString valueAt(const VCard& card, qsizetype index)
 {
-    VCardProperty property;
-    property.name = name;
-    property.components = components;
-    return property;
+    return index < 0 ? QString() : card.properties[index].value.trimmed();
 }
 
-QString basicDate(const DateParts& date)
+// Given and family name as the card writes them.
+std::pair<QString, QString> personName(const VCard& card, const CardSources& sources)
 {
-    return QStringLiteral("%1%2%3")
-        .arg(date.year, 4, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.day, 2, 10, QLatin1Char('0'));
-}
-
-QString nameDayValue(Day nameDay)
-{
-    const DateParts date = splitDate(nameDay);
-    if (date.year != nameDayYear)
-        return basicDate(date);
-    return QStringLiteral("--%1%2").arg(date.month, 2, 10, QLatin1Char('0')).arg(date.day, 2, 10, QLatin1Char('0'));
-}
-
-void addSwitch(VCard& card, const QString& name, std::uint8_t value)
-{
-    if (value != 0)
-        card.properties.append(textProperty(name, QStringLiteral("1")));
-}
-
-// PREF=1 is the most preferred in 4.0, TYPE=pref marks the preferred one in
-// 2.1 and 3.0; without either a property comes after all that have one.
-int preferenceRank(const VCardProperty& property)
-{
-    constexpr int notPreferred = 101;
-    int rank = notPreferred;
-    for (const QString& value : property.param(QStringLiteral("PREF"))) {
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        if (ok && number >= 1 && number < rank)
-            rank = number;
+    const QString full = valueAt(card, sources.fullName);
+    QString given;
+    QString family;
+    if (const VCardProperty* name = at(card, sources.name)) {
+        given = name->component(1);
+        family = name->component(0);
     }
-    if (rank == notPreferred && property.hasType(u"pref"))
-        rank = 1;
-    return rank;
-}
-
-const VCardProperty* preferred(const QList<const VCardProperty*>& candidates)
-{
-    const VCardProperty* best = nullptr;
-    int bestRank = 0;
-    for (const VCardProperty* candidate : candidates) {
-        const int rank = preferenceRank(*candidate);
-        if (!best || rank < bestRank) {
-            best = candidate;
-            bestRank = rank;
+    if (given.isEmpty() && !family.isEmpty()) {
+        // FN «Jan Novák» beside N «Novák;;;;» still gives the given name.
+        if (full.endsWith(family) && full.size() > family.size())
+            return { full.first(full.size() - family.size()).trimmed(), family };
+        return { family, {} };
+    }
+    if (!given.isEmpty())
+        return { given, family };
+    const qsizetype blank = full.lastIndexOf(u' ');
+    if (blank >= 0)
+        return { full.first(blank).trimmed(), full.sliced(blank + 1) };
+    if (!full.isEmpty())
+        return { full, {} };
+    // A card of a firm or of a bare number is still someone to remember.
+    for (const qsizetype stand : { sources.nickname, sources.organisation, sources.email }) {
+        if (const VCardProperty* property = at(card, stand)) {
+            const QString text = (property->components.isEmpty() ? property->value : property->component(0)).trimmed();
+            if (!text.isEmpty())
+                return { text, {} };
         }
     }
-    return best;
-}
-
-QString telephoneNumber(const VCardProperty* property)
-{
-    if (!property)
-        return {};
-    if (property->value.startsWith(u"tel:", Qt::CaseInsensitive))
-        return property->value.mid(4);
-    return property->value;
-}
-
-// The properties the mapping looks at, found in one pass over the card.
-struct CardParts {
-    const VCardProperty* fullName = nullptr;
-    const VCardProperty* name = nullptr;
-    const VCardProperty* birthday = nullptr;
-    const VCardProperty* nameDay = nullptr;
-    QList<const VCardProperty*> addresses;
-    QList<const VCardProperty*> emails;
-    QList<const VCardProperty*> mobiles;
-    QList<const VCardProperty*> phones;
-    QHash<QString, const VCardProperty*> switches;
-};
-
-bool isMobile(const VCardProperty& phone, const QHash<QString, QString>& labels)
-{
-    // Apple's address book labels a number in a group: item1.X-ABLabel:_$!<Mobile>!$_.
-    return phone.hasType(u"cell")
-        || (!phone.group.isEmpty() && labels.value(phone.group).contains(u"mobil", Qt::CaseInsensitive));
-}
-
-CardParts partsOf(const VCard& card)
-{
-    static const std::array switchNames { remindBirthdayProperty, remindNameDayProperty, birthdayRemindedProperty,
-        nameDayRemindedProperty };
-    CardParts parts;
-    QHash<QString, QString> labels;
-    QList<const VCardProperty*> telephones;
-    const auto first = [](const VCardProperty*& found, const VCardProperty& property) {
-        if (!found)
-            found = &property;
-    };
-    for (const VCardProperty& property : card.properties) {
-        const QString& name = property.name;
-        if (name == u"FN")
-            first(parts.fullName, property);
-        else if (name == u"N")
-            first(parts.name, property);
-        else if (name == u"BDAY")
-            first(parts.birthday, property);
-        else if (name == nameDayProperty)
-            first(parts.nameDay, property);
-        else if (name == u"ADR")
-            parts.addresses.append(&property);
-        else if (name == u"EMAIL")
-            parts.emails.append(&property);
-        else if (name == u"TEL")
-            telephones.append(&property);
-        else if (name == u"X-ABLABEL" && !property.group.isEmpty())
-            labels.insert(property.group, property.value);
-        else if (std::find(switchNames.begin(), switchNames.end(), name) != switchNames.end()
-            && !parts.switches.contains(name))
-            parts.switches.insert(name, &property);
+    for (const qsizetype stand : { sources.mobile, sources.phone }) {
+        if (const VCardProperty* property = at(card, stand); property && !telephoneNumber(*property).isEmpty())
+            return { telephoneNumber(*property).trimmed(), {} };
     }
-    for (const VCardProperty* phone : std::as_const(telephones)) {
-        if (isMobile(*phone, labels))
-            parts.mobiles.append(phone);
-        else if (!phone->hasType(u"fax") && !phone->hasType(u"pager"))
-            parts.phones.append(phone);
-    }
-    return parts;
+    return {};
 }
 
-bool switchOn(const CardParts& parts, const QString& name)
+QString cardName(const VCard& card, const CardSources& sources)
 {
-    const VCardProperty* property = parts.switches.value(name);
-    return property && property->value.trimmed() == u"1";
-}
-
-// Given and family name.
-std::pair<QString, QString> personName(const CardParts& parts)
-{
-    if (parts.name) {
-        QString given = parts.name->component(1);
-        QString family = parts.name->component(0);
-        if (!given.isEmpty() || !family.isEmpty())
-            return { given, family };
-    }
-    const QString full = parts.fullName ? parts.fullName->value.trimmed() : QString();
-    const qsizetype blank = full.lastIndexOf(u' ');
-    if (blank < 0)
-        return { full, {} };
-    return { full.first(blank).trimmed(), full.sliced(blank + 1) };
-}
-
-QString cardName(const CardParts& parts)
-{
-    if (parts.fullName && !parts.fullName->value.trimmed().isEmpty())
-        return parts.fullName->value.trimmed();
-    const auto [given, family] = personName(parts);
+    const QString full = valueAt(card, sources.fullName);
+    if (!full.isEmpty())
+        return full;
+    const auto [given, family] = personName(card, sources);
     return (given + u' ' + family).trimmed();
 }
 
-void takeBirthday(const CardParts& parts, PersonDetails& details, QStringList& changes)
+// A day of the unknown year, which the dialog's texts cannot hold yet.
+struct Birthday {
+    QString text;
+    std::optional<Day> yearLess;
+};
+
+Birthday takeBirthday(const VCardProperty* property, QStringList& changes)
 {
-    if (!parts.birthday)
-        return;
-    const VCardDate date = parseVCardDate(*parts.birthday);
+    if (!property)
+        return {};
+    const VCardDate date = parseVCardDate(*property);
     if (!date.valid) {
         changes.append(QStringLiteral("datum narození nelze přečíst, vynecháno"));
-    } else if (!date.year) {
-        // Every age the program tells would be wrong.
-        changes.append(QStringLiteral("narozeniny bez roku, datum narození vynecháno"));
-    } else {
-        details.birthDate = dateText(makeDate(*date.year, date.month, date.day));
+        return {};
     }
+    if (!date.year)
+        return { {}, makeDate(unknownBirthYear, date.month, date.day) };
+    return { dateText(makeDate(*date.year, date.month, date.day)), std::nullopt };
 }
 
-void takeNameDay(const CardParts& parts, PersonDetails& details, QStringList& changes)
+QString takeNameDay(const VCardProperty* property, QStringList& changes)
 {
-    if (!parts.nameDay)
-        return;
-    const VCardDate date = parseVCardDate(*parts.nameDay);
-    if (!date.valid)
+    if (!property)
+        return {};
+    const VCardDate date = parseVCardDate(*property);
+    if (!date.valid) {
         changes.append(QStringLiteral("svátek nelze přečíst, vynechán"));
-    else if (date.year && *date.year != nameDayYear)
-        details.nameDay = dateText(makeDate(*date.year, date.month, date.day));
-    else
-        details.nameDay = QStringLiteral("%1.%2.").arg(date.day).arg(date.month);
+        return {};
+    }
+    if (date.year && *date.year != 1900)
+        return dateText(makeDate(*date.year, date.month, date.day));
+    return QStringLiteral("%1.%2.").arg(date.day).arg(date.month);
 }
 
-void takeText(PersonField field, const QString& source, QString& target, QStringList& changes)
+QString takeText(PersonField field, const QString& source, QStringList& changes)
 {
     const StorableText storable = storableText(source);
-    target = storable.text;
     if (storable.replaced)
         changes.append(QStringLiteral("v poli %1 nahrazeny znaky, které nelze uložit").arg(fieldLabel(field)));
     if (storable.transcribed)
         changes.append(QStringLiteral("pole %1 přepsáno do latinky").arg(fieldLabel(field)));
     if (storable.cut)
         changes.append(QStringLiteral("pole %1 zkráceno na %2 znaků").arg(fieldLabel(field)).arg(fieldLength));
+    return storable.text;
+}
+
+QString* fieldOf(PersonDetails& details, PersonField field)
+{
+    switch (field) {
+    case PersonField::name:
+        return &details.firstName;
+    case PersonField::lastName:
+        return &details.lastName;
+    case PersonField::date:
+        return &details.birthDate;
+    case PersonField::nameDay:
+        return &details.nameDay;
+    case PersonField::street:
+        return &details.street;
+    case PersonField::town:
+        return &details.town;
+    case PersonField::postCode:
+        return &details.postCode;
+    case PersonField::phone:
+        return &details.phone;
+    case PersonField::mobile:
+        return &details.mobile;
+    case PersonField::email:
+        return &details.email;
+    }
+    return nullptr;
+}
+
+QString leftOutNote(const FieldError& error)
+{
+    if (error.message == unstorableCharacterMessage(error.field))
+        return QStringLiteral("pole %1 obsahuje znak, který nelze uložit, vynecháno").arg(fieldLabel(error.field));
+    QString reason = error.message;
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return QStringLiteral("pole %1 vynecháno (%2)").arg(fieldLabel(error.field), reason);
+}
+
+// Leaves out each field the dialog would refuse; what is left of the given
+// name decides whether there is a person at all.
+std::optional<FieldError> leaveOutRefused(PersonDetails& details, Day workingDate, QStringList& changes)
+{
+    for (int round = 0; round < maxCheckRounds; ++round) {
+        const std::optional<FieldError> error = checkDetails(details, workingDate);
+        if (!error || error->field == PersonField::name)
+            return error;
+        changes.append(leftOutNote(*error));
+        fieldOf(details, error->field)->clear();
+    }
+    return checkDetails(details, workingDate);
+}
+
+void keepCard(const VCard& card, ImportedCard& result)
+{
+    const VCardWriter writer(
+        card.version() == u"4.0" ? VCardWriter::Version::Version40 : VCardWriter::Version::Version30);
+    result.card = writer.write(card);
+    VCard content = card;
+    content.properties.removeIf([](const VCardProperty& p) { return p.name == u"REV" || p.name == u"PRODID"; });
+    result.contentHash = QCryptographicHash::hash(writer.write(content), QCryptographicHash::Sha1);
 }
 } // namespace
 
@@ -236,79 +192,76 @@ QUuid personUuid(const Record& record, QStringView aspect)
     static const QUuid rodokalNamespace = QUuid::createUuidV5(QUuid(), QStringLiteral("rodokal"));
     const Day birthDate = Day::fromStored(record.birthDate);
     const QString key = aspect.toString() + u'\n' + fieldText(record.firstName) + u'\n' + fieldText(record.lastName)
-        + u'\n' + (birthDate.isNone() ? QString() : basicDate(splitDate(birthDate)));
+        + u'\n' + (birthDate.isNone() ? QString() : basicDate(birthDate));
     return QUuid::createUuidV5(rodokalNamespace, key);
 }
 
-VCard cardFromRecord(const Record& record)
+namespace {
+ImportedCard takeRecord(const VCard& card, Day workingDate)
 {
-    const QString firstName = fieldText(record.firstName);
-    const QString lastName = fieldText(record.lastName);
-    const QString street = fieldText(record.street);
-    const QString town = fieldText(record.town);
-    const QString postCode = fieldText(record.postCode);
-    const QString mobile = fieldText(record.mobile);
-    const QString phone = fieldText(record.phone);
-    const QString email = fieldText(record.email);
-
-    VCard card;
-    QList<VCardProperty>& properties = card.properties;
-    properties.append(textProperty(QStringLiteral("FN"), (firstName + u' ' + lastName).trimmed()));
-    properties.append(structuredProperty(QStringLiteral("N"), { lastName, firstName, {}, {}, {} }));
-    if (const Day birthDate = Day::fromStored(record.birthDate); !birthDate.isNone())
-        properties.append(textProperty(QStringLiteral("BDAY"), basicDate(splitDate(birthDate))));
-    if (const Day nameDay = Day::fromStored(record.nameDay); !nameDay.isNone())
-        properties.append(textProperty(nameDayProperty, nameDayValue(nameDay)));
-    if (!street.isEmpty() || !town.isEmpty() || !postCode.isEmpty())
-        properties.append(structuredProperty(QStringLiteral("ADR"), { {}, {}, street, town, {}, postCode, {} }));
-    if (!mobile.isEmpty())
-        properties.append(textProperty(QStringLiteral("TEL"), mobile, QStringLiteral("cell")));
-    if (!phone.isEmpty())
-        properties.append(textProperty(QStringLiteral("TEL"), phone, QStringLiteral("voice")));
-    if (!email.isEmpty())
-        properties.append(textProperty(QStringLiteral("EMAIL"), email));
-    addSwitch(card, remindBirthdayProperty, record.remindBirthday);
-    addSwitch(card, remindNameDayProperty, record.remindNameDay);
-    addSwitch(card, birthdayRemindedProperty, record.birthdayReminded);
-    addSwitch(card, nameDayRemindedProperty, record.nameDayReminded);
-    properties.append(textProperty(QStringLiteral("UID"),
-        QStringLiteral("urn:uuid:") + personUuid(record, u"vizitka").toString(QUuid::WithoutBraces)));
-    return card;
-}
-
-ImportedCard recordFromCard(const VCard& card, Day workingDate)
-{
-    const CardParts parts = partsOf(card);
+    const CardSources sources = sourcesOf(card);
     ImportedCard result;
-    result.name = cardName(parts);
-
+    result.name = cardName(card, sources);
+    if (card.oversized) {
+        result.refusal = oversizedCardMessage;
+        return result;
+    }
+    result.uid = valueAt(card, sources.uid);
     PersonDetails details;
     QStringList& changes = result.changes;
-    const auto [given, family] = personName(parts);
-    const VCardProperty* address = preferred(parts.addresses);
-    const VCardProperty* email = preferred(parts.emails);
-    takeText(PersonField::name, given, details.firstName, changes);
-    takeText(PersonField::lastName, family, details.lastName, changes);
-    takeText(PersonField::street, address ? address->component(2) : QString(), details.street, changes);
-    takeText(PersonField::town, address ? address->component(3) : QString(), details.town, changes);
-    takeText(PersonField::postCode, address ? address->component(5) : QString(), details.postCode, changes);
-    takeText(PersonField::phone, telephoneNumber(parts.phones.value(0)), details.phone, changes);
-    takeText(PersonField::mobile, telephoneNumber(preferred(parts.mobiles)), details.mobile, changes);
-    takeText(PersonField::email, email ? email->value : QString(), details.email, changes);
-    takeBirthday(parts, details, changes);
-    takeNameDay(parts, details, changes);
-    details.remindBirthday = switchOn(parts, remindBirthdayProperty);
-    details.remindNameDay = switchOn(parts, remindNameDayProperty);
+    const auto [given, family] = personName(card, sources);
+    const VCardProperty* address = at(card, sources.address);
+    const auto addressPart = [address](qsizetype index) { return address ? address->component(index) : QString(); };
+    const auto number
+        = [&card](qsizetype index) { return index < 0 ? QString() : telephoneNumber(card.properties[index]); };
+    details.firstName = takeText(PersonField::name, given, changes);
+    details.lastName = takeText(PersonField::lastName, family, changes);
+    if (details.firstName != given || details.lastName != family) {
+        result.firstName = given;
+        result.lastName = family;
+    }
+    details.street = takeText(PersonField::street, addressPart(2), changes);
+    details.town = takeText(PersonField::town, addressPart(3), changes);
+    details.postCode = takeText(PersonField::postCode, addressPart(5), changes);
+    details.phone = takeText(PersonField::phone, number(sources.phone), changes);
+    details.mobile = takeText(PersonField::mobile, number(sources.mobile), changes);
+    details.email
+        = takeText(PersonField::email, sources.email < 0 ? QString() : card.properties[sources.email].value, changes);
+    const Birthday birthday = takeBirthday(at(card, sources.birthday), changes);
+    details.birthDate = birthday.text;
+    details.nameDay = takeNameDay(at(card, sources.nameDay), changes);
+    const auto switchOn = [&](std::size_t which) { return valueAt(card, sources.switches[which]) == u"1"; };
+    details.remindBirthday = switchOn(0);
+    details.remindNameDay = switchOn(1);
 
-    if (const std::optional<FieldError> error = checkDetails(details, workingDate)) {
+    if (const std::optional<FieldError> error = leaveOutRefused(details, workingDate, changes)) {
         result.refusal = error->message;
         result.changes.clear();
         return result;
     }
     Record record;
     detailsToRecord(details, record);
-    record.birthdayReminded = switchOn(parts, birthdayRemindedProperty) ? 1 : 0;
-    record.nameDayReminded = switchOn(parts, nameDayRemindedProperty) ? 1 : 0;
+    if (birthday.yearLess) {
+        record.birthDate = birthday.yearLess->toStored();
+        record.remindBirthday = details.remindBirthday ? 1 : 0;
+    }
+    record.birthdayReminded = switchOn(2) ? 1 : 0;
+    record.nameDayReminded = switchOn(3) ? 1 : 0;
     result.record = record;
     return result;
+}
+} // namespace
+
+ImportedCard recordFromCard(const VCard& card, Day workingDate)
+{
+    ImportedCard result = takeRecord(card, workingDate);
+    if (!card.oversized)
+        keepCard(card, result);
+    return result;
+}
+
+std::optional<Record> recordTakenFrom(const VCard& card)
+{
+    // No working date limits the birth date: the record's passed the checks when it was stored.
+    return takeRecord(card, Day::last()).record;
 }

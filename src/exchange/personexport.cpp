@@ -20,12 +20,13 @@ std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids)
     return records;
 }
 
-QByteArray vCardsFromRecords(const std::vector<Record>& records, VCardWriter::Version version)
+QByteArray vCardsFromRecords(
+    const std::vector<Record>& records, const std::vector<PersonCardInfo>& infos, VCardWriter::Version version)
 {
     const VCardWriter writer(version);
     QByteArray bytes;
-    for (const Record& record : records)
-        bytes.append(writer.write(cardFromRecord(record)));
+    for (std::size_t i = 0; i < records.size(); ++i)
+        bytes.append(writer.write(cardFromRecord(records[i], i < infos.size() ? infos[i] : PersonCardInfo {})));
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/personcard.h"
 #include "exchange/vcardwriter.h"
 #include "store/person.h"
 
@@ -15,9 +16,11 @@ class AddressBook;
 // file gives none. Throws FileError.
 [[nodiscard]] std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids = {});
 
-// One card each (cardFromRecord): UTF-8, CRLF, folded at 75 octets.
-[[nodiscard]] QByteArray vCardsFromRecords(
-    const std::vector<Record>& records, VCardWriter::Version version = VCardWriter::Version::Version40);
+// One card each (cardFromRecord with the info of the same place): UTF-8,
+// CRLF, folded at 75 octets. Without infos each person gets a UID derived
+// from the record (personUuid).
+[[nodiscard]] QByteArray vCardsFromRecords(const std::vector<Record>& records, const std::vector<PersonCardInfo>& infos,
+    VCardWriter::Version version = VCardWriter::Version::Version40);
 
 // Writes an exported file whole or not at all (temporary file, rename), so
 // that a failed export leaves an older file of the same name as it was.

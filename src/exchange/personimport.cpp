@@ -28,6 +28,19 @@ QByteArray identity(const Record& record)
         + QByteArray::number(Day::fromStored(record.birthDate).count());
 }
 
+// Earlier versions left a birthday without a year out: such a person is
+// stored without a date of birth and is the same person still.
+bool isKnown(const QSet<QByteArray>& identities, const Record& record)
+{
+    if (identities.contains(identity(record)))
+        return true;
+    if (!hasUnknownYear(Day::fromStored(record.birthDate)))
+        return false;
+    Record withoutBirthDate = record;
+    withoutBirthDate.birthDate = 0;
+    return identities.contains(identity(withoutBirthDate));
+}
+
 QByteArray fileContents(const QString& path)
 {
     auto file = fileSystem().open(path, OpenMode::ReadOnly);
@@ -89,12 +102,11 @@ void PersonImport::addCard(const VCard& card, const QString& sourceName, qsizety
         return;
     }
     Record& record = *imported.record;
-    QByteArray key = identity(record);
-    if (m_identities.contains(key)) {
+    if (isKnown(m_identities, record)) {
         ++m_summary.duplicates;
         return;
     }
-    m_identities.insert(std::move(key));
+    m_identities.insert(identity(record));
     record.id = m_nextId++;
     m_records.push_back(record);
     ++m_summary.imported;
@@ -125,7 +137,7 @@ ImportSummary PersonImport::commit()
                 all.reserve(stored.size() + added.size());
                 all = stored;
                 for (const Record& record : added) {
-                    if (storedIdentities.contains(identity(record))) {
+                    if (isKnown(storedIdentities, record)) {
                         --m_summary.imported;
                         ++m_summary.duplicates;
                     } else {

@@ -17,6 +17,12 @@ bool isStructuredProperty(QStringView upperCaseName)
     return upperCaseName == u"N" || upperCaseName == u"ADR" || upperCaseName == u"ORG" || upperCaseName == u"GENDER";
 }
 
+bool isBinaryProperty(QStringView upperCaseName)
+{
+    return upperCaseName == u"PHOTO" || upperCaseName == u"LOGO" || upperCaseName == u"SOUND"
+        || upperCaseName == u"KEY";
+}
+
 const VCardProperty* VCard::find(QStringView upperCaseName) const
 {
     for (const VCardProperty& property : properties) {

@@ -17,8 +17,12 @@ struct VCardProperty {
     // The parts of a structured value (N, ADR, ORG, GENDER) split at unescaped
     // semicolons; empty for other properties.
     QStringList components;
-    // Inline binary data (ENCODING=b or BASE64); value stays empty then.
+    // Inline binary data (3.0 ENCODING=b, 2.1 BASE64, a 4.0 data: URI of
+    // PHOTO, LOGO, SOUND or KEY); value stays empty then.
     QByteArray binary;
+    // Of the binary data: "image/jpeg" as a data: URI names it or as a 3.0
+    // TYPE=JPEG implies it; empty when the card does not say.
+    QString mediaType;
 
     [[nodiscard]] QStringList param(const QString& upperCaseName) const { return params.value(upperCaseName); }
     // Case-insensitive, as writers differ (TYPE=cell, type=CELL).
@@ -31,9 +35,13 @@ struct VCardProperty {
 
 // Whether a property's value is split into components.
 [[nodiscard]] bool isStructuredProperty(QStringView upperCaseName);
+// PHOTO, LOGO, SOUND, KEY: the properties whose value may be inline data.
+[[nodiscard]] bool isBinaryProperty(QStringView upperCaseName);
 
 struct VCard {
     QList<VCardProperty> properties;
+    // The card's text exceeded VCardReader::maxCardBytes; only FN and N were kept.
+    bool oversized = false;
 
     // The first property of that name, or nullptr.
     [[nodiscard]] const VCardProperty* find(QStringView upperCaseName) const;

@@ -190,6 +190,36 @@ QString normalizedLineBreaks(QString text)
     }
     return text;
 }
+// The kind of data a property holds, for a bare 3.0 TYPE=JPEG.
+QString mediaTypeOf(const QString& upperCaseName, const QStringList& types)
+{
+    for (const QString& type : types) {
+        if (type.contains(u'/'))
+            return type.toLower();
+    }
+    if (types.isEmpty())
+        return {};
+    const QString kind = upperCaseName == u"SOUND" ? QStringLiteral("audio/")
+        : upperCaseName == u"KEY"                  ? QStringLiteral("application/")
+                                                   : QStringLiteral("image/");
+    return kind + types.constFirst().toLower();
+}
+
+// data:image/jpeg;base64,… as 4.0 writes inline data; other URIs stay values.
+bool takeDataUri(VCardProperty& property, QByteArrayView value)
+{
+    constexpr QByteArrayView scheme = "data:";
+    constexpr QByteArrayView marker = ";base64,";
+    if (!isBinaryProperty(property.name) || !value.startsWith(scheme))
+        return false;
+    const qsizetype comma = value.indexOf(',');
+    if (comma < 0 || comma < marker.size() - 1
+        || value.sliced(comma + 1 - marker.size(), marker.size()).compare(marker, Qt::CaseInsensitive) != 0)
+        return false;
+    property.mediaType = QString::fromLatin1(value.sliced(scheme.size(), comma + 1 - marker.size() - scheme.size()));
+    property.binary = QByteArray::fromBase64(value.sliced(comma + 1).toByteArray());
+    return true;
+}
 } // namespace
 
 QByteArray decodeQuotedPrintable(QByteArrayView encoded)
@@ -281,8 +311,11 @@ std::optional<VCardProperty> parseContentLine(QByteArrayView line, const VCardLi
     const QByteArrayView rawValue = line.sliced(colon + 1);
     if (hasParamValue(params, u"ENCODING", "B") || hasParamValue(params, u"ENCODING", "BASE64")) {
         property.binary = QByteArray::fromBase64(rawValue.toByteArray());
+        property.mediaType = mediaTypeOf(property.name, property.param(QStringLiteral("TYPE")));
         return property;
     }
+    if (takeDataUri(property, rawValue.trimmed()))
+        return property;
     const QByteArray bytes = hasParamValue(params, u"ENCODING", "QUOTED-PRINTABLE") ? decodeQuotedPrintable(rawValue)
                                                                                     : rawValue.toByteArray();
     const QString text = normalizedLineBreaks(decodeCharset(bytes, charset, options.fallbackCharset));

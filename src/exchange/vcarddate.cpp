@@ -1,11 +1,11 @@
 #include "exchange/vcarddate.h"
 
+#include "calendar/date.h"
 #include "exchange/vcard.h"
 
 #include <QDate>
 
 namespace {
-constexpr int unknownYear = 1604;
 // A leap year, so that 29 February without a year is a day.
 constexpr int anyLeapYear = 2000;
 
@@ -25,7 +25,7 @@ VCardDate checked(int year, int month, int day)
 {
     if (year < 0 || month < 0 || day < 0)
         return {};
-    const bool yearKnown = year != unknownYear;
+    const bool yearKnown = year != unknownBirthYear;
     if (!QDate::isValid(yearKnown ? year : anyLeapYear, month, day))
         return {};
     VCardDate date { true, std::nullopt, month, day };
@@ -44,9 +44,9 @@ VCardDate parseVCardDate(QStringView text)
 
     if (text.startsWith(u"--")) {
         if (text.size() == 6)
-            return checked(unknownYear, number(text, 2, 2), number(text, 4, 2));
+            return checked(unknownBirthYear, number(text, 2, 2), number(text, 4, 2));
         if (text.size() == 7 && text[4] == u'-')
-            return checked(unknownYear, number(text, 2, 2), number(text, 5, 2));
+            return checked(unknownBirthYear, number(text, 2, 2), number(text, 5, 2));
         return {};
     }
     if (text.size() == 8)
@@ -62,5 +62,12 @@ VCardDate parseVCardDate(const VCardProperty& property)
         if (type.compare(u"text", Qt::CaseInsensitive) == 0)
             return {};
     }
-    return parseVCardDate(property.value);
+    VCardDate date = parseVCardDate(property.value);
+    if (date.year) {
+        for (const QString& omitted : property.param(QStringLiteral("X-APPLE-OMIT-YEAR"))) {
+            if (omitted.trimmed() == QString::number(*date.year))
+                date.year.reset();
+        }
+    }
+    return date;
 }

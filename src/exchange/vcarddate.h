@@ -22,4 +22,5 @@ struct VCardDate {
 // "year not known" of Apple's address book. Anything else is no date.
 [[nodiscard]] VCardDate parseVCardDate(QStringView text);
 // As above; a value declared as free text (BDAY;VALUE=text:…) is no date.
+// X-APPLE-OMIT-YEAR=1980 on a date in 1980 says that the year is not known.
 [[nodiscard]] VCardDate parseVCardDate(const VCardProperty& property);

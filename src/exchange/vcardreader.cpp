@@ -3,6 +3,7 @@
 #include "exchange/vcardcontentline.h"
 #include "exchange/vcardlinescanner.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,6 +16,20 @@ bool startsWithWord(QByteArrayView line, QByteArrayView word)
 {
     return line.size() > word.size() && line.first(word.size()).compare(word, Qt::CaseInsensitive) == 0
         && line[word.size()] == ':';
+}
+bool isNameProperty(const VCardProperty& property)
+{
+    return property.name == u"FN" || property.name == u"N";
+}
+
+// Whether a line is FN or N, looked at without decoding the rest of it.
+bool isNameLine(QByteArrayView line)
+{
+    const qsizetype end = std::min(
+        valueColon(line) < 0 ? line.size() : valueColon(line), line.indexOf(';') < 0 ? line.size() : line.indexOf(';'));
+    QByteArrayView name = line.first(end).trimmed();
+    name = name.sliced(name.lastIndexOf('.') + 1);
+    return name.compare("FN", Qt::CaseInsensitive) == 0 || name.compare("N", Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -38,11 +53,12 @@ void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std:
     VCard card;
     bool inCard = false;
     qsizetype propertyCount = 0;
+    qsizetype cardBytes = 0;
     VCardLineOptions options { false, m_fallbackCharset, maxListItems };
 
     const auto finishCard = [&] {
         // A card that says nothing gives nothing to import.
-        if (!card.properties.isEmpty())
+        if (!card.properties.isEmpty() || card.oversized)
             take(std::exchange(card, VCard()));
         inCard = false;
     };
@@ -55,6 +71,7 @@ void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std:
             if (inCard)
                 finishCard();
             inCard = true;
+            cardBytes = line.size();
             options.caretEscapes = false;
             continue;
         }
@@ -71,6 +88,13 @@ void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std:
             ++m_ignoredLines;
             continue;
         }
+        cardBytes += line.size() + 1;
+        if (!card.oversized && cardBytes > maxCardBytes) {
+            card.oversized = true;
+            card.properties.removeIf([](const VCardProperty& property) { return !isNameProperty(property); });
+        }
+        if (card.oversized && !isNameLine(line))
+            continue;
         if (propertyCount == maxProperties) {
             m_truncated = true;
             break;

@@ -22,6 +22,9 @@ public:
     // Components of one value, parameters of one property, values of one
     // parameter: more are folded into the last one or dropped.
     static constexpr qsizetype maxListItems = 64;
+    // A card whose text is longer (a film as its PHOTO) is handed over marked
+    // VCard::oversized with its FN and N alone, the rest not decoded.
+    static constexpr qsizetype maxCardBytes = 10 * 1024 * 1024;
 
     // Text that names no charset and is not UTF-8 was written by a Czech
     // Windows program.

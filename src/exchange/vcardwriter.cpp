@@ -1,5 +1,9 @@
 #include "exchange/vcardwriter.h"
 
+#include "exchange/vcarddate.h"
+
+#include "calendar/date.h"
+
 namespace {
 bool isUriValued(const VCardProperty& property)
 {
@@ -13,6 +17,71 @@ bool isUriValued(const VCardProperty& property)
         QStringLiteral("PHOTO"), QStringLiteral("LOGO"), QStringLiteral("SOUND"), QStringLiteral("KEY"),
         QStringLiteral("GEO") };
     return uriProperties.contains(property.name);
+}
+
+const QString appleOmitYear = QStringLiteral("X-APPLE-OMIT-YEAR");
+
+bool isDateProperty(const VCardProperty& property)
+{
+    return property.name == u"BDAY" || property.name == u"ANNIVERSARY";
+}
+
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// 3.0 has no date without a year: Apple's address book writes the year it
+// keeps such a day in and says that it is no year.
+void asVersion30Date(VCardProperty& property)
+{
+    if (!property.value.trimmed().startsWith(u"--"))
+        return;
+    const VCardDate date = parseVCardDate(property);
+    if (!date.valid || date.year)
+        return;
+    property.value = QStringLiteral("%1-%2-%3").arg(unknownBirthYear).arg(twoDigits(date.month), twoDigits(date.day));
+    property.params.insert(appleOmitYear, { QString::number(unknownBirthYear) });
+}
+
+void asVersion40Date(VCardProperty& property)
+{
+    if (!property.params.contains(appleOmitYear))
+        return;
+    const VCardDate date = parseVCardDate(property);
+    if (!date.valid || date.year)
+        return;
+    property.value = QStringLiteral("--%1%2").arg(twoDigits(date.month), twoDigits(date.day));
+    property.params.remove(appleOmitYear);
+}
+
+// A 3.0 TYPE of inline data names its format (TYPE=JPEG), which 4.0 says in the data: URI.
+bool namesFormat(const QString& type, const QString& mediaType)
+{
+    return type.contains(u'/') || mediaType.endsWith(u'/' + type.toLower());
+}
+
+void asVersion30Binary(VCardProperty& property)
+{
+    property.params.remove(QStringLiteral("VALUE"));
+    if (!property.params.contains(QStringLiteral("TYPE")) && property.mediaType.contains(u'/'))
+        property.params.insert(QStringLiteral("TYPE"), { property.mediaType.section(u'/', 1).toUpper() });
+    property.value = QString::fromLatin1(property.binary.toBase64());
+}
+
+void asVersion40Binary(VCardProperty& property)
+{
+    property.params.remove(QStringLiteral("VALUE"));
+    QString mediaType = property.mediaType;
+    if (const auto types = property.params.find(QStringLiteral("TYPE")); types != property.params.end()) {
+        types->removeIf([&](const QString& type) { return namesFormat(type, property.mediaType); });
+        if (types->isEmpty())
+            property.params.erase(types);
+    }
+    if (mediaType.isEmpty())
+        mediaType = QStringLiteral("application/octet-stream");
+    property.value
+        = QStringLiteral("data:%1;base64,%2").arg(mediaType, QString::fromLatin1(property.binary.toBase64()));
 }
 
 bool isWrittenByWriter(const VCardProperty& property)
@@ -52,13 +121,20 @@ QByteArray folded(QByteArrayView line)
 }
 } // namespace
 
-QString escapeText(QStringView text)
+namespace {
+// CATEGORIES and NICKNAME are lists: their commas part the items.
+bool isListValued(const VCardProperty& property)
+{
+    return property.name == u"CATEGORIES" || property.name == u"NICKNAME";
+}
+
+QString escaped(QStringView text, bool keepCommas)
 {
     QString result;
     result.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\\' || c == u',' || c == u';') {
+        if (c == u'\\' || (c == u',' && !keepCommas) || c == u';') {
             result.append(u'\\');
             result.append(c);
         } else if (c == u'\r' || c == u'\n') {
@@ -70,6 +146,12 @@ QString escapeText(QStringView text)
         }
     }
     return result;
+}
+} // namespace
+
+QString escapeText(QStringView text)
+{
+    return escaped(text, false);
 }
 
 QByteArray VCardWriter::write(const QList<VCard>& cards) const
@@ -85,11 +167,29 @@ QByteArray VCardWriter::write(const VCard& card) const
     QByteArray result("BEGIN:VCARD\r\n");
     result.append(m_version == Version::Version40 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n");
     for (const VCardProperty& property : card.properties) {
-        if (!isWrittenByWriter(property) && property.binary.isEmpty())
-            result.append(folded(contentLine(property)));
+        if (!isWrittenByWriter(property))
+            result.append(folded(contentLine(forVersion(property))));
     }
     result.append("END:VCARD\r\n");
     return result;
+}
+
+VCardProperty VCardWriter::forVersion(VCardProperty property) const
+{
+    const bool version40 = m_version == Version::Version40;
+    if (isDateProperty(property)) {
+        if (version40)
+            asVersion40Date(property);
+        else
+            asVersion30Date(property);
+    }
+    if (!property.binary.isEmpty()) {
+        if (version40)
+            asVersion40Binary(property);
+        else
+            asVersion30Binary(property);
+    }
+    return property;
 }
 
 QByteArray VCardWriter::contentLine(const VCardProperty& property) const
@@ -98,6 +198,9 @@ QByteArray VCardWriter::contentLine(const VCardProperty& property) const
     if (!property.group.isEmpty())
         line = property.group + u'.';
     line += property.name;
+    const bool inline30 = !property.binary.isEmpty() && m_version == Version::Version30;
+    if (inline30)
+        line += QStringLiteral(";ENCODING=b");
     for (auto param = property.params.cbegin(); param != property.params.cend(); ++param) {
         if (param.key() == u"CHARSET" || param.key() == u"ENCODING" || param->isEmpty())
             continue;
@@ -114,7 +217,8 @@ QByteArray VCardWriter::contentLine(const VCardProperty& property) const
             components.append(escapeText(component));
         line += components.join(u';');
     } else {
-        line += isUriValued(property) ? property.value : escapeText(property.value);
+        line += isUriValued(property) || !property.binary.isEmpty() ? property.value
+                                                                    : escaped(property.value, isListValued(property));
     }
     return line.toUtf8();
 }

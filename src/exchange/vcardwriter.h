@@ -8,8 +8,11 @@
 // Writes cards as vCard 4.0 or 3.0: UTF-8, CRLF, lines folded at 75 octets
 // between characters. Each card gets BEGIN, the VERSION of the writer, its
 // properties in order, END. A VERSION, CHARSET or ENCODING taken over from a
-// read card is dropped, since the writer decides those; properties holding
-// inline binary data are left out.
+// read card is dropped, since the writer decides those. What one version
+// cannot say as another wrote it is converted, and nothing else: inline data
+// is a data: URI in 4.0 and ENCODING=b base64 with its TYPE in 3.0; a BDAY or
+// ANNIVERSARY without a year is --1224 in 4.0 and
+// X-APPLE-OMIT-YEAR=1604:1604-12-24 in 3.0.
 class VCardWriter {
 public:
     enum class Version { Version30, Version40 };
@@ -24,6 +27,7 @@ public:
     [[nodiscard]] QByteArray write(const VCard& card) const;
 
 private:
+    [[nodiscard]] VCardProperty forVersion(VCardProperty property) const;
     [[nodiscard]] QByteArray contentLine(const VCardProperty& property) const;
     [[nodiscard]] QString paramValue(QString value) const;
 

@@ -260,13 +260,12 @@ void tst_CommandLine::importPrintsTheSummary()
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out,
-        QStringLiteral("Importovány 4 osoby.\n"
-                       "Z toho upraveny 2 osoby:\n"
-                       "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
-                       "  Пётр Ильич Чайковский: pole Jméno přepsáno do latinky; pole Příjmení přepsáno do latinky.\n"
-                       "Jako duplicitní přeskočena 1 vizitka.\n"));
+        QStringLiteral("Importovány 3 osoby.\n"
+                       "Jako duplicitní přeskočena 1 vizitka.\n"
+                       "Odmítnuta 1 vizitka:\n"
+                       "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"));
     AddressBook stored(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal")));
-    QCOMPARE(stored.readAllRecords().size(), size_t(4));
+    QCOMPARE(stored.readAllRecords().size(), size_t(3));
 }
 
 void tst_CommandLine::importOfNothingFails()
@@ -296,12 +295,12 @@ void tst_CommandLine::exportToStandardOutput()
     const Run vcards = run({ QStringLiteral("--export-vcard"), QStringLiteral("-"), QStringLiteral("--vcard-version"),
         QStringLiteral("3.0") });
     QCOMPARE(vcards.exitCode, 0);
-    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, VCardWriter::Version::Version30));
+    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, {}, VCardWriter::Version::Version30));
 
     const Run calendar = run(
         { QStringLiteral("--export-ics"), QStringLiteral("-"), QStringLiteral("--date"), QStringLiteral("1.5.2026") });
     QCOMPARE(calendar.exitCode, 0);
-    QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, settings, makeDate(2026, 5, 1)));
+    QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, {}, settings, makeDate(2026, 5, 1)));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P2D"));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P7D"));
 }
@@ -320,7 +319,7 @@ void tst_CommandLine::filesCountFromTheStartingDirectory()
     // The program works in the folder without entering it.
     QCOMPARE(QDir::currentPath(), start.path());
     QCOMPARE(
-        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons()));
+        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons(), {}));
 
     QVERIFY(QDir().mkdir(QStringLiteral("copy")));
     const Run imported = run({ QStringLiteral("--folder"), QStringLiteral("copy"), QStringLiteral("--import-vcard"),

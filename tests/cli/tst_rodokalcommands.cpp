@@ -126,8 +126,7 @@ void tst_RodokalCommands::importPrintsTheSummary()
     QCOMPARE(finished.exitCode, 0);
     QCOMPARE(finished.out,
         QStringLiteral("Importovány 2 osoby.\n"
-                       "Z toho upraveny 2 osoby:\n"
-                       "  Jiří Dvořák: narozeniny bez roku, datum narození vynecháno.\n"
+                       "Z toho upravena 1 osoba:\n"
                        "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"));
     // Started in an empty folder, the program works in the user's data folder.
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());

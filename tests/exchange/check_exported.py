@@ -5,7 +5,9 @@ both the writers' own sample and the export of four persons.
 
 Usage: check_exported.py EXCHANGESAMPLE  (the program that writes the samples)
 """
+import base64
 import datetime
+import io
 import re
 import subprocess
 import sys
@@ -16,6 +18,7 @@ from pathlib import Path
 import icalendar
 import vobject
 from dateutil import rrule
+from vobject.base import getLogicalLines, parseLine
 
 SAMPLE_PROGRAM = None
 
@@ -57,7 +60,7 @@ class Exported(SampleFolder):
 
     def test_lines_at_most_75_octets(self):
         for name in ('sample.ics', 'sample-40.vcf', 'sample-30.vcf', 'persons.ics', 'persons-40.vcf',
-                     'persons-30.vcf'):
+                     'persons-30.vcf', 'rich-40.vcf', 'rich-30.vcf'):
             data = (self.path / name).read_bytes()
             self.assertTrue(data.endswith(b'\r\n'), name)
             for line in data[:-2].split(b'\r\n'):
@@ -105,7 +108,7 @@ class Exported(SampleFolder):
         self.assertEqual(str(self.events()['rodokal-3-narozeniny']['SUMMARY']),
                          'Narozeniny: Květoslava Šťastná z Ústí nad Labem, která si přeje dlouhý řádek; opravdu')
 
-    def check_card(self, name, version):
+    def check_card(self, name, version, birthday, birthday_params):
         card = vobject.readOne((self.path / name).read_bytes().decode('utf-8'))
         self.assertEqual(card.version.value, version)
         self.assertEqual(card.fn.value, 'Jiří Dvořák')
@@ -119,7 +122,8 @@ class Exported(SampleFolder):
         self.assertEqual(card.adr.value.country, 'Česká republika')
         self.assertEqual(card.tel.value, '+420 603 123 456')
         self.assertEqual(card.tel.params['TYPE'], ['cell', 'voice'])
-        self.assertEqual(card.bday.value, '--1224')
+        self.assertEqual(card.bday.value, birthday)
+        self.assertEqual(card.bday.params, birthday_params)
         self.assertEqual(card.note.value, 'Poznámka: první řádek\nDruhý řádek se středníkem; čárkou, zpětným '
                                           'lomítkem \\ a dost dlouhý na zalomení uprostřed vícebajtových znaků '
                                           'ěščřžýáíé')
@@ -127,10 +131,10 @@ class Exported(SampleFolder):
         self.assertEqual(card.email.value, 'jiri@example.cz')
 
     def test_vcard_30(self):
-        self.check_card('sample-30.vcf', '3.0')
+        self.check_card('sample-30.vcf', '3.0', '1604-12-24', {'X-APPLE-OMIT-YEAR': ['1604']})
 
     def test_vcard_40(self):
-        self.check_card('sample-40.vcf', '4.0')
+        self.check_card('sample-40.vcf', '4.0', '--1224', {})
 
 
 UUID = re.compile(r'^[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$')
@@ -207,7 +211,7 @@ class ExportedPersons(SampleFolder):
         jan, leona, babicka, kvetoslava = cards
         self.assertEqual((jan.n.value.family, jan.n.value.given), ('Novák', 'Jan'))
         self.assertEqual(jan.bday.value, '19800312')
-        self.assertEqual(jan.contents['x-nameday'][0].value, '--0624')
+        self.assertEqual(jan.contents['x-rodokal-nameday'][0].value, '--0624')
         self.assertEqual((jan.adr.value.street, jan.adr.value.city, jan.adr.value.code),
                          ('Dlouhá 5', 'Praha 1', '110 00'))
         numbers = {t.params['TYPE'][0].lower(): t.value for t in jan.contents['tel']}
@@ -220,15 +224,87 @@ class ExportedPersons(SampleFolder):
         self.assertNotIn('x-rodokal-remind-nameday', leona.contents)
         self.assertEqual((babicka.n.value.family, babicka.n.value.given), ('', 'Babička'))
         self.assertNotIn('bday', babicka.contents)
-        self.assertEqual(babicka.contents['x-nameday'][0].value, '--1224')
+        self.assertEqual(babicka.contents['x-rodokal-nameday'][0].value, '--1224')
         self.assertEqual(kvetoslava.adr.value.street, 'Nábřeží Kapitána Jaroše 1000/7; vchod B, 3. patro')
         self.assertEqual(kvetoslava.bday.value, '19721231')
+        for card in cards:
+            self.assertNotIn('x-nameday', card.contents)
+            self.assertEqual(card.prodid.value, '-//Rodokal//Rodokal 1.0//CS')
 
     def test_vcard_40(self):
         self.check_cards('persons-40.vcf', '4.0')
 
     def test_vcard_30(self):
         self.check_cards('persons-30.vcf', '3.0')
+
+
+
+class ExportedRichCard(SampleFolder):
+    """A phone's card imported into Rodokal, its phone number changed there,
+    exported again: all the phone wrote comes back."""
+
+    def card(self, name):
+        cards = list(vobject.readComponents((self.path / name).read_bytes().decode('utf-8')))
+        self.assertEqual(len(cards), 1)
+        return cards[0]
+
+    def raw_values(self, name):
+        """The values of the content lines as written: vobject's vCard
+        behaviour reads text values, where a comma parts a list, so URIs are
+        taken from its line parser."""
+        values = {}
+        text = (self.path / name).read_bytes().decode('utf-8')
+        for line, number in getLogicalLines(io.StringIO(text)):
+            property_name, _, value, _ = parseLine(line, number)
+            values.setdefault(property_name, value)
+        return values
+
+    def photo(self, name, card, version):
+        if version == '3.0':
+            self.assertEqual([v.lower() for v in card.photo.params['ENCODING']], ['b'])
+            self.assertEqual(card.photo.params['TYPE'], ['JPEG'])
+            return card.photo.value
+        self.assertNotIn('TYPE', card.photo.params)
+        header, _, data = self.raw_values(name)['PHOTO'].partition(',')
+        self.assertEqual(header, 'data:image/jpeg;base64')
+        return base64.b64decode(data)
+
+    def check(self, name, version):
+        card = self.card(name)
+        self.assertEqual(card.version.value, version)
+        self.assertEqual(self.photo(name, card, version), bytes(range(256)))
+        self.assertEqual(card.org.value, ['Pekárna Novák', 'Prodejna'])
+        self.assertEqual(card.title.value, 'Vedoucí')
+        self.assertEqual(card.contents['x-foo'][0].value, 'value')
+        self.assertEqual(card.contents['x-foo'][0].params['X-PARAM'], ['a', 'b'])
+        self.assertEqual(self.raw_values(name)['URL'], 'https://example.cz/jana?a=1,2')
+        self.assertEqual(card.note.value, 'Zavolat, až; přijede')
+        self.assertEqual(card.categories.value, ['Rodina', 'Přátelé'])
+        numbers = {(t.group, t.value): sorted(t.params.get('TYPE', [])) for t in card.contents['tel']}
+        self.assertEqual(numbers, {(None, '+420 603 111 222'): ['CELL', 'VOICE', 'pref'],
+                                   (None, '+420 222 999 888'): ['VOICE', 'WORK'],
+                                   ('item1', '+420 777 000 111'): []})
+        labels = [p for p in card.getChildren() if p.name == 'X-ABLABEL']
+        self.assertEqual([(p.group, p.value) for p in labels], [('item1', '_$!<Other>!$_')])
+        self.assertEqual((card.n.value.family, card.n.value.given, card.n.value.additional, card.n.value.prefix),
+                         ('Nováková', 'Jana', 'Marie', 'Ing.'))
+        self.assertEqual((card.adr.value.extended, card.adr.value.street, card.adr.value.city,
+                          card.adr.value.code, card.adr.value.country),
+                         ('Byt 3', 'Dlouhá 5', 'Praha', '110 00', 'Česká republika'))
+        self.assertEqual(card.uid.value, '4B2F1C3D-0000-4000-8000-000000000001')
+        self.assertEqual(card.rev.value, '20261214T101500Z')
+        self.assertEqual(card.prodid.value, '-//Rodokal//Rodokal 1.0//CS')
+        return card
+
+    def test_vcard_30(self):
+        card = self.check('rich-30.vcf', '3.0')
+        self.assertEqual(card.bday.value, '1604-12-24')
+        self.assertEqual(card.bday.params['X-APPLE-OMIT-YEAR'], ['1604'])
+
+    def test_vcard_40(self):
+        card = self.check('rich-40.vcf', '4.0')
+        self.assertEqual(card.bday.value, '--1224')
+        self.assertNotIn('X-APPLE-OMIT-YEAR', card.bday.params)
 
 
 if __name__ == '__main__':

@@ -1,12 +1,16 @@
 // Writes a calendar and address books with our writers into the folder given,
 // for check_exported.py to read with readers written by other people: a
-// sample of the writers themselves, and the export of four persons.
+// sample of the writers themselves, the export of four persons, and of a
+// person imported from a phone's card with what Rodokal has no field for.
 #include "calendar/date.h"
 #include "exchange/icscalendar.h"
 #include "exchange/personcalendar.h"
+#include "exchange/personcard.h"
 #include "exchange/personexport.h"
+#include "exchange/vcardreader.h"
 #include "exchange/vcardwriter.h"
 #include "recordtable.h"
+#include "richcard.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +97,8 @@ std::vector<Record> persons()
                      .remindNameDay = true },
             1),
         leona,
-        recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("24.12.") }, 3),
+        recordOf(
+            { .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("24.12."), .remindNameDay = true }, 3),
         recordOf({ .firstName = QStringLiteral("Květoslava"),
                      .lastName = QStringLiteral("Šťastná-Nováková"),
                      .birthDate = QStringLiteral("31.12.1972"),
@@ -103,12 +108,26 @@ std::vector<Record> persons()
     };
 }
 
+// The phone's card imported and exported again, with the phone number
+// changed in Rodokal.
+QByteArray richCardExport(VCardWriter::Version version)
+{
+    const ImportedCard imported = recordFromCard(VCardReader().read(richCard).value(0), makeDate(2026, 12, 14));
+    if (!imported.record)
+        return {};
+    Record record = *imported.record;
+    setFieldText(u"+420 222 999 888", record.phone);
+    const PersonCardInfo info { imported.uid, imported.card, imported.firstName, imported.lastName,
+        QDateTime(QDate(2026, 12, 14), QTime(10, 15), Qt::UTC) };
+    return vCardsFromRecords({ record }, { info }, version);
+}
+
 QByteArray personsCalendar()
 {
     Settings settings;
     settings.birthdayReminderDays = 3;
     settings.nameDayReminderDays = 1;
-    return calendarFromRecords(persons(), settings, makeDate(2026, 12, 14));
+    return calendarFromRecords(persons(), {}, settings, makeDate(2026, 12, 14));
 }
 } // namespace
 
@@ -127,9 +146,11 @@ int main(int argc, char** argv)
             VCardWriter(VCardWriter::Version::Version30).write(card()))
         && save(folder.filePath(QStringLiteral("persons.ics")), personsCalendar())
         && save(folder.filePath(QStringLiteral("persons-40.vcf")),
-            vCardsFromRecords(persons(), VCardWriter::Version::Version40))
+            vCardsFromRecords(persons(), {}, VCardWriter::Version::Version40))
         && save(folder.filePath(QStringLiteral("persons-30.vcf")),
-            vCardsFromRecords(persons(), VCardWriter::Version::Version30));
+            vCardsFromRecords(persons(), {}, VCardWriter::Version::Version30))
+        && save(folder.filePath(QStringLiteral("rich-40.vcf")), richCardExport(VCardWriter::Version::Version40))
+        && save(folder.filePath(QStringLiteral("rich-30.vcf")), richCardExport(VCardWriter::Version::Version30));
     if (!saved) {
         std::fprintf(stderr, "exchangesample: could not write the samples\n");
         return 1;

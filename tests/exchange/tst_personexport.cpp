@@ -10,6 +10,7 @@
 
 #include <QMap>
 #include <QRandomGenerator>
+#include <QUuid>
 #include <QTest>
 
 #include <cstring>
@@ -82,9 +83,11 @@ private:
 
     double birthDate()
     {
-        // Any day from 1605, after Apple's "no year" 1604, to the working
-        // date, but 30.12.1899, which is stored as "no date".
-        const Day first = makeDate(1605, 1, 1);
+        // Any day from 1604, the year of birthdays without a year, to the
+        // working date, but 30.12.1899, which is stored as "no date".
+        if (chance(10))
+            return (makeDate(unknownBirthYear, 1, 1) + std::int32_t(m_random.bounded(366))).toStored();
+        const Day first = makeDate(unknownBirthYear + 1, 1, 1);
         Day date;
         while (date.isNone())
             date = first + std::int32_t(m_random.bounded(int(workingDate - first) + 1));
@@ -132,6 +135,14 @@ QMap<QString, QStringList> eventsOf(const QByteArray& ics)
     return events;
 }
 
+QMap<QString, QStringList> eventsBySummary(const QMap<QString, QStringList>& events)
+{
+    QMap<QString, QStringList> bySummary;
+    for (const QStringList& event : events)
+        bySummary.insert(event.filter(QRegularExpression(QStringLiteral("^SUMMARY:"))).value(0), event);
+    return bySummary;
+}
+
 QStringList summaries(const QMap<QString, QStringList>& events)
 {
     QStringList result;
@@ -150,6 +161,10 @@ private slots:
     void markedPersonsOnly();
     void calendarEvents();
     void calendarUidsSurviveRenumbering();
+    void calendarUidsOfThePersons();
+    void calendarAlarms_data();
+    void calendarAlarms();
+    void calendarBirthdayWithoutAYear();
 };
 
 void tst_PersonExport::roundTripIsExact_data()
@@ -166,7 +181,7 @@ void tst_PersonExport::roundTripIsExact()
     const WorkingDirectory folder;
     const std::vector<Record> persons = generatedPersons(1000);
     PersonImport import(currentBook(), workingDate);
-    import.addCards(vCardsFromRecords(persons, version), QStringLiteral("osoby.vcf"));
+    import.addCards(vCardsFromRecords(persons, {}, version), QStringLiteral("osoby.vcf"));
     const ImportSummary summary = import.commit();
     QCOMPARE(summary.refused, QList<CardNote>());
     QCOMPARE(summary.changed, QList<CardNote>());
@@ -200,7 +215,9 @@ void tst_PersonExport::calendarEvents()
         recordOf({ .firstName = QStringLiteral("Leona"),
                      .lastName = QStringLiteral("Přestupná"),
                      .birthDate = QStringLiteral("29.2.1984"),
-                     .nameDay = QStringLiteral("24.12.") },
+                     .nameDay = QStringLiteral("24.12."),
+                     .remindBirthday = true,
+                     .remindNameDay = true },
             1),
         recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("29.2.2024") }, 2),
         recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Bezdatý") }, 3),
@@ -208,12 +225,10 @@ void tst_PersonExport::calendarEvents()
     Settings settings;
     settings.birthdayReminderDays = 3;
     settings.nameDayReminderDays = 1;
-    const QMap<QString, QStringList> events = eventsOf(calendarFromRecords(persons, settings, workingDate));
+    const QMap<QString, QStringList> events = eventsOf(calendarFromRecords(persons, {}, settings, workingDate));
 
     QCOMPARE(events.size(), 3);
-    QMap<QString, QStringList> bySummary;
-    for (const QStringList& event : events)
-        bySummary.insert(event.filter(QRegularExpression(QStringLiteral("^SUMMARY:"))).value(0), event);
+    const QMap<QString, QStringList> bySummary = eventsBySummary(events);
     const auto has = [&](const char* summary, const char* line) {
         return bySummary.value(QString::fromUtf8(summary)).contains(QString::fromUtf8(line));
     };
@@ -250,16 +265,102 @@ void tst_PersonExport::calendarUidsSurviveRenumbering()
     setFieldText(u"Jinde 5", janElsewhere.street);
     janElsewhere.remindBirthday = 1;
 
-    const QStringList before = summaries(eventsOf(calendarFromRecords({ jan, eva }, Settings {}, workingDate)));
+    const QStringList before = summaries(eventsOf(calendarFromRecords({ jan, eva }, {}, Settings {}, workingDate)));
     QCOMPARE(before.size(), 4);
     QCOMPARE(summaries(
-                 eventsOf(calendarFromRecords({ evaAfterDeletion, janAfterDeletion }, Settings {}, workingDate + 400))),
+                 eventsOf(calendarFromRecords({ evaAfterDeletion, janAfterDeletion }, {}, Settings {}, workingDate + 400))),
         before);
-    QCOMPARE(summaries(eventsOf(calendarFromRecords({ janElsewhere, eva }, Settings {}, workingDate))), before);
+    QCOMPARE(summaries(eventsOf(calendarFromRecords({ janElsewhere, eva }, {}, Settings {}, workingDate))), before);
 
     // The same person twice in the file still gives distinct events.
-    const QMap<QString, QStringList> doubled = eventsOf(calendarFromRecords({ jan, jan }, Settings {}, workingDate));
+    const QMap<QString, QStringList> doubled = eventsOf(calendarFromRecords({ jan, jan }, {}, Settings {}, workingDate));
     QCOMPARE(doubled.size(), 4);
+}
+
+// The events of a person follow the person's UID, whatever the record says,
+// so that a renamed person's events are updated, not doubled.
+void tst_PersonExport::calendarUidsOfThePersons()
+{
+    const Record jan = recordOf({ .firstName = QStringLiteral("Jan"),
+                                    .lastName = QStringLiteral("Novák"),
+                                    .birthDate = QStringLiteral("12.3.1980"),
+                                    .nameDay = QStringLiteral("24.6.") },
+        1);
+    Record renamed = jan;
+    setFieldText(u"Honza", renamed.firstName);
+    renamed.birthDate = makeDate(1981, 3, 12).toStored();
+    const QString uid = QStringLiteral("4B2F1C3D-0000-4000-8000-000000000001");
+
+    const QStringList uids = eventsOf(calendarFromRecords({ jan }, { uid }, Settings {}, workingDate)).keys();
+    QCOMPARE(uids.size(), 2);
+    QCOMPARE(eventsOf(calendarFromRecords({ renamed }, { uid }, Settings {}, workingDate + 30)).keys(), uids);
+    for (const QString& eventUid : uids)
+        QCOMPARE(QUuid::fromString(eventUid).version(), QUuid::Sha1);
+    const QStringList otherPerson = eventsOf(
+        calendarFromRecords({ jan }, { QStringLiteral("urn:uuid:jiny") }, Settings {}, workingDate))
+                                        .keys();
+    QCOMPARE(otherPerson.size(), 2);
+    QVERIFY(otherPerson[0] != uids[0] && otherPerson[0] != uids[1] && otherPerson[1] != uids[0]
+        && otherPerson[1] != uids[1]);
+    // Without a UID, as before the persons had one.
+    QCOMPARE(eventsOf(calendarFromRecords({ jan }, { QString() }, Settings {}, workingDate)).keys(),
+        eventsOf(calendarFromRecords({ jan }, {}, Settings {}, workingDate)).keys());
+}
+
+void tst_PersonExport::calendarAlarms_data()
+{
+    QTest::addColumn<bool>("remindBirthday");
+    QTest::addColumn<bool>("remindNameDay");
+    QTest::addColumn<QStringList>("triggers");
+
+    QTest::newRow("both") << true << true << QStringList { "Narozeniny -P3D", "Svátek -P1D" };
+    QTest::newRow("birthday") << true << false << QStringList { "Narozeniny -P3D" };
+    QTest::newRow("name day") << false << true << QStringList { "Svátek -P1D" };
+    QTest::newRow("none") << false << false << QStringList();
+}
+
+void tst_PersonExport::calendarAlarms()
+{
+    QFETCH(bool, remindBirthday);
+    QFETCH(bool, remindNameDay);
+    QFETCH(QStringList, triggers);
+
+    const Record eva = recordOf({ .firstName = QStringLiteral("Eva"),
+        .birthDate = QStringLiteral("1.5.1985"),
+        .nameDay = QStringLiteral("24.12."),
+        .remindBirthday = remindBirthday,
+        .remindNameDay = remindNameDay });
+    Settings settings;
+    settings.birthdayReminderDays = 3;
+    settings.nameDayReminderDays = 1;
+    QStringList found;
+    for (const QStringList& event : eventsOf(calendarFromRecords({ eva }, {}, settings, workingDate))) {
+        const QString summary = event.filter(QRegularExpression(QStringLiteral("^SUMMARY:"))).value(0);
+        for (const QString& line : event.filter(QRegularExpression(QStringLiteral("^TRIGGER:"))))
+            found.append(summary.section(u':', 1, 1) + u' ' + line.mid(8));
+    }
+    found.sort();
+    QCOMPARE(found, triggers);
+}
+
+// No year to count from: the event starts in the year of the export and
+// tells no age.
+void tst_PersonExport::calendarBirthdayWithoutAYear()
+{
+    Record eva = recordOf({ .firstName = QStringLiteral("Eva"), .lastName = QStringLiteral("Nová") });
+    eva.birthDate = makeDate(unknownBirthYear, 12, 24).toStored();
+    Record leona = recordOf({ .firstName = QStringLiteral("Leona") });
+    leona.birthDate = makeDate(unknownBirthYear, 2, 29).toStored();
+    const QMap<QString, QStringList> events
+        = eventsOf(calendarFromRecords({ eva, leona }, {}, Settings {}, makeDate(2026, 5, 1)));
+    QCOMPARE(events.size(), 2);
+    const QMap<QString, QStringList> bySummary = eventsBySummary(events);
+    QCOMPARE(bySummary.keys(), (QStringList { "SUMMARY:Narozeniny: Eva Nová", "SUMMARY:Narozeniny: Leona" }));
+    QVERIFY(bySummary.first().contains(QStringLiteral("DTSTART;VALUE=DATE:20261224")));
+    QVERIFY(bySummary.first().contains(QStringLiteral("RRULE:FREQ=YEARLY")));
+    // 2026 has no 29 February; the rule's last day of February is the first occurrence.
+    QVERIFY(bySummary.last().contains(QStringLiteral("DTSTART;VALUE=DATE:20260228")));
+    QVERIFY(bySummary.last().contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2")));
 }
 
 QTEST_GUILESS_MAIN(tst_PersonExport)

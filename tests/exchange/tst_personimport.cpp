@@ -37,24 +37,20 @@ void writeRecords(const std::vector<Record>& records)
 }
 
 const QString fixtureSummary = QStringLiteral(
-    "Importováno 20 osob.\n"
-    "Z toho upraveno 9 osob:\n"
-    "  Jiří Dvořák: narozeniny bez roku, datum narození vynecháno.\n"
+    "Importováno 22 osob.\n"
+    "Z toho upraveno 7 osob:\n"
     "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"
     "  Květoslava Šťastná: datum narození nelze přečíst, vynecháno.\n"
-    "  Tomáš Procházka: narozeniny bez roku, datum narození vynecháno.\n"
-    "  Пётр Ильич Чайковский: pole Jméno přepsáno do latinky; pole Příjmení přepsáno do latinky.\n"
     "  José Ñúñez: v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
     "  Thị Ánh Nguyễn: v poli Jméno nahrazeny znaky, které nelze uložit; "
     "v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
-    "  Anna Dlouhá: pole Ulice a číslo domu zkráceno na 50 znaků; narozeniny bez roku, datum narození vynecháno.\n"
-    "  Σωκράτης: pole Jméno přepsáno do latinky.\n"
+    "  Anna Dlouhá: pole Ulice a číslo domu zkráceno na 50 znaků.\n"
+    "  Eva Chybná: pole E-mail vynecháno (chybná e-mailová adresa).\n"
+    "  Dítě Budoucí: pole Datum narození vynecháno (zadané datum narození se vztahuje k budoucnosti).\n"
     "Jako duplicitní přeskočeny 2 vizitky.\n"
-    "Odmítnuty 4 vizitky:\n"
-    "  Bezejmenný: Pole se jménem nesmí být prázdné.\n"
-    "  Eva Chybná: Chybná e-mailová adresa.\n"
-    "  Dítě Budoucí: Zadané datum narození se vztahuje k budoucnosti.\n"
-    "  10. vizitka v souboru rules-40.vcf: Pole se jménem nesmí být prázdné.\n");
+    "Odmítnuty 2 vizitky:\n"
+    "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"
+    "  Σωκράτης: Pole Jméno obsahuje znak, který nelze uložit.\n");
 } // namespace
 
 class tst_PersonImport : public QObject {
@@ -82,29 +78,31 @@ void tst_PersonImport::fixtureFolder_data()
 
     // id|given|family|born|name day|street|town|postal code|phone|mobile|e-mail|switches
     const char* const expected[] = {
-        "1|Jiří|Dvořák|||Náměstí Míru 12, 2. patro|Žďár nad Sázavou|591 01||+420-603-123-456|"
+        "1|Jiří|Dvořák|24.12.1604||Náměstí Míru 12, 2. patro|Žďár nad Sázavou|591 01||+420-603-123-456|"
         "jiri.dvorak@example.cz|0000",
         "2|Ignác||||||||||0000",
         "3|Květoslava|Šťastná|||Žižkova 7|Ústí nad Labem|400 01||603 222 333||0000",
         "4|Karel|Čapek|||||||||0000",
         "5|Josef|Lada|||||||||0000",
         "6|Božena|Němcová|||||||||0000",
-        "7|Tomáš|Procházka|||||||+420 602 000 111|tomas@example.cz|0000",
+        "7|Tomáš|Procházka|15.8.1604||||||+420 602 000 111|tomas@example.cz|0000",
         "8|Babička||||||||||0000",
-        "9|Pjotr|Čajkovskij|7.5.1840||||||||0000",
-        "10|Leona|Přestupná|29.2.1984||||||||0000",
-        "11|Ludvík|Šťovíček|||||||||0000",
-        "12|Jürgen|Müller|||||||||0000",
-        "13|Oldřich|Šedivý|||Ke Hradu 5|České Budějovice|370 01||||0000",
-        "14|Žofie|Nováková|5.11.1978||Dlouhá 1234/56, vchod ze dvora|Příbram|261 01|+420 321 765 432|"
+        "9|Leona|Přestupná|29.2.1984||||||||0000",
+        "10|Ludvík|Šťovíček|||||||||0000",
+        "11|Jürgen|Müller|||||||||0000",
+        "12|Oldřich|Šedivý|||Ke Hradu 5|České Budějovice|370 01||||0000",
+        "13|Žofie|Nováková|5.11.1978||Dlouhá 1234/56, vchod ze dvora|Příbram|261 01|+420 321 765 432|"
         "+420 777 111 222||0000",
-        "15|José|Núnez|1.6.1975||||||||0000",
-        "16|Thi Ánh|Nguyen|||||||||0000",
-        "17|Anna|Dlouhá|||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
-        "18|Sokratis||||||||||0000",
-        "19|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
+        "14|José|Núnez|1.6.1975||||||||0000",
+        "15|Thi Ánh|Nguyen|||||||||0000",
+        "16|Anna|Dlouhá|24.12.1604||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
+        "17|Bezejmenný||||||||||0000",
+        "18|Eva|Chybná|||||||||0000",
+        "19|Dítě|Budoucí|||||||||0000",
+        "20|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
         "marie@doma.cz|1101",
-        "20|Petr|Časový|4.7.1965||||||||0000",
+        "21|Petr|Časový|4.7.1965||||||||0000",
+        "22|+420 222 333 444|||||||+420 222 333 444|||0000",
     };
     int index = 0;
     for (const char* row : expected) {
@@ -130,7 +128,7 @@ void tst_PersonImport::fixtureFolderSummary()
     const WorkingDirectory folder;
     const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(summary.cardsRead, 26);
-    QCOMPARE(summary.imported, 20);
+    QCOMPARE(summary.imported, 22);
     QCOMPARE(::summaryText(summary), fixtureSummary);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
 }
@@ -143,8 +141,8 @@ void tst_PersonImport::importingTwiceAddsNobody()
 
     const ImportSummary again = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(again.imported, 0);
-    QCOMPARE(again.duplicates, 22);
-    QCOMPARE(again.refused.size(), 4);
+    QCOMPARE(again.duplicates, 24);
+    QCOMPARE(again.refused.size(), 2);
     QVERIFY(again.changed.isEmpty());
     QCOMPARE(fileBytes(dataFileName), before);
 }
@@ -167,12 +165,14 @@ void tst_PersonImport::newPersonsFollowTheStoredOnes()
     import.addCards("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Přestupná;Leona;;;\r\nBDAY:1984-02-29\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nEND:VCARD\r\n",
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nEND:VCARD\r\n"
+                    // Stored by an earlier version, which left a birthday without a year out.
+                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Jan Novák\r\nBDAY:--1224\r\nEND:VCARD\r\n",
         QStringLiteral("karty.vcf"));
     const ImportSummary summary = import.commit();
 
     QCOMPARE(summary.imported, 1);
-    QCOMPARE(summary.duplicates, 3);
+    QCOMPARE(summary.duplicates, 4);
     QCOMPARE(rows(currentBook().readAllRecords()),
         QStringList({ QStringLiteral("1|Leona|Přestupná|29.2.1984||||||||1000"),
             QStringLiteral("2|Jan|Novák|||||||||0000"), QStringLiteral("3|Jan|Novák|1.1.1970||||||||0000") }));
@@ -215,7 +215,6 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole()
     QStringList left = QDir().entryList(QDir::Files | QDir::Hidden);
     left.removeAll(lockFileName);
     left.removeAll(backupFileName);
-    left.removeIf([](const QString& name) { return name.startsWith(indexFileName); });
     QCOMPARE(left, QStringList { dataFileName });
 }
 

@@ -15,6 +15,8 @@ private slots:
     void parse();
     void valueType_data();
     void valueType();
+    void appleOmittedYear_data();
+    void appleOmittedYear();
 };
 
 void tst_VCardDate::parse_data()
@@ -111,6 +113,37 @@ void tst_VCardDate::valueType()
     if (!valueParam.isEmpty())
         birthday.params.insert(QStringLiteral("VALUE"), valueParam);
     QTEST(parseVCardDate(birthday).valid, "valid");
+}
+
+void tst_VCardDate::appleOmittedYear_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("omitted");
+    QTest::addColumn<int>("year");
+
+    QTest::newRow("1604") << "1604-12-24" << QStringList { "1604" } << noYear;
+    QTest::newRow("another year") << "1900-12-24" << QStringList { "1900" } << noYear;
+    QTest::newRow("basic form") << "19001224" << QStringList { "1900" } << noYear;
+    QTest::newRow("not the date's year") << "1980-12-24" << QStringList { "1604" } << 1980;
+    QTest::newRow("without the parameter") << "1980-12-24" << QStringList() << 1980;
+}
+
+// Apple's address book keeps a birthday without a year in some year and says so.
+void tst_VCardDate::appleOmittedYear()
+{
+    QFETCH(QString, value);
+    QFETCH(QStringList, omitted);
+
+    VCardProperty birthday;
+    birthday.name = QStringLiteral("BDAY");
+    birthday.value = value;
+    if (!omitted.isEmpty())
+        birthday.params.insert(QStringLiteral("X-APPLE-OMIT-YEAR"), omitted);
+    const VCardDate date = parseVCardDate(birthday);
+    QVERIFY(date.valid);
+    QTEST(date.year.value_or(noYear), "year");
+    QCOMPARE(date.month, 12);
+    QCOMPARE(date.day, 24);
 }
 
 QTEST_APPLESS_MAIN(tst_VCardDate)

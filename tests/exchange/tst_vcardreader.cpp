@@ -325,7 +325,8 @@ void tst_VCardReader::hostileInput_data()
     QTest::addColumn<qsizetype>("lastValueSize");
     QTest::addColumn<qsizetype>("lastListSize");
 
-    const qsizetype big = 10 * 1024 * 1024;
+    // Below the size of an oversized card, so that all of it is read.
+    const qsizetype big = VCardReader::maxCardBytes - 1024 * 1024;
     const QByteArray begin = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
     const QByteArray end = "\r\nEND:VCARD\r\n";
     const qsizetype listItems = VCardReader::maxListItems;
@@ -340,8 +341,9 @@ void tst_VCardReader::hostileInput_data()
         << begin + "N:" + QByteArray(big, ';') + end << qsizetype(1) << false << "N" << big << listItems;
     QTest::newRow("10 MB of commas in TYPE") << begin + "TEL;TYPE=" + QByteArray(big, ',') + ":1" + end << qsizetype(1)
                                              << false << "TEL" << 1LL << listItems;
-    QTest::newRow("10 MB of bare parameters") << begin + "TEL" + QByteArray(big, ';').replace(";", ";A") + ":1" + end
-                                              << qsizetype(1) << false << "TEL" << 1LL << listItems;
+    QTest::newRow("10 MB of bare parameters")
+        << begin + "TEL" + QByteArray(big / 2, ';').replace(";", ";A") + ":1" + end << qsizetype(1) << false << "TEL"
+        << 1LL << listItems;
     QTest::newRow("10 MB unbalanced quote")
         << begin + "NOTE;X=\"" + QByteArray(big, 'x') + ":a" + end << qsizetype(1) << false << "NOTE" << 1LL << 1LL;
     QTest::newRow("10 MB of backslashes")

@@ -1,3 +1,4 @@
+#include "exchange/vcarddate.h"
 #include "exchange/vcardreader.h"
 #include "exchange/vcardwriter.h"
 
@@ -41,13 +42,21 @@ QByteArray cardWith(const QByteArray& lines, VCardWriter::Version version = VCar
 }
 
 // What a card keeps through writing and reading back: the writer sets the
-// version and the charset, and leaves pictures out.
+// version and the charset, and says a day without a year and the format of
+// inline data as the version does.
 VCard comparable(VCard card)
 {
-    card.properties.removeIf([](const VCardProperty& p) { return p.name == u"VERSION" || !p.binary.isEmpty(); });
+    card.properties.removeIf([](const VCardProperty& p) { return p.name == u"VERSION"; });
     for (VCardProperty& p : card.properties) {
         p.params.remove(QStringLiteral("CHARSET"));
         p.params.remove(QStringLiteral("ENCODING"));
+        if (!p.binary.isEmpty())
+            p.params.remove(QStringLiteral("TYPE"));
+        const VCardDate date = parseVCardDate(p);
+        if ((p.name == u"BDAY" || p.name == u"ANNIVERSARY") && date.valid && !date.year) {
+            p.value = QStringLiteral("--%1-%2").arg(date.month).arg(date.day);
+            p.params.remove(QStringLiteral("X-APPLE-OMIT-YEAR"));
+        }
     }
     return card;
 }
@@ -118,9 +127,37 @@ void tst_VCardWriter::contentLines_data()
     QTest::newRow("empty value") << textProperty("NOTE", "") << v4 << QByteArray("NOTE:\r\n");
     QTest::newRow("outside the basic plane") << textProperty("NOTE", "🎂") << v4 << QByteArray("NOTE:🎂\r\n");
     QTest::newRow("version of the card left out") << textProperty("VERSION", "2.1") << v4 << QByteArray();
-    VCardProperty photo = textProperty("PHOTO", "", { { "ENCODING", { "b" } } });
+    VCardProperty photo = textProperty("PHOTO", "", { { "ENCODING", { "b" } }, { "TYPE", { "JPEG" } } });
     photo.binary = QByteArray("\xFF\xD8\xFF\xE0");
-    QTest::newRow("inline picture left out") << photo << v3 << QByteArray();
+    photo.mediaType = QStringLiteral("image/jpeg");
+    QTest::newRow("3.0 picture in base64 with its TYPE")
+        << photo << v3 << QByteArray("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4A==\r\n");
+    QTest::newRow("4.0 picture as a data: URI")
+        << photo << v4 << QByteArray("PHOTO:data:image/jpeg;base64,/9j/4A==\r\n");
+    VCardProperty sound = textProperty("SOUND", "", { { "TYPE", { "work" } } });
+    sound.binary = QByteArray("OggS");
+    sound.mediaType = QStringLiteral("audio/ogg");
+    QTest::newRow("3.0 TYPE from the media type")
+        << sound << v3 << QByteArray("SOUND;ENCODING=b;TYPE=work:T2dnUw==\r\n");
+    QTest::newRow("4.0 TYPE other than the format kept")
+        << sound << v4 << QByteArray("SOUND;TYPE=work:data:audio/ogg;base64,T2dnUw==\r\n");
+    QTest::newRow("4.0 birthday without a year")
+        << textProperty("BDAY", "1604-12-24", { { "X-APPLE-OMIT-YEAR", { "1604" } } }) << v4
+        << QByteArray("BDAY:--1224\r\n");
+    QTest::newRow("4.0 Apple's omitted year of another year") << textProperty("BDAY", "1980-12-24",
+        { { "X-APPLE-OMIT-YEAR", { "1980" } } }) << v4 << QByteArray("BDAY:--1224\r\n");
+    QTest::newRow("4.0 birthday in 1604 without the parameter stays")
+        << textProperty("BDAY", "1604-12-24") << v4 << QByteArray("BDAY:1604-12-24\r\n");
+    QTest::newRow("3.0 birthday without a year")
+        << textProperty("BDAY", "--1224") << v3 << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n");
+    QTest::newRow("3.0 birthday without a year, extended")
+        << textProperty("BDAY", "--12-24") << v3 << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n");
+    QTest::newRow("3.0 anniversary without a year") << textProperty("ANNIVERSARY", "--0229") << v3
+                                                    << QByteArray("ANNIVERSARY;X-APPLE-OMIT-YEAR=1604:1604-02-29\r\n");
+    QTest::newRow("3.0 birthday with a year as written")
+        << textProperty("BDAY", "1980-12-24") << v3 << QByteArray("BDAY:1980-12-24\r\n");
+    QTest::newRow("birthday as text as written") << textProperty("BDAY", "--1224", { { "VALUE", { "text" } } }) << v3
+                                                 << QByteArray("BDAY;VALUE=text:--1224\r\n");
 }
 
 void tst_VCardWriter::contentLines()

@@ -80,7 +80,7 @@ void TestExchangeCommands::import_data()
         << QStringList { "Importována 1 osoba.", "Jako duplicitní přeskočena 1 vizitka." }
         << QStringList { "Beran Petr", "Novák Jan" };
     QTest::newRow("several files, a refused card")
-        << QList<QByteArray> { card("Eva", "Malá", "1983-05-17"), card("", "Beran", "1975-02-02") }
+        << QList<QByteArray> { card("Eva", "Malá", "1983-05-17"), card("", "", "1975-02-02") }
         << QStringList { "Importována 1 osoba.", "Odmítnuta 1 vizitka:" } << QStringList { "Malá Eva", "Novák Jan" };
 }
 
@@ -169,7 +169,9 @@ void TestExchangeCommands::exportCalendar()
     settings.birthdayReminderDays = 3;
     settings.nameDayReminderDays = 7;
     writeFileBytes(settingsFileName, settingsToBytes(settings));
-    writePersons({ novak, mala });
+    // Alarms for the days the person's reminders are on only.
+    writePersons(
+        { person("Jan", "Novák", "12.3.1980", "24.6.", false, true), person("Eva", "Malá", "17.5.1983", {}, true) });
     QVERIFY(program.start());
     // Marks narrow the vCard export only: a calendar holds everybody.
     program.personList().mark(0);
@@ -186,8 +188,9 @@ void TestExchangeCommands::exportCalendar()
     for (const char* summary :
         { "SUMMARY:Narozeniny: Jan Novák", "SUMMARY:Svátek: Jan Novák", "SUMMARY:Narozeniny: Eva Malá" })
         QVERIFY2(text.contains(QString::fromUtf8(summary)), summary);
-    QCOMPARE(text.count(QStringLiteral("TRIGGER:-P3D")), 2);
+    QCOMPARE(text.count(QStringLiteral("TRIGGER:-P3D")), 1);
     QCOMPARE(text.count(QStringLiteral("TRIGGER:-P7D")), 1);
+    QVERIFY(text.contains(QStringLiteral("DESCRIPTION:Eva Malá má za 3 dny narozeniny")));
 }
 
 void TestExchangeCommands::cancelledDialog_data()
