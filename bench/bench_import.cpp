@@ -1,11 +1,14 @@
-// The vCard import of 100,000 cards into an empty list, as the command line
-// runs it: the file read from disk, every card mapped and checked, the
-// duplicates looked up, and one safe rewrite of database.dat with its syncs.
+// The vCard import of 100,000 cards as the command line runs it: the file
+// read from disk, every card mapped and checked, its identity looked up, and
+// one safe rewrite of database.dat with its syncs and the identity index's
+// rows. Beside it the floor: the same cards only read, and read and mapped.
 
 #include "calendar/date.h"
 #include "support/currentbook.h"
 #include "exchange/personexport.h"
+#include "exchange/personcard.h"
 #include "exchange/personimport.h"
+#include "exchange/vcardreader.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -69,25 +72,91 @@ private:
     QTemporaryDir m_folder;
 };
 
-void BM_importVCards(benchmark::State& state)
+void emptyFolder()
 {
-    const CardFile cards;
-    qsizetype imported = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(dataFileName);
-        state.ResumeTiming();
-        imported = importVCardFiles(currentBook(), { cards.path }, fixedWorkingDate).imported;
-    }
-    if (imported != cardCount)
-        state.SkipWithError("not every card was imported");
-    state.counters["karet"] = static_cast<double>(imported);
+    closeCurrentBook();
+    for (const QString& name : QDir::current().entryList(QDir::Files))
+        if (name != QStringLiteral("kontakty.vcf"))
+            QFile::remove(name);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the cards");
+    return file.readAll();
+}
+
+void counters(benchmark::State& state, const CardFile& cards)
+{
     state.SetItemsProcessed(state.iterations() * cardCount);
     state.SetBytesProcessed(state.iterations() * cards.bytes);
 }
 
+void BM_readVCards(benchmark::State& state)
+{
+    const CardFile cards;
+    const QByteArray bytes = fileBytes(cards.path);
+    qsizetype read = 0;
+    for (auto _ : state) {
+        read = 0;
+        VCardReader().readEach(bytes, [&](VCard&& card) { read += card.properties.isEmpty() ? 0 : 1; });
+    }
+    if (read != cardCount)
+        state.SkipWithError("not every card was read");
+    counters(state, cards);
+}
+
+void BM_readAndMapVCards(benchmark::State& state)
+{
+    const CardFile cards;
+    const QByteArray bytes = fileBytes(cards.path);
+    qsizetype mapped = 0;
+    for (auto _ : state) {
+        mapped = 0;
+        VCardReader().readEach(bytes, [&](VCard&& card) {
+            mapped += recordFromCard(card, fixedWorkingDate).record ? 1 : 0;
+        });
+    }
+    if (mapped != cardCount)
+        state.SkipWithError("not every card was mapped");
+    counters(state, cards);
+}
+
+void BM_importVCards(benchmark::State& state)
+{
+    const CardFile cards;
+    qsizetype added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyFolder();
+        state.ResumeTiming();
+        added = importVCardFiles(currentBook(), {cards.path}, fixedWorkingDate).added;
+    }
+    if (added != cardCount)
+        state.SkipWithError("not every card was added");
+    counters(state, cards);
+}
+
+void BM_importVCardsAgain(benchmark::State& state)
+{
+    const CardFile cards;
+    emptyFolder();
+    (void)importVCardFiles(currentBook(), {cards.path}, fixedWorkingDate);
+    qsizetype unchanged = 0;
+    for (auto _ : state)
+        unchanged = importVCardFiles(currentBook(), {cards.path}, fixedWorkingDate).unchanged;
+    if (unchanged != cardCount)
+        state.SkipWithError("the cards did not find their persons");
+    counters(state, cards);
+}
+
 } // namespace
 
+BENCHMARK(BM_readVCards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_readAndMapVCards)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_importVCards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_importVCardsAgain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

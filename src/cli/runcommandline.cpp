@@ -66,10 +66,10 @@ void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDa
         out << summaryText(importVCardFiles(book, inputFiles, workingDate));
         break;
     case Command::ExportVCard:
-        writeOutput(output, vCardsFromRecords(recordsToExport(book), {}, commandLine.vcardVersion), out);
+        writeOutput(output, vCardsOf(personsToExport(book), commandLine.vcardVersion), out);
         break;
     case Command::ExportIcs:
-        writeOutput(output, calendarFromRecords(recordsToExport(book), {}, book.loadSettings(), workingDate), out);
+        writeOutput(output, calendarOf(personsToExport(book), book.loadSettings(), workingDate), out);
         break;
     default:
         break;

@@ -3,8 +3,8 @@
 #include "calendar/wordforms.h"
 
 namespace {
-// The participle agrees with the count: «Importována 1 osoba», «Importovány
-// 3 osoby», «Importováno 5 osob».
+// The participle agrees with the count: «Odmítnuta 1 vizitka», «Odmítnuty
+// 3 vizitky», «Odmítnuto 5 vizitek».
 QString participle(qsizetype count, const QString& stem)
 {
     return pluralForm(count, stem + u'a', stem + u'y', stem + u'o', true);
@@ -29,15 +29,15 @@ void appendNotes(QString& text, const QList<CardNote>& notes)
 
 QString summaryText(const ImportSummary& summary)
 {
-    QString text = QStringLiteral("%1 %2.\n")
-                       .arg(participle(summary.imported, QStringLiteral("Importován")), persons(summary.imported));
+    QString text = QStringLiteral("Vizitky: přidáno %1, aktualizováno %2, beze změny %3, odmítnuto %4.\n")
+                       .arg(summary.added)
+                       .arg(summary.updated)
+                       .arg(summary.unchanged)
+                       .arg(summary.refused.size());
     if (const qsizetype count = summary.changed.size(); count > 0) {
-        text += QStringLiteral("Z toho %1 %2:\n").arg(participle(count, QStringLiteral("upraven")), persons(count));
+        text += QStringLiteral("Při převzetí %1 %2:\n")
+                    .arg(participle(count, QStringLiteral("upraven")), persons(count));
         appendNotes(text, summary.changed);
-    }
-    if (const qsizetype count = summary.duplicates; count > 0) {
-        text += QStringLiteral("Jako duplicitní %1 %2.\n")
-                    .arg(participle(count, QStringLiteral("přeskočen")), cards(count));
     }
     if (const qsizetype count = summary.refused.size(); count > 0) {
         text += QStringLiteral("%1 %2:\n").arg(participle(count, QStringLiteral("Odmítnut")), cards(count));

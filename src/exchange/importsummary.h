@@ -15,12 +15,15 @@ struct CardNote {
 // What an import of vCards did.
 struct ImportSummary {
     qsizetype cardsRead = 0;
-    qsizetype imported = 0;
-    qsizetype duplicates = 0;
+    // New persons.
+    qsizetype added = 0;
+    // Stored persons whose card changed since it was taken or exported.
+    qsizetype updated = 0;
+    // Cards of stored persons as they were, also a card twice in one import.
+    qsizetype unchanged = 0;
     // Why each refused card was refused: the person dialog's message.
     QList<CardNote> refused {};
-    // Imported persons whose card could not be taken as written; they are
-    // counted among the imported ones.
+    // Added or updated persons whose card could not be taken as written.
     QList<CardNote> changed {};
     // A sentence for each file that could not be read or held no card.
     QStringList fileProblems {};
@@ -28,9 +31,8 @@ struct ImportSummary {
     QString warning {};
 };
 
-// The summary in Czech, one statement a line, the counts in their grammatical
-// number: «Importovány 3 osoby.», «Z toho upravena 1 osoba:» with a line for
-// it, «Jako duplicitní přeskočeno 5 vizitek.», «Odmítnuta 1 vizitka:» with
-// its name and the reason. Counts of nothing are left out, except the
-// imported persons.
+// The summary in Czech: «Vizitky: přidáno 3, aktualizováno 1, beze změny 5,
+// odmítnuto 1.», then «Při převzetí upravena 1 osoba:» with a line for each,
+// «Odmítnuta 1 vizitka:» with its name and the reason, the files that could
+// not be read, and a warning.
 [[nodiscard]] QString summaryText(const ImportSummary& summary);

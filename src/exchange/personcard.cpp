@@ -186,6 +186,11 @@ void keepCard(const VCard& card, ImportedCard& result)
 }
 } // namespace
 
+PersonCardInfo cardInfo(const PersonIdentity& identity)
+{
+    return {identity.uid, identity.card, identity.firstName, identity.lastName, identity.changed};
+}
+
 QUuid personUuid(const Record& record, QStringView aspect)
 {
     // A namespace of our own, so that no other program's names meet ours.

@@ -3,6 +3,7 @@
 #include "exchange/cardproperties.h"
 #include "exchange/vcard.h"
 #include "store/person.h"
+#include "store/personidentity.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -47,6 +48,9 @@ struct PersonCardInfo {
 // of `info` while the record holds their transcription. The card's UID stays,
 // REV follows info.revision when that is valid, PRODID becomes ours.
 [[nodiscard]] VCard cardFromRecord(const Record& record, const PersonCardInfo& info);
+
+// What the identity index keeps of a person, as the card needs it.
+[[nodiscard]] PersonCardInfo cardInfo(const PersonIdentity& identity);
 
 // What became of one card.
 struct ImportedCard {

@@ -1,5 +1,6 @@
 #include "exchange/personexport.h"
 
+#include "exchange/personcalendar.h"
 #include "exchange/personcard.h"
 #include "store/addressbook.h"
 #include "base/fileerror.h"
@@ -15,9 +16,43 @@ std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids)
     std::vector<Record> records = book.readAllRecords();
     if (ids.empty())
         return records;
-    std::erase_if(
-        records, [&ids](const Record& record) { return std::find(ids.begin(), ids.end(), record.id) == ids.end(); });
+    IdList wanted = ids;
+    std::sort(wanted.begin(), wanted.end());
+    std::erase_if(records, [&wanted](const Record& record) {
+        return !std::binary_search(wanted.begin(), wanted.end(), record.id);
+    });
     return records;
+}
+
+PersonsToExport personsToExport(AddressBook& book, const IdList& ids)
+{
+    PersonsToExport persons;
+    persons.records = recordsToExport(book, ids);
+    if (persons.records.empty())
+        return persons;
+    const std::vector<PersonIdentity> identities = book.allIdentities();
+    persons.cards.reserve(persons.records.size());
+    for (const Record& record : persons.records) {
+        const size_t place = size_t(record.id) - 1;
+        persons.cards.push_back(record.id >= 1 && place < identities.size() && !identities[place].uid.isEmpty()
+                                    ? cardInfo(identities[place])
+                                    : PersonCardInfo{});
+    }
+    return persons;
+}
+
+QByteArray vCardsOf(const PersonsToExport& persons, VCardWriter::Version version)
+{
+    return vCardsFromRecords(persons.records, persons.cards, version);
+}
+
+QByteArray calendarOf(const PersonsToExport& persons, const Settings& settings, Day workingDate)
+{
+    std::vector<QString> uids;
+    uids.reserve(persons.cards.size());
+    for (const PersonCardInfo& card : persons.cards)
+        uids.push_back(card.uid);
+    return calendarFromRecords(persons.records, uids, settings, workingDate);
 }
 
 QByteArray vCardsFromRecords(
@@ -26,7 +61,9 @@ QByteArray vCardsFromRecords(
     const VCardWriter writer(version);
     QByteArray bytes;
     for (std::size_t i = 0; i < records.size(); ++i)
-        bytes.append(writer.write(cardFromRecord(records[i], i < infos.size() ? infos[i] : PersonCardInfo {})));
+        bytes.append(writer.write(cardFromRecord(records[i], i < infos.size() && !infos[i].uid.isEmpty()
+                                                                 ? infos[i]
+                                                                 : PersonCardInfo {})));
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/personcard.h"
 #include "exchange/vcardwriter.h"
 #include "store/person.h"
+#include "store/settings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,17 @@ class AddressBook;
 // is in `ids` when it is not empty (the marked ones of the list). No data
 // file gives none. Throws FileError.
 [[nodiscard]] std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids = {});
+
+// The same persons with what the identity index keeps of each: the UID, the
+// card as it came, the names in their script.
+struct PersonsToExport {
+    std::vector<Record> records;
+    std::vector<PersonCardInfo> cards; // of the same places
+};
+[[nodiscard]] PersonsToExport personsToExport(AddressBook& book, const IdList& ids = {});
+[[nodiscard]] QByteArray vCardsOf(const PersonsToExport& persons,
+                                  VCardWriter::Version version = VCardWriter::Version::Version40);
+[[nodiscard]] QByteArray calendarOf(const PersonsToExport& persons, const Settings& settings, Day workingDate);
 
 // One card each (cardFromRecord with the info of the same place): UTF-8,
 // CRLF, folded at 75 octets. Without infos each person gets a UID derived

@@ -1,96 +1,116 @@
 #include "exchange/personimport.h"
 
-#include "calendar/date.h"
-#include "exchange/personcard.h"
-#include "exchange/vcardreader.h"
-#include "store/addressbook.h"
 #include "base/fileerror.h"
 #include "base/filesystem.h"
+#include "exchange/cardproperties.h"
+#include "exchange/personcard.h"
+#include "exchange/vcardreader.h"
+#include "reminders/namedaysearch.h"
+#include "store/addressbook.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
-#include <span>
-#include <utility>
+#include <unordered_map>
 
 namespace {
-QByteArray fieldBytes(const TextField& field)
+bool sameRecord(Record a, Record b)
 {
-    const auto* end = static_cast<const char*>(std::memchr(field, 0, fieldLength));
-    return QByteArray(field, end ? end - field : fieldLength);
+    a.id = b.id = 0;
+    return std::memcmp(&a, &b, sizeof(Record)) == 0;
 }
 
-// What makes two records one person for the import.
-QByteArray identity(const Record& record)
+// The hash ImportedCard::contentHash gives for the card `info` and `record` export.
+QByteArray exportedHash(const Record& record, const PersonCardInfo& info, Day workingDate)
 {
-    return fieldBytes(record.firstName) + '\0' + fieldBytes(record.lastName) + '\0'
-        + QByteArray::number(Day::fromStored(record.birthDate).count());
-}
-
-// Earlier versions left a birthday without a year out: such a person is
-// stored without a date of birth and is the same person still.
-bool isKnown(const QSet<QByteArray>& identities, const Record& record)
-{
-    if (identities.contains(identity(record)))
-        return true;
-    if (!hasUnknownYear(Day::fromStored(record.birthDate)))
-        return false;
-    Record withoutBirthDate = record;
-    withoutBirthDate.birthDate = 0;
-    return identities.contains(identity(withoutBirthDate));
-}
-
-QByteArray fileContents(const QString& path)
-{
-    auto file = fileSystem().open(path, OpenMode::ReadOnly);
-    QByteArray bytes(file->size(), Qt::Uninitialized);
-    file->read(0, bytes.data(), bytes.size());
-    file->close();
-    return bytes;
+    return recordFromCard(cardFromRecord(record, info), workingDate).contentHash;
 }
 } // namespace
 
-PersonImport::PersonImport(AddressBook& book, Day workingDate)
-    : m_book(book)
-    , m_workingDate(workingDate)
-{
-    if (book.dataFileExists())
-        m_records = book.readAllRecords();
-    m_storedCount = m_records.size();
-    if (!m_records.empty())
-        m_nextId = m_records.back().id + 1;
-    m_identities.reserve(static_cast<qsizetype>(m_records.size()));
-    for (const Record& record : m_records)
-        m_identities.insert(identity(record));
-}
+// One commit: the matching of the cards to the persons stored when the
+// folder's lock is held.
+class PersonImport::Run {
+public:
+    Run(AddressBook& book, Day workingDate, const std::vector<Record>& stored, IdentityChanges& identities,
+        ImportSummary& summary)
+        : m_book(book)
+        , m_workingDate(workingDate)
+        , m_records(stored)
+        , m_storedCount(stored.size())
+        , m_identities(identities)
+        , m_summary(summary)
+    {
+    }
 
-void PersonImport::addFile(const QString& path)
+    void addSource(const Source& source);
+    [[nodiscard]] std::vector<Record> takeRecords() { return std::move(m_records); }
+    [[nodiscard]] bool changed() const { return m_summary.added + m_summary.updated > 0; }
+
+private:
+    void addCard(const VCard& card, const QString& sourceName, qsizetype number);
+    // The index of the person the card is, in m_records, or -1.
+    [[nodiscard]] qint64 placeOf(const ImportedCard& imported);
+    void update(size_t place, const VCard& card, ImportedCard& imported, const QString& name);
+    void add(const VCard& card, ImportedCard& imported, const QString& name);
+    void fillNameDay(Record& record);
+    [[nodiscard]] PersonIdentity& identityAt(size_t place);
+
+    AddressBook& m_book;
+    Day m_workingDate;
+    std::vector<Record> m_records;
+    size_t m_storedCount;
+    IdentityChanges& m_identities;
+    ImportSummary& m_summary;
+    // The persons this import took or added so far, by UID and card hash.
+    QHash<QString, size_t> m_placeOfUid;
+    QHash<QByteArray, size_t> m_placeOfHash;
+    QHash<QString, Day> m_nameDays;
+};
+
+void PersonImport::Run::addSource(const Source& source)
 {
-    const QString name = QFileInfo(path).fileName();
-    QByteArray bytes;
-    try {
-        bytes = fileContents(path);
-    } catch (const FileError& error) {
-        m_summary.fileProblems.append(QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(path, error.message()));
-        return;
+    QFile file(source.path);
+    QByteArrayView bytes = source.bytes;
+    if (!source.path.isEmpty()) {
+        try {
+            // The file layer's reason when it cannot be read.
+            (void)fileSystem().open(source.path, OpenMode::ReadOnly);
+            if (QFileInfo(source.path).isDir())
+                throw FileError::fromErrno(EISDIR);
+        } catch (const FileError& error) {
+            m_summary.fileProblems.append(
+                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, error.message()));
+            return;
+        }
+        // Mapped, not read: a large file costs no memory of its own.
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_summary.fileProblems.append(
+                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
+            return;
+        }
+        if (file.size() > 0) {
+            const uchar* mapped = file.map(0, file.size());
+            if (!mapped) {
+                m_summary.fileProblems.append(
+                    QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
+                return;
+            }
+            bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());
+        }
     }
     const qsizetype before = m_summary.cardsRead;
-    addCards(bytes, name);
-    if (m_summary.cardsRead == before)
-        m_summary.fileProblems.append(QStringLiteral("V souboru %1 není žádná vizitka.").arg(path));
-}
-
-void PersonImport::addCards(QByteArrayView bytes, const QString& sourceName)
-{
-    // A card of a real address book takes a few hundred bytes.
-    m_records.reserve(m_records.size() + static_cast<std::size_t>(bytes.size() / 200));
     VCardReader reader;
     qsizetype number = 0;
-    reader.readEach(bytes, [&](VCard&& card) { addCard(card, sourceName, ++number); });
+    reader.readEach(bytes, [&](VCard&& card) { addCard(card, source.name, ++number); });
+    if (m_summary.cardsRead == before && !source.path.isEmpty())
+        m_summary.fileProblems.append(QStringLiteral("V souboru %1 není žádná vizitka.").arg(source.path));
 }
 
-void PersonImport::addCard(const VCard& card, const QString& sourceName, qsizetype number)
+void PersonImport::Run::addCard(const VCard& card, const QString& sourceName, qsizetype number)
 {
     ++m_summary.cardsRead;
     ImportedCard imported = recordFromCard(card, m_workingDate);
@@ -98,61 +118,161 @@ void PersonImport::addCard(const VCard& card, const QString& sourceName, qsizety
         ? QStringLiteral("%1. vizitka v souboru %2").arg(number).arg(sourceName)
         : imported.name;
     if (!imported.record) {
-        m_summary.refused.append({ name, imported.refusal });
+        m_summary.refused.append({name, imported.refusal});
         return;
     }
-    Record& record = *imported.record;
-    if (isKnown(m_identities, record)) {
-        ++m_summary.duplicates;
+    if (const qint64 place = placeOf(imported); place >= 0)
+        update(size_t(place), card, imported, name);
+    else
+        add(card, imported, name);
+}
+
+qint64 PersonImport::Run::placeOf(const ImportedCard& imported)
+{
+    if (!imported.uid.isEmpty()) {
+        if (const auto found = m_placeOfUid.constFind(imported.uid); found != m_placeOfUid.cend())
+            return qint64(*found);
+        const std::int32_t id = m_book.idOfUid(imported.uid);
+        return id >= 1 && size_t(id) <= m_storedCount ? id - 1 : -1;
+    }
+    if (const auto found = m_placeOfHash.constFind(imported.contentHash); found != m_placeOfHash.cend())
+        return qint64(*found);
+    const std::int32_t id = m_book.idOfCardHash(imported.contentHash);
+    return id >= 1 && size_t(id) <= m_storedCount ? id - 1 : -1;
+}
+
+PersonIdentity& PersonImport::Run::identityAt(size_t place)
+{
+    const std::int32_t id = std::int32_t(place + 1);
+    auto found = m_identities.find(id);
+    if (found == m_identities.end())
+        found = m_identities.emplace(id, m_book.identityOf(id).value_or(PersonIdentity{})).first;
+    return found->second;
+}
+
+void PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& imported, const QString& name)
+{
+    PersonIdentity& identity = identityAt(place);
+    const Record& stored = m_records[place];
+    // The card as taken or as exported since: the person's own changes in
+    // this program stay.
+    if (imported.contentHash == identity.cardHash
+        || imported.contentHash == exportedHash(stored, cardInfo(identity), m_workingDate)) {
+        ++m_summary.unchanged;
         return;
     }
-    m_identities.insert(identity(record));
-    record.id = m_nextId++;
-    m_records.push_back(record);
-    ++m_summary.imported;
+    Record record = *imported.record;
+    // What the card does not say stays as this program keeps it.
+    if (!card.find(remindBirthdayProperty))
+        record.remindBirthday = stored.remindBirthday;
+    if (!card.find(remindNameDayProperty))
+        record.remindNameDay = stored.remindNameDay;
+    if (!card.find(birthdayRemindedProperty))
+        record.birthdayReminded = stored.birthdayReminded;
+    if (!card.find(nameDayRemindedProperty))
+        record.nameDayReminded = stored.nameDayReminded;
+    if (Day::fromStored(record.nameDay).isNone())
+        record.nameDay = stored.nameDay;
+    record.id = stored.id;
+    const bool sameAsStored = sameRecord(record, stored);
+    m_records[place] = record;
+    identity.card = imported.card;
+    identity.cardHash = imported.contentHash;
+    identity.firstName = imported.firstName;
+    identity.lastName = imported.lastName;
+    if (!sameAsStored)
+        identity.changed = {};
+    m_placeOfHash.insert(imported.contentHash, place);
+    ++m_summary.updated;
     if (!imported.changes.isEmpty())
-        m_summary.changed.append({ name, imported.changes.join(QStringLiteral("; ")) + u'.' });
+        m_summary.changed.append({name, imported.changes.join(QStringLiteral("; ")) + u'.'});
+}
+
+void PersonImport::Run::add(const VCard& card, ImportedCard& imported, const QString& name)
+{
+    Record record = *imported.record;
+    // A card this program wrote says all it knows: no name day is none.
+    const VCardProperty* product = card.find(u"PRODID");
+    if (!product || product->value != rodokalProductId)
+        fillNameDay(record);
+    const size_t place = m_records.size();
+    record.id = std::int32_t(place + 1);
+    m_records.push_back(record);
+    PersonIdentity& identity = m_identities[record.id];
+    identity.uid = imported.uid;
+    identity.card = imported.card;
+    identity.cardHash = imported.contentHash;
+    identity.firstName = imported.firstName;
+    identity.lastName = imported.lastName;
+    if (!imported.uid.isEmpty())
+        m_placeOfUid.insert(imported.uid, place);
+    m_placeOfHash.insert(imported.contentHash, place);
+    ++m_summary.added;
+    if (!imported.changes.isEmpty())
+        m_summary.changed.append({name, imported.changes.join(QStringLiteral("; ")) + u'.'});
+}
+
+void PersonImport::Run::fillNameDay(Record& record)
+{
+    if (!Day::fromStored(record.nameDay).isNone())
+        return;
+    // As the person dialog does: the first name's day in svatky.txt, the
+    // first one when it has several.
+    const QString firstName = fieldText(record.firstName);
+    auto found = m_nameDays.constFind(firstName);
+    if (found == m_nameDays.cend()) {
+        Day day;
+        if (const auto result = findNameDays(m_book.folder(), firstName); result && !result->foundDates.empty())
+            day = result->foundDates.front().date;
+        found = m_nameDays.insert(firstName, day);
+    }
+    record.nameDay = found->toStored();
+}
+
+PersonImport::PersonImport(AddressBook& book, Day workingDate)
+    : m_book(book)
+    , m_workingDate(workingDate)
+{
+}
+
+void PersonImport::addFile(const QString& path)
+{
+    m_sources.push_back({path, {}, QFileInfo(path).fileName()});
+}
+
+void PersonImport::addCards(const QByteArray& bytes, const QString& sourceName)
+{
+    m_sources.push_back({{}, bytes, sourceName});
 }
 
 ImportSummary PersonImport::commit()
 {
-    if (m_summary.cardsRead == 0) {
-        QStringList lines { QStringLiteral("Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.") };
-        lines.append(m_summary.fileProblems);
-        throw FileError(lines.join(u'\n'));
-    }
-    if (m_records.size() > m_storedCount) {
-        // The new persons go after the persons stored when the write lock is
-        // held, so that a person another copy of the program added meanwhile
-        // stays; one it added that a card also holds is not added twice.
-        const std::span<const Record> added(m_records.begin() + static_cast<std::ptrdiff_t>(m_storedCount),
-                                            m_records.end());
-        try {
-            const WriteResult result = m_book.rewriteRecords([&](const std::vector<Record>& stored) {
-                QSet<QByteArray> storedIdentities;
-                storedIdentities.reserve(static_cast<qsizetype>(stored.size()));
-                for (const Record& record : stored)
-                    storedIdentities.insert(identity(record));
-                std::vector<Record> all;
-                all.reserve(stored.size() + added.size());
-                all = stored;
-                for (const Record& record : added) {
-                    if (isKnown(storedIdentities, record)) {
-                        --m_summary.imported;
-                        ++m_summary.duplicates;
-                    } else {
-                        all.push_back(record);
-                    }
-                }
-                return std::optional(std::move(all));
+    ImportSummary summary;
+    const auto noCards = [&] {
+        QStringList lines{QStringLiteral("Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.")};
+        lines.append(summary.fileProblems);
+        return FileError(lines.join(u'\n'));
+    };
+    try {
+        const WriteResult result = m_book.rewriteRecords(
+            [&](const std::vector<Record>& stored, IdentityChanges& identities) -> std::optional<std::vector<Record>> {
+                summary = {};
+                identities.clear();
+                Run run(m_book, m_workingDate, stored, identities, summary);
+                for (const Source& source : m_sources)
+                    run.addSource(source);
+                if (summary.cardsRead == 0 || !run.changed())
+                    return std::nullopt;
+                return run.takeRecords();
             });
-            m_summary.warning = result.warning;
-        } catch (const FileError& error) {
-            throw FileError(QStringLiteral("Osoby z vizitek nelze uložit (%1), seznam osob zůstal beze změny.")
-                                .arg(error.message()));
-        }
+        summary.warning = result.warning;
+    } catch (const FileError& error) {
+        throw FileError(QStringLiteral("Osoby z vizitek nelze uložit (%1), seznam osob zůstal beze změny.")
+                            .arg(error.message()));
     }
-    return m_summary;
+    if (summary.cardsRead == 0)
+        throw noCards();
+    return summary;
 }
 
 ImportSummary importVCardFiles(AddressBook& book, const QStringList& paths, Day workingDate)

@@ -260,12 +260,11 @@ void tst_CommandLine::importPrintsTheSummary()
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out,
-        QStringLiteral("Importovány 3 osoby.\n"
-                       "Jako duplicitní přeskočena 1 vizitka.\n"
-                       "Odmítnuta 1 vizitka:\n"
-                       "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"));
+        QStringLiteral("Vizitky: přidáno 4, aktualizováno 0, beze změny 1, odmítnuto 0.\n"
+                       "Při převzetí upravena 1 osoba:\n"
+                       "  Пётр Ильич Чайковский: pole Jméno přepsáno do latinky; pole Příjmení přepsáno do latinky.\n"));
     AddressBook stored(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal")));
-    QCOMPARE(stored.readAllRecords().size(), size_t(3));
+    QCOMPARE(stored.readAllRecords().size(), size_t(4));
 }
 
 void tst_CommandLine::importOfNothingFails()
@@ -295,12 +294,15 @@ void tst_CommandLine::exportToStandardOutput()
     const Run vcards = run({ QStringLiteral("--export-vcard"), QStringLiteral("-"), QStringLiteral("--vcard-version"),
         QStringLiteral("3.0") });
     QCOMPARE(vcards.exitCode, 0);
-    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, {}, VCardWriter::Version::Version30));
+    // The persons got their UIDs at the first command.
+    const PersonsToExport exported = personsToExport(currentBook());
+    QCOMPARE(exported.records.size(), persons.size());
+    QCOMPARE(vcards.out.toUtf8(), vCardsFromRecords(persons, exported.cards, VCardWriter::Version::Version30));
 
     const Run calendar = run(
         { QStringLiteral("--export-ics"), QStringLiteral("-"), QStringLiteral("--date"), QStringLiteral("1.5.2026") });
     QCOMPARE(calendar.exitCode, 0);
-    QCOMPARE(calendar.out.toUtf8(), calendarFromRecords(persons, {}, settings, makeDate(2026, 5, 1)));
+    QCOMPARE(calendar.out.toUtf8(), calendarOf(exported, settings, makeDate(2026, 5, 1)));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P2D"));
     QVERIFY(calendar.out.contains(u"TRIGGER:-P7D"));
 }
@@ -318,14 +320,14 @@ void tst_CommandLine::filesCountFromTheStartingDirectory()
     QCOMPARE(exported.exitCode, 0);
     // The program works in the folder without entering it.
     QCOMPARE(QDir::currentPath(), start.path());
-    QCOMPARE(
-        fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsFromRecords(christmasPersons(), {}));
+    AddressBook data(QStringLiteral("data"));
+    QCOMPARE(fileBytes(QDir(start.path()).filePath(QStringLiteral("osoby.vcf"))), vCardsOf(personsToExport(data)));
 
     QVERIFY(QDir().mkdir(QStringLiteral("copy")));
     const Run imported = run({ QStringLiteral("--folder"), QStringLiteral("copy"), QStringLiteral("--import-vcard"),
         QStringLiteral("osoby.vcf") });
     QCOMPARE(imported.err, QString());
-    QCOMPARE(imported.out, QStringLiteral("Importováno 7 osob.\n"));
+    QCOMPARE(imported.out, QStringLiteral("Vizitky: přidáno 7, aktualizováno 0, beze změny 0, odmítnuto 0.\n"));
     QCOMPARE(fileBytes(QStringLiteral("copy/database.dat")), fileBytes(QStringLiteral("data/database.dat")));
 }
 

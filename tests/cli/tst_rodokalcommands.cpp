@@ -125,8 +125,8 @@ void tst_RodokalCommands::importPrintsTheSummary()
     QCOMPARE(finished.err, QString());
     QCOMPARE(finished.exitCode, 0);
     QCOMPARE(finished.out,
-        QStringLiteral("Importovány 2 osoby.\n"
-                       "Z toho upravena 1 osoba:\n"
+        QStringLiteral("Vizitky: přidáno 2, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
+                       "Při převzetí upravena 1 osoba:\n"
                        "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"));
     // Started in an empty folder, the program works in the user's data folder.
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());

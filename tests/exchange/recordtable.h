@@ -53,3 +53,12 @@ struct PersonText {
         d.mobile, d.email, switches }
         .join(u'|');
 }
+
+// «id|» and the row of each record.
+[[nodiscard]] inline QStringList rows(const std::vector<Record>& records)
+{
+    QStringList result;
+    for (const Record& record : records)
+        result.append(QString::number(record.id) + u'|' + recordRow(record));
+    return result;
+}

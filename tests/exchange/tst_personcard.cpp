@@ -133,27 +133,27 @@ void tst_PersonCard::recordFromCard_data()
                                       << row("Eva|Nová|1.1.1885||||||||0000") << QStringList();
     // A birthday without a year is kept in 1604, which the program takes for no year.
     QTest::newRow("BDAY without a year") << QByteArray("N:Nová;Eva;;;\nBDAY:--1224\n")
-                                         << row("Eva|Nová|24.12.1604||||||||0000") << QStringList();
+                                         << row("Eva|Nová|24.12.||||||||0000") << QStringList();
     QTest::newRow("BDAY without a year, extended")
-        << QByteArray("N:Nová;Eva;;;\nBDAY:--12-24\n") << row("Eva|Nová|24.12.1604||||||||0000") << QStringList();
+        << QByteArray("N:Nová;Eva;;;\nBDAY:--12-24\n") << row("Eva|Nová|24.12.||||||||0000") << QStringList();
     QTest::newRow("BDAY without a year, 29 February")
-        << QByteArray("N:Nová;Eva;;;\nBDAY:--0229\n") << row("Eva|Nová|29.2.1604||||||||0000") << QStringList();
+        << QByteArray("N:Nová;Eva;;;\nBDAY:--0229\n") << row("Eva|Nová|29.2.||||||||0000") << QStringList();
     QTest::newRow("BDAY in 1604") << QByteArray("N:Nová;Eva;;;\nBDAY:1604-08-15\n")
-                                  << row("Eva|Nová|15.8.1604||||||||0000") << QStringList();
+                                  << row("Eva|Nová|15.8.||||||||0000") << QStringList();
     QTest::newRow("BDAY in 1604, basic") << QByteArray("N:Nová;Eva;;;\nBDAY:16041224\n")
-                                         << row("Eva|Nová|24.12.1604||||||||0000") << QStringList();
+                                         << row("Eva|Nová|24.12.||||||||0000") << QStringList();
     QTest::newRow("BDAY with Apple's omitted year")
         << QByteArray("N:Nová;Eva;;;\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\n")
-        << row("Eva|Nová|24.12.1604||||||||0000") << QStringList();
+        << row("Eva|Nová|24.12.||||||||0000") << QStringList();
     QTest::newRow("BDAY with Apple's omitted year of another year")
         << QByteArray("N:Nová;Eva;;;\nBDAY;X-APPLE-OMIT-YEAR=1900:1900-12-24\n")
-        << row("Eva|Nová|24.12.1604||||||||0000") << QStringList();
+        << row("Eva|Nová|24.12.||||||||0000") << QStringList();
     QTest::newRow("BDAY with an omitted year that is not its own")
         << QByteArray("N:Nová;Eva;;;\nBDAY;X-APPLE-OMIT-YEAR=1604:1980-12-24\n")
         << row("Eva|Nová|24.12.1980||||||||0000") << QStringList();
     QTest::newRow("BDAY without a year reminded")
         << QByteArray("N:Nová;Eva;;;\nBDAY:--1224\nX-RODOKAL-REMIND-BIRTHDAY:1\n")
-        << row("Eva|Nová|24.12.1604||||||||1000") << QStringList();
+        << row("Eva|Nová|24.12.||||||||1000") << QStringList();
     QTest::newRow("BDAY as text") << QByteArray("N:Nová;Eva;;;\nBDAY;VALUE=text:jaro 1950\n")
                                   << row("Eva|Nová|||||||||0000") << QStringList { unreadableDate };
     QTest::newRow("BDAY impossible") << QByteArray("N:Nová;Eva;;;\nBDAY:19723101\n") << row("Eva|Nová|||||||||0000")
@@ -233,9 +233,9 @@ void tst_PersonCard::recordFromCard_data()
     QTest::newRow("name day 29 February without a year")
         << QByteArray("N:Nová;Eva;;;\nX-NAMEDAY:--0229\n") << row("Eva|Nová|||||||||0000")
         << QStringList { QStringLiteral("pole Svátek vynecháno (chybně zadané datum svátku)") };
-    QTest::newRow("CJK family name") << QByteArray("N:山田;Eva;;;\nADR:;;;Praha;;;\n") << row("Eva|||||Praha|||||0000")
-                                     << QStringList { QStringLiteral(
-                                            "pole Příjmení obsahuje znak, který nelze uložit, vynecháno") };
+    QTest::newRow("CJK family name") << QByteArray("N:山田;Eva;;;\nADR:;;;Praha;;;\n")
+                                     << row("Eva|shan tián||||Praha|||||0000")
+                                     << QStringList { QStringLiteral("pole Příjmení přepsáno do latinky") };
     QTest::newRow("zero character and a bad e-mail")
         << QByteArray("N;ENCODING=QUOTED-PRINTABLE:Nov=00=C3=A1;Eva;;;\nEMAIL:x\n") << row("Eva||||||||||0000")
         << QStringList { QStringLiteral("pole E-mail vynecháno (chybná e-mailová adresa)"),
@@ -266,8 +266,6 @@ void tst_PersonCard::refusedCard_data()
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("nothing that names anyone") << QByteArray("NOTE:Zavolat\nBDAY:19800312\n") << "" << emptyNameMessage;
-    QTest::newRow("a given name only in a script without Latin letters")
-        << QByteArray("FN:山田\nN:;山田;;;\n") << "山田" << unstorableCharacterMessage(PersonField::name);
 }
 
 void tst_PersonCard::refusedCard()
@@ -388,7 +386,7 @@ void tst_PersonCard::yearLessBirthday()
 
     const ImportedCard imported = ::recordFromCard(VCardReader().read(text).value(0), workingDate);
     QVERIFY(imported.record);
-    QCOMPARE(recordRow(*imported.record), row("Eva||24.12.1604||||||||1000"));
+    QCOMPARE(recordRow(*imported.record), row("Eva||24.12.||||||||1000"));
 }
 
 // The import keeps the card whole in its own version, and knows it again.
@@ -398,7 +396,7 @@ void tst_PersonCard::keptCard()
     const ImportedCard imported = ::recordFromCard(card, workingDate);
     QVERIFY(imported.record);
     QCOMPARE(recordRow(*imported.record),
-        row("Jana|Nováková|24.12.1604||Dlouhá 5|Praha|110 00|+420 222 111 000|+420 603 111 222|jana@example.cz|0000"));
+        row("Jana|Nováková|24.12.||Dlouhá 5|Praha|110 00|+420 222 111 000|+420 603 111 222|jana@example.cz|0000"));
     QCOMPARE(imported.uid, QStringLiteral("4B2F1C3D-0000-4000-8000-000000000001"));
     QCOMPARE(imported.card, written(card, VCardWriter::Version::Version30));
     QCOMPARE(VCardReader().read(imported.card).value(0).properties, card.properties);

@@ -5,10 +5,12 @@
 #include "exchange/personimport.h"
 #include "recordtable.h"
 #include "base/cp1250.h"
+#include "store/addressbook.h"
 #include "store/database.h"
 #include "support/workingdirectory.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QUuid>
 #include <QTest>
@@ -158,6 +160,7 @@ class tst_PersonExport : public QObject {
 private slots:
     void roundTripIsExact_data();
     void roundTripIsExact();
+    void cardsComeBackAsTheyWent();
     void markedPersonsOnly();
     void calendarEvents();
     void calendarUidsSurviveRenumbering();
@@ -185,7 +188,7 @@ void tst_PersonExport::roundTripIsExact()
     const ImportSummary summary = import.commit();
     QCOMPARE(summary.refused, QList<CardNote>());
     QCOMPARE(summary.changed, QList<CardNote>());
-    QCOMPARE(summary.imported, 1000);
+    QCOMPARE(summary.added, 1000);
 
     const std::vector<Record> imported = currentBook().readAllRecords();
     QCOMPARE(imported.size(), persons.size());
@@ -194,6 +197,51 @@ void tst_PersonExport::roundTripIsExact()
             QCOMPARE(recordRow(imported[i]), recordRow(persons[i]));
         QVERIFY2(std::memcmp(&imported[i], &persons[i], sizeof(Record)) == 0, qPrintable(recordRow(persons[i])));
     }
+
+    // Our export of them, imported back where it came from, changes nothing.
+    const QByteArray exported = vCardsOf(personsToExport(currentBook()), version);
+    const QByteArray stored = fileBytes(dataFileName);
+    PersonImport again(currentBook(), workingDate);
+    again.addCards(exported, QStringLiteral("osoby.vcf"));
+    const ImportSummary back = again.commit();
+    QCOMPARE(back.unchanged, 1000);
+    QCOMPARE(back.added + back.updated, 0);
+    QCOMPARE(fileBytes(dataFileName), stored);
+}
+
+void tst_PersonExport::cardsComeBackAsTheyWent()
+{
+    // A phone's cards: another script, no year, a photo and what else a
+    // phone keeps; one card without a UID.
+    const QByteArray phone = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nN:Чайковский;Пётр;Ильич;;\r\n"
+                             "FN:Пётр Ильич Чайковский\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-05-07\r\n"
+                             "ORG:Konzervatoř\r\nTEL;TYPE=CELL:+7 900 000 00 00\r\nTEL;TYPE=WORK:+7 495 000 00 00\r\n"
+                             "item1.URL:https://example.org/petr\r\nitem1.X-ABLabel:web\r\n"
+                             "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQ==\r\nX-FOO;X-PARAM=a,b:hodnota\r\n"
+                             "END:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Παπαδόπουλος;Γιώργος;;;\r\nBDAY:--1224\r\nEND:VCARD\r\n";
+    const WorkingDirectory first;
+    AddressBook one(first.path());
+    PersonImport taken(one, workingDate);
+    taken.addCards(phone, QStringLiteral("telefon.vcf"));
+    QCOMPARE(taken.commit().added, 2);
+    QCOMPARE(rows(one.readAllRecords()), QStringList({QStringLiteral("1|Pjotr|Čajkovskij|7.5.|||||+7 495 000 00 00|+7 900 000 00 00||0000"),
+                                                      QStringLiteral("2|Jorgos|Papadopulos|24.12.||||||||0000")}));
+    const QByteArray exported = vCardsOf(personsToExport(one));
+    QVERIFY(exported.contains("FN:Пётр Ильич Чайковский"));
+    QVERIFY(exported.contains("BDAY:--0507"));
+    QVERIFY(exported.contains("PHOTO:data:image/jpeg;base64,/9j/4AAQSkZJRgABAQ=="));
+
+    // Into an empty folder: the same records and the same cards.
+    QTemporaryDir second;
+    AddressBook two(second.path());
+    PersonImport copied(two, workingDate);
+    copied.addCards(exported, QStringLiteral("export.vcf"));
+    QCOMPARE(copied.commit().added, 2);
+    QCOMPARE(fileBytes(second.filePath(dataFileName)), fileBytes(dataFileName));
+    QCOMPARE(vCardsOf(personsToExport(two)), exported);
+    QCOMPARE(vCardsOf(personsToExport(two), VCardWriter::Version::Version30),
+             vCardsOf(personsToExport(one), VCardWriter::Version::Version30));
 }
 
 void tst_PersonExport::markedPersonsOnly()

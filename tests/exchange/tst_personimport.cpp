@@ -2,6 +2,7 @@
 #include "support/currentbook.h"
 #include "exchange/personimport.h"
 #include "recordtable.h"
+#include "store/addressbook.h"
 #include "store/database.h"
 #include "base/fileerror.h"
 #include "support/failingfilesystem.h"
@@ -22,14 +23,6 @@ QStringList fixtureFiles()
     return paths;
 }
 
-QStringList rows(const std::vector<Record>& records)
-{
-    QStringList result;
-    for (const Record& record : records)
-        result.append(QString::number(record.id) + u'|' + recordRow(record));
-    return result;
-}
-
 void writeRecords(const std::vector<Record>& records)
 {
     writeFileBytes(dataFileName,
@@ -37,20 +30,17 @@ void writeRecords(const std::vector<Record>& records)
 }
 
 const QString fixtureSummary = QStringLiteral(
-    "Importováno 22 osob.\n"
-    "Z toho upraveno 7 osob:\n"
+    "Vizitky: přidáno 25, aktualizováno 0, beze změny 1, odmítnuto 0.\n"
+    "Při převzetí upraveno 9 osob:\n"
     "  Praděd Ignác: datum narození nelze přečíst, vynecháno.\n"
     "  Květoslava Šťastná: datum narození nelze přečíst, vynecháno.\n"
+    "  Пётр Ильич Чайковский: pole Jméno přepsáno do latinky; pole Příjmení přepsáno do latinky.\n"
     "  José Ñúñez: v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
-    "  Thị Ánh Nguyễn: v poli Jméno nahrazeny znaky, které nelze uložit; "
-    "v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
+    "  Thị Ánh Nguyễn: v poli Jméno nahrazeny znaky, které nelze uložit; v poli Příjmení nahrazeny znaky, které nelze uložit.\n"
     "  Anna Dlouhá: pole Ulice a číslo domu zkráceno na 50 znaků.\n"
     "  Eva Chybná: pole E-mail vynecháno (chybná e-mailová adresa).\n"
     "  Dítě Budoucí: pole Datum narození vynecháno (zadané datum narození se vztahuje k budoucnosti).\n"
-    "Jako duplicitní přeskočeny 2 vizitky.\n"
-    "Odmítnuty 2 vizitky:\n"
-    "  Пётр Ильич Чайковский: Pole Jméno obsahuje znak, který nelze uložit.\n"
-    "  Σωκράτης: Pole Jméno obsahuje znak, který nelze uložit.\n");
+    "  Σωκράτης: pole Jméno přepsáno do latinky.\n");
 } // namespace
 
 class tst_PersonImport : public QObject {
@@ -60,8 +50,9 @@ private slots:
     void fixtureFolder_data();
     void fixtureFolder();
     void fixtureFolderSummary();
-    void importingTwiceAddsNobody();
-    void newPersonsFollowTheStoredOnes();
+    void importingTwiceChangesNothing();
+    void identityIsTheUidNotTheName();
+    void newPersonGetsTheNameDayOfTheCalendar();
     void failedStoreLeavesTheFileWhole_data();
     void failedStoreLeavesTheFileWhole();
     void nothingRead_data();
@@ -78,31 +69,31 @@ void tst_PersonImport::fixtureFolder_data()
 
     // id|given|family|born|name day|street|town|postal code|phone|mobile|e-mail|switches
     const char* const expected[] = {
-        "1|Jiří|Dvořák|24.12.1604||Náměstí Míru 12, 2. patro|Žďár nad Sázavou|591 01||+420-603-123-456|"
-        "jiri.dvorak@example.cz|0000",
+        "1|Jiří|Dvořák|24.12.||Náměstí Míru 12, 2. patro|Žďár nad Sázavou|591 01||+420-603-123-456|jiri.dvorak@example.cz|0000",
         "2|Ignác||||||||||0000",
         "3|Květoslava|Šťastná|||Žižkova 7|Ústí nad Labem|400 01||603 222 333||0000",
         "4|Karel|Čapek|||||||||0000",
         "5|Josef|Lada|||||||||0000",
         "6|Božena|Němcová|||||||||0000",
-        "7|Tomáš|Procházka|15.8.1604||||||+420 602 000 111|tomas@example.cz|0000",
+        "7|Tomáš|Procházka|15.8.||||||+420 602 000 111|tomas@example.cz|0000",
         "8|Babička||||||||||0000",
-        "9|Leona|Přestupná|29.2.1984||||||||0000",
-        "10|Ludvík|Šťovíček|||||||||0000",
-        "11|Jürgen|Müller|||||||||0000",
-        "12|Oldřich|Šedivý|||Ke Hradu 5|České Budějovice|370 01||||0000",
-        "13|Žofie|Nováková|5.11.1978||Dlouhá 1234/56, vchod ze dvora|Příbram|261 01|+420 321 765 432|"
-        "+420 777 111 222||0000",
-        "14|José|Núnez|1.6.1975||||||||0000",
-        "15|Thi Ánh|Nguyen|||||||||0000",
-        "16|Anna|Dlouhá|24.12.1604||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
-        "17|Bezejmenný||||||||||0000",
-        "18|Eva|Chybná|||||||||0000",
-        "19|Dítě|Budoucí|||||||||0000",
-        "20|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|"
-        "marie@doma.cz|1101",
-        "21|Petr|Časový|4.7.1965||||||||0000",
-        "22|+420 222 333 444|||||||+420 222 333 444|||0000",
+        "9|Pjotr|Čajkovskij|7.5.1840||||||||0000",
+        "10|Leona|Přestupná|29.2.1984||||||||0000",
+        "11|Ludvík|Šťovíček|||||||||0000",
+        "12|Jürgen|Müller|||||||||0000",
+        "13|Oldřich|Šedivý|||Ke Hradu 5|České Budějovice|370 01||||0000",
+        "14|Žofie|Nováková|5.11.1978||Dlouhá 1234/56, vchod ze dvora|Příbram|261 01|+420 321 765 432|+420 777 111 222||0000",
+        "15|José|Núnez|1.6.1975||||||||0000",
+        "16|Thi Ánh|Nguyen|||||||||0000",
+        "17|Anna|Dlouhá|24.12.||Nábřeží Kapitána Jaroše 1000/7, vchod z ulice Duke|Praha|170 00||||0000",
+        "18|Bezejmenný||||||||||0000",
+        "19|Eva|Chybná|||||||||0000",
+        "20|Dítě|Budoucí|||||||||0000",
+        "21|Sokratis||||||||||0000",
+        "22|Marie|Vybraná|12.3.1980|15.9.|Domácí 2|Olomouc|779 00|+420 541 000 001|+420 731 000 002|marie@doma.cz|1101",
+        "23|Petr|Časový|4.7.1965||||||||0000",
+        "24|+420 222 333 444|||||||+420 222 333 444|||0000",
+        "25|Žofie|Nováková|5.11.1978||||||||0000",
     };
     int index = 0;
     for (const char* row : expected) {
@@ -119,7 +110,7 @@ void tst_PersonImport::fixtureFolder()
     const WorkingDirectory folder;
     const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     const std::vector<Record> records = currentBook().readAllRecords();
-    QCOMPARE(qsizetype(records.size()), summary.imported);
+    QCOMPARE(qsizetype(records.size()), summary.added);
     QCOMPARE(rows(records).value(index), row);
 }
 
@@ -128,55 +119,76 @@ void tst_PersonImport::fixtureFolderSummary()
     const WorkingDirectory folder;
     const ImportSummary summary = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     QCOMPARE(summary.cardsRead, 26);
-    QCOMPARE(summary.imported, 22);
     QCOMPARE(::summaryText(summary), fixtureSummary);
+    QCOMPARE(summary.added, 25);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));
 }
 
-void tst_PersonImport::importingTwiceAddsNobody()
+void tst_PersonImport::importingTwiceChangesNothing()
 {
     const WorkingDirectory folder;
-    (void)importVCardFiles(currentBook(), fixtureFiles(), workingDate);
+    const ImportSummary first = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
     const QByteArray before = fileBytes(dataFileName);
+    const auto rowsBefore = currentBook().indexRows();
 
     const ImportSummary again = importVCardFiles(currentBook(), fixtureFiles(), workingDate);
-    QCOMPARE(again.imported, 0);
-    QCOMPARE(again.duplicates, 24);
-    QCOMPARE(again.refused.size(), 2);
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.updated, 0);
+    // Every card that was taken finds its person, also the two copies of one card.
+    QCOMPARE(again.unchanged, first.added + first.unchanged);
+    QCOMPARE(again.refused.size(), first.refused.size());
     QVERIFY(again.changed.isEmpty());
     QCOMPARE(fileBytes(dataFileName), before);
+    QCOMPARE(currentBook().indexRows(), rowsBefore);
 }
 
-void tst_PersonImport::newPersonsFollowTheStoredOnes()
+void tst_PersonImport::identityIsTheUidNotTheName()
 {
     const WorkingDirectory folder;
-    const std::vector<Record> stored {
-        recordOf({ .firstName = QStringLiteral("Leona"),
-                     .lastName = QStringLiteral("Přestupná"),
-                     .birthDate = QStringLiteral("29.2.1984"),
-                     .remindBirthday = true },
-            1),
-        recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák") }, 2),
+    writeRecords({recordOf({.firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák")}, 1)});
+    const auto card = [](const char* lines) {
+        return QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n") + lines + "END:VCARD\r\n";
     };
-    writeRecords(stored);
-    const QByteArray storedBytes = fileBytes(dataFileName);
+    PersonImport first(currentBook(), workingDate);
+    first.addCards(card("N:Novák;Jan;;;\r\n")                                    // the same card twice
+                       + card("N:Novák;Jan;;;\r\n")                              // is one person,
+                       + card("N:Novák;Jan;;;\r\nTEL:111\r\n")                   // another card another one,
+                       + card("UID:jan-2\r\nN:Novák;Jan;;;\r\nTEL;TYPE=CELL:222\r\n"), // a UID a third one
+                   QStringLiteral("karty.vcf"));
+    const ImportSummary added = first.commit();
+    QCOMPARE(added.added, 3);
+    QCOMPARE(added.unchanged, 1);
+    QCOMPARE(currentBook().identityOf(4)->uid, QStringLiteral("jan-2"));
 
-    PersonImport import(currentBook(), workingDate);
-    import.addCards("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Přestupná;Leona;;;\r\nBDAY:1984-02-29\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nEND:VCARD\r\n"
-                    // Stored by an earlier version, which left a birthday without a year out.
-                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Jan Novák\r\nBDAY:--1224\r\nEND:VCARD\r\n",
-        QStringLiteral("karty.vcf"));
-    const ImportSummary summary = import.commit();
-
-    QCOMPARE(summary.imported, 1);
-    QCOMPARE(summary.duplicates, 4);
+    // The card of that UID, renamed, with a year and a new number: the same person.
+    PersonImport second(currentBook(), workingDate);
+    second.addCards(card("UID:jan-2\r\nN:Novák;Jan Pavel;;;\r\nBDAY:1980-03-12\r\nTEL;TYPE=CELL:333\r\n"),
+                    QStringLiteral("karty.vcf"));
+    const ImportSummary updated = second.commit();
+    QCOMPARE(updated.added, 0);
+    QCOMPARE(updated.updated, 1);
     QCOMPARE(rows(currentBook().readAllRecords()),
-        QStringList({ QStringLiteral("1|Leona|Přestupná|29.2.1984||||||||1000"),
-            QStringLiteral("2|Jan|Novák|||||||||0000"), QStringLiteral("3|Jan|Novák|1.1.1970||||||||0000") }));
-    QCOMPARE(fileBytes(dataFileName).left(storedBytes.size()), storedBytes);
+             QStringList({QStringLiteral("1|Jan|Novák|||||||||0000"), QStringLiteral("2|Jan|Novák|||||||||0000"),
+                          QStringLiteral("3|Jan|Novák||||||111|||0000"),
+                          QStringLiteral("4|Jan Pavel|Novák|12.3.1980||||||333||0000")}));
+    QCOMPARE(currentBook().identityOf(4)->uid, QStringLiteral("jan-2"));
+    QVERIFY(currentBook().identityOf(4)->card.contains("TEL;TYPE=CELL:333"));
+    QCOMPARE(::summaryText(updated).section(u'\n', 0, 0),
+             QStringLiteral("Vizitky: přidáno 0, aktualizováno 1, beze změny 0, odmítnuto 0."));
+}
+
+void tst_PersonImport::newPersonGetsTheNameDayOfTheCalendar()
+{
+    const WorkingDirectory folder;
+    folder.addDataFile(QStringLiteral("svatky.txt"));
+    PersonImport import(currentBook(), workingDate);
+    import.addCards("BEGIN:VCARD\r\nVERSION:4.0\r\nN:Nová;Jana;;;\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Nová;Eva;;;\r\nX-RODOKAL-NAMEDAY:--0101\r\nEND:VCARD\r\n",
+                    QStringLiteral("karty.vcf"));
+    (void)import.commit();
+    const QStringList stored = rows(currentBook().readAllRecords());
+    QCOMPARE(stored.value(0).section(u'|', 1, 4), QStringLiteral("Jana|Nová||24.5."));
+    QCOMPARE(stored.value(1).section(u'|', 1, 4), QStringLiteral("Eva|Nová||1.1."));
 }
 
 void tst_PersonImport::failedStoreLeavesTheFileWhole_data()
@@ -215,6 +227,7 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole()
     QStringList left = QDir().entryList(QDir::Files | QDir::Hidden);
     left.removeAll(lockFileName);
     left.removeAll(backupFileName);
+    left.removeIf([](const QString& name) { return name.startsWith(indexFileName); });
     QCOMPARE(left, QStringList { dataFileName });
 }
 
@@ -260,7 +273,8 @@ void tst_PersonImport::unreadableFileAmongReadableOnes()
     const ImportSummary summary
         = importVCardFiles(currentBook(), { missing, QStringLiteral(EXCHANGE_FIXTURES_DIR "/latin2-30.vcf") }, workingDate);
     QCOMPARE(::summaryText(summary),
-        QStringLiteral("Importovány 2 osoby.\nSoubor %1 nelze přečíst: File not found.\n").arg(missing));
+        QStringLiteral("Vizitky: přidáno 2, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
+                       "Soubor %1 nelze přečíst: File not found.\n").arg(missing));
     QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
 }
 
@@ -269,29 +283,32 @@ void tst_PersonImport::summaryText_data()
     QTest::addColumn<ImportSummary>("summary");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("nothing") << ImportSummary {} << "Importováno 0 osob.\n";
-    QTest::newRow("one") << ImportSummary { 1, 1 } << "Importována 1 osoba.\n";
-    QTest::newRow("four") << ImportSummary { 4, 4 } << "Importovány 4 osoby.\n";
-    QTest::newRow("five") << ImportSummary { 5, 5 } << "Importováno 5 osob.\n";
-    QTest::newRow("one duplicate") << ImportSummary { 3, 2, 1 }
-                                   << "Importovány 2 osoby.\nJako duplicitní přeskočena 1 vizitka.\n";
-    QTest::newRow("three duplicates") << ImportSummary { 3, 0, 3 }
-                                      << "Importováno 0 osob.\nJako duplicitní přeskočeny 3 vizitky.\n";
-    QTest::newRow("a hundred duplicates")
-        << ImportSummary { 100, 0, 100 } << "Importováno 0 osob.\nJako duplicitní přeskočeno 100 vizitek.\n";
-    QTest::newRow("refused and changed") << ImportSummary { 4, 2, 0,
-        { { QStringLiteral("Пётр"), QStringLiteral("Pole Jméno obsahuje znak, který nelze uložit.") },
-            { QStringLiteral("Eva"), QStringLiteral("Chybná e-mailová adresa.") } },
-        { { QStringLiteral("Jan"), QStringLiteral("narozeniny bez roku, datum narození vynecháno.") } } }
-                                         << "Importovány 2 osoby.\n"
-                                            "Z toho upravena 1 osoba:\n"
-                                            "  Jan: narozeniny bez roku, datum narození vynecháno.\n"
+    const auto summary = [](qsizetype added, qsizetype updated, qsizetype unchanged) {
+        ImportSummary result;
+        result.cardsRead = added + updated + unchanged;
+        result.added = added;
+        result.updated = updated;
+        result.unchanged = unchanged;
+        return result;
+    };
+    QTest::newRow("nothing") << ImportSummary {} << "Vizitky: přidáno 0, aktualizováno 0, beze změny 0, odmítnuto 0.\n";
+    QTest::newRow("counts") << summary(3, 1, 5) << "Vizitky: přidáno 3, aktualizováno 1, beze změny 5, odmítnuto 0.\n";
+    ImportSummary notes = summary(2, 1, 0);
+    notes.refused = { { QStringLiteral("Pan X"), QStringLiteral("Vizitka je větší než 10 MB.") },
+        { QStringLiteral("2. vizitka v souboru a.vcf"), QStringLiteral("Pole se jménem nesmí být prázdné.") } };
+    notes.changed = { { QStringLiteral("Jan"), QStringLiteral("pole E-mail vynecháno (chybná e-mailová adresa).") } };
+    QTest::newRow("refused and changed") << notes
+                                         << "Vizitky: přidáno 2, aktualizováno 1, beze změny 0, odmítnuto 2.\n"
+                                            "Při převzetí upravena 1 osoba:\n"
+                                            "  Jan: pole E-mail vynecháno (chybná e-mailová adresa).\n"
                                             "Odmítnuty 2 vizitky:\n"
-                                            "  Пётр: Pole Jméno obsahuje znak, který nelze uložit.\n"
-                                            "  Eva: Chybná e-mailová adresa.\n";
+                                            "  Pan X: Vizitka je větší než 10 MB.\n"
+                                            "  2. vizitka v souboru a.vcf: Pole se jménem nesmí být prázdné.\n";
+    ImportSummary unreadable = summary(1, 0, 0);
+    unreadable.fileProblems = { QStringLiteral("Soubor a.vcf nelze přečíst: File not found.") };
     QTest::newRow("a file that cannot be read")
-        << ImportSummary { 1, 1, 0, {}, {}, { QStringLiteral("Soubor a.vcf nelze přečíst: File not found.") } }
-        << "Importována 1 osoba.\nSoubor a.vcf nelze přečíst: File not found.\n";
+        << unreadable << "Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
+                         "Soubor a.vcf nelze přečíst: File not found.\n";
 }
 
 void tst_PersonImport::summaryText()

@@ -73,15 +73,16 @@ void TestExchangeCommands::import_data()
     QTest::addColumn<QStringList>("entries");
 
     QTest::newRow("one new person") << QList<QByteArray> { card("Eva", "Malá", "1983-05-17") }
-                                    << QStringList { "Importována 1 osoba." }
+                                    << QStringList { "Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0." }
                                     << QStringList { "Malá Eva", "Novák Jan" };
-    QTest::newRow("the stored person again")
-        << QList<QByteArray> { card("Jan", "Novák", "19800312") + card("Petr", "Beran", "1975-02-02") }
-        << QStringList { "Importována 1 osoba.", "Jako duplicitní přeskočena 1 vizitka." }
+    QTest::newRow("one card twice")
+        << QList<QByteArray> { card("Petr", "Beran", "1975-02-02") + card("Petr", "Beran", "1975-02-02") }
+        << QStringList { "Vizitky: přidáno 1, aktualizováno 0, beze změny 1, odmítnuto 0." }
         << QStringList { "Beran Petr", "Novák Jan" };
     QTest::newRow("several files, a refused card")
         << QList<QByteArray> { card("Eva", "Malá", "1983-05-17"), card("", "", "1975-02-02") }
-        << QStringList { "Importována 1 osoba.", "Odmítnuta 1 vizitka:" } << QStringList { "Malá Eva", "Novák Jan" };
+        << QStringList { "Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 1.", "Odmítnuta 1 vizitka:" }
+        << QStringList { "Malá Eva", "Novák Jan" };
 }
 
 void TestExchangeCommands::import()

@@ -43,7 +43,7 @@ void ExchangeCommands::exportVCards()
         m_parent, QStringLiteral("Exportovat vCard"), QStringLiteral("rodokal.vcf"), vCardFilter);
     if (path.isEmpty())
         return;
-    writeExportFile(path, vCardsFromRecords(recordsToExport(m_session.addressBook(), m_personList.markedIds()), {}));
+    writeExportFile(path, vCardsOf(personsToExport(m_session.addressBook(), m_personList.markedIds())));
 }
 
 void ExchangeCommands::exportCalendar()
@@ -52,5 +52,5 @@ void ExchangeCommands::exportCalendar()
         QStringLiteral("rodokal.ics"), QStringLiteral("Kalendář iCalendar (*.ics);;Všechny soubory (*)"));
     if (path.isEmpty())
         return;
-    writeExportFile(path, calendarFromRecords(recordsToExport(m_session.addressBook()), {}, m_session.settings(), m_session.workingDate()));
+    writeExportFile(path, calendarOf(personsToExport(m_session.addressBook()), m_session.settings(), m_session.workingDate()));
 }
