@@ -294,6 +294,15 @@ std::int32_t AddressBook::idOfCardHash(const QByteArray& hash)
     return index ? index->idOfCardHash(hash) : 0;
 }
 
+std::vector<std::pair<std::int32_t, QString>> AddressBook::originalNames()
+{
+    PersonIndex* index = this->index();
+    if (!index)
+        return {};
+    index->refresh();
+    return index->originalNames();
+}
+
 std::vector<PersonIdentity> AddressBook::deletedIdentities()
 {
     PersonIndex* index = this->index();

@@ -111,6 +111,9 @@ public:
     // that UID or card fingerprint, or 0.
     [[nodiscard]] std::int32_t idOfUid(const QString& uid);
     [[nodiscard]] std::int32_t idOfCardHash(const QByteArray& hash);
+    // The names in their original script of the persons whose record holds
+    // a transcription: (id, "given family").
+    [[nodiscard]] std::vector<std::pair<std::int32_t, QString>> originalNames();
     // The deleted persons the index keeps.
     [[nodiscard]] std::vector<PersonIdentity> deletedIdentities();
     // (uid, id) of every live row, for checks.

@@ -184,6 +184,20 @@ std::int32_t PersonIndex::idOfCardHash(const QByteArray& hash)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+std::vector<std::pair<std::int32_t, QString>> PersonIndex::originalNames()
+{
+    ensureOpen();
+    QSqlQuery query = prepared(QStringLiteral("SELECT position, first_name, last_name FROM person WHERE position IS"
+                                              " NOT NULL AND (first_name IS NOT NULL OR last_name IS NOT NULL)"
+                                              " ORDER BY position"));
+    exec(query);
+    std::vector<std::pair<std::int32_t, QString>> names;
+    while (query.next())
+        names.emplace_back(query.value(0).toInt(),
+                           (query.value(1).toString() + u' ' + query.value(2).toString()).trimmed());
+    return names;
+}
+
 std::vector<PersonIdentity> PersonIndex::deletedIdentities()
 {
     ensureOpen();
