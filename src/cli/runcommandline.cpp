@@ -118,6 +118,13 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         // As at the window's start: what a crash left unfinished is
         // completed before anything is read.
         book.recover();
+        QObject::connect(&book, &AddressBook::indexProblem,
+                         [&err](const QString& line) { err << QStringLiteral("rodokal: %1\n").arg(line); });
+        // The commands that exchange persons need their identities; the
+        // reminder at login writes nothing.
+        if (commandLine.command != Command::Reminders)
+            if (const QString line = book.openIndex(); !line.isEmpty())
+                err << QStringLiteral("rodokal: %1\n").arg(line);
         runCommand(book, commandLine, commandLine.workingDate.value_or(Day::fromQDate(systemDate())), inputFiles,
                    output, out);
         return 0;

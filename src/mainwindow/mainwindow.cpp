@@ -160,6 +160,7 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     d->personList = new PersonListModel(*d->session, this);
     createControls();
     createMenus();
+    connect(&book, &AddressBook::indexProblem, this, &MainWindow::showIndexProblem);
 
     setWindowTitle(QStringLiteral("Rodokal(") + dateText(d->session->workingDate()) + u')');
     runCommand([this] { d->session->setSettings(d->book->loadSettings()); });
@@ -446,9 +447,18 @@ void MainWindow::afterFirstActivation()
     // A repair is a new file, which the list has read already.
     if (!repaired)
         runCommand([this] { d->personList->reload(); });
+    // A folder from an older copy of the program gets its identities now,
+    // so that they are stable from the first export on.
+    runCommand([this] { showIndexProblem(d->book->openIndex()); });
     if (d->session->settings().remindOnStart)
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
+}
+
+void MainWindow::showIndexProblem(const QString& line)
+{
+    if (!line.isEmpty())
+        statusBar()->showMessage(line, indexProblemShownFor);
 }
 
 bool MainWindow::offerRepair()

@@ -40,6 +40,9 @@ private:
     void afterFirstActivation();
     // True when the file was repaired, which reads the list anew.
     [[nodiscard]] bool offerRepair();
+    // In the status bar for a minute: the index was rebuilt or could not follow a change.
+    void showIndexProblem(const QString& line);
+    static constexpr int indexProblemShownFor = 60'000;
 
     // What the window shows follows the session and the list.
     void showCurrentPerson();

@@ -2,6 +2,7 @@
 #include "support/currentbook.h"
 
 #include "editing/deletion.h"
+#include "exchange/personimport.h"
 #include "store/database.h"
 #include "store/settings.h"
 
@@ -538,6 +539,100 @@ private:
     int m_known = 0;
 };
 
+// A vCard import that adds a person or updates one by its UID: the index
+// takes the card and the UID in the same change as the records.
+class CardImport final : public Scenario
+{
+public:
+    const char* name() const override { return "vCard import"; }
+
+    void prepare(int persons) override
+    {
+        m_persons = persons / 10;
+        m_known = 0;
+        writeRecords(numbered(m_persons, QStringLiteral("P")));
+    }
+
+    void runChild(Channel& channel, std::mt19937&) override
+    {
+        channel.send({Report::Ready});
+        for (int round = m_known + 1;; ++round) {
+            PersonImport import(currentBook(), Day(45000));
+            import.addCards(card(round), QStringLiteral("karta.vcf"));
+            channel.send({Report::Begin, {round}});
+            (void)import.commit();
+            channel.send({Report::Done, {round}});
+        }
+    }
+
+    Verdict check(const std::vector<Report>& reports) override
+    {
+        Verdict verdict;
+        int done = m_known;
+        for (const Report& r : reports)
+            if (r.kind == Report::Done)
+                done = r.values[0];
+        const Report* open = interrupted(reports);
+        const int stored = storedRound(verdict);
+        if (stored < done) {
+            ++verdict.lost;
+            verdict.note = QStringLiteral("round %1 stored, %2 done").arg(stored).arg(done);
+        } else if (stored > done && !(open && open->values[0] == stored)) {
+            ++verdict.torn;
+            verdict.note = QStringLiteral("round %1 never imported").arg(stored);
+        }
+        m_known = stored;
+        return verdict;
+    }
+
+private:
+    static constexpr int cardsInTurn = 7;
+
+    // Round r adds or updates the person of UID card-(r mod 7): its mobile
+    // number is the round.
+    static QByteArray card(int round)
+    {
+        return QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:card-%1\r\nN:Karta;%1;;;\r\n"
+                              "TEL;TYPE=cell:%2\r\nEND:VCARD\r\n")
+            .arg(round % cardsInTurn)
+            .arg(round)
+            .toUtf8();
+    }
+
+    // The latest round the file holds, from the mobile numbers of the cards' persons.
+    int storedRound(Verdict& verdict) const
+    {
+        const std::vector<Record> records = recordsOf(dataFileName);
+        int latest = 0;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (int(i) < m_persons) {
+                if (!isCanonical(records[i])) {
+                    ++verdict.torn;
+                    verdict.note = QStringLiteral("record %1 changed").arg(i + 1);
+                }
+                continue;
+            }
+            latest = std::max(latest, fieldText(records[i].mobile).toInt());
+        }
+        if (records.size() > size_t(m_persons + cardsInTurn)) {
+            ++verdict.torn;
+            verdict.note = QStringLiteral("%1 records").arg(records.size());
+        }
+        // Each card's person keeps the card's UID.
+        for (const auto& [uid, id] : currentBook().indexRows()) {
+            if (id > m_persons && size_t(id) <= records.size()
+                && uid != QStringLiteral("card-") + fieldText(records[size_t(id) - 1].firstName)) {
+                ++verdict.torn;
+                verdict.note = QStringLiteral("person %1 has the UID %2").arg(id).arg(uid);
+            }
+        }
+        return latest;
+    }
+
+    int m_persons = 0;
+    int m_known = 0;
+};
+
 } // namespace
 
 std::vector<std::unique_ptr<Scenario>> allScenarios()
@@ -549,6 +644,7 @@ std::vector<std::unique_ptr<Scenario>> allScenarios()
     all.push_back(std::make_unique<Delete>());
     all.push_back(std::make_unique<SaveSettings>());
     all.push_back(std::make_unique<Rewrite>());
+    all.push_back(std::make_unique<CardImport>());
     return all;
 }
 
