@@ -84,13 +84,38 @@ auto AddressBook::writeIndexed(Operation&& operation, Note&& note)
     }
 }
 
+PersonIndex* AddressBook::notePending(const std::vector<Record>& records, const IdentityChanges& identities)
+{
+    PersonIndex* index = this->index();
+    if (!index)
+        return nullptr;
+    std::vector<std::pair<std::int64_t, PersonIdentity>> pending;
+    pending.reserve(identities.size());
+    for (const auto& [id, identity] : identities)
+        if (id >= 1 && size_t(id) <= records.size())
+            pending.emplace_back(recordFingerprint(records[size_t(id) - 1]), identity);
+    try {
+        index->notePending(pending);
+    } catch (const FileError& error) {
+        // The rewrite goes on; a crash before the index follows it would
+        // give these persons new identities.
+        emit indexProblem(error.message());
+        return nullptr;
+    }
+    return index;
+}
+
 PersonIndex* AddressBook::index()
 {
     if (!m_index && QFileInfo(m_state.path).isDir())
         m_index = std::make_unique<PersonIndex>(
             m_state.path, [this](const std::function<void(std::span<const Record>)>& step) {
-                if (hasDataFile(m_state))
-                    walkDataFile(m_state, step);
+                // A read of its own: what the book remembers of database.dat
+                // tells its writes whether another copy renumbered the file
+                // since the book read it, and the index's reading is no such read.
+                FolderState reading(m_state.path);
+                if (hasDataFile(reading))
+                    walkDataFile(reading, step);
             });
     return m_index.get();
 }
@@ -192,13 +217,22 @@ WriteResult AddressBook::rewriteRecords(const IdentifiedChange& change)
 {
     bool changed = false;
     IdentityChanges identities;
+    PersonIndex* pendingIn = nullptr;
     const WriteResult result = writeIndexed(
         [&] {
-            return rewriteDataFile(m_state, [&](const std::vector<Record>& stored) {
-                std::optional<std::vector<Record>> records = change(stored, identities);
-                changed = records.has_value();
-                return records;
-            });
+            try {
+                return rewriteDataFile(m_state, [&](const std::vector<Record>& stored) {
+                    std::optional<std::vector<Record>> records = change(stored, identities);
+                    changed = records.has_value();
+                    if (changed && !identities.empty())
+                        pendingIn = notePending(*records, identities);
+                    return records;
+                });
+            } catch (const FileError&) {
+                if (pendingIn)
+                    pendingIn->cancelPending();
+                throw;
+            }
         },
         [&](PersonIndex& index, const FileStamp&, const FileStamp& after) {
             if (changed)

@@ -146,6 +146,8 @@ private:
     template <typename Operation, typename Note>
     auto writeIndexed(Operation&& operation, Note&& note);
     [[nodiscard]] PersonIndex* index();
+    // Notes in the index what a rewrite is about to give; the index it noted them in.
+    PersonIndex* notePending(const std::vector<Record>& records, const IdentityChanges& identities);
     using FileStamp = DataFileStamp;
     [[nodiscard]] FileStamp currentStamp() const;
     void noteOwnWrite();

@@ -9,7 +9,30 @@
 
 #include <unordered_map>
 
-void PersonIndex::reconcile(const IdentityChanges& changes, const DataFileStamp& stamp)
+IdentityChanges PersonIndex::withPending(const IdentityChanges& changes, const std::vector<std::int64_t>& fingerprints)
+{
+    std::unordered_multimap<std::int64_t, PersonIdentity> pending;
+    QSqlQuery query = prepared(QStringLiteral("SELECT fingerprint, uid, card, synced_card, first_name, last_name,"
+                                              " card_hash, changed FROM pending"));
+    exec(query);
+    while (query.next())
+        pending.emplace(query.value(0).toLongLong(), identityFrom(query, 1));
+    if (pending.empty())
+        return changes;
+    IdentityChanges all = changes;
+    for (size_t record = 0; record < fingerprints.size(); ++record) {
+        const std::int32_t id = std::int32_t(record + 1);
+        if (all.contains(id))
+            continue;
+        if (const auto found = pending.find(fingerprints[record]); found != pending.end()) {
+            all.emplace(id, std::move(found->second));
+            pending.erase(found);
+        }
+    }
+    return all;
+}
+
+void PersonIndex::reconcile(const IdentityChanges& givenChanges, const DataFileStamp& stamp)
 {
     std::vector<std::int64_t> fingerprints;
     m_walk([&](std::span<const Record> batch) {
@@ -17,6 +40,7 @@ void PersonIndex::reconcile(const IdentityChanges& changes, const DataFileStamp&
             fingerprints.push_back(recordFingerprint(record));
     });
     const size_t count = fingerprints.size();
+    const IdentityChanges changes = withPending(givenChanges, fingerprints);
 
     std::vector<Row> rows;
     QSqlQuery all = prepared(QStringLiteral("SELECT rowid, position, fingerprint FROM person"));
@@ -125,5 +149,6 @@ void PersonIndex::reconcile(const IdentityChanges& changes, const DataFileStamp&
     for (const auto& [record, identity] : given)
         if (matched[record] >= 0)
             updateIdentity(rows[size_t(matched[record])].rowId, *identity);
+    (void)scalar(QStringLiteral("DELETE FROM pending"));
     setStamp(stamp);
 }

@@ -101,6 +101,30 @@ void PersonIndex::noteRemoved(const IdList& ids, const DataFileStamp& before, co
     });
 }
 
+void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, PersonIdentity>>& pending)
+{
+    ensureOpen();
+    inTransaction([&] {
+        QSqlQuery clear = prepared(QStringLiteral("DELETE FROM pending"));
+        exec(clear);
+        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (fingerprint, uid, card, synced_card,"
+                                                   " first_name, last_name, card_hash, changed)"
+                                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const auto& [fingerprint, identity] : pending) {
+            insert.addBindValue(qint64(fingerprint));
+            insert.addBindValue(textValue(identity.uid));
+            bindIdentity(insert, identity);
+            exec(insert);
+        }
+    });
+}
+
+void PersonIndex::cancelPending()
+{
+    ensureOpen();
+    (void)scalar(QStringLiteral("DELETE FROM pending"));
+}
+
 void PersonIndex::noteRewritten(const IdentityChanges& changes, const DataFileStamp& after)
 {
     ensureOpen();

@@ -32,6 +32,11 @@ const char* const schema[] = {
     "CREATE INDEX person_card_hash ON person(card_hash) WHERE card_hash IS NOT NULL",
     "CREATE TABLE data_file (id INTEGER PRIMARY KEY CHECK (id = 1), present INTEGER, device INTEGER,"
     " inode INTEGER, size INTEGER, modified INTEGER)",
+    // The identities a whole-file rewrite is about to give, by the new
+    // records' fingerprints: a crash between the rewrite and the index's
+    // change leaves them for the next matching.
+    "CREATE TABLE pending (fingerprint INTEGER NOT NULL, uid TEXT, card BLOB, synced_card BLOB,"
+    " first_name TEXT, last_name TEXT, card_hash BLOB, changed INTEGER)",
 };
 
 } // namespace
@@ -122,7 +127,7 @@ void PersonIndex::inTransaction(const std::function<void()>& step)
 
 QString PersonIndex::open()
 {
-    ensureOpen();
+    refresh();
     return std::exchange(m_rebuiltLine, QString());
 }
 
@@ -154,8 +159,7 @@ void PersonIndex::ensureOpen()
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));
         } else {
-            (void)scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
-            (void)scalar(QStringLiteral("PRAGMA synchronous=FULL"));
+            setUp();
             (void)scalar(QStringLiteral("SELECT count(*) FROM person"));
         }
     } catch (const FileError&) {
@@ -166,10 +170,18 @@ void PersonIndex::ensureOpen()
         inTransaction([&] { reconcile({}, now); });
 }
 
-void PersonIndex::create()
+void PersonIndex::setUp()
 {
     (void)scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
     (void)scalar(QStringLiteral("PRAGMA synchronous=FULL"));
+    // The UIDs are random, so a million new rows land all over the B-tree of
+    // their index: with SQLite's 2 MB of cache that costs a read per row.
+    (void)scalar(QStringLiteral("PRAGMA cache_size=-65536"));
+}
+
+void PersonIndex::create()
+{
+    setUp();
     inTransaction([&] {
         for (const char* text : schema) {
             QSqlQuery query = prepared(QString::fromLatin1(text));

@@ -60,6 +60,10 @@ public:
                      const DataFileStamp& after);
     // `ids` ascending: their persons deleted, those behind renumbered.
     void noteRemoved(const IdList& ids, const DataFileStamp& before, const DataFileStamp& after);
+    // Before a whole-file rewrite, durably: the identities it gives, by the
+    // fingerprints of their new records. cancelPending() when it failed.
+    void notePending(const std::vector<std::pair<std::int64_t, PersonIdentity>>& pending);
+    void cancelPending();
     // A whole-file rewrite: matched anew, `changes` taken as given.
     void noteRewritten(const IdentityChanges& changes, const DataFileStamp& after);
     // The file changed in a way the index cannot follow row by row.
@@ -90,10 +94,14 @@ private:
     };
     void ensureOpen();
     void connect();
+    void setUp();
     void create();
     void keepAsideAndCreate(const QString& why);
     [[nodiscard]] bool inStep(const DataFileStamp& stamp);
     void reconcile(const IdentityChanges& changes, const DataFileStamp& stamp);
+    // `changes` with the pending identities of the records no change names.
+    [[nodiscard]] IdentityChanges withPending(const IdentityChanges& changes,
+                                              const std::vector<std::int64_t>& fingerprints);
     void setStamp(const DataFileStamp& stamp);
     void begin();
     void commit();

@@ -171,6 +171,8 @@ QStringList leftovers()
 
 void emptyFolder()
 {
+    // Its index is among the files.
+    closeCurrentBook();
     for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
         QFile::remove(name);
 }
