@@ -44,6 +44,16 @@ public:
         , m_identities(identities)
         , m_summary(summary)
     {
+        // One read of the index, not a query per card.
+        for (IdentityKey& key : book.identityKeys()) {
+            if (key.id < 1 || size_t(key.id) > m_storedCount)
+                continue;
+            const size_t place = size_t(key.id) - 1;
+            m_placeOfUid.insert(key.uid, place);
+            if (!key.cardHash.isEmpty())
+                m_placeOfHash.insert(key.cardHash, place);
+            m_storedHash.emplace(place, std::move(key.cardHash));
+        }
     }
 
     void addSource(const Source& source);
@@ -65,9 +75,11 @@ private:
     size_t m_storedCount;
     IdentityChanges& m_identities;
     ImportSummary& m_summary;
-    // The persons this import took or added so far, by UID and card hash.
+    // The stored persons and those this import added, by UID and card hash.
     QHash<QString, size_t> m_placeOfUid;
     QHash<QByteArray, size_t> m_placeOfHash;
+    // The fingerprint of the card each stored person was taken from.
+    std::unordered_map<size_t, QByteArray> m_storedHash;
     QHash<QString, Day> m_nameDays;
 };
 
@@ -130,15 +142,11 @@ void PersonImport::Run::addCard(const VCard& card, const QString& sourceName, qs
 qint64 PersonImport::Run::placeOf(const ImportedCard& imported)
 {
     if (!imported.uid.isEmpty()) {
-        if (const auto found = m_placeOfUid.constFind(imported.uid); found != m_placeOfUid.cend())
-            return qint64(*found);
-        const std::int32_t id = m_book.idOfUid(imported.uid);
-        return id >= 1 && size_t(id) <= m_storedCount ? id - 1 : -1;
+        const auto found = m_placeOfUid.constFind(imported.uid);
+        return found != m_placeOfUid.cend() ? qint64(*found) : -1;
     }
-    if (const auto found = m_placeOfHash.constFind(imported.contentHash); found != m_placeOfHash.cend())
-        return qint64(*found);
-    const std::int32_t id = m_book.idOfCardHash(imported.contentHash);
-    return id >= 1 && size_t(id) <= m_storedCount ? id - 1 : -1;
+    const auto found = m_placeOfHash.constFind(imported.contentHash);
+    return found != m_placeOfHash.cend() ? qint64(*found) : -1;
 }
 
 PersonIdentity& PersonImport::Run::identityAt(size_t place)
@@ -152,10 +160,15 @@ PersonIdentity& PersonImport::Run::identityAt(size_t place)
 
 void PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& imported, const QString& name)
 {
-    PersonIdentity& identity = identityAt(place);
     const Record& stored = m_records[place];
-    // The card as taken or as exported since: the person's own changes in
+    // The card as taken, or as exported since: the person's own changes in
     // this program stay.
+    const auto taken = m_storedHash.find(place);
+    if (taken != m_storedHash.end() && taken->second == imported.contentHash) {
+        ++m_summary.unchanged;
+        return;
+    }
+    PersonIdentity& identity = identityAt(place);
     if (imported.contentHash == identity.cardHash
         || imported.contentHash == exportedHash(stored, cardInfo(identity), m_workingDate)) {
         ++m_summary.unchanged;

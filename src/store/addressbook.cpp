@@ -316,6 +316,12 @@ std::vector<PersonIdentity> AddressBook::allIdentities()
     return index->allIdentities();
 }
 
+std::vector<IdentityKey> AddressBook::identityKeys()
+{
+    PersonIndex* index = this->index();
+    return index ? index->identityKeys() : std::vector<IdentityKey>{};
+}
+
 std::int32_t AddressBook::idOfUid(const QString& uid)
 {
     PersonIndex* index = this->index();

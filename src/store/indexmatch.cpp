@@ -5,6 +5,7 @@
 
 #include "store/indexvalues.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <unordered_map>
@@ -43,19 +44,21 @@ void PersonIndex::reconcile(const IdentityChanges& givenChanges, const DataFileS
     const IdentityChanges changes = withPending(givenChanges, fingerprints);
 
     std::vector<Row> rows;
-    QSqlQuery all = prepared(QStringLiteral("SELECT rowid, position, fingerprint FROM person"));
+    // The UIDs only when identities are given: a million of them cost time and memory.
+    QHash<QString, size_t> rowOfUid;
+    QSqlQuery all = prepared(changes.empty() ? QStringLiteral("SELECT rowid, position, fingerprint FROM person")
+                                             : QStringLiteral("SELECT rowid, position, fingerprint, uid FROM person"));
     all.setForwardOnly(true);
     exec(all);
-    while (all.next())
+    while (all.next()) {
         rows.push_back({all.value(0).toLongLong(), all.value(1).isNull() ? 0 : all.value(1).toInt(),
                         all.value(2).toLongLong(), false});
+        if (!changes.empty())
+            rowOfUid.insert(all.value(3).toString(), rows.size() - 1);
+    }
 
     // For each record, the row it keeps (index into rows), or -1.
     std::vector<qint64> matched(count, -1);
-    std::unordered_map<qint64, size_t> byRowId;
-    byRowId.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        byRowId.emplace(rows[i].rowId, i);
     const auto take = [&](size_t record, size_t row) {
         matched[record] = qint64(row);
         rows[row].used = true;
@@ -63,19 +66,14 @@ void PersonIndex::reconcile(const IdentityChanges& givenChanges, const DataFileS
 
     // Identities the writer gave: by UID, whatever row that was.
     std::vector<std::pair<size_t, const PersonIdentity*>> given;
-    QSqlQuery byUid = prepared(QStringLiteral("SELECT rowid FROM person WHERE uid = ?"));
     for (const auto& [id, identity] : changes) {
         if (id < 1 || size_t(id) > count)
             continue;
         given.emplace_back(size_t(id) - 1, &identity);
         if (identity.uid.isEmpty())
             continue;
-        byUid.addBindValue(identity.uid);
-        exec(byUid);
-        if (byUid.next())
-            if (const auto row = byRowId.find(byUid.value(0).toLongLong()); row != byRowId.end() && !rows[row->second].used)
-                take(size_t(id) - 1, row->second);
-        byUid.finish();
+        if (const auto row = rowOfUid.constFind(identity.uid); row != rowOfUid.cend() && !rows[*row].used)
+            take(size_t(id) - 1, *row);
     }
     const auto isGiven = [&](size_t record) {
         return changes.contains(std::int32_t(record + 1));

@@ -104,16 +104,18 @@ void PersonIndex::noteRemoved(const IdList& ids, const DataFileStamp& before, co
 void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, PersonIdentity>>& pending)
 {
     ensureOpen();
+    // Without the cards: they double what a large import writes, and an
+    // interrupted import is done again, which brings them.
     inTransaction([&] {
         QSqlQuery clear = prepared(QStringLiteral("DELETE FROM pending"));
         exec(clear);
-        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (fingerprint, uid, card, synced_card,"
-                                                   " first_name, last_name, card_hash, changed)"
-                                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (fingerprint, uid, first_name, last_name)"
+                                                   " VALUES (?, ?, ?, ?)"));
         for (const auto& [fingerprint, identity] : pending) {
             insert.addBindValue(qint64(fingerprint));
             insert.addBindValue(textValue(identity.uid));
-            bindIdentity(insert, identity);
+            insert.addBindValue(textValue(identity.firstName));
+            insert.addBindValue(textValue(identity.lastName));
             exec(insert);
         }
     });
@@ -187,6 +189,19 @@ std::vector<PersonIdentity> PersonIndex::allIdentities()
         identities[size_t(id) - 1] = identityFrom(query, 1);
     }
     return identities;
+}
+
+std::vector<IdentityKey> PersonIndex::identityKeys()
+{
+    ensureOpen();
+    QSqlQuery query = prepared(
+        QStringLiteral("SELECT position, uid, card_hash FROM person WHERE position IS NOT NULL ORDER BY position"));
+    query.setForwardOnly(true);
+    exec(query);
+    std::vector<IdentityKey> keys;
+    while (query.next())
+        keys.push_back({query.value(0).toInt(), query.value(1).toString(), query.value(2).toByteArray()});
+    return keys;
 }
 
 std::int32_t PersonIndex::idOfUid(const QString& uid)

@@ -32,6 +32,13 @@ struct PersonIdentity {
     friend bool operator==(const PersonIdentity&, const PersonIdentity&) = default;
 };
 
+// What finds a stored person: its id, UID and card fingerprint.
+struct IdentityKey {
+    std::int32_t id = 0;
+    QString uid;
+    QByteArray cardHash;
+};
+
 // The identities a whole-file rewrite gives its persons, by their ids after
 // the rewrite. A person not named keeps the identity it had.
 using IdentityChanges = std::unordered_map<std::int32_t, PersonIdentity>;

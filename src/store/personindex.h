@@ -73,6 +73,8 @@ public:
     [[nodiscard]] std::optional<PersonIdentity> identityOf(std::int32_t id);
     // The identities of persons 1..N in id order; a gap (no row) stays empty.
     [[nodiscard]] std::vector<PersonIdentity> allIdentities();
+    // The keys of every stored person, in id order.
+    [[nodiscard]] std::vector<IdentityKey> identityKeys();
     // The id of the stored person with that UID or card fingerprint, or 0.
     [[nodiscard]] std::int32_t idOfUid(const QString& uid);
     [[nodiscard]] std::int32_t idOfCardHash(const QByteArray& hash);
