@@ -52,6 +52,9 @@ struct MainWindow::Private {
     QLineEdit* phoneEdit = nullptr;
     QLineEdit* mobileEdit = nullptr;
     QLineEdit* emailEdit = nullptr;
+    // Only for a person whose name came in another script.
+    QLabel* originalNameCaption = nullptr;
+    QLineEdit* originalNameEdit = nullptr;
 
     QAction* newPerson = nullptr;
     QAction* deletePerson = nullptr;
@@ -242,6 +245,7 @@ void MainWindow::createControls()
     d->phoneEdit = detailField(central, "telefonedit");
     d->mobileEdit = detailField(central, "mobiledit");
     d->emailEdit = detailField(central, "emailedit");
+    d->originalNameEdit = detailField(central, "puvodniedit");
     d->birthDateEdit->setPlaceholderText(QStringLiteral("d.m.rrrr"));
     d->nameDayEdit->setPlaceholderText(QStringLiteral("d.m."));
 
@@ -258,6 +262,9 @@ void MainWindow::createControls()
         { caption(central, "telefonstatic", QStringLiteral("&Telefon"), d->phoneEdit), d->phoneEdit },
         { caption(central, "mobilstatic", QStringLiteral("Mo&bil"), d->mobileEdit), d->mobileEdit },
         { caption(central, "emailstatic", QStringLiteral("E-&mail"), d->emailEdit), d->emailEdit },
+        { d->originalNameCaption = caption(central, "puvodnistatic", QStringLiteral("&Původní zápis"),
+              d->originalNameEdit),
+            d->originalNameEdit },
     };
     int line = 0;
     for (const auto& [label, field] : lines) {
@@ -266,6 +273,9 @@ void MainWindow::createControls()
         ++line;
     }
     details->setRowStretch(line, 1);
+    // Last, so that the fields above stay where they are when it comes and goes.
+    d->originalNameCaption->hide();
+    d->originalNameEdit->hide();
 
     auto* mainLayout = new QHBoxLayout(central);
     // A wider window gives the names the room; the details keep their column.
@@ -274,7 +284,7 @@ void MainWindow::createControls()
     mainLayout->addLayout(details);
 
     QWidget* order[] = { d->searchEdit, d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit,
-        d->mobileEdit, d->emailEdit };
+        d->mobileEdit, d->emailEdit, d->originalNameEdit };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The search field stands first but the keyboard starts in the list.
@@ -499,6 +509,10 @@ void MainWindow::showCurrentPerson()
     setTextFromStart(d->phoneEdit, fieldText(record.phone));
     setTextFromStart(d->mobileEdit, fieldText(record.mobile));
     setTextFromStart(d->emailEdit, fieldText(record.email));
+    const QString originalName = d->personList->originalName(record);
+    setTextFromStart(d->originalNameEdit, originalName);
+    d->originalNameCaption->setVisible(!originalName.isEmpty());
+    d->originalNameEdit->setVisible(!originalName.isEmpty());
     showReminderFlags();
 }
 

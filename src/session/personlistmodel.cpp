@@ -105,13 +105,16 @@ void PersonListModel::reload()
         shownIds.emplace(shown.begin(), shown.end());
     }
 
+    AddressBook& book = m_session.addressBook();
+    const bool hasFile = book.dataFileExists();
+    // Before the list empties: a failed read of the index leaves it as it was.
+    m_originals.reset(hasFile ? book.originalNames() : std::vector<std::pair<std::int32_t, QString>>());
     // The records stream into the compact entries (a million of them held
     // at once would take 424 MB), into the memory of the entries they replace.
     PersonEntries entries = std::move(m_entries);
     setEntries({});
     entries.clear();
-    AddressBook& book = m_session.addressBook();
-    if (book.dataFileExists()) {
+    if (hasFile) {
         const qint64 stored = QFileInfo(book.filePath(dataFileName)).size() / qint64(recordSize);
         entries.reserve(size_t(std::max<qint64>(stored, 0)));
         const bool names = firstNameFirst();
@@ -119,6 +122,9 @@ void PersonListModel::reload()
             book.forEachRecordBatch([&](std::span<const Record> batch) {
                 for (const Record& record : batch)
                     entries.append(record, names);
+                if (!m_originals.isEmpty())
+                    for (const Record& record : batch)
+                        m_originals.follow(record);
             });
         } catch (...) {
             if (m_order == Order::ByName)
@@ -174,6 +180,7 @@ void PersonListModel::insertPerson(const Record& record)
 
 void PersonListModel::updatePerson(const Record& record)
 {
+    m_originals.follow(record);
     const int oldRow = rowOf(record.id);
     const bool shown = shownAfterChange(record.id, oldRow >= 0);
     if (oldRow < 0) {
@@ -231,6 +238,7 @@ void PersonListModel::removeIds(const IdList& deletedIds)
     for (size_t row = 0; row < m_entries.size(); ++row)
         keep[row] = !std::binary_search(sorted.begin(), sorted.end(), m_entries.id(row));
     keepRows(keep);
+    m_originals.removeIds(sorted);
     for (size_t row = 0; row < m_entries.size(); ++row) {
         const std::int32_t id = m_entries.id(row);
         m_entries.setId(row, id - std::int32_t(std::lower_bound(sorted.begin(), sorted.end(), id) - sorted.begin()));
@@ -548,7 +556,9 @@ bool PersonListModel::matchesSearch(int row) const
 {
     if (row < 0 || row >= count())
         return false;
-    return m_foldedSearch.isEmpty() || foldedText(m_entries.text(size_t(row))).contains(m_foldedSearch);
+    if (m_foldedSearch.isEmpty() || foldedText(m_entries.text(size_t(row))).contains(m_foldedSearch))
+        return true;
+    return !m_originals.isEmpty() && m_originals.contains(m_entries.id(size_t(row)), m_foldedSearch);
 }
 
 int PersonListModel::matchCount() const

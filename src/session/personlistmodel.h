@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/listorder.h"
+#include "session/originalnames.h"
 #include "store/person.h"
 
 #include <QAbstractListModel>
@@ -126,8 +127,14 @@ public:
     [[nodiscard]] QString searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     // Whether the row's name contains the search text, case and diacritics
-    // aside («novak» finds «Nováková»); every row does while there is none.
+    // aside («novak» finds «Nováková»), or the name in its original script
+    // does («чайк» finds «Čajkovskij Pjotr» imported as «Пётр Чайковский»);
+    // every row does while there is none.
     [[nodiscard]] bool matchesSearch(int row) const;
+    // The name of the record's person in its original script while the
+    // record holds its transcription (see OriginalNames), else an empty
+    // text; for any person of the file, shown in the list or not.
+    [[nodiscard]] QString originalName(const Record& record) const { return m_originals.of(record); }
     // How many rows match the search text.
     [[nodiscard]] int matchCount() const;
     // Only rows the search text finds, so that typing a name's beginning in
@@ -176,6 +183,8 @@ private:
     [[nodiscard]] QItemSelection shownRows() const;
 
     Filter m_filter;
+    // Read with the records at each reload, followed through the changes.
+    OriginalNames m_originals;
     QString m_searchText;
     QString m_foldedSearch;
 };

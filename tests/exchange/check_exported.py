@@ -60,7 +60,8 @@ class Exported(SampleFolder):
 
     def test_lines_at_most_75_octets(self):
         for name in ('sample.ics', 'sample-40.vcf', 'sample-30.vcf', 'persons.ics', 'persons-40.vcf',
-                     'persons-30.vcf', 'rich-40.vcf', 'rich-30.vcf'):
+                     'persons-30.vcf', 'rich-40.vcf', 'rich-30.vcf', 'phone-40.vcf', 'phone-30.vcf',
+                     'cyrillic-40.vcf', 'cyrillic-30.vcf', 'cyrillic-renamed-40.vcf', 'cyrillic-renamed-30.vcf'):
             data = (self.path / name).read_bytes()
             self.assertTrue(data.endswith(b'\r\n'), name)
             for line in data[:-2].split(b'\r\n'):
@@ -137,6 +138,7 @@ class Exported(SampleFolder):
         self.check_card('sample-40.vcf', '4.0', '--1224', {})
 
 
+REVISION = re.compile(r'^\d{8}T\d{6}Z$')
 UUID = re.compile(r'^[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$')
 
 
@@ -240,8 +242,9 @@ class ExportedPersons(SampleFolder):
 
 
 class ExportedRichCard(SampleFolder):
-    """A phone's card imported into Rodokal, its phone number changed there,
-    exported again: all the phone wrote comes back."""
+    """A phone's card of vCard 3.0 imported into a data folder by Rodokal's
+    import, its phone number changed there, exported again: all the phone
+    wrote comes back."""
 
     def card(self, name):
         cards = list(vobject.readComponents((self.path / name).read_bytes().decode('utf-8')))
@@ -292,7 +295,8 @@ class ExportedRichCard(SampleFolder):
                           card.adr.value.code, card.adr.value.country),
                          ('Byt 3', 'Dlouhá 5', 'Praha', '110 00', 'Česká republika'))
         self.assertEqual(card.uid.value, '4B2F1C3D-0000-4000-8000-000000000001')
-        self.assertEqual(card.rev.value, '20261214T101500Z')
+        self.assertRegex(card.rev.value, REVISION)
+        self.assertNotEqual(card.rev.value, '20240101T000000Z')
         self.assertEqual(card.prodid.value, '-//Rodokal//Rodokal 1.0//CS')
         return card
 
@@ -305,6 +309,104 @@ class ExportedRichCard(SampleFolder):
         card = self.check('rich-40.vcf', '4.0')
         self.assertEqual(card.bday.value, '--1224')
         self.assertNotIn('X-APPLE-OMIT-YEAR', card.bday.params)
+
+
+def content_lines(path):
+    """(group, NAME, ((PARAM, values), ...), value) of each content line as written,
+    by vobject's line parser: its vCard behaviour reads a 4.0 value with a
+    comma (a data: URI, a URL) as a list and keeps its first item only."""
+    lines = []
+    for line, number in getLogicalLines(io.StringIO(path.read_bytes().decode('utf-8'))):
+        name, params, value, group = parseLine(line, number)
+        parameters = tuple(sorted((param[0].upper(), tuple(param[1:])) for param in params))
+        lines.append((group.lower() if group else '', name.upper(), parameters, value))
+    return lines
+
+
+def photo_bytes(line):
+    _, _, params, value = line
+    if value.startswith('data:'):
+        header, _, data = value.partition(',')
+        assert header == 'data:image/jpeg;base64', header
+        return base64.b64decode(data)
+    assert [v.lower() for v in dict(params)['ENCODING']] == ['b'], params
+    return base64.b64decode(value)
+
+
+class EditedAfterImport(SampleFolder):
+    """Cards imported into data folders of their own by Rodokal's import,
+    edited there as the person dialog saves an edit, exported again. A phone's
+    card of vCard 4.0 with a new phone number comes back as it went, but for
+    that number, REV and PRODID; a card in Cyrillic keeps its names until
+    the person is renamed."""
+
+    EDITED_PHONE = ('', 'TEL', (('TYPE', ('work', 'voice')),), '+420 234 555 000')
+    NEW_PHONE = ('', 'TEL', (('TYPE', ('work', 'voice')),), '+420 222 999 888')
+
+    def card(self, name):
+        cards = list(vobject.readComponents((self.path / name).read_bytes().decode('utf-8')))
+        self.assertEqual(len(cards), 1)
+        return cards[0]
+
+    def check_phone(self, name, version):
+        original = content_lines(self.path / 'phone-original.vcf')
+        exported = content_lines(self.path / name)
+        self.assertEqual([line[1] for line in exported[:2]], ['BEGIN', 'VERSION'])
+        self.assertEqual(exported[1][3], version)
+        by_name = lambda lines, wanted: [line for line in lines if line[1] == wanted]
+
+        # The photo's bytes, written the way of the version.
+        (original_photo,), (exported_photo,) = by_name(original, 'PHOTO'), by_name(exported, 'PHOTO')
+        self.assertEqual(photo_bytes(exported_photo), photo_bytes(original_photo))
+        self.assertTrue(photo_bytes(exported_photo).startswith(b'\xff\xd8\xff'))
+        # A day without a year stays without one.
+        card = self.card(name)
+        if version == '4.0':
+            self.assertEqual(by_name(exported, 'BDAY'), by_name(original, 'BDAY'))
+            self.assertEqual(exported_photo, original_photo)
+        else:
+            self.assertEqual(card.bday.value, '1604-12-24')
+            self.assertEqual(card.bday.params, {'X-APPLE-OMIT-YEAR': ['1604']})
+            self.assertEqual(card.photo.params['TYPE'], ['JPEG'])
+        self.assertRegex(card.rev.value, REVISION)
+        self.assertNotEqual(card.rev.value, '20240101T000000Z')
+        self.assertEqual(card.prodid.value, '-//Rodokal//Rodokal 1.0//CS')
+        self.assertEqual(by_name(original, 'PRODID')[0][3], '-//Example//Telefon 2.0//EN')
+
+        # Everything else, line for line: name, group, parameters and value.
+        self.assertIn(self.EDITED_PHONE, original)
+        self.assertIn(self.NEW_PHONE, exported)
+        differing = {'VERSION', 'REV', 'PRODID', 'PHOTO', 'BDAY'}
+        kept = lambda lines, phone: sorted(line for line in lines if line[1] not in differing and line != phone)
+        self.assertEqual(kept(exported, self.NEW_PHONE), kept(original, self.EDITED_PHONE))
+
+    def test_phone_card_40(self):
+        self.check_phone('phone-40.vcf', '4.0')
+
+    def test_phone_card_30(self):
+        self.check_phone('phone-30.vcf', '3.0')
+
+    def test_cyrillic_names_as_they_came(self):
+        for name, version in (('cyrillic-40.vcf', '4.0'), ('cyrillic-30.vcf', '3.0')):
+            card = self.card(name)
+            self.assertEqual(card.version.value, version)
+            self.assertEqual(card.fn.value, 'Пётр Ильич Чайковский')
+            self.assertEqual((card.n.value.family, card.n.value.given, card.n.value.additional),
+                             ('Чайковский', 'Пётр', 'Ильич'))
+            self.assertEqual(card.bday.value, '18400507')
+            self.assertEqual(card.uid.value, 'urn:uuid:0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d')
+            # Not changed since the card came.
+            self.assertNotIn('rev', card.contents)
+
+    def test_cyrillic_card_renamed(self):
+        for name in ('cyrillic-renamed-40.vcf', 'cyrillic-renamed-30.vcf'):
+            card = self.card(name)
+            self.assertEqual(card.fn.value, 'Petr Čajkovský')
+            # The record has no field for the patronymic: it stays as the card wrote it.
+            self.assertEqual((card.n.value.family, card.n.value.given, card.n.value.additional),
+                             ('Čajkovský', 'Petr', 'Ильич'))
+            self.assertEqual(card.uid.value, 'urn:uuid:0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d')
+            self.assertRegex(card.rev.value, REVISION)
 
 
 if __name__ == '__main__':
