@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <csignal>
 #include <ctime>
@@ -131,7 +132,11 @@ private:
     int m_fd;
 };
 
-std::chrono::milliseconds currentLockWait{5000};
+// A copy importing a large file holds the lock for seconds; a second one waits that out.
+std::chrono::milliseconds currentLockWait{30000};
+std::function<void()> lockWaitNotice;
+// How long a wait stays silent: a short one is no news.
+constexpr std::chrono::milliseconds silentLockWait{1000};
 
 // Waits in a blocking flock, which the kernel wakes the moment the holder
 // lets go; a loop of tries would miss that moment whenever the holder writes
@@ -187,10 +192,9 @@ private:
     sigset_t m_previousMask {};
 };
 
-void waitForLock(int fd, std::chrono::milliseconds wait)
+// Whether the lock came within `wait`.
+bool lockedWithin(int fd, std::chrono::milliseconds wait)
 {
-    if (wait.count() <= 0)
-        throw FileError::busy();
     const LockTimer timer(wait);
     if (!timer.armed())
         throw FileError::fromErrno(errno);
@@ -198,8 +202,23 @@ void waitForLock(int fd, std::chrono::milliseconds wait)
         if (errno != EINTR)
             throw FileError::fromErrno(errno);
         if (timer.expired())
-            throw FileError::busy();
+            return false;
     }
+    return true;
+}
+
+void waitForLock(int fd, std::chrono::milliseconds wait)
+{
+    if (wait.count() <= 0)
+        throw FileError::busy();
+    if (lockWaitNotice && wait > silentLockWait) {
+        if (lockedWithin(fd, silentLockWait))
+            return;
+        lockWaitNotice();
+        wait -= silentLockWait;
+    }
+    if (!lockedWithin(fd, wait))
+        throw FileError::busy();
 }
 
 class Disk final : public FileSystem
@@ -366,6 +385,11 @@ std::chrono::milliseconds lockWait()
 void setLockWait(std::chrono::milliseconds wait)
 {
     currentLockWait = wait;
+}
+
+void setLockWaitNotice(std::function<void()> notice)
+{
+    lockWaitNotice = std::move(notice);
 }
 
 WriteResult saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents,

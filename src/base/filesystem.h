@@ -85,6 +85,9 @@ void setFileSystem(FileSystem* system);
 // How long a writer waits for another copy of the program to finish its write.
 [[nodiscard]] std::chrono::milliseconds lockWait();
 void setLockWait(std::chrono::milliseconds wait);
+// Called once when a wait for the lock goes on beyond a second, so that the
+// user learns why nothing happens; none by default.
+void setLockWaitNotice(std::function<void()> notice);
 
 // How a write that has been done ended: with a warning when the change is
 // stored but its durability was not confirmed (the folder could not be

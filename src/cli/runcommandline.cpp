@@ -1,5 +1,7 @@
 #include "cli/runcommandline.h"
 
+#include "base/filesystem.h"
+
 #include "calendar/clock.h"
 #include "calendar/date.h"
 #include "desktop/datafolder.h"
@@ -54,6 +56,21 @@ void printReminders(AddressBook& book, Day workingDate, QTextStream& out)
     for (const ReminderLine& line : reminders.lines)
         out << line.text << u'\n';
 }
+
+// While a command runs, a wait for another copy's lock says so on its stderr.
+class LockWaitNotice {
+public:
+    explicit LockWaitNotice(QTextStream& err)
+    {
+        setLockWaitNotice([&err] {
+            err << QStringLiteral("rodokal: čekám na jiný Rodokal…\n");
+            err.flush();
+        });
+    }
+    ~LockWaitNotice() { setLockWaitNotice({}); }
+    LockWaitNotice(const LockWaitNotice&) = delete;
+    LockWaitNotice& operator=(const LockWaitNotice&) = delete;
+};
 
 void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDate, const QStringList& inputFiles,
     const QString& output, QTextStream& out)
@@ -117,6 +134,7 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         AddressBook book(folder);
         // As at the window's start: what a crash left unfinished is
         // completed before anything is read.
+        const LockWaitNotice notice(err);
         book.recover();
         QObject::connect(&book, &AddressBook::indexProblem,
                          [&err](const QString& line) { err << QStringLiteral("rodokal: %1\n").arg(line); });

@@ -39,12 +39,17 @@ void recoverDataFolder(FolderState& folder)
     std::unique_ptr<FileLock> lock;
     // A write of this book that holds the lock already repairs or checks.
     if (folder.writeLocks == 0) {
+        // Not ours to wait for: a copy that holds the lock finishes what it
+        // left itself, and the next write or start tries again.
+        const std::chrono::milliseconds wait = lockWait();
+        setLockWait(std::chrono::milliseconds(0));
         try {
             lock = fs.lock(folder.file(lockFileName));
         } catch (const FileError&) {
-            // Not ours to clean up now; the next write or start tries again.
+            setLockWait(wait);
             return;
         }
+        setLockWait(wait);
     }
     finishJournal(folder);
     for (const QString& name : {temporaryFileName, settingsTemporaryFileName})

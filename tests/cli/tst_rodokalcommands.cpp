@@ -5,6 +5,10 @@
 #include "reminders/reminders.h"
 #include "calendar/datetext.h"
 
+#include "base/filesystem.h"
+#include "store/addressbook.h"
+#include "store/filenames.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -41,6 +45,7 @@ private slots:
     void remindersAsTheReminderCodeGivesThem();
     void importOfAnUnreadableFile();
     void importPrintsTheSummary();
+    void secondImportWaitsForTheFirstAndMerges();
 };
 
 void tst_RodokalCommands::exitCodes_data()
@@ -132,6 +137,42 @@ void tst_RodokalCommands::importPrintsTheSummary()
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     QVERIFY(QDir::setCurrent(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))));
     QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
+}
+
+void tst_RodokalCommands::secondImportWaitsForTheFirstAndMerges()
+{
+    const WorkingDirectory folder;
+    writeRecords(christmasPersons());
+    writeFileBytes(QStringLiteral("karta.vcf"),
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:druha\r\nFN:Eva Malá\r\nN:Malá;Eva;;;\r\nEND:VCARD\r\n");
+
+    // The first copy holds the lock while it stores a person of its own.
+    std::unique_ptr<FileLock> first = fileSystem().lock(lockFileName);
+    QProcess second;
+    second.setReadChannel(QProcess::StandardError);
+    second.start(QStringLiteral(RODOKAL_EXECUTABLE),
+                 {QStringLiteral("--folder"), folder.path(), QStringLiteral("--import-vcard"), QStringLiteral("karta.vcf")});
+    QVERIFY(second.waitForStarted());
+    QByteArray said;
+    while (!said.contains("\n") && second.state() == QProcess::Running) {
+        second.waitForReadyRead(-1);
+        said += second.readAllStandardError();
+    }
+    QCOMPARE(QString::fromUtf8(said), QStringLiteral("rodokal: čekám na jiný Rodokal…\n"));
+    std::vector<Record> stored = christmasPersons();
+    stored.push_back(recordOf({.firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("První")},
+                              std::int32_t(stored.size() + 1)));
+    writeRecords(stored);
+    first.reset();
+
+    QVERIFY(second.waitForFinished(-1));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(second.readAllStandardOutput()),
+             QStringLiteral("Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0.\n"));
+    const std::vector<Record> both = currentBook().readAllRecords();
+    QCOMPARE(both.size(), stored.size() + 1);
+    QCOMPARE(fieldText(both[stored.size() - 1].lastName), QStringLiteral("První"));
+    QCOMPARE(fieldText(both.back().lastName), QStringLiteral("Malá"));
 }
 
 QTEST_GUILESS_MAIN(tst_RodokalCommands)
