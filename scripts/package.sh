@@ -18,14 +18,14 @@ apt_install() {
   "${sudo_cmd[@]}" apt-get update -q >&2
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "$@" >&2
 }
-command -v dpkg-checkbuilddeps >/dev/null && command -v git >/dev/null \
-  || apt_install install -y -q --no-install-recommends dpkg-dev git
+command -v dpkg-checkbuilddeps >/dev/null || apt_install install -y -q --no-install-recommends dpkg-dev
 # The Build-Depends field as one line; apt-get satisfy reads it as written.
 build_depends=$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
                      on && /^[ \t]/ { print; next } { on = 0 }' "$root/debian/control" | tr -s ' \n\t' ' ')
 if ! dpkg-checkbuilddeps "$root/debian/control" 2>/dev/null; then
   echo "Installing the build dependencies: $build_depends" >&2
-  apt_install satisfy -y -q --no-install-recommends "$build_depends"
+  # dpkg-buildpackage also wants build-essential, which Build-Depends leaves out.
+  apt_install satisfy -y -q --no-install-recommends "build-essential, $build_depends"
 fi
 
 work=$(mktemp -d)
@@ -33,10 +33,15 @@ trap 'rm -rf "$work"' EXIT
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 tree="$work/rodokal-${version%-*}"
 mkdir "$tree"
-# The files git knows and those it would add: no build folders, nothing ignored.
-(cd "$root" && git ls-files -z --cached --others --exclude-standard \
-  | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done \
-  | tar --null -T - -cf -) | tar -xf - -C "$tree"
+# The files git knows and those it would add: no build folders, nothing
+# ignored. An unpacked tree without git is taken whole but for its builds.
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$root" && git ls-files -z --cached --others --exclude-standard \
+    | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done \
+    | tar --null -T - -cf -) | tar -xf - -C "$tree"
+else
+  tar -C "$root" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$tree"
+fi
 
 # The build's talk goes to stderr: stdout is the .deb's path alone.
 (cd "$tree" && dpkg-buildpackage -us -uc -b --jobs-try="${RODOKAL_JOBS:-$(nproc)}") >&2
