@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "calendar/datetext.h"
+#include "version.h"
 
 #include <algorithm>
 #include <array>

@@ -11,6 +11,7 @@
 #include "reminders/reminders.h"
 #include "base/fileerror.h"
 #include "store/addressbook.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,6 +12,7 @@
 #include "store/database.h"
 #include "store/settings.h"
 #include "calendar/datetext.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -215,7 +216,7 @@ void tst_CommandLine::helpAndVersion()
 
     const Run version = run({ QStringLiteral("--version") });
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QStringLiteral("rodokal 1.0\n"));
+    QCOMPARE(version.out, QStringLiteral("rodokal " RODOKAL_VERSION "\n"));
 }
 
 void tst_CommandLine::reminders_data()

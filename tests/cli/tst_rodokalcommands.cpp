@@ -4,6 +4,7 @@
 #include "reminderpersons.h"
 #include "reminders/reminders.h"
 #include "calendar/datetext.h"
+#include "version.h"
 
 #include "base/filesystem.h"
 #include "store/addressbook.h"
@@ -56,7 +57,7 @@ void tst_RodokalCommands::exitCodes_data()
     QTest::addColumn<QString>("err");
 
     QTest::newRow("help") << QStringList { "--help" } << 0 << usageText() << "";
-    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal 1.0\n"
+    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal " RODOKAL_VERSION "\n"
                              << "";
     QTest::newRow("unknown option") << QStringList { "--importuj" } << 2 << ""
                                     << "rodokal: neznámá volba „--importuj“\n\n" + usageText();
