@@ -30,7 +30,7 @@ class File
 public:
     virtual ~File() = default;
     [[nodiscard]] virtual qint64 size() = 0;
-    // Reads exactly `count` bytes at `position`; a short read is "Read beyond end of file".
+    // Reads exactly `count` bytes at `position`; a short read is FileError::readBeyondEnd().
     virtual void read(qint64 position, char* target, qint64 count) = 0;
     virtual void write(qint64 position, const char* data, qint64 count) = 0;
     virtual void truncate(qint64 size) = 0;

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids)
 {
@@ -70,6 +71,8 @@ QByteArray vCardsFromRecords(
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2")
+                            .arg(path, FileError::fromFileDevice(file, errno).message()));
 }
