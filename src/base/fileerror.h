@@ -44,7 +44,6 @@ public:
     [[nodiscard]] static QString fileDeviceText(QFileDevice::FileError error);
 
 private:
-
     QString m_message;
     int m_errorNumber = 0;
 };

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -460,7 +460,8 @@ void finishPendingBackup(const QString& name, const QString& backupName)
     if (!fs.exists(pending))
         return;
     // Made before the rename over `name` was done: a second name of it.
-    if (fs.exists(name) && fs.open(name, OpenMode::ReadOnly)->identity() == fs.open(pending, OpenMode::ReadOnly)->identity())
+    if (fs.exists(name)
+        && fs.open(name, OpenMode::ReadOnly)->identity() == fs.open(pending, OpenMode::ReadOnly)->identity())
         fs.remove(pending);
     else
         fs.rename(pending, backupName);

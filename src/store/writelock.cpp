@@ -17,7 +17,6 @@ WriteLock::WriteLock(FolderState& folder, DataChange change)
     try {
         if (change == DataChange::newFile || fileSystem().exists(folder.file(journalFileName)))
             finishJournal(folder);
-    finishPendingBackup(folder.file(dataFileName), folder.file(backupFileName));
     } catch (...) {
         --folder.writeLocks;
         throw;
