@@ -216,7 +216,7 @@ void emptyFolder()
 
 enum class Fault {
     CallFails,       // the n-th call of the file layer fails with EIO
-    WriteStopsHalfway, // the n-th write writes half its bytes, then "Disk full"
+    WriteStopsHalfway, // the n-th write writes half its bytes, then ENOSPC
 };
 
 } // namespace
