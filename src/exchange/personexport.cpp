@@ -5,9 +5,11 @@
 #include "store/addressbook.h"
 #include "base/fileerror.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids)
 {
@@ -69,7 +71,14 @@ QByteArray vCardsFromRecords(
 
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
+    const auto failed = [&](const FileError& error) {
+        return FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, error.message()));
+    };
+    // QSaveFile refuses a folder by its own check, which leaves no error number.
+    if (QFileInfo(path).isDir())
+        throw failed(FileError::fromErrno(EISDIR));
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+        throw failed(FileError::fromFileDevice(file, errno));
 }

@@ -99,16 +99,17 @@ void PersonImport::Run::addSource(const Source& source)
             return;
         }
         // Mapped, not read: a large file costs no memory of its own.
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
-            m_summary.fileProblems.append(
-                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
+            m_summary.fileProblems.append(QStringLiteral("Soubor %1 nelze přečíst: %2.")
+                                              .arg(source.path, FileError::fromFileDevice(file, errno).message()));
             return;
         }
         if (file.size() > 0) {
             const uchar* mapped = file.map(0, file.size());
             if (!mapped) {
-                m_summary.fileProblems.append(
-                    QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
+                m_summary.fileProblems.append(QStringLiteral("Soubor %1 nelze přečíst: %2.")
+                                                  .arg(source.path, FileError::fromFileDevice(file, errno).message()));
                 return;
             }
             bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());

@@ -32,7 +32,8 @@ void recoverDataFolder(FolderState& folder)
 {
     FileSystem& fs = fileSystem();
     // A folder no write has touched stays as it is, without even a lock file.
-    const QString leftovers[] = {lockFileName, journalFileName, temporaryFileName, settingsTemporaryFileName};
+    const QString leftovers[] = {lockFileName, journalFileName, temporaryFileName, settingsTemporaryFileName,
+                                 pendingBackupName(backupFileName)};
     if (std::none_of(std::begin(leftovers), std::end(leftovers),
                      [&](const QString& name) { return fs.exists(folder.file(name)); }))
         return;
@@ -52,6 +53,7 @@ void recoverDataFolder(FolderState& folder)
         setLockWait(wait);
     }
     finishJournal(folder);
+    finishPendingBackup(folder.file(dataFileName), folder.file(backupFileName));
     for (const QString& name : {temporaryFileName, settingsTemporaryFileName})
         if (fs.exists(folder.file(name)))
             fs.remove(folder.file(name));

@@ -277,7 +277,7 @@ void tst_CommandLine::importOfNothingFails()
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err,
         QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
-                       "Soubor %1 nelze přečíst: File not found.\n")
+                       "Soubor %1 nelze přečíst: soubor neexistuje.\n")
             .arg(missing));
     QVERIFY(!AddressBook(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))).dataFileExists());
 }

@@ -118,7 +118,7 @@ void tst_RodokalCommands::importOfAnUnreadableFile()
     QCOMPARE(finished.out, QString());
     QCOMPARE(finished.err,
         QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
-                       "Soubor %1 nelze přečíst: Invalid filename.\n")
+                       "Soubor %1 nelze přečíst: je to složka.\n")
             .arg(QDir(folder.path()).filePath(QStringLiteral("adresář.vcf"))));
     QCOMPARE(fileBytes(dataFileName), before);
 }

@@ -7,6 +7,7 @@
 #include "base/cp1250.h"
 #include "store/addressbook.h"
 #include "store/database.h"
+#include "base/fileerror.h"
 #include "support/workingdirectory.h"
 
 #include <QMap>
@@ -168,6 +169,8 @@ private slots:
     void calendarAlarms_data();
     void calendarAlarms();
     void calendarBirthdayWithoutAYear();
+    void failedExportSaysWhyInCzech_data();
+    void failedExportSaysWhyInCzech();
 };
 
 void tst_PersonExport::roundTripIsExact_data()
@@ -409,6 +412,29 @@ void tst_PersonExport::calendarBirthdayWithoutAYear()
     // 2026 has no 29 February; the rule's last day of February is the first occurrence.
     QVERIFY(bySummary.last().contains(QStringLiteral("DTSTART;VALUE=DATE:20260228")));
     QVERIFY(bySummary.last().contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2")));
+}
+
+void tst_PersonExport::failedExportSaysWhyInCzech_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "chybí/osoby.vcf" << "soubor neexistuje";
+    QTest::newRow("a folder") << "složka" << "je to složka";
+}
+
+void tst_PersonExport::failedExportSaysWhyInCzech()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    WorkingDirectory folder;
+    QVERIFY(QDir().mkdir(QStringLiteral("složka")));
+    const QString path = QDir(folder.path()).filePath(target);
+    try {
+        writeExportFile(path, "BEGIN:VCARD\r\nEND:VCARD\r\n");
+        QFAIL("the export reported success");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PersonExport)
