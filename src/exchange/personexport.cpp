@@ -5,6 +5,8 @@
 #include "store/addressbook.h"
 #include "base/fileerror.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -67,9 +69,33 @@ QByteArray vCardsFromRecords(
     return bytes;
 }
 
+namespace {
+FileError exportError(const QString& path, const QFileDevice& file)
+{
+    return FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+}
+
+// A device or a FIFO (/dev/stdout, a process substitution) has no old
+// contents to keep, and a temporary file renamed over it would replace the
+// device itself.
+void writeToDevice(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw exportError(path, file);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw exportError(path, file);
+}
+} // namespace
+
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
+    if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir()) {
+        writeToDevice(path, bytes);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+        throw exportError(path, file);
 }

@@ -1,18 +1,16 @@
 #include "exchange/personimport.h"
 
 #include "base/fileerror.h"
-#include "base/filesystem.h"
 #include "exchange/cardproperties.h"
+#include "exchange/importinput.h"
 #include "exchange/personcard.h"
 #include "exchange/vcardreader.h"
 #include "reminders/namedaysearch.h"
 #include "store/addressbook.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -85,41 +83,29 @@ private:
 
 void PersonImport::Run::addSource(const Source& source)
 {
-    QFile file(source.path);
+    const bool standardInput = source.path == standardInputPath;
+    std::optional<ImportInput> input;
     QByteArrayView bytes = source.bytes;
     if (!source.path.isEmpty()) {
         try {
-            // The file layer's reason when it cannot be read.
-            (void)fileSystem().open(source.path, OpenMode::ReadOnly);
-            if (QFileInfo(source.path).isDir())
-                throw FileError::fromErrno(EISDIR);
+            input.emplace(source.path);
         } catch (const FileError& error) {
             m_summary.fileProblems.append(
-                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, error.message()));
+                (standardInput ? QStringLiteral("Standardní vstup nelze přečíst: %2.")
+                               : QStringLiteral("Soubor %1 nelze přečíst: %2."))
+                    .arg(source.path, error.message()));
             return;
         }
-        // Mapped, not read: a large file costs no memory of its own.
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_summary.fileProblems.append(
-                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
-            return;
-        }
-        if (file.size() > 0) {
-            const uchar* mapped = file.map(0, file.size());
-            if (!mapped) {
-                m_summary.fileProblems.append(
-                    QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
-                return;
-            }
-            bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());
-        }
+        bytes = input->bytes();
     }
     const qsizetype before = m_summary.cardsRead;
     VCardReader reader;
     qsizetype number = 0;
     reader.readEach(bytes, [&](VCard&& card) { addCard(card, source.name, ++number); });
     if (m_summary.cardsRead == before && !source.path.isEmpty())
-        m_summary.fileProblems.append(QStringLiteral("V souboru %1 není žádná vizitka.").arg(source.path));
+        m_summary.fileProblems.append(standardInput
+                                          ? QStringLiteral("Na standardním vstupu není žádná vizitka.")
+                                          : QStringLiteral("V souboru %1 není žádná vizitka.").arg(source.path));
 }
 
 void PersonImport::Run::addCard(const VCard& card, const QString& sourceName, qsizetype number)
@@ -250,7 +236,8 @@ PersonImport::PersonImport(AddressBook& book, Day workingDate)
 
 void PersonImport::addFile(const QString& path)
 {
-    m_sources.push_back({path, {}, QFileInfo(path).fileName()});
+    m_sources.push_back(
+        {path, {}, path == standardInputPath ? QStringLiteral("standardní vstup") : QFileInfo(path).fileName()});
 }
 
 void PersonImport::addCards(const QByteArray& bytes, const QString& sourceName)
