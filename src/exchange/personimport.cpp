@@ -59,7 +59,8 @@ public:
     [[nodiscard]] bool changed() const { return m_summary.added + m_summary.updated > 0; }
 
 private:
-    void addCard(const VCard& card, const QString& sourceName, qsizetype number);
+    // `place` says where the card is: «v souboru kontakty.vcf».
+    void addCard(const VCard& card, const QString& place, qsizetype number);
     // The index of the person the card is, in m_records, or -1.
     [[nodiscard]] qint64 placeOf(const ImportedCard& imported);
     void update(size_t place, const VCard& card, ImportedCard& imported, const QString& name);
@@ -101,19 +102,21 @@ void PersonImport::Run::addSource(const Source& source)
     const qsizetype before = m_summary.cardsRead;
     VCardReader reader;
     qsizetype number = 0;
-    reader.readEach(bytes, [&](VCard&& card) { addCard(card, source.name, ++number); });
+    const QString place
+        = standardInput ? QStringLiteral("na standardním vstupu") : QStringLiteral("v souboru %1").arg(source.name);
+    reader.readEach(bytes, [&](VCard&& card) { addCard(card, place, ++number); });
     if (m_summary.cardsRead == before && !source.path.isEmpty())
         m_summary.fileProblems.append(standardInput
                                           ? QStringLiteral("Na standardním vstupu není žádná vizitka.")
                                           : QStringLiteral("V souboru %1 není žádná vizitka.").arg(source.path));
 }
 
-void PersonImport::Run::addCard(const VCard& card, const QString& sourceName, qsizetype number)
+void PersonImport::Run::addCard(const VCard& card, const QString& place, qsizetype number)
 {
     ++m_summary.cardsRead;
     ImportedCard imported = recordFromCard(card, m_workingDate);
     const QString name = imported.name.isEmpty()
-        ? QStringLiteral("%1. vizitka v souboru %2").arg(number).arg(sourceName)
+        ? QStringLiteral("%1. vizitka %2").arg(number).arg(place)
         : imported.name;
     if (!imported.record) {
         m_summary.refused.append({name, imported.refusal});
@@ -236,8 +239,7 @@ PersonImport::PersonImport(AddressBook& book, Day workingDate)
 
 void PersonImport::addFile(const QString& path)
 {
-    m_sources.push_back(
-        {path, {}, path == standardInputPath ? QStringLiteral("standardní vstup") : QFileInfo(path).fileName()});
+    m_sources.push_back({path, {}, QFileInfo(path).fileName()});
 }
 
 void PersonImport::addCards(const QByteArray& bytes, const QString& sourceName)

@@ -30,6 +30,7 @@ class tst_CommandStreams : public QObject {
 private slots:
     void failedOutputIsAnError_data();
     void failedOutputIsAnError();
+    void failedExportKeepsTheOldFile();
     void exportIntoAFifo();
     void importFromAStream_data();
     void importFromAStream();
@@ -62,6 +63,29 @@ void tst_CommandStreams::failedOutputIsAnError()
     QVERIFY2(finished.err.startsWith(err), qPrintable(finished.err));
     QCOMPARE(finished.err.count(u'\n'), 1);
     QCOMPARE(fileBytes(dataFileName), before);
+}
+
+// A file may grow to 64 KiB only; the export of the persons is larger. The
+// write fails (EFBIG, the signal ignored) after a part of it is written.
+void tst_CommandStreams::failedExportKeepsTheOldFile()
+{
+    const WorkingDirectory folder;
+    QCOMPARE(rodokal({ "--folder", ".", "--import-vcard", "-" }, {}, cards()).exitCode, 0);
+    QFile old(QStringLiteral("vizitky.vcf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    QCOMPARE(old.write("stará\n"), 7);
+    old.close();
+    const QStringList before = QDir().entryList(QDir::Files);
+
+    const Finished finished = rodokal(
+        { "-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" --folder . --export-vcard vizitky.vcf", program }, {}, {},
+        shell);
+    QCOMPARE(finished.exitCode, 1);
+    QVERIFY2(finished.err.startsWith(QStringLiteral("rodokal: Soubor „%1“ nelze zapsat: ")
+                                         .arg(QDir::current().filePath(QStringLiteral("vizitky.vcf")))),
+             qPrintable(finished.err));
+    QCOMPARE(fileBytes(QStringLiteral("vizitky.vcf")), QByteArray("stará\n"));
+    QCOMPARE(QDir().entryList(QDir::Files), before);
 }
 
 // Not through a temporary file renamed over the FIFO. The shell holds the FIFO
