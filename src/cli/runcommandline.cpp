@@ -86,8 +86,9 @@ void printReminders(AddressBook& book, Day workingDate, QTextStream& out)
         return;
     // buildReminders, not loadReminders: the released flags are not stored.
     const Reminders reminders = buildReminders(book.readAllRecords(), workingDate, book.loadSettings());
+    // A record an older import stored may hold control characters.
     for (const ReminderLine& line : reminders.lines)
-        out << line.text << u'\n';
+        out << escapedControlCharacters(line.text) << u'\n';
 }
 
 void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDate, const QStringList& inputFiles,
