@@ -5,7 +5,7 @@
 bool hasControlCharacters(QStringView text, bool keepTab)
 {
     return std::any_of(text.cbegin(), text.cend(),
-                       [keepTab](QChar c) { return (c == u'\t' && !keepTab) || isControlCharacter(c.unicode()); });
+        [keepTab](QChar c) { return (c == u'\t' && !keepTab) || isControlCharacter(c.unicode()); });
 }
 
 QString withoutControlCharacters(QStringView text, bool keepTab)

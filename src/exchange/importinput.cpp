@@ -20,7 +20,7 @@ bool isStream(const QString& path)
 {
     if (path == standardInputPath)
         return true;
-    struct stat status {};
+    struct stat status { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)
         && !S_ISDIR(status.st_mode);
 }

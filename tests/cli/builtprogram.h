@@ -17,7 +17,7 @@ struct Finished {
 // `prepare` may point its standard streams elsewhere or start another
 // program in its place; `input` is written to its standard input, then closed.
 inline Finished rodokal(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {},
-                        const QByteArray& input = {}, const QString& program = QStringLiteral(RODOKAL_EXECUTABLE))
+    const QByteArray& input = {}, const QString& program = QStringLiteral(RODOKAL_EXECUTABLE))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

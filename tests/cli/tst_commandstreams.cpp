@@ -58,7 +58,7 @@ void tst_CommandStreams::failedOutputIsAnError()
     writeRecords(christmasPersons());
     const QByteArray before = fileBytes(dataFileName);
     const Finished finished = rodokal(QStringList { "--folder", QDir::currentPath() } + arguments,
-                                      [](QProcess& process) { process.setStandardOutputFile(QStringLiteral("/dev/full")); });
+        [](QProcess& process) { process.setStandardOutputFile(QStringLiteral("/dev/full")); });
     QCOMPARE(finished.exitCode, 1);
     QVERIFY2(finished.err.startsWith(err), qPrintable(finished.err));
     QCOMPARE(finished.err.count(u'\n'), 1);
@@ -77,13 +77,13 @@ void tst_CommandStreams::failedExportKeepsTheOldFile()
     old.close();
     const QStringList before = QDir().entryList(QDir::Files);
 
-    const Finished finished = rodokal(
-        { "-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" --folder . --export-vcard vizitky.vcf", program }, {}, {},
-        shell);
+    const Finished finished
+        = rodokal({ "-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" --folder . --export-vcard vizitky.vcf", program },
+            {}, {}, shell);
     QCOMPARE(finished.exitCode, 1);
     QVERIFY2(finished.err.startsWith(QStringLiteral("rodokal: Soubor „%1“ nelze zapsat: ")
                                          .arg(QDir::current().filePath(QStringLiteral("vizitky.vcf")))),
-             qPrintable(finished.err));
+        qPrintable(finished.err));
     QCOMPARE(fileBytes(QStringLiteral("vizitky.vcf")), QByteArray("stará\n"));
     QCOMPARE(QDir().entryList(QDir::Files), before);
 }
@@ -97,9 +97,9 @@ void tst_CommandStreams::exportIntoAFifo()
     writeRecords(christmasPersons());
     const Finished finished = rodokal(
         { "-c",
-          "mkfifo vizitky.fifo && exec 3<>vizitky.fifo && \"$0\" --folder . --export-vcard vizitky.fifo; status=$?; "
-          "exec 4<vizitky.fifo 3>&-; cat <&4 > vizitky.vcf; exit $status",
-          program },
+            "mkfifo vizitky.fifo && exec 3<>vizitky.fifo && \"$0\" --folder . --export-vcard vizitky.fifo; status=$?; "
+            "exec 4<vizitky.fifo 3>&-; cat <&4 > vizitky.vcf; exit $status",
+            program },
         {}, {}, shell);
     QCOMPARE(finished.err, QString());
     QCOMPARE(finished.exitCode, 0);
@@ -146,7 +146,7 @@ void tst_CommandStreams::importFromAStream()
     const Finished finished = rodokal(arguments, {}, input, command);
     QCOMPARE(finished.err, QString());
     QCOMPARE(finished.out,
-             QStringLiteral("Vizitky: přidáno %1, aktualizováno 0, beze změny 0, odmítnuto 0.\n").arg(cardCount));
+        QStringLiteral("Vizitky: přidáno %1, aktualizováno 0, beze změny 0, odmítnuto 0.\n").arg(cardCount));
     QCOMPARE(finished.exitCode, 0);
     QCOMPARE(currentBook().readAllRecords().size(), size_t(cardCount));
 }
@@ -154,16 +154,16 @@ void tst_CommandStreams::importFromAStream()
 void tst_CommandStreams::controlsFromStandardInput()
 {
     const WorkingDirectory folder;
-    const Finished finished
-        = rodokal({ "--folder", ".", "--import-vcard", "-" }, {},
-                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\x1b[2J\x1b]0;pwned\x07" "Evil\r\nN:Evil\x1b;Jan\x7f;;;\r\nEND:VCARD\r\n");
+    const Finished finished = rodokal({ "--folder", ".", "--import-vcard", "-" }, {},
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\x1b[2J\x1b]0;pwned\x07"
+        "Evil\r\nN:Evil\x1b;Jan\x7f;;;\r\nEND:VCARD\r\n");
     QCOMPARE(finished.err, QString());
     QCOMPARE(finished.exitCode, 0);
     QCOMPARE(finished.out,
-             QStringLiteral("Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
-                            "Při převzetí upravena 1 osoba:\n"
-                            "  \\x1b[2J\\x1b]0;pwned\\x07Evil: z pole Jméno odstraněny řídicí znaky; "
-                            "z pole Příjmení odstraněny řídicí znaky.\n"));
+        QStringLiteral("Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
+                       "Při převzetí upravena 1 osoba:\n"
+                       "  \\x1b[2J\\x1b]0;pwned\\x07Evil: z pole Jméno odstraněny řídicí znaky; "
+                       "z pole Příjmení odstraněny řídicí znaky.\n"));
     const std::vector<Record> records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(fieldText(records[0].firstName), QStringLiteral("Jan"));
@@ -173,7 +173,7 @@ void tst_CommandStreams::controlsFromStandardInput()
     QCOMPARE(exported.exitCode, 0);
     QVERIFY(exported.out.contains(QStringLiteral("\r\nFN:[2J]0\\;pwnedEvil\r\n")));
     QVERIFY(!std::any_of(exported.out.cbegin(), exported.out.cend(),
-                         [](QChar c) { return c.category() == QChar::Other_Control && c != u'\r' && c != u'\n'; }));
+        [](QChar c) { return c.category() == QChar::Other_Control && c != u'\r' && c != u'\n'; }));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandStreams)
