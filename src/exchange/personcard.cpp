@@ -6,6 +6,7 @@
 #include "editing/detailscheck.h"
 #include "editing/persondetails.h"
 #include "exchange/cardsources.h"
+#include "exchange/controlcharacters.h"
 #include "exchange/storabletext.h"
 #include "exchange/vcarddate.h"
 #include "exchange/vcardwriter.h"
@@ -113,6 +114,8 @@ QString takeNameDay(const VCardProperty* property, QStringList& changes)
 QString takeText(PersonField field, const QString& source, QStringList& changes)
 {
     const StorableText storable = storableText(source);
+    if (storable.controls)
+        changes.append(QStringLiteral("z pole %1 odstraněny řídicí znaky").arg(fieldLabel(field)));
     if (storable.replaced)
         changes.append(QStringLiteral("v poli %1 nahrazeny znaky, které nelze uložit").arg(fieldLabel(field)));
     if (storable.transcribed)
@@ -221,9 +224,12 @@ ImportedCard takeRecord(const VCard& card, Day workingDate)
         = [&card](qsizetype index) { return index < 0 ? QString() : telephoneNumber(card.properties[index]); };
     details.firstName = takeText(PersonField::name, given, changes);
     details.lastName = takeText(PersonField::lastName, family, changes);
-    if (details.firstName != given || details.lastName != family) {
-        result.firstName = given;
-        result.lastName = family;
+    // The original script is kept, its control characters are not.
+    const QString givenName = withoutControlCharacters(given);
+    const QString familyName = withoutControlCharacters(family);
+    if (details.firstName != givenName || details.lastName != familyName) {
+        result.firstName = givenName;
+        result.lastName = familyName;
     }
     details.street = takeText(PersonField::street, addressPart(2), changes);
     details.town = takeText(PersonField::town, addressPart(3), changes);

@@ -72,6 +72,7 @@ private slots:
     void helpAndVersion();
     void reminders_data();
     void reminders();
+    void remindersShowNoControls();
     void importPrintsTheSummary();
     void importOfNothingFails();
     void exportToStandardOutput();
@@ -230,6 +231,20 @@ void tst_CommandLine::reminders_data()
                                              "24. prosince Čermák Adam svátek" };
     QTest::newRow("name day") << "28.6.2026" << QStringList { "29. června Chalupa Petr svátek" };
     QTest::newRow("nothing to remind") << "1.3.2026" << QStringList {};
+}
+
+// Records stored before imports dropped control characters.
+void tst_CommandLine::remindersShowNoControls()
+{
+    const WorkingDirectory folder;
+    writeRecords({ recordOf({ .firstName = QStringLiteral("Jan\x1b]0;pwned\a"),
+                              .lastName = QStringLiteral("Hrubý\x1b[2J"),
+                              .birthDate = QStringLiteral("22.12.1980"),
+                              .remindBirthday = true },
+                            1) });
+    const Run result = run({ QStringLiteral("--reminders"), QStringLiteral("--date"), QStringLiteral("20.12.2026") });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("22. prosince Hrubý\\x1b[2J Jan\\x1b]0;pwned\\x07 46 let\n"));
 }
 
 void tst_CommandLine::reminders()

@@ -1,3 +1,4 @@
+#include "builtprogram.h"
 #include "cli/commandline.h"
 #include "support/currentbook.h"
 #include "exchange/personimport.h"
@@ -11,31 +12,7 @@
 #include "store/filenames.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
-
-namespace {
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The built program without a display: a command must not need one.
-Finished rodokal(const QStringList& arguments)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-        environment.remove(QString::fromLatin1(name));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(RODOKAL_EXECUTABLE), arguments);
-    if (!program.waitForStarted() || !program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-        QString::fromUtf8(program.readAllStandardError()) };
-}
-} // namespace
 
 class tst_RodokalCommands : public QObject {
     Q_OBJECT

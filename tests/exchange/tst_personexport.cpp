@@ -22,14 +22,15 @@ namespace {
 const Day workingDate = makeDate(2026, 12, 14);
 
 // Every character a field can hold but the control characters, which the
-// person dialog cannot take either.
+// person dialog cannot take either, nor an import: also the C1 controls the
+// bytes the code page leaves without a letter stand for.
 const QString storableCharacters = [] {
     QByteArray bytes;
-    for (int byte = 0x20; byte <= 0xFF; ++byte) {
-        if (byte != 0x7F)
-            bytes.append(static_cast<char>(byte));
-    }
-    return fromCp1250(bytes);
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+        bytes.append(static_cast<char>(byte));
+    QString characters = fromCp1250(bytes);
+    characters.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return characters;
 }();
 
 class PersonGenerator {
