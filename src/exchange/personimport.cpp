@@ -1,6 +1,7 @@
 #include "exchange/personimport.h"
 
 #include "base/fileerror.h"
+#include "calendar/nameday.h"
 #include "exchange/cardproperties.h"
 #include "exchange/importinput.h"
 #include "exchange/personcard.h"
@@ -80,6 +81,9 @@ private:
     // The fingerprint of the card each stored person was taken from.
     std::unordered_map<size_t, QByteArray> m_storedHash;
     QHash<QString, Day> m_nameDays;
+    // svatky.txt, read once, at the first person who needs it; nullopt when it cannot be read.
+    bool m_nameDaysRead = false;
+    std::optional<QStringList> m_nameDayLines;
 };
 
 void PersonImport::Run::addSource(const Source& source)
@@ -223,9 +227,16 @@ void PersonImport::Run::fillNameDay(Record& record)
     const QString firstName = fieldText(record.firstName);
     auto found = m_nameDays.constFind(firstName);
     if (found == m_nameDays.cend()) {
+        if (!m_nameDaysRead) {
+            m_nameDayLines = readNameDays(m_book.folder());
+            m_nameDaysRead = true;
+        }
         Day day;
-        if (const auto result = findNameDays(m_book.folder(), firstName); result && !result->foundDates.empty())
-            day = result->foundDates.front().date;
+        if (m_nameDayLines) {
+            const NameDaySearchResult result = findNameDays(*m_nameDayLines, firstName);
+            if (!result.foundDates.empty())
+                day = result.foundDates.front().date;
+        }
         found = m_nameDays.insert(firstName, day);
     }
     record.nameDay = found->toStored();
