@@ -185,7 +185,10 @@ void keepCard(const VCard& card, ImportedCard& result)
     result.card = writer.write(card);
     VCard content = card;
     content.properties.removeIf([](const VCardProperty& p) { return p.name == u"REV" || p.name == u"PRODID"; });
-    result.contentHash = QCryptographicHash::hash(writer.write(content), QCryptographicHash::Sha1);
+    // Written as 4.0 whatever its version: the same person exported as 3.0
+    // and as 4.0 is one card.
+    result.contentHash
+        = QCryptographicHash::hash(VCardWriter(VCardWriter::Version::Version40).write(content), QCryptographicHash::Sha1);
 }
 } // namespace
 

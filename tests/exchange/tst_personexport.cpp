@@ -246,6 +246,16 @@ void tst_PersonExport::cardsComeBackAsTheyWent()
     QCOMPARE(vCardsOf(personsToExport(two)), exported);
     QCOMPARE(vCardsOf(personsToExport(two), VCardWriter::Version::Version30),
              vCardsOf(personsToExport(one), VCardWriter::Version::Version30));
+
+    // Back where they came from, in either version: nothing changes, though
+    // one card came as 3.0 and goes back as 4.0.
+    for (const VCardWriter::Version version : {VCardWriter::Version::Version40, VCardWriter::Version::Version30}) {
+        PersonImport back(one, workingDate);
+        back.addCards(vCardsOf(personsToExport(one), version), QStringLiteral("export.vcf"));
+        const ImportSummary summary = back.commit();
+        QCOMPARE(summary.unchanged, 2);
+        QCOMPARE(summary.updated, 0);
+    }
 }
 
 void tst_PersonExport::markedPersonsOnly()
