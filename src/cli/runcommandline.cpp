@@ -10,6 +10,7 @@
 #include "base/fileerror.h"
 #include "store/addressbook.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,28 @@ void writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
         return;
     }
     writeExportFile(path, bytes);
+}
+
+// Event by event, so that a calendar of a million persons is never held whole.
+void writeCalendarOutput(AddressBook& book, const QString& path, Day workingDate, QTextStream& out)
+{
+    const Settings settings = book.loadSettings();
+    const auto write = [&](QIODevice& device) { return writeCalendarOf(book, device, settings, workingDate); };
+    if (path != u"-") {
+        writeExportFile(path, write);
+        return;
+    }
+    out.flush();
+    if (QIODevice* device = out.device()) {
+        (void)write(*device);
+        return;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    (void)write(buffer);
+    out << QString::fromUtf8(bytes);
+    out.flush();
 }
 
 // The window's preparation runs before any application object exists, when
@@ -69,7 +92,7 @@ void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDa
         writeOutput(output, vCardsOf(personsToExport(book), commandLine.vcardVersion), out);
         break;
     case Command::ExportIcs:
-        writeOutput(output, calendarOf(personsToExport(book), book.loadSettings(), workingDate), out);
+        writeCalendarOutput(book, output, workingDate, out);
         break;
     default:
         break;

@@ -55,6 +55,28 @@ QByteArray calendarOf(const PersonsToExport& persons, const Settings& settings, 
     return calendarFromRecords(persons.records, uids, settings, workingDate);
 }
 
+bool writeCalendarOf(AddressBook& book, QIODevice& output, const Settings& settings, Day workingDate)
+{
+    PersonCalendarWriter writer(output, settings, workingDate);
+    if (book.dataFileExists()) {
+        std::vector<QString> uids;
+        for (IdentityKey& key : book.identityKeys()) {
+            if (key.id < 1)
+                continue;
+            if (size_t(key.id) > uids.size())
+                uids.resize(size_t(key.id));
+            uids[size_t(key.id) - 1] = std::move(key.uid);
+        }
+        book.forEachRecordBatch([&](std::span<const Record> records) {
+            for (const Record& record : records) {
+                const size_t place = size_t(record.id) - 1;
+                writer.add(record, record.id >= 1 && place < uids.size() ? uids[place] : QString());
+            }
+        });
+    }
+    return writer.finish();
+}
+
 QByteArray vCardsFromRecords(
     const std::vector<Record>& records, const std::vector<PersonCardInfo>& infos, VCardWriter::Version version)
 {
@@ -69,7 +91,12 @@ QByteArray vCardsFromRecords(
 
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
+    writeExportFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+void writeExportFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
 }

@@ -6,6 +6,9 @@
 #include <QByteArrayView>
 #include <QList>
 
+class QIODevice;
+class VCardLineScanner;
+
 #include <functional>
 
 // Reads vCard 2.1, 3.0 and 4.0 as phones, mail programs and address books
@@ -36,18 +39,24 @@ public:
     // at a time; the total limit of properties does not apply, the limit per
     // card does.
     void readEach(QByteArrayView bytes, const std::function<void(VCard&&)>& take);
+    // The same from a device read in chunks as it comes (a pipe, standard
+    // input): only the card being read and a chunk are held.
+    void readEach(QIODevice& device, const std::function<void(VCard&&)>& take);
 
     // What the last read() left out: lines outside cards or not understood.
     [[nodiscard]] qsizetype ignoredLines() const { return m_ignoredLines; }
     // Whether the last read() stopped at a limit, so cards may be missing.
     [[nodiscard]] bool truncated() const { return m_truncated; }
+    // Whether the last read from a device stopped at a failed read.
+    [[nodiscard]] bool readFailed() const { return m_readFailed; }
 
 private:
     // A limit below zero is none.
-    void scan(QByteArrayView bytes, qsizetype maxProperties, const std::function<void(VCard&&)>& take);
+    void scan(VCardLineScanner& scanner, qsizetype maxProperties, const std::function<void(VCard&&)>& take);
 
     QByteArray m_fallbackCharset = "windows-1250";
     qsizetype m_maxProperties = defaultMaxProperties;
     qsizetype m_ignoredLines = 0;
     bool m_truncated = false;
+    bool m_readFailed = false;
 };

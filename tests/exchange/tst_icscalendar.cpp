@@ -1,6 +1,9 @@
 #include "exchange/icscalendar.h"
 
+#include <QBuffer>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 const QDateTime stamp(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
@@ -12,6 +15,26 @@ QByteArray emptyCalendar()
                       "VERSION:2.0\r\n"
                       "END:VCALENDAR\r\n");
 }
+// A calendar written into memory.
+class Written {
+public:
+    explicit Written(const QDateTime& at)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_calendar.emplace(m_buffer, at);
+    }
+    IcsCalendar& operator*() { return *m_calendar; }
+    IcsCalendar* operator->() { return &*m_calendar; }
+    QByteArray finished()
+    {
+        return m_calendar->finish() ? m_bytes : QByteArray("failed");
+    }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer { &m_bytes };
+    std::optional<IcsCalendar> m_calendar;
+};
 } // namespace
 
 class tst_IcsCalendar : public QObject {
@@ -29,19 +52,19 @@ private slots:
 
 void tst_IcsCalendar::empty()
 {
-    QCOMPARE(IcsCalendar(stamp).toIcs(), emptyCalendar());
+    QCOMPARE(Written(stamp).finished(), emptyCalendar());
 }
 
 void tst_IcsCalendar::events()
 {
-    IcsCalendar calendar(stamp);
+    Written calendar(stamp);
     QVERIFY(
-        calendar.addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"), QStringLiteral("Narozeniny: Leona Přestupná"),
+        calendar->addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"), QStringLiteral("Narozeniny: Leona Přestupná"),
             QDate(1984, 2, 29), IcsCalendar::yearlyRule(2, 29), 3, QStringLiteral("Leona má za 3 dny narozeniny") }));
-    QVERIFY(calendar.addYearlyEvent({ QStringLiteral("rodokal-2-svatek"), QStringLiteral("Svátek; Tomáš, Tomáš"),
+    QVERIFY(calendar->addYearlyEvent({ QStringLiteral("rodokal-2-svatek"), QStringLiteral("Svátek; Tomáš, Tomáš"),
         QDate(2023, 12, 31), QStringLiteral("FREQ=YEARLY"), std::nullopt, {} }));
 
-    QCOMPARE(calendar.toIcs(),
+    QCOMPARE(calendar.finished(),
         QByteArray("BEGIN:VCALENDAR\r\n"
                    "PRODID:-//Rodokal//Rodokal 1.0//CS\r\n"
                    "VERSION:2.0\r\n"
@@ -74,10 +97,10 @@ void tst_IcsCalendar::events()
 void tst_IcsCalendar::stampInUtc()
 {
     // 10:00 in Prague summer time is 08:00 UTC.
-    IcsCalendar calendar(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 2 * 3600));
-    QVERIFY(calendar.addYearlyEvent(
+    Written calendar(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 2 * 3600));
+    QVERIFY(calendar->addYearlyEvent(
         { .uid = QStringLiteral("u"), .summary = QStringLiteral("s"), .firstDate = QDate(2024, 1, 1) }));
-    QVERIFY(calendar.toIcs().contains("\r\nDTSTAMP:20240501T080000Z\r\n"));
+    QVERIFY(calendar.finished().contains("\r\nDTSTAMP:20240501T080000Z\r\n"));
 }
 
 void tst_IcsCalendar::yearlyRule_data()
@@ -117,9 +140,9 @@ void tst_IcsCalendar::rejected()
     QFETCH(QDate, firstDate);
     QFETCH(QString, rule);
 
-    IcsCalendar calendar(stamp);
-    QVERIFY(!calendar.addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), firstDate, rule, 1, {} }));
-    QCOMPARE(calendar.toIcs(), emptyCalendar());
+    Written calendar(stamp);
+    QVERIFY(!calendar->addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), firstDate, rule, 1, {} }));
+    QCOMPARE(calendar.finished(), emptyCalendar());
 }
 
 QTEST_APPLESS_MAIN(tst_IcsCalendar)

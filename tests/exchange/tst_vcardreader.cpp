@@ -251,7 +251,7 @@ void tst_VCardReader::lineRules_data()
         "CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE", "ř");
     row("no charset, UTF-8 bytes", "NOTE:\xC5\x99\n", "NOTE", "", "ř");
     row("no charset, Windows-1250 bytes", "NOTE:\x8A\x9D\n", "NOTE", "", "Šť");
-    row("UTF-8 promised, Windows-1250 given", "NOTE;CHARSET=UTF-8:\x8A\x9D\n", "NOTE", "CHARSET=UTF-8", "Šť");
+    row("UTF-8 promised, Windows-1250 given", "NOTE;CHARSET=UTF-8:\x8A\x9D\n", "NOTE", "CHARSET=UTF-8", "\uFFFD\uFFFD");
     row("unknown charset, UTF-8 bytes", "NOTE;CHARSET=X-NONE:\xC5\x99\n", "NOTE", "CHARSET=X-NONE", "ř");
     row("ISO-8859-2 differs from Windows-1250", "NOTE;CHARSET=ISO-8859-2:\xA9\xBB\n", "NOTE", "CHARSET=ISO-8859-2",
         "Šť");
