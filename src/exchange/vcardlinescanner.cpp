@@ -66,8 +66,9 @@ VCardLineScanner::VCardLineScanner(QByteArrayView bytes)
 {
 }
 
-VCardLineScanner::VCardLineScanner(QIODevice& device)
+VCardLineScanner::VCardLineScanner(QIODevice& device, qsizetype chunkBytes)
     : m_device(&device)
+    , m_chunkBytes(std::max<qsizetype>(chunkBytes, 1))
 {
 }
 
@@ -76,12 +77,12 @@ bool VCardLineScanner::readChunk(QByteArray& into)
     if (!m_device || m_deviceEnded)
         return false;
     const qsizetype old = into.size();
-    into.resize(old + chunkBytes);
-    qint64 count = m_device->read(into.data() + old, chunkBytes);
+    into.resize(old + m_chunkBytes);
+    qint64 count = m_device->read(into.data() + old, m_chunkBytes);
     // A socket or a process has nothing yet; a file or a pipe that gives
     // nothing has ended.
     while (count == 0 && m_device->waitForReadyRead(-1))
-        count = m_device->read(into.data() + old, chunkBytes);
+        count = m_device->read(into.data() + old, m_chunkBytes);
     if (count < 0)
         m_readFailed = true;
     if (count <= 0)

@@ -15,10 +15,10 @@ public:
     // A logical line keeps this many bytes at most; the rest is counted, not
     // held, so that one endless line costs no more than this.
     static constexpr qsizetype maxLineBytes = 10 * 1024 * 1024 + 1;
-    static constexpr qsizetype chunkBytes = 256 * 1024;
+    static constexpr qsizetype defaultChunkBytes = 256 * 1024;
 
     explicit VCardLineScanner(QByteArrayView bytes);
-    explicit VCardLineScanner(QIODevice& device);
+    explicit VCardLineScanner(QIODevice& device, qsizetype chunkBytes = defaultChunkBytes);
 
     // The next logical line, without its line break; false at the end.
     [[nodiscard]] bool next(QByteArray& line);
@@ -42,6 +42,7 @@ private:
     void skipRestOfLine();
 
     QIODevice* m_device = nullptr;
+    qsizetype m_chunkBytes = defaultChunkBytes;
     QByteArray m_buffer;
     // What a skipped long line's last chunk held after its end.
     QByteArray m_tail;

@@ -50,7 +50,7 @@ void VCardReader::readEach(QByteArrayView bytes, const std::function<void(VCard&
 
 void VCardReader::readEach(QIODevice& device, const std::function<void(VCard&&)>& take)
 {
-    VCardLineScanner scanner(device);
+    VCardLineScanner scanner(device, m_chunkBytes);
     scan(scanner, -1, take);
 }
 
@@ -71,9 +71,11 @@ void VCardReader::scan(VCardLineScanner& scanner, qsizetype maxProperties, const
     OpenCard open;
     // The card around a nested one, while that is read.
     std::optional<OpenCard> outer;
+    // A nested card that has ended, held until the next line tells whether
+    // the outer card goes on (it was nested) or not (the outer one was cut
+    // short by it): the cards go out in the order their content ends.
+    std::optional<VCard> ended;
     bool inCard = false;
-    // The outer card came back at the nested one's end and has had nothing since.
-    bool justResumed = false;
     qsizetype propertyCount = 0;
     VCardLineOptions options { false, false, m_fallbackCharset, maxListItems };
 
@@ -82,51 +84,49 @@ void VCardReader::scan(VCardLineScanner& scanner, qsizetype maxProperties, const
         if (!card.properties.isEmpty() || card.oversized)
             take(std::exchange(card, VCard()));
     };
-    // A card whose inner one never ended was cut short by the next card: the
-    // two go in the order of the file.
     const auto finishAll = [&] {
+        // A card whose inner one never ended was cut short by it.
         if (outer)
             finish(outer->card);
         if (inCard)
             finish(open.card);
+        if (ended)
+            finish(*ended);
         outer.reset();
+        ended.reset();
         inCard = false;
-    };
-    const auto begin = [&](qsizetype bytes) {
-        open = OpenCard { VCard(), bytes, false };
-        options.caretEscapes = options.utf8 = false;
-        inCard = true;
-        justResumed = false;
     };
 
     QByteArray line;
     while (scanner.next(line)) {
         if (isLine(line, "BEGIN:VCARD")) {
-            if (inCard && !outer && !justResumed) {
+            if (inCard && !outer && !ended)
                 outer = std::move(open);
-            } else if (inCard) {
-                // A card that never ended (a cut file) ends where the next one begins.
-                if (justResumed)
-                    open.card.nestedCard = false;
+            else
                 finishAll();
-            }
-            begin(scanner.lineBytes());
+            open = OpenCard { VCard(), scanner.lineBytes(), false };
+            options.caretEscapes = options.utf8 = false;
+            inCard = true;
             continue;
         }
         if (!inCard) {
             ++m_ignoredLines;
             continue;
         }
-        justResumed = false;
+        if (ended) {
+            finish(*ended);
+            ended.reset();
+            open.card.nestedCard = true;
+        }
         if (isLine(line, "END:VCARD")) {
-            finish(open.card);
-            inCard = false;
             if (outer) {
+                ended = std::exchange(open.card, VCard());
                 open = std::move(*outer);
                 outer.reset();
-                open.card.nestedCard = true;
                 options.caretEscapes = options.utf8 = open.version4;
-                inCard = justResumed = true;
+            } else {
+                finish(open.card);
+                inCard = false;
             }
             continue;
         }

@@ -33,6 +33,8 @@ public:
     // Windows program.
     void setFallbackCharset(const QByteArray& name) { m_fallbackCharset = name; }
     void setMaxProperties(qsizetype count) { m_maxProperties = count; }
+    // How much readEach asks of a device at a time.
+    void setChunkBytes(qsizetype bytes) { m_chunkBytes = bytes; }
 
     [[nodiscard]] QList<VCard> read(QByteArrayView bytes);
     // Hands over each card as soon as it ends, so that only one card is held
@@ -56,6 +58,7 @@ private:
 
     QByteArray m_fallbackCharset = "windows-1250";
     qsizetype m_maxProperties = defaultMaxProperties;
+    qsizetype m_chunkBytes = 256 * 1024;
     qsizetype m_ignoredLines = 0;
     bool m_truncated = false;
     bool m_readFailed = false;

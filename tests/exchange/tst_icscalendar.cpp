@@ -1,7 +1,12 @@
 #include "exchange/icscalendar.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
+
+#include <libical/ical.h>
+
+#include <cstdlib>
 
 #include <optional>
 
@@ -48,6 +53,9 @@ private slots:
     void yearlyRule();
     void rejected_data();
     void rejected();
+    void sameAsTheWholeTree_data();
+    void sameAsTheWholeTree();
+    void failedWrite();
 };
 
 void tst_IcsCalendar::empty()
@@ -143,6 +151,58 @@ void tst_IcsCalendar::rejected()
     Written calendar(stamp);
     QVERIFY(!calendar->addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), firstDate, rule, 1, {} }));
     QCOMPARE(calendar.finished(), emptyCalendar());
+}
+
+void tst_IcsCalendar::sameAsTheWholeTree_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("one short") << 1 << 5;
+    QTest::newRow("folded names") << 40 << 120;
+    QTest::newRow("many") << 3000 << 30;
+}
+
+// Written event by event, the calendar is the text libical gives for the
+// whole tree of the same calendar: the events are read back into one tree
+// and that is serialised whole.
+void tst_IcsCalendar::sameAsTheWholeTree()
+{
+    QFETCH(int, events);
+    QFETCH(int, nameLength);
+
+    Written calendar(stamp);
+    // No blanks: libical's parser drops one at the end of a folded line.
+    const QString letters = QStringLiteral("Žluťoučký,kůň;úpěl\\ďábelské:ódy");
+    for (int i = 0; i < events; ++i) {
+        QString name;
+        for (int c = 0; name.size() < nameLength; ++c)
+            name.append(letters[(i + c) % letters.size()]);
+        const QDate first = QDate(1950, 1, 1).addDays(i * 37);
+        QVERIFY(calendar->addYearlyEvent({ QStringLiteral("u-%1").arg(i), QStringLiteral("Narozeniny:") + name, first,
+            IcsCalendar::yearlyRule(first.month(), first.day()), i % 3 == 0 ? std::nullopt : std::optional<int>(i % 8),
+            QStringLiteral("Připomínka:") + name }));
+    }
+    const QByteArray streamed = calendar.finished();
+
+    icalcomponent* whole = icalparser_parse_string(streamed.constData());
+    QVERIFY(whole);
+    QCOMPARE(icalcomponent_count_components(whole, ICAL_VEVENT_COMPONENT), events);
+    char* text = icalcomponent_as_ical_string_r(whole);
+    const QByteArray expected(text);
+    std::free(text);
+    icalcomponent_free(whole);
+    QCOMPARE(streamed, expected);
+}
+
+// A device that takes nothing (a full disk) makes the calendar fail, not end quietly.
+void tst_IcsCalendar::failedWrite()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        QSKIP("no /dev/full");
+    IcsCalendar calendar(full, stamp);
+    QVERIFY(calendar.addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), QDate(2024, 1, 1) }));
+    QVERIFY(!calendar.finish());
 }
 
 QTEST_APPLESS_MAIN(tst_IcsCalendar)
