@@ -61,8 +61,9 @@ PersonCalendarWriter::PersonCalendarWriter(QIODevice& output, const Settings& se
 QString PersonCalendarWriter::uniqueUid(const QString& uid)
 {
     QString candidate = uid;
-    for (int copy = 2; !m_usedUids.insert(qHash(candidate)).second; ++copy)
+    for (int copy = 2; m_usedUids.contains(qHash(candidate)); ++copy)
         candidate = uid + u'-' + QString::number(copy);
+    m_usedUids.insert(qHash(candidate));
     return candidate;
 }
 

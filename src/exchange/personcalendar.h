@@ -5,9 +5,9 @@
 #include "store/settings.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
-#include <unordered_set>
 #include <vector>
 
 class QIODevice;
@@ -45,7 +45,7 @@ private:
     Day m_workingDate;
     // Hashes of the UIDs given so far: a set of the texts would cost more
     // than the whole calendar held to a million persons.
-    std::unordered_set<std::size_t> m_usedUids;
+    QSet<std::size_t> m_usedUids;
 };
 
 // «Jan Novák má za 5 dnů narozeniny», «Jan Novák má dnes svátek».

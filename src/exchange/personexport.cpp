@@ -59,19 +59,28 @@ bool writeCalendarOf(AddressBook& book, QIODevice& output, const Settings& setti
 {
     PersonCalendarWriter writer(output, settings, workingDate);
     if (book.dataFileExists()) {
-        std::vector<QString> uids;
-        for (IdentityKey& key : book.identityKeys()) {
-            if (key.id < 1)
-                continue;
-            if (size_t(key.id) > uids.size())
-                uids.resize(size_t(key.id));
-            uids[size_t(key.id) - 1] = std::move(key.uid);
-        }
+        // The UIDs in one block of UTF-8: a million of them as strings
+        // would cost more than the rest of the export.
+        QByteArray uids;
+        std::vector<std::uint32_t> ends;
+        book.forEachUid([&](std::int32_t id, const QString& uid) {
+            if (id < 1)
+                return;
+            if (size_t(id) > ends.size())
+                ends.resize(size_t(id), std::uint32_t(uids.size()));
+            uids.append(uid.toUtf8());
+            ends[size_t(id) - 1] = std::uint32_t(uids.size());
+        });
+        const auto uidOf = [&](std::int32_t id) {
+            const size_t place = size_t(id) - 1;
+            if (id < 1 || place >= ends.size())
+                return QString();
+            const std::uint32_t begin = place == 0 ? 0 : ends[place - 1];
+            return QString::fromUtf8(QByteArrayView(uids).sliced(begin, ends[place] - begin));
+        };
         book.forEachRecordBatch([&](std::span<const Record> records) {
-            for (const Record& record : records) {
-                const size_t place = size_t(record.id) - 1;
-                writer.add(record, record.id >= 1 && place < uids.size() ? uids[place] : QString());
-            }
+            for (const Record& record : records)
+                writer.add(record, uidOf(record.id));
         });
     }
     return writer.finish();
