@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,6 +29,7 @@ namespace {
 
 struct Run {
     double peakMegabytes = 0;
+    double seconds = 0;
     int exitCode = -1;
 };
 
@@ -42,6 +44,8 @@ Run runProcess(const QByteArray& program, const QList<QByteArray>& arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::fflush(stdout);
+    QElapsedTimer timer;
+    timer.start();
     const pid_t child = fork();
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
@@ -52,7 +56,8 @@ Run runProcess(const QByteArray& program, const QList<QByteArray>& arguments)
     rusage usage {};
     if (child < 0 || wait4(child, &status, 0, &usage) != child)
         throw std::runtime_error("cannot run the program");
-    return { double(usage.ru_maxrss) / 1024.0, WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
+    return { double(usage.ru_maxrss) / 1024.0, double(timer.nsecsElapsed()) / 1e9,
+        WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -73,7 +78,7 @@ QByteArray cardsOf(std::int32_t count)
 
 void row(const char* command, const Run& run, double floor, const QString& target)
 {
-    std::printf("%-44s %8.0f MB   floor %4.0f MB   target %s%s\n", command, run.peakMegabytes, floor,
+    std::printf("%-44s %8.0f MB %7.2f s   floor %4.0f MB   target %s%s\n", command, run.peakMegabytes, run.seconds, floor,
         qPrintable(target), run.exitCode == 0 ? "" : qPrintable(QStringLiteral("   (exit %1)").arg(run.exitCode)));
     std::fflush(stdout);
 }
