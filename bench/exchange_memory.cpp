@@ -78,8 +78,9 @@ QByteArray cardsOf(std::int32_t count)
 
 void row(const char* command, const Run& run, double floor, const QString& target)
 {
-    std::printf("%-44s %8.0f MB %7.2f s   floor %4.0f MB   target %s%s\n", command, run.peakMegabytes, run.seconds, floor,
-        qPrintable(target), run.exitCode == 0 ? "" : qPrintable(QStringLiteral("   (exit %1)").arg(run.exitCode)));
+    std::printf("%-44s %8.0f MB %7.2f s   floor %4.0f MB   target %s%s\n", command, run.peakMegabytes, run.seconds,
+        floor, qPrintable(target),
+        run.exitCode == 0 ? "" : qPrintable(QStringLiteral("   (exit %1)").arg(run.exitCode)));
     std::fflush(stdout);
 }
 
@@ -107,7 +108,8 @@ int main(int argc, char** argv)
         return runProcess(program, { "--folder", path(folder), "--date", date, "--import-vcard", file });
     };
     write(QString::fromLocal8Bit(path("fn.vcf")), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + line + "\r\nEND:VCARD\r\n");
-    const QString lineTarget = QStringLiteral("≤ %1 MB (2× the input + 50 MB)").arg(2 * lineBytes / 1e6 + 50, 0, 'f', 0);
+    const QString lineTarget
+        = QStringLiteral("≤ %1 MB (2× the input + 50 MB)").arg(2 * lineBytes / 1e6 + 50, 0, 'f', 0);
     row("import, one card with a 100 MB FN line", importInto("fn", path("fn.vcf")), floor, lineTarget);
     QFile::remove(QString::fromLocal8Bit(path("fn.vcf")));
     write(QString::fromLocal8Bit(path("photo.vcf")),

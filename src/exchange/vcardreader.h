@@ -15,7 +15,7 @@ class VCardLineScanner;
 // really write them: any line ending, a BOM, folded lines, quoted-printable
 // with soft line breaks, old 8-bit charsets, text around the cards and a last
 // card that never ends. What cannot be understood is skipped, never fatal; the
-// work and the memory grow linearly with the input.
+// work grows linearly with the input, the memory with its largest card.
 class VCardReader {
 public:
     // Far above any real address book; a hostile file stops here instead of

@@ -23,13 +23,18 @@ const Day workingDate = makeDate(2026, 12, 14);
 
 QByteArray shown(const Record& record)
 {
-    const TextField* fields[] = { &record.firstName, &record.lastName, &record.street, &record.town,
-        &record.postCode, &record.phone, &record.mobile, &record.email };
+    const TextField* fields[] = { &record.firstName, &record.lastName, &record.street, &record.town, &record.postCode,
+        &record.phone, &record.mobile, &record.email };
     QStringList parts;
     for (const TextField* field : fields)
         parts.append(fieldText(*field));
-    parts.append(QStringLiteral("%1 %2 %3%4%5%6").arg(record.birthDate).arg(record.nameDay).arg(record.remindBirthday)
-            .arg(record.remindNameDay).arg(record.birthdayReminded).arg(record.nameDayReminded));
+    parts.append(QStringLiteral("%1 %2 %3%4%5%6")
+                     .arg(record.birthDate)
+                     .arg(record.nameDay)
+                     .arg(record.remindBirthday)
+                     .arg(record.remindNameDay)
+                     .arg(record.birthdayReminded)
+                     .arg(record.nameDayReminded));
     return parts.join(u'|').toUtf8();
 }
 
