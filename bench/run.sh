@@ -9,7 +9,8 @@
 # RODOKAL_BENCH_FILTER narrows the rows (a Google Benchmark regex over names
 # such as "filter, every criterion on/1000000/iterations:1/manual_time").
 # The peak memory of a loaded list of 1,000,000 persons follows the table
-# (RODOKAL_BENCH_MEMORY sets another count).
+# (RODOKAL_BENCH_MEMORY sets another count). RODOKAL_BENCH_EXCHANGE=1 adds the
+# peak memory of the rodokal executable's vCard import and iCalendar export.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +19,7 @@ build="${RODOKAL_BENCH_BUILD_DIR:-$root/build-rel}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" -j2 --target bench_commands bench_peakmemory >/dev/null
+cmake --build "$build" -j2 --target bench_commands bench_peakmemory bench_exchangememory >/dev/null
 
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
@@ -67,3 +68,6 @@ PY
 # The list model's rebuild and its rows changed in place are timed above;
 # the widgets' own part of start-up is not.
 "$build/bench/bench_peakmemory" "${RODOKAL_BENCH_MEMORY:-1000000}"
+if [ "${RODOKAL_BENCH_EXCHANGE:-0}" = 1 ]; then
+  "$build/bench/bench_exchangememory"
+fi

@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds="${1:-60}"
 fuzz="${RODOKAL_FUZZ_DIR:-$root/build-fuzz}"
-targets=(fuzz_recordfile fuzz_settings fuzz_namedays fuzz_datetext fuzz_vcard fuzz_journal)
+targets=(fuzz_recordfile fuzz_settings fuzz_namedays fuzz_datetext fuzz_vcard fuzz_journal fuzz_roundtrip)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DRODOKAL_FUZZ=ON -DRODOKAL_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -18,7 +18,7 @@ run_target() {
   local target=$1 seconds=$2 root=$3 fuzz=$4
   local scratch seeds=("$root/tests/fuzz/corpus/$target")
   scratch=$(mktemp -d)
-  [ "$target" = fuzz_vcard ] && seeds+=("$root/tests/exchange/fixtures")
+  [ "$target" = fuzz_vcard ] || [ "$target" = fuzz_roundtrip ] && seeds+=("$root/tests/exchange/fixtures")
   [ "$target" = fuzz_namedays ] && seeds+=("$root/data")
   local status=0
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

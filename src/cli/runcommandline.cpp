@@ -15,6 +15,7 @@
 #include "store/addressbook.h"
 #include "version.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +75,29 @@ int finished(QTextStream& out, QTextStream& err)
     }
 }
 
+// Event by event, so that a calendar of a million persons is never held whole.
+void writeCalendarOutput(AddressBook& book, const QString& path, Day workingDate, QTextStream& out)
+{
+    const Settings settings = book.loadSettings();
+    const auto write = [&](QIODevice& device) { return writeCalendarOf(book, device, settings, workingDate); };
+    if (path != u"-") {
+        writeExportFile(path, write);
+        return;
+    }
+    out.flush();
+    if (QIODevice* device = out.device()) {
+        if (!write(*device))
+            throw FileError(QStringLiteral("Standardní výstup nelze zapsat: %1.").arg(device->errorString()));
+        return;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    (void)write(buffer);
+    out << QString::fromUtf8(bytes);
+    out.flush();
+}
+
 // The window's preparation runs before any application object exists, when
 // QCoreApplication cannot yet say where the program lies.
 QString applicationDir()
@@ -123,7 +147,7 @@ void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDa
         writeOutput(output, vCardsOf(personsToExport(book), commandLine.vcardVersion), out);
         break;
     case Command::ExportIcs:
-        writeOutput(output, calendarOf(personsToExport(book), book.loadSettings(), workingDate), out);
+        writeCalendarOutput(book, output, workingDate, out);
         break;
     default:
         break;

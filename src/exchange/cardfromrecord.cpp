@@ -10,6 +10,13 @@
 #include <algorithm>
 
 namespace {
+// A reader takes one "tel:" off a number: a number that itself starts so
+// (what was left of a damaged one) gets another.
+QString telephoneValue(const QString& number, bool uri)
+{
+    return !number.isEmpty() && (uri || number.startsWith(u"tel:", Qt::CaseInsensitive)) ? QStringLiteral("tel:") + number : number;
+}
+
 VCardProperty textProperty(const QString& name, const QString& value, const QString& type = {})
 {
     VCardProperty property;
@@ -94,9 +101,9 @@ VCard newCard(const Record& record, const PersonCardInfo& info)
             QStringLiteral("ADR"), { {}, {}, street, town, {}, postCode, {} }, QStringLiteral("home")));
     }
     if (!mobile.isEmpty())
-        properties.append(textProperty(QStringLiteral("TEL"), mobile, QStringLiteral("cell")));
+        properties.append(textProperty(QStringLiteral("TEL"), telephoneValue(mobile, false), QStringLiteral("cell")));
     if (!phone.isEmpty())
-        properties.append(textProperty(QStringLiteral("TEL"), phone, QStringLiteral("voice")));
+        properties.append(textProperty(QStringLiteral("TEL"), telephoneValue(phone, false), QStringLiteral("voice")));
     if (!email.isEmpty())
         properties.append(textProperty(QStringLiteral("EMAIL"), email));
     const auto switches = switchesOf(record);
@@ -230,11 +237,9 @@ private:
     {
         if (sameText(field))
             return;
-        QString number = fieldText(m_record.*field);
-        if (source >= 0 && !number.isEmpty()
-            && m_card.properties[source].value.startsWith(u"tel:", Qt::CaseInsensitive))
-            number.prepend(QStringLiteral("tel:"));
-        setValue(source, textProperty(QStringLiteral("TEL"), number, type));
+        const QString number = fieldText(m_record.*field);
+        const bool uri = source >= 0 && m_card.properties[source].value.startsWith(u"tel:", Qt::CaseInsensitive);
+        setValue(source, textProperty(QStringLiteral("TEL"), telephoneValue(number, uri), type));
     }
 
     bool sameText(TextField Record::*field) const { return fieldText(m_record.*field) == fieldText(m_taken.*field); }

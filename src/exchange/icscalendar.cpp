@@ -4,7 +4,10 @@
 
 #include <libical/ical.h>
 
+#include <QIODevice>
+
 #include <cstdlib>
+#include <utility>
 
 namespace {
 icaltimetype dateOf(QDate date)
@@ -31,22 +34,33 @@ icalcomponent* alarm(int daysBefore, const QString& description)
     icalcomponent_add_property(component, icalproperty_new_trigger(trigger));
     return component;
 }
+
+// libical's text of a component, freed at once.
+QByteArray serialised(icalcomponent* component)
+{
+    char* text = icalcomponent_as_ical_string_r(component);
+    QByteArray result(text);
+    free(text);
+    icalcomponent_free(component);
+    return result;
+}
 } // namespace
 
-void IcsCalendar::Free::operator()(icalcomponent_impl* component) const
-{
-    icalcomponent_free(component);
-}
-
-IcsCalendar::IcsCalendar(const QDateTime& stamp)
-    : m_calendar(icalcomponent_new_vcalendar())
+IcsCalendar::IcsCalendar(QIODevice& output, const QDateTime& stamp)
+    : m_output(output)
     , m_stamp(stamp.toUTC())
 {
-    icalcomponent_add_property(m_calendar.get(), icalproperty_new_prodid(rodokalProductId.toUtf8().constData()));
-    icalcomponent_add_property(m_calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent* calendar = icalcomponent_new_vcalendar();
+    icalcomponent_add_property(calendar, icalproperty_new_prodid(rodokalProductId.toUtf8().constData()));
+    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+    // The empty calendar as libical writes it, cut before its END: the events
+    // go in between, as they would in the whole tree.
+    QByteArray whole = serialised(calendar);
+    const qsizetype end = whole.lastIndexOf("END:VCALENDAR");
+    m_end = whole.sliced(end);
+    whole.truncate(end);
+    write(whole);
 }
-
-IcsCalendar::~IcsCalendar() = default;
 
 bool IcsCalendar::addYearlyEvent(const IcsYearlyEvent& event)
 {
@@ -72,16 +86,20 @@ bool IcsCalendar::addYearlyEvent(const IcsYearlyEvent& event)
     icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (event.alarmDaysBefore)
         icalcomponent_add_component(vevent, alarm(*event.alarmDaysBefore, event.alarmDescription));
-    icalcomponent_add_component(m_calendar.get(), vevent);
+    write(serialised(vevent));
     return true;
 }
 
-QByteArray IcsCalendar::toIcs() const
+bool IcsCalendar::finish()
 {
-    char* text = icalcomponent_as_ical_string_r(m_calendar.get());
-    QByteArray result(text);
-    free(text);
-    return result;
+    write(std::exchange(m_end, QByteArray()));
+    return !m_failed;
+}
+
+void IcsCalendar::write(QByteArrayView bytes)
+{
+    if (!m_failed && !bytes.isEmpty() && m_output.write(bytes.data(), bytes.size()) != bytes.size())
+        m_failed = true;
 }
 
 QString IcsCalendar::yearlyRule(int month, int day)

@@ -5,10 +5,9 @@
 #include <QDateTime>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
-struct icalcomponent_impl;
+class QIODevice;
 
 // An all-day event that comes back every year: a birthday or a name day.
 struct IcsYearlyEvent {
@@ -22,28 +21,30 @@ struct IcsYearlyEvent {
     QString alarmDescription {};
 };
 
-// A VCALENDAR for calendar programs, built and written by libical.
+// A VCALENDAR for calendar programs, written to a device event by event:
+// libical builds and serialises one event at a time, so that the memory does
+// not grow with the number of events.
 class IcsCalendar {
 public:
-    // The stamp is the DTSTAMP of every event: the moment of the export,
-    // passed in so that the output depends on nothing else.
-    explicit IcsCalendar(const QDateTime& stamp);
-    ~IcsCalendar();
-    IcsCalendar(const IcsCalendar&) = delete;
-    IcsCalendar& operator=(const IcsCalendar&) = delete;
+    // Writes the calendar's head. The stamp is the DTSTAMP of every event:
+    // the moment of the export, passed in so that the output depends on
+    // nothing else.
+    IcsCalendar(QIODevice& output, const QDateTime& stamp);
 
-    // False, with nothing added, for an invalid date or a rule libical rejects.
+    // False, with nothing written, for an invalid date or a rule libical rejects.
     [[nodiscard]] bool addYearlyEvent(const IcsYearlyEvent& event);
-    [[nodiscard]] QByteArray toIcs() const;
+    // Writes the calendar's end; false when this or any earlier write failed.
+    [[nodiscard]] bool finish();
 
     // FREQ=YEARLY; for 29 February the last day of February, so that the
     // event falls on 28 February in common years instead of vanishing.
     [[nodiscard]] static QString yearlyRule(int month, int day);
 
 private:
-    struct Free {
-        void operator()(icalcomponent_impl* component) const;
-    };
-    std::unique_ptr<icalcomponent_impl, Free> m_calendar;
+    void write(QByteArrayView bytes);
+
+    QIODevice& m_output;
     QDateTime m_stamp;
+    QByteArray m_end;
+    bool m_failed = false;
 };

@@ -6,7 +6,7 @@
 #include "exchange/icscalendar.h"
 #include "exchange/personcard.h"
 
-#include <QSet>
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -38,16 +38,6 @@ QDate firstDate(Day date, bool birthday, Day workingDate)
     return QDate(year, parts.month, std::min(parts.day, daysInMonth(year, parts.month)));
 }
 
-// Two records of one person (a file may hold the same person twice) must
-// still give two different UIDs.
-QString uniqueUid(const QString& uid, QSet<QString>& used)
-{
-    QString candidate = uid;
-    for (int copy = 2; used.contains(candidate); ++copy)
-        candidate = uid + u'-' + QString::number(copy);
-    used.insert(candidate);
-    return candidate;
-}
 } // namespace
 
 QString alarmText(const QString& name, int daysBefore, bool birthday)
@@ -60,39 +50,63 @@ QString alarmText(const QString& name, int daysBefore, bool birthday)
             occasion);
 }
 
+PersonCalendarWriter::PersonCalendarWriter(QIODevice& output, const Settings& settings, Day workingDate)
+    : m_calendar(output, QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC))
+    , m_settings(settings)
+    , m_workingDate(workingDate)
+{
+}
+
+// Two records of one person (a file may hold the same person twice) must
+// still give two different UIDs.
+QString PersonCalendarWriter::uniqueUid(const QString& uid)
+{
+    QString candidate = uid;
+    for (int copy = 2; m_usedUids.contains(qHash(candidate)); ++copy)
+        candidate = uid + u'-' + QString::number(copy);
+    m_usedUids.insert(qHash(candidate));
+    return candidate;
+}
+
+void PersonCalendarWriter::add(const Record& record, const QString& personUid)
+{
+    // A record of an older import may hold control characters.
+    const QString name
+        = withoutControlCharacters((fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed());
+    const Occasion occasions[] = {
+        { Day::fromStored(record.birthDate), u"narozeniny", QStringLiteral("Narozeniny: "),
+            m_settings.birthdayReminderDays, record.remindBirthday != 0, true },
+        { Day::fromStored(record.nameDay), u"svátek", QStringLiteral("Svátek: "), m_settings.nameDayReminderDays,
+            record.remindNameDay != 0, false },
+    };
+    for (const Occasion& occasion : occasions) {
+        if (occasion.date.isNone())
+            continue;
+        const DateParts date = splitDate(occasion.date);
+        IcsYearlyEvent event;
+        event.uid = uniqueUid(eventUid(record, personUid, occasion.aspect));
+        event.summary = occasion.title + name;
+        event.firstDate = firstDate(occasion.date, occasion.birthday, m_workingDate);
+        event.rule = IcsCalendar::yearlyRule(date.month, date.day);
+        if (occasion.remind) {
+            event.alarmDaysBefore = occasion.daysBefore;
+            event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);
+        }
+        // Only a date QDate cannot hold is refused; such a record has no day to remind of.
+        (void)m_calendar.addYearlyEvent(event);
+    }
+}
+
 QByteArray calendarFromRecords(
     const std::vector<Record>& records, const std::vector<QString>& uids, const Settings& settings, Day workingDate)
 {
-    IcsCalendar calendar(QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC));
-    QSet<QString> usedUids;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const Record& record = records[i];
-        const QString personUid = i < uids.size() ? uids[i] : QString();
-        // A record of an older import may hold control characters.
-        const QString name
-            = withoutControlCharacters((fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed());
-        const Occasion occasions[] = {
-            { Day::fromStored(record.birthDate), u"narozeniny", QStringLiteral("Narozeniny: "),
-                settings.birthdayReminderDays, record.remindBirthday != 0, true },
-            { Day::fromStored(record.nameDay), u"svátek", QStringLiteral("Svátek: "), settings.nameDayReminderDays,
-                record.remindNameDay != 0, false },
-        };
-        for (const Occasion& occasion : occasions) {
-            if (occasion.date.isNone())
-                continue;
-            const DateParts date = splitDate(occasion.date);
-            IcsYearlyEvent event;
-            event.uid = uniqueUid(eventUid(record, personUid, occasion.aspect), usedUids);
-            event.summary = occasion.title + name;
-            event.firstDate = firstDate(occasion.date, occasion.birthday, workingDate);
-            event.rule = IcsCalendar::yearlyRule(date.month, date.day);
-            if (occasion.remind) {
-                event.alarmDaysBefore = occasion.daysBefore;
-                event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);
-            }
-            // Only a date QDate cannot hold is refused; such a record has no day to remind of.
-            (void)calendar.addYearlyEvent(event);
-        }
-    }
-    return calendar.toIcs();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PersonCalendarWriter writer(buffer, settings, workingDate);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        writer.add(records[i], i < uids.size() ? uids[i] : QString());
+    // Writes to memory do not fail.
+    (void)writer.finish();
+    return bytes;
 }

@@ -220,6 +220,10 @@ ImportedCard takeRecord(const VCard& card, Day workingDate)
     result.uid = valueAt(card, sources.uid);
     PersonDetails details;
     QStringList& changes = result.changes;
+    if (card.invalidUtf8)
+        changes.append(invalidUtf8Note);
+    if (card.nestedCard)
+        changes.append(nestedCardNote);
     const auto [given, family] = personName(card, sources);
     const VCardProperty* address = at(card, sources.address);
     const auto addressPart = [address](qsizetype index) { return address ? address->component(index) : QString(); };

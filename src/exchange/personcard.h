@@ -17,6 +17,8 @@
 // properties travels in X- properties (cardproperties.h), so that a card we
 // wrote gives back the same record.
 inline const QString oversizedCardMessage = QStringLiteral("Vizitka je větší než 10 MB.");
+inline const QString invalidUtf8Note = QStringLiteral("neplatné UTF-8, znaky nahrazeny");
+inline const QString nestedCardNote = QStringLiteral("uvnitř byla další vizitka, načtena zvlášť");
 
 // What the identity index keeps of a person beside the record.
 struct PersonCardInfo {

@@ -4,6 +4,7 @@
 #include "exchange/personcard.h"
 #include "store/addressbook.h"
 #include "base/fileerror.h"
+#include "base/filesystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,37 @@ QByteArray calendarOf(const PersonsToExport& persons, const Settings& settings, 
     return calendarFromRecords(persons.records, uids, settings, workingDate);
 }
 
+bool writeCalendarOf(AddressBook& book, QIODevice& output, const Settings& settings, Day workingDate)
+{
+    PersonCalendarWriter writer(output, settings, workingDate);
+    if (book.dataFileExists()) {
+        // The UIDs in one block of UTF-8: a million of them as strings
+        // would cost more than the rest of the export.
+        QByteArray uids;
+        std::vector<std::uint32_t> ends;
+        book.forEachUid([&](std::int32_t id, const QString& uid) {
+            if (id < 1)
+                return;
+            if (size_t(id) > ends.size())
+                ends.resize(size_t(id), std::uint32_t(uids.size()));
+            uids.append(uid.toUtf8());
+            ends[size_t(id) - 1] = std::uint32_t(uids.size());
+        });
+        const auto uidOf = [&](std::int32_t id) {
+            const size_t place = size_t(id) - 1;
+            if (id < 1 || place >= ends.size())
+                return QString();
+            const std::uint32_t begin = place == 0 ? 0 : ends[place - 1];
+            return QString::fromUtf8(QByteArrayView(uids).sliced(begin, ends[place] - begin));
+        };
+        book.forEachRecordBatch([&](std::span<const Record> records) {
+            for (const Record& record : records)
+                writer.add(record, uidOf(record.id));
+        });
+    }
+    return writer.finish();
+}
+
 QByteArray vCardsFromRecords(
     const std::vector<Record>& records, const std::vector<PersonCardInfo>& infos, VCardWriter::Version version)
 {
@@ -79,11 +111,11 @@ FileError exportError(const QString& path, const FileError& error)
 // A device or a FIFO (/dev/stdout, a process substitution) has no old
 // contents to keep, and a temporary file renamed over it would replace the
 // device itself.
-void writeToDevice(const QString& path, const QByteArray& bytes)
+void writeToDevice(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush())
         throw exportError(path, FileError::fromFileDevice(file, errno));
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -93,15 +125,26 @@ void writeToDevice(const QString& path, const QByteArray& bytes)
 
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
+    writeExportFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+void writeExportFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
     // QSaveFile refuses a folder by its own check, which leaves no error number.
     if (QFileInfo(path).isDir())
         throw exportError(path, FileError::fromErrno(EISDIR));
     if (const QFileInfo target(path); target.exists() && !target.isFile()) {
-        writeToDevice(path, bytes);
+        writeToDevice(path, write);
         return;
     }
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         throw exportError(path, FileError::fromFileDevice(file, errno));
+    // The rename QSaveFile ends with lasts only once the folder is synced.
+    try {
+        fileSystem().syncFolder(path);
+    } catch (const FileError& error) {
+        throw exportError(path, error);
+    }
 }

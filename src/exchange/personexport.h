@@ -8,9 +8,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class AddressBook;
+class QIODevice;
 
 // The stored persons to export in file order: all of them, or those whose id
 // is in `ids` when it is not empty (the marked ones of the list). No data
@@ -27,6 +29,10 @@ struct PersonsToExport {
 [[nodiscard]] QByteArray vCardsOf(const PersonsToExport& persons,
                                   VCardWriter::Version version = VCardWriter::Version::Version40);
 [[nodiscard]] QByteArray calendarOf(const PersonsToExport& persons, const Settings& settings, Day workingDate);
+// The calendar of every stored person written to `output` as the records are
+// read, holding no more than their UIDs; false when a write failed. Throws
+// FileError when the records cannot be read.
+[[nodiscard]] bool writeCalendarOf(AddressBook& book, QIODevice& output, const Settings& settings, Day workingDate);
 
 // One card each (cardFromRecord with the info of the same place): UTF-8,
 // CRLF, folded at 75 octets. Without infos each person gets a UID derived
@@ -39,3 +45,6 @@ struct PersonsToExport {
 // device or a FIFO is written directly. Every write and the final flush are
 // checked. Throws FileError with the Czech reason.
 void writeExportFile(const QString& path, const QByteArray& bytes);
+// The same for an export written piece by piece: `write` gives false when a
+// write failed.
+void writeExportFile(const QString& path, const std::function<bool(QIODevice&)>& write);

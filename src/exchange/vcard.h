@@ -42,6 +42,12 @@ struct VCard {
     QList<VCardProperty> properties;
     // The card's text exceeded VCardReader::maxCardBytes; only FN and N were kept.
     bool oversized = false;
+    // Bytes of a card that is UTF-8 (a 4.0 card, or CHARSET=UTF-8) were no
+    // UTF-8; they were read as U+FFFD.
+    bool invalidUtf8 = false;
+    // Another card was written inside this one; it was read on its own and
+    // this card kept what came after its end.
+    bool nestedCard = false;
 
     // The first property of that name, or nullptr.
     [[nodiscard]] const VCardProperty* find(QStringView upperCaseName) const;

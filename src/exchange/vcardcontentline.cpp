@@ -141,7 +141,10 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-QString decodeCharset(QByteArrayView bytes, const QByteArray& charset, const QByteArray& fallback)
+// Text that names no charset and is not UTF-8 was written by an old 8-bit
+// program; text that is UTF-8 by its card's word or version keeps what it can
+// and shows U+FFFD for the rest, as no other charset was meant.
+QString decodeCharset(QByteArrayView bytes, const QByteArray& charset, const VCardLineOptions& options, bool& invalid)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
@@ -155,8 +158,11 @@ QString decodeCharset(QByteArrayView bytes, const QByteArray& charset, const QBy
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    // No charset, an unknown one, or UTF-8 promised but not delivered.
-    QStringDecoder fallbackDecoder(fallback.constData());
+    if (declaredUtf8 || options.utf8) {
+        invalid = true;
+        return text;
+    }
+    QStringDecoder fallbackDecoder(options.fallbackCharset.constData());
     return fallbackDecoder.isValid() ? QString(fallbackDecoder.decode(bytes)) : text;
 }
 
@@ -281,8 +287,9 @@ QStringList splitComponents(QStringView text, qsizetype maxParts)
     return parts;
 }
 
-std::optional<VCardProperty> parseContentLine(QByteArrayView line, const VCardLineOptions& options)
+std::optional<VCardProperty> parseContentLine(QByteArrayView line, const VCardLineOptions& options, bool* invalidUtf8)
 {
+    bool invalid = false;
     const qsizetype colon = valueColon(line);
     if (colon <= 0)
         return std::nullopt;
@@ -303,11 +310,13 @@ std::optional<VCardProperty> parseContentLine(QByteArrayView line, const VCardLi
     for (const RawParam& param : params) {
         QStringList& values = property.params[param.name];
         for (const QByteArray& value : param.values) {
-            const QString text = decodeCharset(value, charset, options.fallbackCharset);
+            const QString text = decodeCharset(value, charset, options, invalid);
             values.append(options.caretEscapes ? caretUnescaped(text) : text);
         }
     }
 
+    if (invalidUtf8)
+        *invalidUtf8 = invalid;
     const QByteArrayView rawValue = line.sliced(colon + 1);
     if (hasParamValue(params, u"ENCODING", "B") || hasParamValue(params, u"ENCODING", "BASE64")) {
         property.binary = QByteArray::fromBase64(rawValue.toByteArray());
@@ -316,11 +325,20 @@ std::optional<VCardProperty> parseContentLine(QByteArrayView line, const VCardLi
     }
     if (takeDataUri(property, rawValue.trimmed()))
         return property;
-    const QByteArray bytes = hasParamValue(params, u"ENCODING", "QUOTED-PRINTABLE") ? decodeQuotedPrintable(rawValue)
-                                                                                    : rawValue.toByteArray();
-    const QString text = normalizedLineBreaks(decodeCharset(bytes, charset, options.fallbackCharset));
+    // The value is copied once into the line and once into its text; a
+    // quoted-printable one is decoded on the way.
+    QByteArray decoded;
+    QByteArrayView bytes = rawValue;
+    if (hasParamValue(params, u"ENCODING", "QUOTED-PRINTABLE")) {
+        decoded = decodeQuotedPrintable(rawValue);
+        bytes = decoded;
+    }
+    QString text = normalizedLineBreaks(decodeCharset(bytes, charset, options, invalid));
+    decoded.clear();
+    if (invalidUtf8)
+        *invalidUtf8 = invalid;
     if (isStructuredProperty(property.name))
         property.components = splitComponents(text, options.maxListItems);
-    property.value = unescapeText(text);
+    property.value = text.contains(u'\\') ? unescapeText(text) : std::move(text);
     return property;
 }

@@ -4,6 +4,7 @@
 #include "exchange/vcardlinescanner.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -36,51 +37,97 @@ bool isNameLine(QByteArrayView line)
 QList<VCard> VCardReader::read(QByteArrayView bytes)
 {
     QList<VCard> cards;
-    scan(bytes, m_maxProperties, [&cards](VCard&& card) { cards.append(std::move(card)); });
+    VCardLineScanner scanner(bytes);
+    scan(scanner, m_maxProperties, [&cards](VCard&& card) { cards.append(std::move(card)); });
     return cards;
 }
 
 void VCardReader::readEach(QByteArrayView bytes, const std::function<void(VCard&&)>& take)
 {
-    scan(bytes, -1, take);
+    VCardLineScanner scanner(bytes);
+    scan(scanner, -1, take);
 }
 
-void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std::function<void(VCard&&)>& take)
+void VCardReader::readEach(QIODevice& device, const std::function<void(VCard&&)>& take)
+{
+    VCardLineScanner scanner(device, m_chunkBytes);
+    scan(scanner, -1, take);
+}
+
+namespace {
+struct OpenCard {
+    VCard card;
+    qsizetype bytes = 0;
+    bool version4 = false;
+};
+} // namespace
+
+void VCardReader::scan(VCardLineScanner& scanner, qsizetype maxProperties, const std::function<void(VCard&&)>& take)
 {
     m_ignoredLines = 0;
     m_truncated = false;
+    m_readFailed = false;
 
-    VCard card;
+    OpenCard open;
+    // The card around a nested one, while that is read.
+    std::optional<OpenCard> outer;
+    // A nested card that has ended, held until the next line tells whether
+    // the outer card goes on (it was nested) or not (the outer one was cut
+    // short by it): the cards go out in the order their content ends.
+    std::optional<VCard> ended;
     bool inCard = false;
     qsizetype propertyCount = 0;
-    qsizetype cardBytes = 0;
-    VCardLineOptions options { false, m_fallbackCharset, maxListItems };
+    VCardLineOptions options { false, false, m_fallbackCharset, maxListItems };
 
-    const auto finishCard = [&] {
+    const auto finish = [&](VCard& card) {
         // A card that says nothing gives nothing to import.
         if (!card.properties.isEmpty() || card.oversized)
             take(std::exchange(card, VCard()));
+    };
+    const auto finishAll = [&] {
+        // A card whose inner one never ended was cut short by it.
+        if (outer)
+            finish(outer->card);
+        if (inCard)
+            finish(open.card);
+        if (ended)
+            finish(*ended);
+        outer.reset();
+        ended.reset();
         inCard = false;
     };
 
-    VCardLineScanner scanner(bytes);
     QByteArray line;
     while (scanner.next(line)) {
         if (isLine(line, "BEGIN:VCARD")) {
-            // An unfinished card ends where the next one begins.
-            if (inCard)
-                finishCard();
+            if (inCard && !outer && !ended)
+                outer = std::move(open);
+            else
+                finishAll();
+            open = OpenCard { VCard(), scanner.lineBytes(), false };
+            options.caretEscapes = options.utf8 = false;
             inCard = true;
-            cardBytes = line.size();
-            options.caretEscapes = false;
             continue;
         }
         if (!inCard) {
             ++m_ignoredLines;
             continue;
         }
+        if (ended) {
+            finish(*ended);
+            ended.reset();
+            open.card.nestedCard = true;
+        }
         if (isLine(line, "END:VCARD")) {
-            finishCard();
+            if (outer) {
+                ended = std::exchange(open.card, VCard());
+                open = std::move(*outer);
+                outer.reset();
+                options.caretEscapes = options.utf8 = open.version4;
+            } else {
+                finish(open.card);
+                inCard = false;
+            }
             continue;
         }
         // Other objects nested in a card (an iCalendar event pasted into a note) are not properties.
@@ -88,8 +135,9 @@ void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std:
             ++m_ignoredLines;
             continue;
         }
-        cardBytes += line.size() + 1;
-        if (!card.oversized && cardBytes > maxCardBytes) {
+        VCard& card = open.card;
+        open.bytes += scanner.lineBytes() + 1;
+        if (!card.oversized && open.bytes > maxCardBytes) {
             card.oversized = true;
             card.properties.removeIf([](const VCardProperty& property) { return !isNameProperty(property); });
         }
@@ -104,17 +152,19 @@ void VCardReader::scan(QByteArrayView bytes, qsizetype maxProperties, const std:
             ++m_ignoredLines;
             continue;
         }
-        std::optional<VCardProperty> property = parseContentLine(line, options);
+        bool invalidUtf8 = false;
+        std::optional<VCardProperty> property = parseContentLine(line, options, &invalidUtf8);
         if (!property) {
             ++m_ignoredLines;
             continue;
         }
+        card.invalidUtf8 = card.invalidUtf8 || invalidUtf8;
         if (property->name == u"VERSION")
-            options.caretEscapes = property->value.trimmed() == u"4.0";
+            options.caretEscapes = options.utf8 = open.version4 = property->value.trimmed() == u"4.0";
         card.properties.append(std::move(*property));
         ++propertyCount;
     }
-    if (inCard)
-        finishCard();
+    finishAll();
     m_ignoredLines += scanner.strayLines();
+    m_readFailed = scanner.readFailed();
 }

@@ -317,6 +317,14 @@ std::vector<IdentityKey> AddressBook::identityKeys()
     return index ? index->identityKeys() : std::vector<IdentityKey>{};
 }
 
+void AddressBook::forEachUid(const std::function<void(std::int32_t id, const QString& uid)>& step)
+{
+    if (PersonIndex* index = this->index()) {
+        index->refresh();
+        index->forEachUid(step);
+    }
+}
+
 std::int32_t AddressBook::idOfUid(const QString& uid)
 {
     PersonIndex* index = this->index();

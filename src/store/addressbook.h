@@ -109,6 +109,8 @@ public:
     // For a write's change, under the lock: the keys of every stored person
     // in id order; the id of the stored person with that UID, or 0.
     [[nodiscard]] std::vector<IdentityKey> identityKeys();
+    // Each stored person's UID in id order, without holding them all.
+    void forEachUid(const std::function<void(std::int32_t id, const QString& uid)>& step);
     [[nodiscard]] std::int32_t idOfUid(const QString& uid);
     // The names in their original script of the persons whose record holds
     // a transcription: (id, "given family").

@@ -191,6 +191,17 @@ std::vector<PersonIdentity> PersonIndex::allIdentities()
     return identities;
 }
 
+void PersonIndex::forEachUid(const std::function<void(std::int32_t id, const QString& uid)>& step)
+{
+    ensureOpen();
+    QSqlQuery query = prepared(
+        QStringLiteral("SELECT position, uid FROM person WHERE position IS NOT NULL ORDER BY position"));
+    query.setForwardOnly(true);
+    exec(query);
+    while (query.next())
+        step(query.value(0).toInt(), query.value(1).toString());
+}
+
 std::vector<IdentityKey> PersonIndex::identityKeys()
 {
     ensureOpen();

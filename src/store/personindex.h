@@ -75,6 +75,8 @@ public:
     [[nodiscard]] std::vector<PersonIdentity> allIdentities();
     // The keys of every stored person, in id order.
     [[nodiscard]] std::vector<IdentityKey> identityKeys();
+    // The UID of each stored person that has one, in id order, one at a time.
+    void forEachUid(const std::function<void(std::int32_t id, const QString& uid)>& step);
     // The id of the stored person with that UID, or 0.
     [[nodiscard]] std::int32_t idOfUid(const QString& uid);
     // (id, "given family") of the rows with names in their original script.

@@ -15,6 +15,7 @@
 #include "recordtable.h"
 #include "richcard.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,10 @@ VCardProperty structured(const char* name, const QStringList& components)
 
 QByteArray calendar()
 {
-    IcsCalendar calendar(QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    IcsCalendar calendar(buffer, QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC));
     const bool added
         = calendar.addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"),
               QStringLiteral("Narozeniny: Leona Přestupná"), QDate(1984, 2, 29), IcsCalendar::yearlyRule(2, 29), 3,
@@ -58,7 +62,7 @@ QByteArray calendar()
         && calendar.addYearlyEvent({ QStringLiteral("rodokal-3-narozeniny"),
             QStringLiteral("Narozeniny: Květoslava Šťastná z Ústí nad Labem, která si přeje dlouhý řádek; opravdu"),
             QDate(1972, 12, 31), IcsCalendar::yearlyRule(12, 31), std::nullopt, {} });
-    return added ? calendar.toIcs() : QByteArray();
+    return added && calendar.finish() ? bytes : QByteArray();
 }
 
 VCard card()

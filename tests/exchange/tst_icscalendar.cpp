@@ -1,6 +1,14 @@
 #include "exchange/icscalendar.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QTest>
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+
+#include <optional>
 
 namespace {
 const QDateTime stamp(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
@@ -12,6 +20,26 @@ QByteArray emptyCalendar()
                       "VERSION:2.0\r\n"
                       "END:VCALENDAR\r\n");
 }
+// A calendar written into memory.
+class Written {
+public:
+    explicit Written(const QDateTime& at)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_calendar.emplace(m_buffer, at);
+    }
+    IcsCalendar& operator*() { return *m_calendar; }
+    IcsCalendar* operator->() { return &*m_calendar; }
+    QByteArray finished()
+    {
+        return m_calendar->finish() ? m_bytes : QByteArray("failed");
+    }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer { &m_bytes };
+    std::optional<IcsCalendar> m_calendar;
+};
 } // namespace
 
 class tst_IcsCalendar : public QObject {
@@ -25,23 +53,26 @@ private slots:
     void yearlyRule();
     void rejected_data();
     void rejected();
+    void sameAsTheWholeTree_data();
+    void sameAsTheWholeTree();
+    void failedWrite();
 };
 
 void tst_IcsCalendar::empty()
 {
-    QCOMPARE(IcsCalendar(stamp).toIcs(), emptyCalendar());
+    QCOMPARE(Written(stamp).finished(), emptyCalendar());
 }
 
 void tst_IcsCalendar::events()
 {
-    IcsCalendar calendar(stamp);
+    Written calendar(stamp);
     QVERIFY(
-        calendar.addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"), QStringLiteral("Narozeniny: Leona Přestupná"),
+        calendar->addYearlyEvent({ QStringLiteral("rodokal-1-narozeniny"), QStringLiteral("Narozeniny: Leona Přestupná"),
             QDate(1984, 2, 29), IcsCalendar::yearlyRule(2, 29), 3, QStringLiteral("Leona má za 3 dny narozeniny") }));
-    QVERIFY(calendar.addYearlyEvent({ QStringLiteral("rodokal-2-svatek"), QStringLiteral("Svátek; Tomáš, Tomáš"),
+    QVERIFY(calendar->addYearlyEvent({ QStringLiteral("rodokal-2-svatek"), QStringLiteral("Svátek; Tomáš, Tomáš"),
         QDate(2023, 12, 31), QStringLiteral("FREQ=YEARLY"), std::nullopt, {} }));
 
-    QCOMPARE(calendar.toIcs(),
+    QCOMPARE(calendar.finished(),
         QByteArray("BEGIN:VCALENDAR\r\n"
                    "PRODID:-//Rodokal//Rodokal 1.0//CS\r\n"
                    "VERSION:2.0\r\n"
@@ -74,10 +105,10 @@ void tst_IcsCalendar::events()
 void tst_IcsCalendar::stampInUtc()
 {
     // 10:00 in Prague summer time is 08:00 UTC.
-    IcsCalendar calendar(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 2 * 3600));
-    QVERIFY(calendar.addYearlyEvent(
+    Written calendar(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 2 * 3600));
+    QVERIFY(calendar->addYearlyEvent(
         { .uid = QStringLiteral("u"), .summary = QStringLiteral("s"), .firstDate = QDate(2024, 1, 1) }));
-    QVERIFY(calendar.toIcs().contains("\r\nDTSTAMP:20240501T080000Z\r\n"));
+    QVERIFY(calendar.finished().contains("\r\nDTSTAMP:20240501T080000Z\r\n"));
 }
 
 void tst_IcsCalendar::yearlyRule_data()
@@ -117,9 +148,61 @@ void tst_IcsCalendar::rejected()
     QFETCH(QDate, firstDate);
     QFETCH(QString, rule);
 
-    IcsCalendar calendar(stamp);
-    QVERIFY(!calendar.addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), firstDate, rule, 1, {} }));
-    QCOMPARE(calendar.toIcs(), emptyCalendar());
+    Written calendar(stamp);
+    QVERIFY(!calendar->addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), firstDate, rule, 1, {} }));
+    QCOMPARE(calendar.finished(), emptyCalendar());
+}
+
+void tst_IcsCalendar::sameAsTheWholeTree_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("one short") << 1 << 5;
+    QTest::newRow("folded names") << 40 << 120;
+    QTest::newRow("many") << 3000 << 30;
+}
+
+// Written event by event, the calendar is the text libical gives for the
+// whole tree of the same calendar: the events are read back into one tree
+// and that is serialised whole.
+void tst_IcsCalendar::sameAsTheWholeTree()
+{
+    QFETCH(int, events);
+    QFETCH(int, nameLength);
+
+    Written calendar(stamp);
+    // No blanks: libical's parser drops one at the end of a folded line.
+    const QString letters = QStringLiteral("Žluťoučký,kůň;úpěl\\ďábelské:ódy");
+    for (int i = 0; i < events; ++i) {
+        QString name;
+        for (int c = 0; name.size() < nameLength; ++c)
+            name.append(letters[(i + c) % letters.size()]);
+        const QDate first = QDate(1950, 1, 1).addDays(i * 37);
+        QVERIFY(calendar->addYearlyEvent({ QStringLiteral("u-%1").arg(i), QStringLiteral("Narozeniny:") + name, first,
+            IcsCalendar::yearlyRule(first.month(), first.day()), i % 3 == 0 ? std::nullopt : std::optional<int>(i % 8),
+            QStringLiteral("Připomínka:") + name }));
+    }
+    const QByteArray streamed = calendar.finished();
+
+    icalcomponent* whole = icalparser_parse_string(streamed.constData());
+    QVERIFY(whole);
+    QCOMPARE(icalcomponent_count_components(whole, ICAL_VEVENT_COMPONENT), events);
+    char* text = icalcomponent_as_ical_string_r(whole);
+    const QByteArray expected(text);
+    std::free(text);
+    icalcomponent_free(whole);
+    QCOMPARE(streamed, expected);
+}
+
+// A device that takes nothing (a full disk) makes the calendar fail, not end quietly.
+void tst_IcsCalendar::failedWrite()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        QSKIP("no /dev/full");
+    IcsCalendar calendar(full, stamp);
+    QVERIFY(calendar.addYearlyEvent({ QStringLiteral("u"), QStringLiteral("s"), QDate(2024, 1, 1) }));
+    QVERIFY(!calendar.finish());
 }
 
 QTEST_APPLESS_MAIN(tst_IcsCalendar)

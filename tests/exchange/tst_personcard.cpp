@@ -86,6 +86,7 @@ private slots:
     void originalScriptNames_data();
     void originalScriptNames();
     void oversizedCard();
+    void nestedCardNoted();
 };
 
 void tst_PersonCard::recordFromCard_data()
@@ -248,6 +249,11 @@ void tst_PersonCard::recordFromCard_data()
         "N:Nová;Eva;;;\nADR:;;;Velké Losiny u Šumperka\\, část obce Maršíkov\\, u hřiště;;;\n")
                                    << row("Eva|Nová||||Velké Losiny u Šumperka, část obce Maršíkov, u hři|||||0000")
                                    << QStringList { QStringLiteral("pole Město/obec zkráceno na 50 znaků") };
+
+    // A 4.0 card is UTF-8: bytes of an 8-bit charset in it are lost, and said so.
+    QTest::newRow("invalid UTF-8") << QByteArray("N:Nov\xE1;Eva;;;\nADR:;;;Brno;;;\n") << row("Eva|Nov||||Brno|||||0000")
+                                   << QStringList { invalidUtf8Note,
+                                          QStringLiteral("v poli Příjmení nahrazeny znaky, které nelze uložit") };
 }
 
 void tst_PersonCard::recordFromCard()
@@ -588,6 +594,22 @@ void tst_PersonCard::oversizedCard()
     QCOMPARE(imported.name, QStringLiteral("Jan Novák"));
     QCOMPARE(imported.refusal, QStringLiteral("Vizitka je větší než 10 MB."));
     QVERIFY(imported.card.isEmpty());
+}
+
+// The outer card keeps the number after the inner one and says what it held.
+void tst_PersonCard::nestedCardNoted()
+{
+    const QList<VCard> cards = VCardReader().read("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nová;Eva;;;\r\n"
+                                                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Malá;Ema;;;\r\nEND:VCARD\r\n"
+                                                  "TEL;TYPE=CELL:603 111 222\r\nEND:VCARD\r\n");
+    QCOMPARE(cards.size(), 2);
+    const ImportedCard inner = ::recordFromCard(cards[0], workingDate);
+    const ImportedCard outer = ::recordFromCard(cards[1], workingDate);
+    QVERIFY(inner.record && outer.record);
+    QCOMPARE(recordRow(*inner.record), row("Ema|Malá|||||||||0000"));
+    QCOMPARE(recordRow(*outer.record), row("Eva|Nová|||||||603 111 222||0000"));
+    QCOMPARE(inner.changes, QStringList());
+    QCOMPARE(outer.changes, QStringList { nestedCardNote });
 }
 
 QTEST_APPLESS_MAIN(tst_PersonCard)

@@ -1,8 +1,11 @@
 #include "exchange/vcardreader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 QByteArray fixture(const QString& name)
@@ -64,6 +67,11 @@ private slots:
     void cardAfterBinaryGarbage();
     void hostileInput_data();
     void hostileInput();
+    void deviceReadsAsMemory_data();
+    void deviceReadsAsMemory();
+    void pipe();
+    void cardNotes_data();
+    void cardNotes();
 };
 
 void tst_VCardReader::fixtureCards_data()
@@ -251,7 +259,7 @@ void tst_VCardReader::lineRules_data()
         "CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE", "ř");
     row("no charset, UTF-8 bytes", "NOTE:\xC5\x99\n", "NOTE", "", "ř");
     row("no charset, Windows-1250 bytes", "NOTE:\x8A\x9D\n", "NOTE", "", "Šť");
-    row("UTF-8 promised, Windows-1250 given", "NOTE;CHARSET=UTF-8:\x8A\x9D\n", "NOTE", "CHARSET=UTF-8", "Šť");
+    row("UTF-8 promised, Windows-1250 given", "NOTE;CHARSET=UTF-8:\x8A\x9D\n", "NOTE", "CHARSET=UTF-8", "\uFFFD\uFFFD");
     row("unknown charset, UTF-8 bytes", "NOTE;CHARSET=X-NONE:\xC5\x99\n", "NOTE", "CHARSET=X-NONE", "ř");
     row("ISO-8859-2 differs from Windows-1250", "NOTE;CHARSET=ISO-8859-2:\xA9\xBB\n", "NOTE", "CHARSET=ISO-8859-2",
         "Šť");
@@ -392,6 +400,143 @@ void tst_VCardReader::hostileInput()
     for (const QStringList& values : last.params)
         listSize = std::max(listSize, values.size());
     QTEST(listSize, "lastListSize");
+}
+
+void tst_VCardReader::deviceReadsAsMemory_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<qsizetype>("chunk");
+
+    for (const char* file : { "bom-folded-40.vcf", "qp-utf8-21.vcf", "qp-cp1250-21.vcf", "cp1250-30.vcf",
+             "latin2-30.vcf", "groups-30.vcf", "rules-40.vcf", "damaged.vcf" }) {
+        for (qsizetype chunk : { 1, 2, 3, 64 })
+            QTest::addRow("%s in chunks of %lld", file, static_cast<long long>(chunk)) << fixture(QString::fromLatin1(file)) << chunk;
+    }
+    // A line longer than a card may be: held only in part, the next card whole.
+    const QByteArray next = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Další\r\nNOTE:a=\r\n b\r\nEND:VCARD\r\n";
+    const QByteArray longLine = QByteArray(VCardReader::maxCardBytes + 3 * 1000 * 1000, 'x');
+    QTest::newRow("a long FN, CRLF")
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + longLine + "\r\n continued\r\nEND:VCARD\r\n" + next << qsizetype(4096);
+    QTest::newRow("a long NOTE, CR") << "BEGIN:VCARD\rFN:Dlouhá\rNOTE:" + longLine + "\rEND:VCARD\r" + next
+                                     << qsizetype(1000 * 1000);
+    QTest::newRow("a long FN folded") << "BEGIN:VCARD\nFN:" + QByteArray(30'000'000, 'y').replace("yyyy", "y\n y")
+            + "\nEND:VCARD\n" + next << qsizetype(65536);
+    QTest::newRow("CRLF across chunks") << QByteArray("BEGIN:VCARD\r\nNOTE;QUOTED-PRINTABLE:a=\r\nb\r\nEND:VCARD\r\n")
+                                        << qsizetype(1);
+}
+
+// Read from a device in chunks of any size, the cards are those of the bytes in memory.
+void tst_VCardReader::deviceReadsAsMemory()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(qsizetype, chunk);
+
+    VCardReader memory;
+    const QList<VCard> expected = memory.read(input);
+    QByteArray bytes = input;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    VCardReader reader;
+    reader.setChunkBytes(chunk);
+    QList<VCard> cards;
+    reader.readEach(buffer, [&cards](VCard&& card) { cards.append(std::move(card)); });
+
+    QCOMPARE(cards.size(), expected.size());
+    for (qsizetype i = 0; i < cards.size(); ++i)
+        QVERIFY2(cards[i] == expected[i], qPrintable(QString::number(i)));
+    QCOMPARE(reader.ignoredLines(), memory.ignoredLines());
+    QVERIFY(!reader.readFailed());
+    for (const VCard& card : cards) {
+        for (const VCardProperty& property : card.properties)
+            QVERIFY(property.value.size() <= VCardReader::maxCardBytes + 1);
+    }
+    if (input.size() > VCardReader::maxCardBytes) {
+        QCOMPARE(cards.size(), 2);
+        QVERIFY(cards[0].oversized);
+        QCOMPARE(cards[1].find(u"FN")->value, QStringLiteral("Další"));
+        QCOMPARE(cards[1].find(u"NOTE")->value, QStringLiteral("a=b"));
+    }
+}
+
+// A pipe says neither its size nor whether more is coming: it is read to its end.
+void tst_VCardReader::pipe()
+{
+    const QByteArray input = fixture(QStringLiteral("qp-cp1250-21.vcf"));
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    QCOMPARE(::write(ends[1], input.constData(), size_t(input.size())), ssize_t(input.size()));
+    ::close(ends[1]);
+    QFile file;
+    QVERIFY(file.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QVERIFY(file.isSequential());
+
+    QList<VCard> cards;
+    VCardReader reader;
+    reader.readEach(file, [&cards](VCard&& card) { cards.append(std::move(card)); });
+    QCOMPARE(cards, VCardReader().read(input));
+    QVERIFY(!cards.isEmpty());
+}
+
+void tst_VCardReader::cardNotes_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<bool>>("invalidUtf8");
+    QTest::addColumn<QList<bool>>("nested");
+
+    const auto card = [](const QByteArray& version, const QByteArray& lines) {
+        return "BEGIN:VCARD\r\nVERSION:" + version + "\r\n" + lines + "END:VCARD\r\n";
+    };
+    QTest::newRow("4.0, bytes of Windows-1250") << card("4.0", "FN:\x8A\x9D\xC5\x99\r\n") << QStringList { u"\uFFFD\uFFFDř"_qs }
+                                                << QList<bool> { true } << QList<bool> { false };
+    QTest::newRow("3.0 promising UTF-8") << card("3.0", "FN;CHARSET=UTF-8:Ji\xF8\xED\r\n")
+                                         << QStringList { u"Ji\uFFFD\uFFFD"_qs } << QList<bool> { true }
+                                         << QList<bool> { false };
+    QTest::newRow("3.0 without a charset stays Windows-1250")
+        << card("3.0", "FN:Ji\xF8\xED\r\n") << QStringList { u"Jiří"_qs } << QList<bool> { false }
+        << QList<bool> { false };
+    QTest::newRow("4.0 cut inside a character") << card("4.0", "FN:Ji\xC5\r\n") << QStringList { u"Ji\uFFFD"_qs }
+                                                << QList<bool> { true } << QList<bool> { false };
+    QTest::newRow("4.0 valid UTF-8") << card("4.0", "FN:Jiří\r\n") << QStringList { u"Jiří"_qs }
+                                     << QList<bool> { false } << QList<bool> { false };
+    QTest::newRow("only a parameter invalid") << card("4.0", "FN;X-A=\xFF:A\r\n") << QStringList { u"A"_qs }
+                                              << QList<bool> { true } << QList<bool> { false };
+    QTest::newRow("nested card")
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Vnější\r\n" + card("3.0", "FN:Vnitřní\r\n") + "TEL:123\r\nEND:VCARD\r\n"
+        << QStringList { u"Vnitřní"_qs, u"Vnější"_qs } << QList<bool> { false, false } << QList<bool> { false, true };
+    QTest::newRow("nested 4.0 card in a 2.1 one") << "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Vn\xECj\x9A\xED\r\n"
+            + card("4.0", "FN:Vnit\xF8n\xED\r\n") + "NOTE:\xE8\r\nEND:VCARD\r\n"
+                                                  << QStringList { u"Vnit\uFFFDn\uFFFD"_qs, u"Vnější"_qs }
+                                                  << QList<bool> { true, false } << QList<bool> { false, true };
+    QTest::newRow("a card cut short by the next")
+        << "BEGIN:VCARD\r\nFN:Useknutá\r\n" + card("3.0", "FN:Další\r\n") + card("3.0", "FN:Třetí\r\n")
+        << QStringList { u"Useknutá"_qs, u"Další"_qs, u"Třetí"_qs } << QList<bool> { false, false, false }
+        << QList<bool> { false, false, false };
+    QTest::newRow("two cards cut short") << QByteArray("BEGIN:VCARD\r\nFN:A\r\nBEGIN:VCARD\r\nFN:B\r\nBEGIN:VCARD\r\nFN:C\r\n")
+                                         << QStringList { u"A"_qs, u"B"_qs, u"C"_qs } << QList<bool> { false, false, false }
+                                         << QList<bool> { false, false, false };
+}
+
+void tst_VCardReader::cardNotes()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<bool>, invalidUtf8);
+    QFETCH(QList<bool>, nested);
+
+    const QList<VCard> cards = VCardReader().read(input);
+    QTEST(fullNames(cards), "names");
+    QList<bool> invalid;
+    QList<bool> inner;
+    for (const VCard& card : cards) {
+        invalid.append(card.invalidUtf8);
+        inner.append(card.nestedCard);
+    }
+    QCOMPARE(invalid, invalidUtf8);
+    QCOMPARE(inner, nested);
+    if (nested.contains(true)) {
+        // The outer card keeps what follows the inner one's end.
+        QCOMPARE(cards.last().properties.size(), 3);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_VCardReader)
