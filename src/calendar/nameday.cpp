@@ -88,6 +88,31 @@ DayNames nameDayOf(const QString& folder, Day date)
     return { isHolidayLine(text) ? DayNames::Kind::Holiday : DayNames::Kind::Names, text };
 }
 
+NameDayEntries::NameDayEntries(const QStringList& lines)
+{
+    const qsizetype count = std::min<qsizetype>(lines.size(), calendarLineCount);
+    for (qsizetype i = 0; i < count; ++i) {
+        const DayWithName day { int(i % linesPerMonth) + 1, int(i / linesPerMonth) + 1, lines.at(i) };
+        for (const QStringView entry : lines.at(i).tokenize(u',')) {
+            const QString folded = foldedText(entry.trimmed());
+            if (folded.isEmpty())
+                continue;
+            std::vector<DayWithName>& days = m_daysOfEntry[folded];
+            // An entry twice on one line is one day.
+            if (days.empty() || days.back().month != day.month || days.back().day != day.day)
+                days.push_back(day);
+        }
+    }
+}
+
+std::vector<DayWithName> NameDayEntries::days(QStringView name) const
+{
+    const QString wanted = foldedText(name.trimmed());
+    if (wanted.isEmpty())
+        return {};
+    return m_daysOfEntry.value(wanted);
+}
+
 std::vector<DayWithName> daysWithName(const QStringList& lines, QStringView name, NameMatch match)
 {
     const auto found = match == NameMatch::Exact ? nameInLine : nameAmongEntries;

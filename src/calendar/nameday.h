@@ -2,6 +2,7 @@
 
 #include "base/day.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -77,3 +78,16 @@ enum class NameMatch : std::uint8_t {
 // found in «Den upálení mistra Jana Husa». No two entries of the delivered
 // calendar become equal this way.
 [[nodiscard]] bool nameAmongEntries(QStringView name, QStringView line);
+
+// The calendar's entries by their folded form: daysWithName(lines, name,
+// NameMatch::Forgiving) for many names, each looked up at once instead of
+// folding the whole calendar again.
+class NameDayEntries
+{
+public:
+    explicit NameDayEntries(const QStringList& lines);
+    [[nodiscard]] std::vector<DayWithName> days(QStringView name) const;
+
+private:
+    QHash<QString, std::vector<DayWithName>> m_daysOfEntry;
+};

@@ -83,14 +83,13 @@ private:
     QHash<QString, Day> m_nameDays;
     // svatky.txt, read once, at the first person who needs it; nullopt when it cannot be read.
     bool m_nameDaysRead = false;
-    std::optional<QStringList> m_nameDayLines;
+    std::optional<NameDayEntries> m_nameDayEntries;
 };
 
 void PersonImport::Run::addSource(const Source& source)
 {
     const bool standardInput = source.path == standardInputPath;
     std::optional<ImportInput> input;
-    QByteArrayView bytes = source.bytes;
     if (!source.path.isEmpty()) {
         try {
             input.emplace(source.path);
@@ -101,14 +100,23 @@ void PersonImport::Run::addSource(const Source& source)
                     .arg(source.path, error.message()));
             return;
         }
-        bytes = input->bytes();
     }
     const qsizetype before = m_summary.cardsRead;
     VCardReader reader;
     qsizetype number = 0;
     const QString place
         = standardInput ? QStringLiteral("na standardním vstupu") : QStringLiteral("v souboru %1").arg(source.name);
-    reader.readEach(bytes, [&](VCard&& card) { addCard(card, place, ++number); });
+    const auto take = [&](VCard&& card) { addCard(card, place, ++number); };
+    if (input) {
+        reader.readEach(input->device(), take);
+        if (reader.readFailed())
+            m_summary.fileProblems.append(
+                (standardInput ? QStringLiteral("Standardní vstup nelze dočíst: %2.")
+                               : QStringLiteral("Soubor %1 nelze dočíst: %2."))
+                    .arg(source.path, FileError::fromFileDevice(input->device(), 0).message()));
+    } else {
+        reader.readEach(source.bytes, take);
+    }
     if (m_summary.cardsRead == before && !source.path.isEmpty())
         m_summary.fileProblems.append(standardInput
                                           ? QStringLiteral("Na standardním vstupu není žádná vizitka.")
@@ -228,12 +236,13 @@ void PersonImport::Run::fillNameDay(Record& record)
     auto found = m_nameDays.constFind(firstName);
     if (found == m_nameDays.cend()) {
         if (!m_nameDaysRead) {
-            m_nameDayLines = readNameDays(m_book.folder());
+            if (const std::optional<QStringList> lines = readNameDays(m_book.folder()))
+                m_nameDayEntries.emplace(*lines);
             m_nameDaysRead = true;
         }
         Day day;
-        if (m_nameDayLines) {
-            const NameDaySearchResult result = findNameDays(*m_nameDayLines, firstName);
+        if (m_nameDayEntries) {
+            const NameDaySearchResult result = findNameDays(*m_nameDayEntries, firstName);
             if (!result.foundDates.empty())
                 day = result.foundDates.front().date;
         }

@@ -33,18 +33,33 @@ std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QSt
     return findNameDays(*lines, name);
 }
 
-NameDaySearchResult findNameDays(const QStringList& lines, const QString& name)
+namespace {
+
+template<typename DaysOfWord>
+NameDaySearchResult searchWords(const QString& name, const DaysOfWord& daysOf)
 {
     NameDaySearchResult result;
     // A name too short to give a word is still named in the message.
     result.lastWord = name.trimmed();
     for (const QString& word : wordsOfName(name)) {
         result.lastWord = word;
-        for (const DayWithName& d : daysWithName(lines, word, NameMatch::Forgiving))
+        for (const DayWithName& d : daysOf(word))
             if (isValidDate(nameDayYear, d.month, d.day))
                 result.foundDates.push_back({ d.line, makeDate(nameDayYear, d.month, d.day) });
     }
     return result;
+}
+
+} // namespace
+
+NameDaySearchResult findNameDays(const QStringList& lines, const QString& name)
+{
+    return searchWords(name, [&](const QString& word) { return daysWithName(lines, word, NameMatch::Forgiving); });
+}
+
+NameDaySearchResult findNameDays(const NameDayEntries& entries, const QString& name)
+{
+    return searchWords(name, [&](const QString& word) { return entries.days(word); });
 }
 
 QString foundDateText(Day date)

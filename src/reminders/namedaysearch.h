@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/day.h"
+#include "calendar/nameday.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,7 @@ struct NameDaySearchResult {
 [[nodiscard]] std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QString& name);
 // The same in the lines of svatky.txt already read, for a look-up of many names.
 [[nodiscard]] NameDaySearchResult findNameDays(const QStringList& lines, const QString& name);
+[[nodiscard]] NameDaySearchResult findNameDays(const NameDayEntries& entries, const QString& name);
 
 // «24. prosince»: how the choice of dates shows one.
 [[nodiscard]] QString foundDateText(Day date);

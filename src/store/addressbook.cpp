@@ -89,11 +89,11 @@ PersonIndex* AddressBook::notePending(const std::vector<Record>& records, const 
     PersonIndex* index = this->index();
     if (!index)
         return nullptr;
-    std::vector<std::pair<std::int64_t, PersonIdentity>> pending;
+    std::vector<std::pair<std::int64_t, const PersonIdentity*>> pending;
     pending.reserve(identities.size());
     for (const auto& [id, identity] : identities)
         if (id >= 1 && size_t(id) <= records.size())
-            pending.emplace_back(recordFingerprint(records[size_t(id) - 1]), identity);
+            pending.emplace_back(recordFingerprint(records[size_t(id) - 1]), &identity);
     try {
         index->notePending(pending);
     } catch (const FileError& error) {

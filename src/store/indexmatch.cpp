@@ -10,7 +10,7 @@
 
 #include <unordered_map>
 
-IdentityChanges PersonIndex::withPending(const IdentityChanges& changes, const std::vector<std::int64_t>& fingerprints)
+IdentityChanges PersonIndex::pendingIdentities(const std::vector<std::int64_t>& fingerprints)
 {
     std::unordered_multimap<std::int64_t, PersonIdentity> pending;
     QSqlQuery query = prepared(QStringLiteral("SELECT fingerprint, uid, card, synced_card, first_name, last_name,"
@@ -18,13 +18,11 @@ IdentityChanges PersonIndex::withPending(const IdentityChanges& changes, const s
     exec(query);
     while (query.next())
         pending.emplace(query.value(0).toLongLong(), identityFrom(query, 1));
+    IdentityChanges all;
     if (pending.empty())
-        return changes;
-    IdentityChanges all = changes;
+        return all;
     for (size_t record = 0; record < fingerprints.size(); ++record) {
         const std::int32_t id = std::int32_t(record + 1);
-        if (all.contains(id))
-            continue;
         if (const auto found = pending.find(fingerprints[record]); found != pending.end()) {
             all.emplace(id, std::move(found->second));
             pending.erase(found);
@@ -41,7 +39,12 @@ void PersonIndex::reconcile(const IdentityChanges& givenChanges, const DataFileS
             fingerprints.push_back(recordFingerprint(record));
     });
     const size_t count = fingerprints.size();
-    const IdentityChanges changes = withPending(givenChanges, fingerprints);
+    // The pending identities are those of a rewrite that ended before its
+    // index change; a rewrite that gives its own noted them itself.
+    IdentityChanges recovered;
+    if (givenChanges.empty())
+        recovered = pendingIdentities(fingerprints);
+    const IdentityChanges& changes = givenChanges.empty() ? recovered : givenChanges;
 
     std::vector<Row> rows;
     // The UIDs only when identities are given: a million of them cost time and memory.

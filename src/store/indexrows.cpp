@@ -101,7 +101,7 @@ void PersonIndex::noteRemoved(const IdList& ids, const DataFileStamp& before, co
     });
 }
 
-void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, PersonIdentity>>& pending)
+void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, const PersonIdentity*>>& pending)
 {
     ensureOpen();
     // Without the cards: they double what a large import writes, and an
@@ -113,9 +113,9 @@ void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, PersonId
                                                    " VALUES (?, ?, ?, ?)"));
         for (const auto& [fingerprint, identity] : pending) {
             insert.addBindValue(qint64(fingerprint));
-            insert.addBindValue(textValue(identity.uid));
-            insert.addBindValue(textValue(identity.firstName));
-            insert.addBindValue(textValue(identity.lastName));
+            insert.addBindValue(textValue(identity->uid));
+            insert.addBindValue(textValue(identity->firstName));
+            insert.addBindValue(textValue(identity->lastName));
             exec(insert);
         }
     });

@@ -62,7 +62,7 @@ public:
     void noteRemoved(const IdList& ids, const DataFileStamp& before, const DataFileStamp& after);
     // Before a whole-file rewrite, durably: the identities it gives, by the
     // fingerprints of their new records. cancelPending() when it failed.
-    void notePending(const std::vector<std::pair<std::int64_t, PersonIdentity>>& pending);
+    void notePending(const std::vector<std::pair<std::int64_t, const PersonIdentity*>>& pending);
     void cancelPending();
     // A whole-file rewrite: matched anew, `changes` taken as given.
     void noteRewritten(const IdentityChanges& changes, const DataFileStamp& after);
@@ -102,9 +102,8 @@ private:
     void keepAsideAndCreate(const QString& why);
     [[nodiscard]] bool inStep(const DataFileStamp& stamp);
     void reconcile(const IdentityChanges& changes, const DataFileStamp& stamp);
-    // `changes` with the pending identities of the records no change names.
-    [[nodiscard]] IdentityChanges withPending(const IdentityChanges& changes,
-                                              const std::vector<std::int64_t>& fingerprints);
+    // The identities noted as pending, given to the records of their fingerprints.
+    [[nodiscard]] IdentityChanges pendingIdentities(const std::vector<std::int64_t>& fingerprints);
     void setStamp(const DataFileStamp& stamp);
     void begin();
     void commit();

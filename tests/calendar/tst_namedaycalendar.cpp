@@ -1,4 +1,5 @@
 #include "calendar/date.h"
+#include "base/collation.h"
 #include "calendar/nameday.h"
 #include "base/fileerror.h"
 #include "base/filesystem.h"
@@ -111,6 +112,7 @@ private slots:
     void nameAmongEntries_data();
     void nameAmongEntries();
     void deliveredEntriesStayApart();
+    void entriesFindWhatTheLinesFind();
 };
 
 // The calendar is the data folder's, wherever the program was started.
@@ -444,6 +446,33 @@ void TestNameDayCalendar::deliveredEntriesStayApart()
                          qPrintable(entry + QStringLiteral(" found in ") + day.line));
         }
     }
+}
+
+// The folded look-up of many names answers as the search through the lines:
+// every entry of the delivered calendar as written, shouted, without its
+// diacritics and padded, a part of an entry, a holiday's word and a calendar
+// with an entry twice on one line.
+void TestNameDayCalendar::entriesFindWhatTheLinesFind()
+{
+    const WorkingDirectory folder;
+    folder.addDataFile(nameDayFileName);
+    std::optional<QStringList> lines = ::readNameDays(QDir::currentPath());
+    QVERIFY(lines);
+    lines->append(QStringLiteral("Beyond, the calendar"));
+    (*lines)[40] = QStringLiteral("Ota, ota ,  OTA");
+    QStringList names{QStringLiteral("hana"), QStringLiteral("Jana Husa"), QStringLiteral("rok"), QString(),
+                      QStringLiteral("  "), QStringLiteral("Beyond"), QStringLiteral("ota")};
+    for (const QString& line : *lines)
+        for (const QString& entry : line.split(u',', Qt::SkipEmptyParts))
+            names << entry << entry.toUpper() << u' ' + foldedText(entry) + u' ';
+    const NameDayEntries entries(*lines);
+    const auto same = [](const std::vector<DayWithName>& a, const std::vector<DayWithName>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DayWithName& x, const DayWithName& y) {
+            return x.day == y.day && x.month == y.month && x.line == y.line;
+        });
+    };
+    for (const QString& name : names)
+        QVERIFY2(same(entries.days(name), ::daysWithName(*lines, name, NameMatch::Forgiving)), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(TestNameDayCalendar)
