@@ -1,5 +1,6 @@
 #include "builtprogram.h"
 #include "calendarfixture.h"
+#include "pdftext.h"
 
 #include "yearcalendar/calendarwords.h"
 
@@ -7,23 +8,6 @@
 #include <QTest>
 
 namespace {
-// The text of the pages `first` … `last` (all when 0), blanks and line breaks
-// as single blanks; with `layout` the text keeps the lines of the page.
-QString pdfText(const QString& path, int first = 0, int last = 0, bool layout = false)
-{
-    QStringList arguments;
-    if (layout)
-        arguments << QStringLiteral("-layout");
-    if (first > 0)
-        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
-    arguments << path << QStringLiteral("-");
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        return QStringLiteral("(pdftotext failed: %1)").arg(QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
 QStringList folderOptions()
 {
     return { QStringLiteral("--folder"), QDir::currentPath(), QStringLiteral("--date"), QStringLiteral("31.12.2026") };
