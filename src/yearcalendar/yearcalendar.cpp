@@ -4,16 +4,20 @@
 #include "calendar/nameday.h"
 #include "reminders/anniversary.h"
 #include "store/addressbook.h"
+#include "store/filenames.h"
+
+#include <QFileInfo>
 
 namespace {
 constexpr std::int16_t noDay = -1;
 constexpr int firstJanuaryPlace = 306; // of marchYearDay(): 1 March is 0
 } // namespace
 
-YearCalendar::YearCalendar(int year, const RecordBatches& records, bool firstNameFirst)
+YearCalendar::YearCalendar(int year, const RecordBatches& records, NameLookup names, size_t expectedCount)
     : m_year(year)
     , m_firstDay(makeDate(year, 1, 1))
     , m_dayCount(isLeapYear(year) ? 366 : 365)
+    , m_names(std::move(names))
 {
     // A day and month keep their place of marchYearDay() in every year, so
     // the rule of the anniversary in this year is taken once per place, not
@@ -34,41 +38,49 @@ YearCalendar::YearCalendar(int year, const RecordBatches& records, bool firstNam
         return m_dayOfYear[size_t(place.dayOfYear)];
     };
 
+    std::vector<std::int32_t> ids;
     std::array<std::vector<std::int16_t>, occasionCount> days;
+    // Growing by doubling would write the memory of a million persons twice over.
+    ids.reserve(expectedCount);
+    for (std::vector<std::int16_t>& day : days)
+        day.reserve(expectedCount);
     records([&](std::span<const Record> batch) {
         for (const Record& record : batch) {
             const std::int16_t birthday = dayOf(record.birthDate, true);
             const std::int16_t nameDay = dayOf(record.nameDay, false);
             if (birthday == noDay && nameDay == noDay)
                 continue;
-            m_persons.append(record, firstNameFirst);
+            ids.push_back(record.id);
             days[0].push_back(birthday);
             days[1].push_back(nameDay);
         }
     });
-    sortIntoDays(days);
+    sortIntoDays(ids, days);
 }
 
 YearCalendar YearCalendar::ofBook(AddressBook& book, int year, bool firstNameFirst)
 {
+    const size_t expectedCount = size_t(QFileInfo(book.filePath(dataFileName)).size() / recordSize);
     YearCalendar calendar(
         year,
         [&book](const auto& step) {
             if (book.dataFileExists())
                 book.forEachRecordBatch(step);
         },
-        firstNameFirst);
+        [&book, firstNameFirst](const IdList& ids) {
+            QStringList names;
+            for (const Record& record : book.recordsOf(ids))
+                names.append(entryText(readable(record), firstNameFirst));
+            return names;
+        },
+        expectedCount);
     if (const std::optional<QStringList> lines = readNameDays(book.folder()))
         calendar.setCalendarLines(*lines);
     return calendar;
 }
 
-YearCalendar YearCalendar::ofRecords(std::span<const Record> records, int year, bool firstNameFirst)
-{
-    return YearCalendar(year, [records](const auto& step) { step(records); }, firstNameFirst);
-}
-
-void YearCalendar::sortIntoDays(const std::array<std::vector<std::int16_t>, occasionCount>& days)
+void YearCalendar::sortIntoDays(
+    const std::vector<std::int32_t>& ids, const std::array<std::vector<std::int16_t>, occasionCount>& days)
 {
     for (int occasion = 0; occasion < occasionCount; ++occasion) {
         std::vector<std::int32_t>& start = m_dayStart[size_t(occasion)];
@@ -84,7 +96,7 @@ void YearCalendar::sortIntoDays(const std::array<std::vector<std::int16_t>, occa
         std::vector<std::int32_t> next(start.begin(), start.end() - 1);
         for (size_t person = 0; person < dayOfPerson.size(); ++person)
             if (const std::int16_t day = dayOfPerson[person]; day != noDay)
-                persons[size_t(next[size_t(day)]++)] = std::int32_t(person);
+                persons[size_t(next[size_t(day)]++)] = ids[person];
     }
 }
 
@@ -112,13 +124,10 @@ std::span<const std::int32_t> YearCalendar::persons(Occasion occasion, int dayIn
 
 QStringList YearCalendar::names(Occasion occasion, int dayIndex, int limit) const
 {
-    QStringList names;
-    for (const std::int32_t person : persons(occasion, dayIndex)) {
-        if (names.size() >= limit)
-            break;
-        names.append(name(person));
-    }
-    return names;
+    const std::span<const std::int32_t> ids = persons(occasion, dayIndex);
+    if (ids.empty() || limit <= 0 || !m_names)
+        return {};
+    return m_names(IdList(ids.begin(), ids.begin() + std::ptrdiff_t(std::min(ids.size(), size_t(limit)))));
 }
 
 QString YearCalendar::calendarNames(int dayIndex) const

@@ -19,9 +19,9 @@ const QColor weekendColor(238, 238, 238);
 const QColor calendarNameColor(90, 90, 90);
 const QColor nameDayColor(20, 70, 140);
 
-// A cell names at most this many persons before «+N»: a day of thousands
-// is not laid out name by name.
-constexpr int namesLooked = 200;
+// A cell names at most this many persons before «+N» (a page's cell holds
+// fewer): a day of thousands is not read and laid out name by name.
+constexpr int namesLooked = 40;
 
 QFont font(qreal points, bool bold = false, bool italic = false)
 {
@@ -52,8 +52,11 @@ public:
         const qreal rowHeight = (body.height() - headerHeight) / 31;
         const CellFonts fonts { font(4.3), font(4.3, false, true), nameDayColor };
         const QFont numberFont = font(5.5, true);
-        const qreal numberWidth
-            = QFontMetricsF(numberFont, m_painter.device()).horizontalAdvance(QStringLiteral("28 Út")) + 1 * m_mm;
+        const QFontMetricsF numberMetrics(numberFont, m_painter.device());
+        qreal numberWidth = 0;
+        for (int column = 0; column < 7; ++column)
+            numberWidth = std::max(numberWidth,
+                numberMetrics.horizontalAdvance(QStringLiteral("30 %1").arg(weekdayShortName(column))) + 1 * m_mm);
         for (int month = 1; month <= 12; ++month) {
             const qreal left = body.left() + (month - 1) * columnWidth;
             m_painter.setFont(font(8, true));

@@ -18,10 +18,10 @@ struct Column {
 
 const std::array<Column, 6> columns { {
     { QStringLiteral("Jméno"), 0.24, &ListRow::name },
-    { QStringLiteral("Narození"), 0.11, &ListRow::birthDate },
+    { QStringLiteral("Narození"), 0.12, &ListRow::birthDate },
     { QStringLiteral("Věk"), 0.05, &ListRow::age },
-    { QStringLiteral("Svátek"), 0.07, &ListRow::nameDay },
-    { QStringLiteral("Telefon"), 0.27, &ListRow::phone },
+    { QStringLiteral("Svátek"), 0.08, &ListRow::nameDay },
+    { QStringLiteral("Telefon"), 0.25, &ListRow::phone },
     { QStringLiteral("E-mail"), 0.26, &ListRow::email },
 } };
 

@@ -15,6 +15,7 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 void preview(QWidget* parent, const QString& name, const std::function<void(QPrinter&)>& draw)
@@ -40,7 +41,7 @@ void YearCalendarCommands::showYear()
 {
     if (!m_window) {
         m_window = new YearCalendarWindow(m_session, m_personList, m_parent);
-        m_window->resize(m_window->sizeHint());
+        m_window->resize(m_window->sizeHint().boundedTo(m_parent->screen()->availableSize()));
         m_window->showYear(splitDate(m_session.workingDate()).year);
     }
     m_window->show();

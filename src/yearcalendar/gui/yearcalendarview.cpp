@@ -158,14 +158,18 @@ void YearCalendarView::drawMonth(QPainter& painter, int month) const
     }
     QFont count = font();
     count.setBold(true);
+    count.setPointSizeF(font().pointSizeF() * 1.15);
     for (int day = 1; day <= grid.daysInMonth(); ++day) {
         const QRectF cell = grid.dayCell(day).adjusted(1, 1, -1, -1);
         const int index = m_calendar->dayIndex(month, day);
         const Day date = m_calendar->day(index);
         const int column = mondayColumn(date);
         painter.fillRect(cell, date == m_workingDate ? QColor(255, 236, 150)
-                                 : column >= 5      ? palette().alternateBase().color()
-                                                    : palette().base().color());
+                                 : column >= 5      ? palette().alternateBase().color().darker(104)
+                                                    : palette().alternateBase().color());
+        // Each day framed, so that a count never seems to belong to the day beside it.
+        painter.setPen(QPen(palette().mid().color(), 0));
+        painter.drawRect(cell);
         if (date == m_today) {
             painter.setPen(QPen(palette().highlight().color(), 2));
             painter.drawRect(cell.adjusted(1, 1, -1, -1));

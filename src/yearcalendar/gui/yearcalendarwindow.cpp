@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,7 +61,13 @@ YearCalendarWindow::YearCalendarWindow(Session& session, PersonListModel& person
     top->addWidget(legend);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_view, 1);
+    // On a small screen at a large scale the months keep a readable size and scroll.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("rokposuv"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_view);
+    layout->addWidget(scroll, 1);
 
     connect(m_previous, &QPushButton::clicked, this, [this] { showYear(m_year - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showYear(m_year + 1); });
@@ -127,9 +134,11 @@ void YearCalendarWindow::offerNames(int dayIndex, const QPoint& globalPosition)
         if (persons.empty())
             return;
         menu->addSection(QStringLiteral("%1 (%2)").arg(heading).arg(persons.size()));
-        for (size_t i = 0; i < persons.size() && i < size_t(namesInMenu); ++i) {
-            QAction* action = menu->addAction(m_calendar->name(persons[i]));
-            const std::int32_t id = m_calendar->id(persons[i]);
+        // A person deleted since the year was read has no name, and no line.
+        const QStringList names = m_calendar->names(occasion, dayIndex, namesInMenu);
+        for (qsizetype i = 0; i < names.size() && names.size() == qsizetype(std::min(persons.size(), size_t(namesInMenu))); ++i) {
+            QAction* action = menu->addAction(names[i]);
+            const std::int32_t id = persons[size_t(i)];
             connect(action, &QAction::triggered, this, [this, id] {
                 try {
                     m_personList.selectPerson(id);
