@@ -118,8 +118,8 @@ std::span<const std::int32_t> YearCalendar::persons(Occasion occasion, int dayIn
         return {};
     const std::vector<std::int32_t>& start = m_dayStart[size_t(occasion)];
     const std::vector<std::int32_t>& persons = m_dayPersons[size_t(occasion)];
-    return std::span(persons).subspan(size_t(start[size_t(dayIndex)]),
-        size_t(start[size_t(dayIndex) + 1] - start[size_t(dayIndex)]));
+    return std::span(persons).subspan(
+        size_t(start[size_t(dayIndex)]), size_t(start[size_t(dayIndex) + 1] - start[size_t(dayIndex)]));
 }
 
 QStringList YearCalendar::names(Occasion occasion, int dayIndex, int limit) const

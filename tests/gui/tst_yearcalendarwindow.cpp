@@ -60,8 +60,9 @@ void tst_YearCalendarWindow::aNamePickedOnItsDayBecomesCurrent()
         if (action->text() == u"Únorový Roman")
             roman = action;
     }
-    QCOMPARE(names, QStringList({ QStringLiteral("Narozeniny (2)"), QStringLiteral("Přestupná Leona"),
-        QStringLiteral("Únorový Roman") }));
+    QCOMPARE(names,
+        QStringList(
+            { QStringLiteral("Narozeniny (2)"), QStringLiteral("Přestupná Leona"), QStringLiteral("Únorový Roman") }));
     QVERIFY(roman);
     roman->trigger();
     menu->close();

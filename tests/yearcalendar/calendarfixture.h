@@ -14,13 +14,16 @@
 inline std::vector<PersonSpec> calendarPersons()
 {
     return {
-        person(QStringLiteral("Leona"), QStringLiteral("Přestupná"), QStringLiteral("29.2.1984"), QStringLiteral("22.3.")),
+        person(
+            QStringLiteral("Leona"), QStringLiteral("Přestupná"), QStringLiteral("29.2.1984"), QStringLiteral("22.3.")),
         person(QStringLiteral("Roman"), QStringLiteral("Únorový"), QStringLiteral("28.2.1990")),
-        person(QStringLiteral("Bedřich"), QStringLiteral("Březnový"), QStringLiteral("1.3.2000"), QStringLiteral("1.3.")),
+        person(
+            QStringLiteral("Bedřich"), QStringLiteral("Březnový"), QStringLiteral("1.3.2000"), QStringLiteral("1.3.")),
         person(QStringLiteral("Silvestr"), QStringLiteral("Budoucí"), QStringLiteral("31.12.2030")),
         person(QStringLiteral("Adam"), QStringLiteral("Štědrý"), QStringLiteral("24.12.1604")),
         person(QStringLiteral("Eva"), QStringLiteral("Bezdatá"), QString(), QStringLiteral("24.12.")),
-        person(QStringLiteral("Ivan"), QStringLiteral("Novoroční"), QStringLiteral("1.1.1950"), QStringLiteral("24.12.")),
+        person(
+            QStringLiteral("Ivan"), QStringLiteral("Novoroční"), QStringLiteral("1.1.1950"), QStringLiteral("24.12.")),
     };
 }
 

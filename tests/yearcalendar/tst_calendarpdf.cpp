@@ -63,8 +63,7 @@ void tst_CalendarPdf::cleanup()
 
 void tst_CalendarPdf::yearOnOnePage()
 {
-    const Finished finished
-        = rodokal(folderOptions() << QStringLiteral("--calendar-pdf") << QStringLiteral("rok.pdf"));
+    const Finished finished = rodokal(folderOptions() << QStringLiteral("--calendar-pdf") << QStringLiteral("rok.pdf"));
     QCOMPARE(finished.exitCode, 0);
     const QString text = pdfText(QStringLiteral("rok.pdf"));
     QVERIFY2(text.startsWith(QStringLiteral("2026 ")), qPrintable(text.left(80)));
@@ -80,9 +79,9 @@ void tst_CalendarPdf::yearOnOnePage()
 
 void tst_CalendarPdf::monthPerPage()
 {
-    const Finished finished = rodokal(folderOptions() << QStringLiteral("--calendar-pdf") << QStringLiteral("mesice.pdf")
-                                                      << QStringLiteral("--year") << QStringLiteral("2030")
-                                                      << QStringLiteral("--month-pages"));
+    const Finished finished = rodokal(folderOptions()
+        << QStringLiteral("--calendar-pdf") << QStringLiteral("mesice.pdf") << QStringLiteral("--year")
+        << QStringLiteral("2030") << QStringLiteral("--month-pages"));
     QCOMPARE(finished.exitCode, 0);
     QVERIFY(pdfText(QStringLiteral("mesice.pdf"), 13, 13).startsWith(QStringLiteral("(pdftotext failed")));
     for (int month = 1; month <= 12; ++month) {
@@ -127,7 +126,8 @@ void tst_CalendarPdf::refusedOutput_data()
         QStringLiteral("--year"), QStringLiteral("0") }
                             << QStringLiteral("rodokal: chybný rok „0“, zadejte rok od 1 do 9999\n");
     QTest::newRow("year 10000") << QStringList { QStringLiteral("--year=10000"), QStringLiteral("--calendar-pdf"),
-        QStringLiteral("rok.pdf") } << QStringLiteral("rodokal: chybný rok „10000“, zadejte rok od 1 do 9999\n");
+        QStringLiteral("rok.pdf") }
+                                << QStringLiteral("rodokal: chybný rok „10000“, zadejte rok od 1 do 9999\n");
 }
 
 void tst_CalendarPdf::refusedOutput()

@@ -47,8 +47,8 @@ void tst_YearCalendar::days_data()
     QTest::newRow("28.2. in a leap year") << 2024 << 2 << 28 << QStringList { roman } << QStringList() << QString();
     QTest::newRow("28.2. in a common year takes 29.2.")
         << 2026 << 2 << 28 << QStringList { leona, roman } << QStringList() << QString();
-    QTest::newRow("1.3. in a common year") << 2026 << 3 << 1 << QStringList { bedrich } << QStringList { bedrich }
-                                           << QStringLiteral("Bedřich");
+    QTest::newRow("1.3. in a common year")
+        << 2026 << 3 << 1 << QStringList { bedrich } << QStringList { bedrich } << QStringLiteral("Bedřich");
     QTest::newRow("1.3. in a leap year") << 2000 << 3 << 1 << QStringList { bedrich } << QStringList { bedrich }
                                          << QStringLiteral("Bedřich");
     QTest::newRow("a name day") << 2026 << 3 << 22 << QStringList() << QStringList { leona } << QString();
@@ -57,14 +57,16 @@ void tst_YearCalendar::days_data()
         << 2030 << 12 << 31 << QStringList { QStringLiteral("Budoucí Silvestr") } << QStringList() << QString();
     QTest::newRow("without a year of birth, name days without a date of birth")
         << 2026 << 12 << 24 << QStringList { QStringLiteral("Štědrý Adam") }
-        << QStringList { QStringLiteral("Bezdatá Eva"), QStringLiteral("Novoroční Ivan") } << QStringLiteral("Adam, Eva");
+        << QStringList { QStringLiteral("Bezdatá Eva"), QStringLiteral("Novoroční Ivan") }
+        << QStringLiteral("Adam, Eva");
     QTest::newRow("without a year of birth, long before 1604")
         << 1000 << 12 << 24 << QStringList { QStringLiteral("Štědrý Adam") }
-        << QStringList { QStringLiteral("Bezdatá Eva"), QStringLiteral("Novoroční Ivan") } << QStringLiteral("Adam, Eva");
+        << QStringList { QStringLiteral("Bezdatá Eva"), QStringLiteral("Novoroční Ivan") }
+        << QStringLiteral("Adam, Eva");
     QTest::newRow("1 January") << 2026 << 1 << 1 << QStringList { QStringLiteral("Novoroční Ivan") } << QStringList()
                                << QStringLiteral("Nový rok");
-    QTest::newRow("before the year of birth") << 1949 << 1 << 1 << QStringList() << QStringList()
-                                              << QStringLiteral("Nový rok");
+    QTest::newRow("before the year of birth")
+        << 1949 << 1 << 1 << QStringList() << QStringList() << QStringLiteral("Nový rok");
 }
 
 void tst_YearCalendar::days()

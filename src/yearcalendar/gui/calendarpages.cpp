@@ -150,7 +150,8 @@ private:
                 m_painter.setPen(calendarNameColor);
                 m_painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                     calendarLines == 1 ? metrics.elidedText(names, Qt::ElideRight, area.width()) : names);
-                const QRectF used = m_painter.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, names);
+                const QRectF used
+                    = m_painter.boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, names);
                 persons.setTop(area.top() + std::min(height, used.height()));
             }
         }

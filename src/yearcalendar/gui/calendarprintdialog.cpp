@@ -61,8 +61,8 @@ int CalendarPrintDialog::year() const
 CalendarPrintOptions CalendarPrintDialog::options() const
 {
     CalendarPrintOptions options;
-    options.layout = m_monthPages->isChecked() ? CalendarPrintOptions::Layout::MonthPages
-                                               : CalendarPrintOptions::Layout::YearPage;
+    options.layout
+        = m_monthPages->isChecked() ? CalendarPrintOptions::Layout::MonthPages : CalendarPrintOptions::Layout::YearPage;
     options.nameDays = m_nameDays->isChecked();
     options.calendarNames = m_calendarNames->isChecked();
     return options;

@@ -40,8 +40,8 @@ void drawRow(QPainter& painter, qreal top, qreal width, qreal height, const std:
     for (const Column& column : columns) {
         const qreal columnWidth = column.share * width;
         const QRectF cell(left, top, columnWidth - metrics.averageCharWidth(), height);
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-            metrics.elidedText(text(column), Qt::ElideRight, cell.width()));
+        painter.drawText(
+            cell, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text(column), Qt::ElideRight, cell.width()));
         left += columnWidth;
     }
 }

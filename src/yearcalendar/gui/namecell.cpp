@@ -10,7 +10,8 @@ void drawCellNames(
         return;
     const QFontMetricsF birthday(fonts.birthday, painter.device());
     const QFontMetricsF nameDay(fonts.nameDay, painter.device());
-    const auto metrics = [&](const CellName& name) -> const QFontMetricsF& { return name.nameDay ? nameDay : birthday; };
+    const auto metrics
+        = [&](const CellName& name) -> const QFontMetricsF& { return name.nameDay ? nameDay : birthday; };
     const qreal lineHeight = std::max(birthday.height(), nameDay.height());
     const int maxLines = int(area.height() / lineHeight);
     if (maxLines <= 0)

@@ -24,7 +24,8 @@ void preview(QWidget* parent, const QString& name, const std::function<void(QPri
     printer.setDocName(name);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("Nahledtisku"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&draw](QPrinter* printer) { draw(*printer); });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&draw](QPrinter* printer) { draw(*printer); });
     dialog.exec();
 }
 } // namespace

@@ -144,8 +144,8 @@ void YearCalendarView::drawMonth(QPainter& painter, int month) const
     titleFont.setPointSizeF(font().pointSizeF() * 1.15);
     painter.setFont(titleFont);
     painter.setPen(palette().text().color());
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), titleHeight(font())), Qt::AlignCenter,
-        monthTitle(month));
+    painter.drawText(
+        QRectF(area.left(), area.top(), area.width(), titleHeight(font())), Qt::AlignCenter, monthTitle(month));
 
     const int year = m_calendar->year();
     const MonthGrid grid = gridOf(year, month, area, font());
@@ -164,9 +164,10 @@ void YearCalendarView::drawMonth(QPainter& painter, int month) const
         const int index = m_calendar->dayIndex(month, day);
         const Day date = m_calendar->day(index);
         const int column = mondayColumn(date);
-        painter.fillRect(cell, date == m_workingDate ? QColor(255, 236, 150)
-                                 : column >= 5      ? palette().alternateBase().color().darker(104)
-                                                    : palette().alternateBase().color());
+        painter.fillRect(cell,
+            date == m_workingDate ? QColor(255, 236, 150)
+                : column >= 5     ? palette().alternateBase().color().darker(104)
+                                  : palette().alternateBase().color());
         // Each day framed, so that a count never seems to belong to the day beside it.
         painter.setPen(QPen(palette().mid().color(), 0));
         painter.drawRect(cell);

@@ -136,7 +136,8 @@ void YearCalendarWindow::offerNames(int dayIndex, const QPoint& globalPosition)
         menu->addSection(QStringLiteral("%1 (%2)").arg(heading).arg(persons.size()));
         // A person deleted since the year was read has no name, and no line.
         const QStringList names = m_calendar->names(occasion, dayIndex, namesInMenu);
-        for (qsizetype i = 0; i < names.size() && names.size() == qsizetype(std::min(persons.size(), size_t(namesInMenu))); ++i) {
+        for (qsizetype i = 0;
+             i < names.size() && names.size() == qsizetype(std::min(persons.size(), size_t(namesInMenu))); ++i) {
             QAction* action = menu->addAction(names[i]);
             const std::int32_t id = persons[size_t(i)];
             connect(action, &QAction::triggered, this, [this, id] {
@@ -148,7 +149,8 @@ void YearCalendarWindow::offerNames(int dayIndex, const QPoint& globalPosition)
             });
         }
         if (persons.size() > size_t(namesInMenu))
-            menu->addAction(QStringLiteral("… a %1 dalších").arg(persons.size() - size_t(namesInMenu)))->setEnabled(false);
+            menu->addAction(QStringLiteral("… a %1 dalších").arg(persons.size() - size_t(namesInMenu)))
+                ->setEnabled(false);
     };
     add(Occasion::Birthday, QStringLiteral("Narozeniny"));
     if (m_nameDays->isChecked())
