@@ -5,6 +5,7 @@
 #include "yearcalendar/calendarwords.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
     void yearOnOnePage();
     void monthPerPage();
+    void crowdedDayShowsItsCount();
     void listInTheShownOrder();
     void refusedOutput_data();
     void refusedOutput();
@@ -91,6 +93,37 @@ void tst_CalendarPdf::monthPerPage()
             QVERIFY2(page.contains(name.name) == name.months.contains(month),
                 qPrintable(QStringLiteral("%1 on page %2").arg(name.name).arg(month)));
         QCOMPARE(page.contains(QStringLiteral("Budoucí Silvestr")), month == 12);
+    }
+}
+
+void tst_CalendarPdf::crowdedDayShowsItsCount()
+{
+    std::vector<PersonSpec> persons;
+    for (int i = 0; i < 5000; ++i)
+        persons.push_back(
+            person(QStringLiteral("Eva"), QStringLiteral("Vánoční%1").arg(i), QStringLiteral("24.12.1990")));
+    writePersons(persons);
+    for (const bool monthPages : { false, true }) {
+        QStringList arguments = folderOptions() << QStringLiteral("--calendar-pdf") << QStringLiteral("davy.pdf");
+        if (monthPages)
+            arguments << QStringLiteral("--month-pages");
+        QCOMPARE(rodokal(arguments).exitCode, 0);
+        const QString page = pdfText(QStringLiteral("davy.pdf"), monthPages ? 12 : 1, monthPages ? 12 : 1);
+        // The first names that fit, in file order, then the count of the others.
+        QVERIFY(page.contains(QStringLiteral("Vánoční0 Eva")));
+        static const QRegularExpression rest(QStringLiteral("\\+(49\\d\\d)\\b"));
+        const QRegularExpressionMatch match = rest.match(page);
+        QVERIFY2(match.hasMatch(), qPrintable(page.right(300)));
+        const int shown = 5000 - match.captured(1).toInt();
+        QVERIFY(shown >= 2);
+        QVERIFY(!page.contains(QStringLiteral("Vánoční%1 Eva").arg(shown)));
+        // The page of a month writes each name whole but the one beside «+N»,
+        // which may be shortened to leave it room.
+        if (monthPages) {
+            for (int i = 0; i < shown - 1; ++i)
+                QVERIFY2(page.contains(QStringLiteral("Vánoční%1 Eva").arg(i)), qPrintable(QString::number(i)));
+            QVERIFY(page.contains(QRegularExpression(QStringLiteral("Vánoční%1(?!\\d)").arg(shown - 1))));
+        }
     }
 }
 

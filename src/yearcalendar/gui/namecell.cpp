@@ -17,9 +17,12 @@ void drawCellNames(
     if (maxLines <= 0)
         return;
     const qreal separator = birthday.horizontalAdvance(QStringLiteral(", "));
-    qreal limit = area.width();
+    // The one name shortened to leave room for «+N», and its width.
+    const CellName* shortened = nullptr;
+    qreal shortenedWidth = 0;
+    const auto limit = [&](const CellName& name) { return &name == shortened ? shortenedWidth : area.width(); };
     const auto width
-        = [&](const CellName& name) { return std::min(metrics(name).horizontalAdvance(name.text), limit); };
+        = [&](const CellName& name) { return std::min(metrics(name).horizontalAdvance(name.text), limit(name)); };
 
     // Whole names line by line; the first name of a line stands even when too wide (elided).
     std::vector<std::vector<size_t>> lines(1);
@@ -52,9 +55,13 @@ void drawCellNames(
             const qreal restWidth = separator + birthday.horizontalAdvance(rest);
             if (last.empty() || lineWidth() + restWidth <= area.width())
                 break;
-            // A line's only name is shortened rather than dropped, while enough of it stays readable.
-            if (last.size() == 1 && area.width() - restWidth >= area.width() / 2) {
-                limit = area.width() - restWidth;
+            // A line's only name is shortened rather than dropped, while most of it stays readable.
+            const CellName& only = names[last.front()];
+            const qsizetype kept
+                = metrics(only).elidedText(only.text, Qt::ElideRight, area.width() - restWidth).size() - 1;
+            if (last.size() == 1 && kept >= only.text.size() * 3 / 4) {
+                shortened = &only;
+                shortenedWidth = area.width() - restWidth;
                 break;
             }
             last.pop_back();
@@ -75,7 +82,7 @@ void drawCellNames(
             }
             painter.setFont(name.nameDay ? fonts.nameDay : fonts.birthday);
             painter.setPen(name.nameDay ? QPen(fonts.nameDayColor) : birthdayPen);
-            painter.drawText(QPointF(x, baseline), metrics(name).elidedText(name.text, Qt::ElideRight, limit));
+            painter.drawText(QPointF(x, baseline), metrics(name).elidedText(name.text, Qt::ElideRight, limit(name)));
             x += width(name);
         }
         if (line + 1 == lines.size() && !rest.isEmpty()) {
