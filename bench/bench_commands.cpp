@@ -26,6 +26,7 @@
 #include "store/database.h"
 #include "store/writelock.h"
 #include "session/listorder.h"
+#include "yearcalendar/yearcalendar.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -394,6 +395,9 @@ std::vector<Command> commands()
             [](Stage& s) { benchmark::DoNotOptimize(loadReminders(*s.book, benchWorkingDate() - 30, benchSettings())); } },
         { "closing the reminder window with 100 lines dismissed", DismissedWrites,
             [](Stage& s) { static_cast<void>(saveDismissals(*s.book, s.dismissed)); }, true },
+        // The year window's counts: one pass over the file, keeping the ids of each day.
+        { "year calendar, counts of every day", Read,
+            [](Stage& s) { benchmark::DoNotOptimize(YearCalendar::ofBook(*s.book, 2026, false).dayCount()); } },
         { "filter, every criterion on", Read,
             [](Stage& s) {
                 IdList ids(size_t(s.file->count()));

@@ -77,12 +77,17 @@ DayNames nameDayOf(const QString& folder, Day date)
     if (!lines)
         return { DayNames::Kind::NoCalendar, {} };
     const DateParts d = splitDate(date);
-    if (d.month == 2 && d.day == 29)
+    return nameDayIn(*lines, d.month, d.day);
+}
+
+DayNames nameDayIn(const QStringList& lines, int month, int day)
+{
+    if (month == 2 && day == 29)
         return { DayNames::Kind::LeapDay, {} };
     // Every month has a block of 31 lines, whatever its length; a file that is
     // too short reads as empty lines.
-    const qsizetype line = qsizetype(d.month - 1) * linesPerMonth + d.day - 1;
-    const QString text = line < lines->size() ? lines->at(line) : QString();
+    const qsizetype line = qsizetype(month - 1) * linesPerMonth + day - 1;
+    const QString text = line < lines.size() ? lines.at(line) : QString();
     if (text.trimmed().isEmpty())
         return { DayNames::Kind::Nobody, {} };
     return { isHolidayLine(text) ? DayNames::Kind::Holiday : DayNames::Kind::Names, text };

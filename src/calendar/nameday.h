@@ -41,6 +41,8 @@ struct DayNames {
 // The calendar's entry for the day and month of `date`. A missing calendar
 // is told also on 29 February, so that it is not hidden.
 [[nodiscard]] DayNames nameDayOf(const QString& folder, Day date);
+// The same of calendar lines read before (readNameDays), for many days at once.
+[[nodiscard]] DayNames nameDayIn(const QStringList& lines, int month, int day);
 
 // One line per day (in calendar order) on which `name` has its name day:
 // «24. června Jan». The name is found forgivingly (see NameMatch). Lines

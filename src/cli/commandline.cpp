@@ -21,6 +21,8 @@ constexpr std::array commandOptions {
     CommandOption { u"import-vcard", Command::ImportVCard },
     CommandOption { u"export-vcard", Command::ExportVCard },
     CommandOption { u"export-ics", Command::ExportIcs },
+    CommandOption { u"calendar-pdf", Command::CalendarPdf },
+    CommandOption { u"list-pdf", Command::ListPdf },
 };
 
 // Qt's options for every window program (QGuiApplication, QApplication);
@@ -99,7 +101,14 @@ private:
                 return;
             }
         }
-        if (name == u"folder" || name == u"date" || name == u"vcard-version") {
+        if (name == u"month-pages") {
+            if (attached)
+                fail(QStringLiteral("volba %1 nemá hodnotu").arg(quoted(written)));
+            m_result.monthPages = true;
+            m_calendarWord = written;
+            return;
+        }
+        if (name == u"folder" || name == u"date" || name == u"vcard-version" || name == u"year") {
             const std::optional<QString> value = valueOf(written, attached);
             if (!value)
                 return;
@@ -107,6 +116,8 @@ private:
                 m_result.folder = *value;
             else if (name == u"date")
                 readDate(*value);
+            else if (name == u"year")
+                readYear(written, *value);
             else
                 readVersion(written, *value);
             return;
@@ -123,8 +134,8 @@ private:
 
     void readCommand(const QString& written, Command command, const std::optional<QString>& attached)
     {
-        const bool takesValue
-            = command == Command::ImportVCard || command == Command::ExportVCard || command == Command::ExportIcs;
+        const bool takesValue = command == Command::ImportVCard || command == Command::ExportVCard
+            || command == Command::ExportIcs || command == Command::CalendarPdf || command == Command::ListPdf;
         if (!takesValue && attached) {
             fail(QStringLiteral("volba %1 nemá hodnotu").arg(quoted(written)));
             return;
@@ -190,6 +201,17 @@ private:
             failValue(QStringLiteral("neznámá verze vCard %1, zadejte 3.0 nebo 4.0").arg(quoted(text)));
     }
 
+    void readYear(const QString& written, const QString& text)
+    {
+        m_calendarWord = written;
+        bool number = false;
+        const int year = text.trimmed().toInt(&number);
+        if (number && year >= 1 && year <= 9999)
+            m_result.year = year;
+        else
+            failValue(QStringLiteral("chybný rok %1, zadejte rok od 1 do 9999").arg(quoted(text)));
+    }
+
     void finish()
     {
         if (m_help) {
@@ -200,6 +222,8 @@ private:
             fail(QStringLiteral("u volby %1 chybí soubor").arg(quoted(m_commandWord)));
         } else if (!m_versionWord.isEmpty() && m_result.command != Command::ExportVCard) {
             fail(QStringLiteral("volba %1 platí jen s volbou „--export-vcard“").arg(quoted(m_versionWord)));
+        } else if (!m_calendarWord.isEmpty() && m_result.command != Command::CalendarPdf) {
+            fail(QStringLiteral("volba %1 platí jen s volbou „--calendar-pdf“").arg(quoted(m_calendarWord)));
         } else if (!m_strayArgument.isEmpty() && m_result.command != Command::StartWindow) {
             fail(QStringLiteral("nečekaný argument %1").arg(quoted(m_strayArgument)));
         }
@@ -220,6 +244,8 @@ private:
     // How the command was written ("--import-vcard", "/p"), for the messages.
     QString m_commandWord;
     QString m_versionWord;
+    // --year or --month-pages as written.
+    QString m_calendarWord;
     // The first word that is neither an option nor a value of one: the
     // window passes over such words, a command does not.
     QString m_strayArgument;
@@ -246,6 +272,10 @@ QString usageText()
                           "  --export-vcard SOUBOR|-  zapíše všechny osoby jako vCard (- je standardní výstup)\n"
                           "  --vcard-version 3.0|4.0  verze vCard pro --export-vcard (obvykle 4.0)\n"
                           "  --export-ics SOUBOR|-    zapíše narozeniny a svátky jako kalendář iCalendar\n"
+                          "  --calendar-pdf SOUBOR    zapíše roční kalendář narozenin a svátků jako PDF\n"
+                          "  --year RRRR              rok kalendáře pro --calendar-pdf (obvykle letošní)\n"
+                          "  --month-pages            kalendář po měsících, každý na jedné stránce\n"
+                          "  --list-pdf SOUBOR        zapíše seznam osob jako PDF\n"
                           "  --help                   vypíše tento návod a skončí\n"
                           "  --version                vypíše verzi programu a skončí\n"
                           "\n"

@@ -19,6 +19,8 @@ struct CommandLine {
         ImportVCard,
         ExportVCard,
         ExportIcs,
+        CalendarPdf,
+        ListPdf,
         // The arguments cannot be followed; see error.
         Invalid,
     };
@@ -30,13 +32,18 @@ struct CommandLine {
     std::optional<Day> workingDate {};
     // --import-vcard, as written.
     QStringList inputFiles {};
-    // --export-vcard, --export-ics: a path as written, or "-" for standard output.
+    // --export-vcard, --export-ics: a path as written, or "-" for standard output;
+    // --calendar-pdf, --list-pdf: a path as written.
     QString output {};
     VCardWriter::Version vcardVersion = VCardWriter::Version::Version40;
+    // --year of --calendar-pdf, 1 to 9999; the working date's year when not given.
+    std::optional<int> year {};
+    // --month-pages of --calendar-pdf: a page per month instead of the year on one page.
+    bool monthPages = false;
 
     // For Invalid: a Czech message without the program's name, and the exit
     // code: 2 for options used wrongly (the usage follows the message), 1 for
-    // a value that is no date or version.
+    // a value that is no date, version or year.
     QString error {};
     int errorExitCode = 2;
 };

@@ -14,6 +14,7 @@
 #include "base/fileerror.h"
 #include "store/addressbook.h"
 #include "version.h"
+#include "yearcalendar/documentfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -133,8 +134,14 @@ public:
     LockWaitNotice& operator=(const LockWaitNotice&) = delete;
 };
 
+void writeDocument(const QString& path, const QByteArray& bytes, QTextStream& err)
+{
+    if (const WriteResult result = writeDocumentFile(path, bytes); result.hasWarning())
+        printError(err, result.warning);
+}
+
 void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDate, const QStringList& inputFiles,
-    const QString& output, QTextStream& out)
+    const QString& output, QTextStream& out, QTextStream& err, const DocumentDrawer& drawDocument)
 {
     switch (commandLine.command) {
     case Command::Reminders:
@@ -149,13 +156,25 @@ void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDa
     case Command::ExportIcs:
         writeCalendarOutput(book, output, workingDate, out);
         break;
+    case Command::CalendarPdf:
+    case Command::ListPdf:
+        if (!drawDocument)
+            throw FileError(QStringLiteral("Dokument PDF zde nelze vykreslit."));
+        writeDocument(output, drawDocument(book, commandLine, workingDate), err);
+        break;
     default:
         break;
     }
 }
 } // namespace
 
-int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err, QString* windowFolder)
+bool drawsDocument(const CommandLine& commandLine)
+{
+    return commandLine.command == Command::CalendarPdf || commandLine.command == Command::ListPdf;
+}
+
+int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err, QString* windowFolder,
+    const DocumentDrawer& drawDocument)
 {
     switch (commandLine.command) {
     case Command::Invalid:
@@ -201,11 +220,11 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
                          [&err](const QString& line) { printError(err, line); });
         // The commands that exchange persons need their identities; the
         // reminder at login writes nothing.
-        if (commandLine.command != Command::Reminders)
+        if (commandLine.command != Command::Reminders && !drawsDocument(commandLine))
             if (const QString line = book.openIndex(); !line.isEmpty())
                 printError(err, line);
         runCommand(book, commandLine, commandLine.workingDate.value_or(Day::fromQDate(systemDate())), inputFiles,
-                   output, out);
+                   output, out, err, drawDocument);
         finishOutput(out);
         return 0;
     } catch (const FileError& error) {
@@ -215,12 +234,17 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
     }
 }
 
-int runCommandLine(int argc, char* argv[], QString* windowFolder)
+CommandLine parseProcessArguments(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = parseCommandLine(arguments);
+    return parseCommandLine(arguments);
+}
+
+int runCommandLine(int argc, char* argv[], QString* windowFolder)
+{
+    const CommandLine commandLine = parseProcessArguments(argc, argv);
     DescriptorOutput standardOutput(STDOUT_FILENO);
     QTextStream out(&standardOutput);
     QTextStream err(stderr);

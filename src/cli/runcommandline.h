@@ -2,8 +2,14 @@
 
 #include "cli/commandline.h"
 
+#include <QByteArray>
+
 #include <QString>
 #include <QTextStream>
+
+#include <functional>
+
+class AddressBook;
 
 // What runCommandLine gives when the window is to start.
 inline constexpr int startWindow = -1;
@@ -17,9 +23,17 @@ inline constexpr int startWindow = -1;
 // else the user's data folder.
 // --reminders prints the lines the reminder window would show on the working
 // date, in its order, and, unlike the window, changes no file.
+// --calendar-pdf and --list-pdf write the PDF `drawDocument` gives, which
+// the caller paints (this layer has no painting); without it they fail.
+using DocumentDrawer = std::function<QByteArray(AddressBook& book, const CommandLine& commandLine, Day workingDate)>;
 [[nodiscard]] int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream& err,
-                                 QString* windowFolder = nullptr);
+                                 QString* windowFolder = nullptr, const DocumentDrawer& drawDocument = {});
+
+// Whether the command writes a document that must be painted.
+[[nodiscard]] bool drawsDocument(const CommandLine& commandLine);
 
 // The same for the process's arguments, before any application object
 // exists: a command runs under a QCoreApplication, so no display is needed.
 [[nodiscard]] int runCommandLine(int argc, char* argv[], QString* windowFolder = nullptr);
+// The arguments of the process as runCommandLine reads them.
+[[nodiscard]] CommandLine parseProcessArguments(int argc, char* argv[]);

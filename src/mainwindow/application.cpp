@@ -2,6 +2,7 @@
 
 #include "desktop/applicationid.h"
 
+#include "cli/gui/documentcommand.h"
 #include "cli/runcommandline.h"
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
@@ -30,7 +31,7 @@ bool installTranslation()
 int runApplication(int argc, char* argv[])
 {
     QString folder;
-    if (const int exitCode = runCommandLine(argc, argv, &folder); exitCode != startWindow)
+    if (const int exitCode = runProgramCommand(argc, argv, &folder); exitCode != startWindow)
         return exitCode;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

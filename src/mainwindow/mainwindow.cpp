@@ -19,6 +19,7 @@
 #include "settings/gui/settingscommands.h"
 #include "store/addressbook.h"
 #include "tools/gui/toolcommands.h"
+#include "yearcalendar/gui/yearcalendarcommands.h"
 #include "widgets/messagebox.h"
 #include "widgets/textfield.h"
 
@@ -76,6 +77,10 @@ struct MainWindow::Private {
     QAction* changeWorkingDate = nullptr;
     QAction* nameDay = nullptr;
     QAction* dayOfWeek = nullptr;
+    QAction* yearCalendar = nullptr;
+    QAction* printCalendar = nullptr;
+    QAction* calendarPdf = nullptr;
+    QAction* printList = nullptr;
     QAction* compare = nullptr;
     QAction* reminders = nullptr;
     QAction* filter = nullptr;
@@ -343,6 +348,11 @@ void MainWindow::createMenus()
         = entry(calendarMenu, "Zmnitaktulndatum1", QStringLiteral("Změnit &aktuální datum"), { Qt::Key_F3 });
     d->nameDay = entry(calendarMenu, "Svtek1", QStringLiteral("&Svátek"), { Qt::Key_F4 });
     d->dayOfWeek = entry(calendarMenu, "Dnyvtdnu1", QStringLiteral("Dny v &týdnu"), { Qt::Key_F6 });
+    calendarMenu->addSeparator();
+    d->yearCalendar = entry(calendarMenu, "Roknarozenin1", QStringLiteral("&Rok narozenin a svátků"), { ctrl(Qt::Key_R) });
+    d->printCalendar = entry(calendarMenu, "Tiskkalende1", QStringLiteral("Tisk &kalendáře…"));
+    d->calendarPdf = entry(calendarMenu, "KalendarPDF1", QStringLiteral("Uložit kalendář jako &PDF…"));
+    d->printList = entry(calendarMenu, "Tiskseznamu1", QStringLiteral("Tisk s&eznamu…"));
 
     QMenu* functionsMenu = topMenu(bar, "Funkce1", QStringLiteral("&Funkce"));
     d->compare = entry(functionsMenu, "Porovnnosob1", QStringLiteral("Po&rovnání osob"), { Qt::Key_F7 });
@@ -398,6 +408,12 @@ void MainWindow::createCommands()
     onTrigger(d->changeWorkingDate, std::bind_front(&ToolCommands::changeWorkingDate, tools));
     onTrigger(d->nameDay, std::bind_front(&ToolCommands::showNameDay, tools));
     onTrigger(d->dayOfWeek, std::bind_front(&ToolCommands::showDayOfWeek, tools));
+
+    auto* yearCalendar = new YearCalendarCommands(session, *list, this);
+    onTrigger(d->yearCalendar, std::bind_front(&YearCalendarCommands::showYear, yearCalendar));
+    onTrigger(d->printCalendar, std::bind_front(&YearCalendarCommands::printCalendar, yearCalendar));
+    onTrigger(d->calendarPdf, std::bind_front(&YearCalendarCommands::saveCalendarPdf, yearCalendar));
+    onTrigger(d->printList, std::bind_front(&YearCalendarCommands::printList, yearCalendar));
 
     auto* filter = new FilterCommands(session, *list, this);
     onTrigger(d->filter, std::bind_front(&FilterCommands::editFilter, filter));

@@ -4,23 +4,17 @@
 
 #include <algorithm>
 
-namespace {
-
-// The anniversary in `year`; a day the month lacks that year becomes its last day.
-Day anniversaryInYear(const DateParts& anniversary, int year)
+Day anniversaryInYear(int month, int day, int year)
 {
-    return calendarDay(
-        makeDate(year, anniversary.month, std::min(anniversary.day, daysInMonth(year, anniversary.month))));
+    return calendarDay(makeDate(year, month, std::min(day, daysInMonth(year, month))));
 }
-
-} // namespace
 
 int daysToAnniversary(Day date, Day reference)
 {
     const DateParts anniversary = splitDate(date);
     const int year = splitDate(reference).year;
-    Day day = anniversaryInYear(anniversary, year);
+    Day day = anniversaryInYear(anniversary.month, anniversary.day, year);
     if (day < reference)
-        day = anniversaryInYear(anniversary, year + 1);
+        day = anniversaryInYear(anniversary.month, anniversary.day, year + 1);
     return day - reference;
 }

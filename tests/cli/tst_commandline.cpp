@@ -67,6 +67,8 @@ private slots:
 
     void parse_data();
     void parse();
+    void calendarPdf_data();
+    void calendarPdf();
     void invalid_data();
     void invalid();
     void helpAndVersion();
@@ -185,6 +187,51 @@ void tst_CommandLine::invalid_data()
         << "chybné datum „2026-12-24“, zadejte den, měsíc a rok, například 24.12.2026" << 1;
     QTest::newRow("no such vCard version") << QStringList { "--export-vcard", "-", "--vcard-version", "2.1" }
                                            << "neznámá verze vCard „2.1“, zadejte 3.0 nebo 4.0" << 1;
+    QTest::newRow("a year without the calendar") << QStringList { "--list-pdf", "s.pdf", "--year", "2026" }
+                                                 << "volba „--year“ platí jen s volbou „--calendar-pdf“" << 2;
+    QTest::newRow("month pages without the calendar") << QStringList { "--month-pages", "--reminders" }
+                                                      << "volba „--month-pages“ platí jen s volbou „--calendar-pdf“" << 2;
+    QTest::newRow("month pages with a value") << QStringList { "--calendar-pdf", "k.pdf", "--month-pages=ano" }
+                                              << "volba „--month-pages“ nemá hodnotu" << 2;
+    QTest::newRow("no year") << QStringList { "--calendar-pdf", "k.pdf", "--year", "letos" }
+                             << "chybný rok „letos“, zadejte rok od 1 do 9999" << 1;
+    QTest::newRow("a year before the calendar") << QStringList { "--calendar-pdf", "k.pdf", "--year", "-5" }
+                                                << "chybný rok „-5“, zadejte rok od 1 do 9999" << 1;
+    QTest::newRow("no file for the list") << QStringList { "--list-pdf" } << "u volby „--list-pdf“ chybí hodnota" << 2;
+}
+
+void tst_CommandLine::calendarPdf_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("monthPages");
+
+    QTest::newRow("the year of the working date") << QStringList { "--calendar-pdf", "rok.pdf" } << Command::CalendarPdf
+                                                  << "rok.pdf" << 0 << false;
+    QTest::newRow("a year by months") << QStringList { "--month-pages", "--year=1", "--calendar-pdf=k.pdf" }
+                                      << Command::CalendarPdf << "k.pdf" << 1 << true;
+    QTest::newRow("the last year") << QStringList { "--calendar-pdf", "k.pdf", "--year", "9999" }
+                                   << Command::CalendarPdf << "k.pdf" << 9999 << false;
+    QTest::newRow("the list") << QStringList { "--list-pdf", "seznam.pdf", "--folder", "x" } << Command::ListPdf
+                              << "seznam.pdf" << 0 << false;
+}
+
+void tst_CommandLine::calendarPdf()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Command, command);
+    QFETCH(QString, output);
+    QFETCH(int, year);
+    QFETCH(bool, monthPages);
+
+    const CommandLine parsed = parseCommandLine(arguments);
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.command, command);
+    QCOMPARE(parsed.output, output);
+    QCOMPARE(parsed.year.value_or(0), year);
+    QCOMPARE(parsed.monthPages, monthPages);
 }
 
 void tst_CommandLine::invalid()
