@@ -213,7 +213,7 @@ void TestPersonDialog::okButtonChecks()
     QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QVERIFY(answer.ran());
     QCOMPARE(answer.text(), message);
-    QCOMPARE(answer.title(), QStringLiteral("rodokal"));
+    QCOMPARE(answer.title(), QStringLiteral("Rodokal"));
     QCOMPARE(answer.icon(), QMessageBox::NoIcon);
 
     QVERIFY(m_dialog->isVisible());
