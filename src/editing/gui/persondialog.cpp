@@ -126,6 +126,7 @@ void PersonDialog::prepare(const QString& title, const PersonDetails& details, D
                            std::shared_ptr<const NameDayEntries> calendar)
 {
     m_calendar = std::move(calendar);
+    m_closing = false;
     m_proposedNameDay.clear();
     m_nameDayChoice->clear();
     setWindowTitle(title);
@@ -163,10 +164,16 @@ PersonDetails PersonDialog::details() const
     return typed;
 }
 
+void PersonDialog::done(int result)
+{
+    m_closing = true;
+    QDialog::done(result);
+}
+
 void PersonDialog::proposeNameDay()
 {
     const QString typed = m_nameDayEdit->text().trimmed();
-    if (!m_calendar || (!typed.isEmpty() && typed != m_proposedNameDay))
+    if (m_closing || !m_calendar || (!typed.isEmpty() && typed != m_proposedNameDay))
         return;
     std::vector<Day> dates;
     for (const FoundDate& found : findNameDays(*m_calendar, m_firstNameEdit->text().trimmed()).foundDates)

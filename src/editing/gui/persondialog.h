@@ -31,6 +31,9 @@ public:
                  std::shared_ptr<const NameDayEntries> calendar = {});
     [[nodiscard]] PersonDetails details() const;
 
+protected:
+    void done(int result) override;
+
 private:
     // OK: the first failed check shows its message and puts the focus on
     // its field, leaving everything typed as it was; otherwise closes with OK.
@@ -68,4 +71,6 @@ private:
     // The date this dialog put into the empty field, which a changed first
     // name may replace; one the user typed is never replaced.
     QString m_proposedNameDay;
+    // Closing moves the focus off the first name: no proposal then.
+    bool m_closing = false;
 };
