@@ -75,15 +75,28 @@ QString chooseDataFolder(const QString& currentDir, const QString& explicitFolde
     return userDataFolder();
 }
 
+namespace {
+QStringList deliveredFolders(const QString& applicationDir)
+{
+    return {QDir::cleanPath(applicationDir + QStringLiteral("/../share/rodokal")),
+            QStringLiteral(RODOKAL_SOURCE_DATA_DIR)};
+}
+} // namespace
+
 QString deliveredDataFolder(const QString& applicationDir)
 {
-    const QString installed = QDir::cleanPath(applicationDir + QStringLiteral("/../share/rodokal"));
-    if (holdsDeliveredFiles(installed))
-        return installed;
-    const QString sourceTree = QStringLiteral(RODOKAL_SOURCE_DATA_DIR);
-    if (holdsDeliveredFiles(sourceTree))
-        return sourceTree;
+    for (const QString& folder : deliveredFolders(applicationDir))
+        if (holdsDeliveredFiles(folder))
+            return folder;
     return {};
+}
+
+QStringList deliveredFileCandidates(const QString& name, const QString& applicationDir)
+{
+    QStringList candidates;
+    for (const QString& folder : deliveredFolders(applicationDir))
+        candidates.append(inFolder(folder, name));
+    return candidates;
 }
 
 void prepareDataFolder(const QString& folder, const QString& deliveredDir)

@@ -29,6 +29,11 @@
 // them.
 [[nodiscard]] QString deliveredDataFolder(const QString& applicationDir);
 
+// Where a delivered file may lie, in this order: the installed
+// <prefix>/share/rodokal beside <prefix>/bin, the source tree's data/ for a
+// program run from its build folder, wherever that folder is.
+[[nodiscard]] QStringList deliveredFileCandidates(const QString& name, const QString& applicationDir);
+
 // Creates `folder` when it is missing and copies into it each delivered file
 // it lacks from `deliveredDir`. A file already there is never overwritten,
 // whatever it holds.

@@ -66,6 +66,10 @@ QString summaryText(const ImportSummary& summary)
                        .arg(summary.updated)
                        .arg(summary.unchanged)
                        .arg(summary.refused.size());
+    if (const qsizetype count = summary.duplicates; count > 0)
+        text += QStringLiteral("%1 %2 osob, které už v seznamu jsou (stejné jméno, datum narození a telefon nebo "
+                               "e-mail).\n")
+                    .arg(participle(count, QStringLiteral("Přeskočen")), cards(count));
     if (const qsizetype count = summary.changed.size(); count > 0) {
         text += QStringLiteral("Při převzetí %1 %2:\n")
                     .arg(participle(count, QStringLiteral("upraven")), persons(count));

@@ -5,12 +5,22 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
+
 // A card named in the summary, with what happened to it.
 struct CardNote {
     QString name {};
     QString text {};
 
     friend bool operator==(const CardNote&, const CardNote&) = default;
+};
+
+// What became of one card, for the preview before an import.
+struct CardOutcome {
+    enum class Kind { Added, Updated, Unchanged, Duplicate, Refused };
+    QString name {};
+    Kind kind = Kind::Added;
+    QString reason {}; // of a refused card
 };
 
 // What an import of vCards did.
@@ -22,6 +32,9 @@ struct ImportSummary {
     qsizetype updated = 0;
     // Cards of stored persons as they were, also a card twice in one import.
     qsizetype unchanged = 0;
+    // Cards of persons already in the book by their name, date of birth and
+    // a phone or e-mail, not by an identity: not taken.
+    qsizetype duplicates = 0;
     // Why each refused card was refused: the person dialog's message.
     QList<CardNote> refused {};
     // Added or updated persons whose card could not be taken as written.
@@ -30,6 +43,10 @@ struct ImportSummary {
     QStringList fileProblems {};
     // The persons are stored, but their durability was not confirmed.
     QString warning {};
+    // Card by card, in the order read; only for a preview.
+    QList<CardOutcome> outcomes {};
+    // The id of the first person added or updated, 0 when none.
+    std::int32_t firstTakenId = 0;
 };
 
 // A card's name as the summary shows it: on one line (a line break as «⏎»),

@@ -4,6 +4,7 @@
 #include "calendar/nameday.h"
 #include "exchange/cardproperties.h"
 #include "exchange/importinput.h"
+#include "exchange/samepersonfinder.h"
 #include "exchange/personcard.h"
 #include "exchange/vcardreader.h"
 #include "reminders/namedaysearch.h"
@@ -35,13 +36,14 @@ QByteArray exportedHash(const Record& record, const PersonCardInfo& info, Day wo
 class PersonImport::Run {
 public:
     Run(AddressBook& book, Day workingDate, const std::vector<Record>& stored, IdentityChanges& identities,
-        ImportSummary& summary)
+        ImportSummary& summary, bool noteOutcomes = false)
         : m_book(book)
         , m_workingDate(workingDate)
         , m_records(stored)
         , m_storedCount(stored.size())
         , m_identities(identities)
         , m_summary(summary)
+        , m_noteOutcomes(noteOutcomes)
     {
         // One read of the index, not a query per card.
         for (IdentityKey& key : book.identityKeys()) {
@@ -64,7 +66,10 @@ private:
     void addCard(const VCard& card, const QString& place, qsizetype number);
     // The index of the person the card is, in m_records, or -1.
     [[nodiscard]] qint64 placeOf(const ImportedCard& imported);
-    void update(size_t place, const VCard& card, ImportedCard& imported, const QString& name);
+    // Unchanged or Updated.
+    [[nodiscard]] CardOutcome::Kind update(size_t place, const VCard& card, ImportedCard& imported,
+                                           const QString& name);
+    void note(const QString& name, CardOutcome::Kind kind, const QString& reason = {});
     void add(const VCard& card, ImportedCard& imported, const QString& name);
     void fillNameDay(Record& record);
     [[nodiscard]] PersonIdentity& identityAt(size_t place);
@@ -75,6 +80,8 @@ private:
     size_t m_storedCount;
     IdentityChanges& m_identities;
     ImportSummary& m_summary;
+    bool m_noteOutcomes;
+    SamePersonFinder m_samePerson{m_records};
     // The stored persons and those this import added, by UID and card hash.
     QHash<QString, size_t> m_placeOfUid;
     QHash<QByteArray, size_t> m_placeOfHash;
@@ -132,12 +139,28 @@ void PersonImport::Run::addCard(const VCard& card, const QString& place, qsizety
         : imported.name;
     if (!imported.record) {
         m_summary.refused.append({name, imported.refusal});
+        note(name, CardOutcome::Kind::Refused, imported.refusal);
         return;
     }
-    if (const qint64 place = placeOf(imported); place >= 0)
-        update(size_t(place), card, imported, name);
-    else
-        add(card, imported, name);
+    if (const qint64 place = placeOf(imported); place >= 0) {
+        note(name, update(size_t(place), card, imported, name));
+        return;
+    }
+    // Neither its UID nor its content is known, but its person is (a card
+    // from another file, another phone).
+    if (m_samePerson.find(*imported.record)) {
+        ++m_summary.duplicates;
+        note(name, CardOutcome::Kind::Duplicate);
+        return;
+    }
+    add(card, imported, name);
+    note(name, CardOutcome::Kind::Added);
+}
+
+void PersonImport::Run::note(const QString& name, CardOutcome::Kind kind, const QString& reason)
+{
+    if (m_noteOutcomes)
+        m_summary.outcomes.append({name, kind, reason});
 }
 
 qint64 PersonImport::Run::placeOf(const ImportedCard& imported)
@@ -159,7 +182,8 @@ PersonIdentity& PersonImport::Run::identityAt(size_t place)
     return found->second;
 }
 
-void PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& imported, const QString& name)
+CardOutcome::Kind PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& imported,
+                                            const QString& name)
 {
     const Record& stored = m_records[place];
     // The card as taken, or as exported since: the person's own changes in
@@ -167,13 +191,13 @@ void PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& im
     const auto taken = m_storedHash.find(place);
     if (taken != m_storedHash.end() && taken->second == imported.contentHash) {
         ++m_summary.unchanged;
-        return;
+        return CardOutcome::Kind::Unchanged;
     }
     PersonIdentity& identity = identityAt(place);
     if (imported.contentHash == identity.cardHash
         || imported.contentHash == exportedHash(stored, cardInfo(identity), m_workingDate)) {
         ++m_summary.unchanged;
-        return;
+        return CardOutcome::Kind::Unchanged;
     }
     Record record = *imported.record;
     // What the card does not say stays as this program keeps it.
@@ -198,8 +222,11 @@ void PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& im
         identity.changed = {};
     m_placeOfHash.insert(imported.contentHash, place);
     ++m_summary.updated;
+    if (m_summary.firstTakenId == 0)
+        m_summary.firstTakenId = record.id;
     if (!imported.changes.isEmpty())
         m_summary.changed.append({name, imported.changes.join(QStringLiteral("; ")) + u'.'});
+    return CardOutcome::Kind::Updated;
 }
 
 void PersonImport::Run::add(const VCard& card, ImportedCard& imported, const QString& name)
@@ -222,6 +249,8 @@ void PersonImport::Run::add(const VCard& card, ImportedCard& imported, const QSt
         m_placeOfUid.insert(imported.uid, place);
     m_placeOfHash.insert(imported.contentHash, place);
     ++m_summary.added;
+    if (m_summary.firstTakenId == 0)
+        m_summary.firstTakenId = record.id;
     if (!imported.changes.isEmpty())
         m_summary.changed.append({name, imported.changes.join(QStringLiteral("; ")) + u'.'});
 }
@@ -294,6 +323,17 @@ ImportSummary PersonImport::commit()
     }
     if (summary.cardsRead == 0)
         throw noCards();
+    return summary;
+}
+
+ImportSummary PersonImport::preview()
+{
+    ImportSummary summary;
+    const std::vector<Record> stored = m_book.readAllRecords();
+    IdentityChanges identities;
+    Run run(m_book, m_workingDate, stored, identities, summary, true);
+    for (const Source& source : m_sources)
+        run.addSource(source);
     return summary;
 }
 

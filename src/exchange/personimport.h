@@ -14,7 +14,8 @@ class AddressBook;
 
 // Takes the persons of vCard files into the address book. A card is the
 // person of the same UID, or without a UID the person taken from the same
-// card content before; never a person of the same name and date. A card of a
+// card content before. A card of neither whose person is in the book by name,
+// date of birth and a phone or e-mail in common is a duplicate, not taken. A card of a
 // person already stored updates that person when the card changed since it
 // was taken or exported; a new one is added after the stored persons with a
 // UID of its own (the card's). Each person keeps the card as it came.
@@ -34,6 +35,9 @@ public:
     // Throws FileError when no card could be read at all, or when the store
     // fails; nothing is stored then.
     [[nodiscard]] ImportSummary commit();
+    // What commit() would do, card by card (the outcomes), storing nothing.
+    // Throws FileError when the stored persons cannot be read.
+    [[nodiscard]] ImportSummary preview();
 
 private:
     struct Source {

@@ -6,16 +6,17 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The about box: the program's picture, name and version. Enter, OK, Esc or
-// the close box close it.
+// The about box: the program's picture, name, what it is, its version and
+// licence, the data folder it works in (a link that opens the folder) and a
+// link to the help text. Enter, OK, Esc or the close box close it.
 class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutDialog(QWidget* parent = nullptr);
+    explicit AboutDialog(const QString& dataFolder, QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+signals:
+    void helpRequested();
 
 private:
     QFrame* m_panel = nullptr;

@@ -1,22 +1,33 @@
 #include "help/helpcommands.h"
 
-#include "help/aboutdialog.h"
 #include "base/fileerror.h"
+#include "desktop/datafolder.h"
+#include "help/aboutdialog.h"
+#include "help/helpwindow.h"
 #include "session/session.h"
 #include "store/addressbook.h"
-#include "widgets/textwindow.h"
+#include "widgets/messagebox.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 namespace {
-HelpCommands::UrlOpener& urlOpener()
+
+// The first of the places that can be read; nullopt when none can.
+std::optional<QString> readHelpText(const QStringList& candidates)
 {
-    static HelpCommands::UrlOpener opener;
-    return opener;
+    for (const QString& path : candidates) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return QString::fromUtf8(bytes);
+    }
+    return std::nullopt;
 }
+
 } // namespace
 
 HelpCommands::HelpCommands(Session& session, PersonListModel& /*personList*/, QWidget* parent)
@@ -26,35 +37,31 @@ HelpCommands::HelpCommands(Session& session, PersonListModel& /*personList*/, QW
 {
 }
 
-void HelpCommands::setUrlOpener(UrlOpener opener)
-{
-    urlOpener() = std::move(opener);
-}
-
 void HelpCommands::openHelpText()
 {
-    const QString path = m_session.addressBook().filePath(QString::fromLatin1(helpFileName));
-    const UrlOpener& opener = urlOpener();
-    if (opener ? opener(QUrl::fromLocalFile(path)) : QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
-    // No viewer registered for .txt: the text is read-only plain text, so
-    // the program's own window shows it as well.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw FileError(QStringLiteral("Nápovědu „%1“ nelze otevřít.").arg(QDir::toNativeSeparators(path)));
-    QString text = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Nápovědu „%1“ nelze přečíst.").arg(QDir::toNativeSeparators(path)));
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (!m_textWindow)
-        m_textWindow = new TextWindow(m_parent);
-    m_textWindow->showText(QStringLiteral("Pár rad a pokynů"), text.split(u'\n'));
+    const QString name = QString::fromLatin1(helpFileName);
+    const QString own = m_session.addressBook().filePath(name);
+    QStringList candidates{own};
+    candidates.append(deliveredFileCandidates(name, QCoreApplication::applicationDirPath()));
+    const std::optional<QString> text = readHelpText(candidates);
+    if (!text)
+        throw FileError(QStringLiteral("Nápovědu „%1“ nelze otevřít.").arg(QDir::toNativeSeparators(own)));
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_parent);
+    m_helpWindow->showHelp(*text);
 }
 
 void HelpCommands::showAboutBox()
 {
-    if (!m_aboutDialog)
-        m_aboutDialog = new AboutDialog(m_parent);
+    if (!m_aboutDialog) {
+        m_aboutDialog = new AboutDialog(m_session.addressBook().folder(), m_parent);
+        connect(m_aboutDialog, &AboutDialog::helpRequested, this, [this] {
+            try {
+                openHelpText();
+            } catch (const FileError& error) {
+                MessageBox::error(m_parent, error.message());
+            }
+        });
+    }
     m_aboutDialog->exec();
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
-
-#include <functional>
+#include <QString>
 
 class AboutDialog;
+class HelpWindow;
 class PersonListModel;
 class QWidget;
 class Session;
-class TextWindow;
 
 inline constexpr const char* helpFileName = "rodokal.txt";
 
@@ -20,20 +18,15 @@ class HelpCommands : public QObject {
 public:
     HelpCommands(Session& session, PersonListModel& personList, QWidget* parent);
 
-    // The help text rodokal.txt of the current directory, in the desktop's
-    // viewer; where the desktop has none for it, in the program's own text
-    // window. A file that cannot be read there throws FileError.
+    // The help text rodokal.txt in the program's help window: the data
+    // folder's, else the delivered one (installed, or in the source tree).
+    // Throws FileError only when none of them can be read.
     void openHelpText();
     void showAboutBox();
-
-    // How the desktop is asked to open a file; true when it took it on.
-    // Tests replace it; an empty function puts QDesktopServices back.
-    using UrlOpener = std::function<bool(const QUrl&)>;
-    static void setUrlOpener(UrlOpener opener);
 
 private:
     Session& m_session;
     QWidget* m_parent;
-    TextWindow* m_textWindow = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
 };

@@ -38,7 +38,7 @@ QMessageBox::StandardButton showBox(QWidget* parent, const QString& title, const
 
 void MessageBox::message(QWidget* parent, const QString& text)
 {
-    showBox(parent, applicationTitle, text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
+    showBox(parent, messageBoxTitle, text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBox::error(QWidget* parent, const QString& text)
@@ -49,12 +49,12 @@ void MessageBox::error(QWidget* parent, const QString& text)
         sentence[0] = sentence[0].toUpper();
     if (!sentence.endsWith(u'.'))
         sentence += u'.';
-    showBox(parent, applicationTitle, sentence, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+    showBox(parent, messageBoxTitle, sentence, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool MessageBox::question(QWidget* parent, const QString& text, bool yesByDefault)
 {
-    return showBox(parent, QStringLiteral("Rodokal"), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+    return showBox(parent, messageBoxTitle, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                yesByDefault ? QMessageBox::Yes : QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -65,7 +65,7 @@ bool MessageBox::repairQuestion(QWidget* parent, const QString& text)
         box.button(QMessageBox::Yes)->setText(QStringLiteral("&Opravit"));
         box.button(QMessageBox::No)->setText(QStringLiteral("&Jen číst"));
     };
-    return showBox(parent, applicationTitle, text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+    return showBox(parent, messageBoxTitle, text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::No, names)
         == QMessageBox::Yes;
 }

@@ -5,8 +5,10 @@
 
 #include <functional>
 
-// The application title, the caption of plain and error boxes.
+// The application title, the start of the main window's caption.
 inline const QString applicationTitle = QStringLiteral("rodokal");
+// The caption of every message box: the program's name as a person reads it.
+inline const QString messageBoxTitle = QStringLiteral("Rodokal");
 
 // Every message box of the program goes through here, so that there is one
 // look for each kind, and one seam where tests answer in place of the user.

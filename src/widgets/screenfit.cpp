@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -23,6 +24,10 @@ public:
         if (!window || !window->isWindow() || !(qobject_cast<QDialog*>(window) || qobject_cast<QMainWindow*>(window)))
             return false;
         if (type == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && !window->property(centred).toBool()) {
+                window->setProperty(centred, true);
+                centreOnOwner(*dialog);
+            }
             fitOntoScreen(*window);
             // A layout may still grow the window once its contents are
             // polished, and a window manager adds its frame only later: the
@@ -37,9 +42,28 @@ public:
 
 private:
     static constexpr const char* fitPending = "rodokalFitPending";
+    static constexpr const char* centred = "rodokalCentred";
 };
 
 } // namespace
+
+void centreOnOwner(QDialog& dialog)
+{
+    // The file dialogs are the desktop's own.
+    if (qobject_cast<QFileDialog*>(&dialog))
+        return;
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = dialog.screen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = dialog.frameGeometry();
+    frame.moveCenter(area.center());
+    dialog.move(frame.topLeft());
+}
 
 void fitOntoScreen(QWidget& window)
 {

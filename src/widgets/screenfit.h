@@ -1,5 +1,6 @@
 #pragma once
 
+class QDialog;
 class QWidget;
 
 // Windows built for a screen of the size they were designed on may open
@@ -10,6 +11,11 @@ class QWidget;
 // moves it onto that area where it lies partly off it.
 void fitOntoScreen(QWidget& window);
 
-// Does so for every main window and dialog the application shows, as it
-// shows them. Needs the application object.
+// Puts `dialog` in the middle of the window it belongs to, or of its screen
+// when it belongs to none that is shown (a file dialog stays where the
+// desktop puts it).
+void centreOnOwner(QDialog& dialog);
+
+// Fits every main window and dialog the application shows onto the screen,
+// as it shows them, and centres each dialog on its first showing. Needs the application object.
 void keepWindowsOnScreen();

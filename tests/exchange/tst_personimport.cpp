@@ -53,6 +53,9 @@ private slots:
     void importingTwiceChangesNothing();
     void identityIsTheUidNotTheName();
     void newPersonGetsTheNameDayOfTheCalendar();
+    void samePersonFromAnotherFile_data();
+    void samePersonFromAnotherFile();
+    void previewStoresNothing();
     void failedStoreLeavesTheFileWhole_data();
     void failedStoreLeavesTheFileWhole();
     void nothingRead_data();
@@ -189,6 +192,72 @@ void tst_PersonImport::newPersonGetsTheNameDayOfTheCalendar()
     const QStringList stored = rows(currentBook().readAllRecords());
     QCOMPARE(stored.value(0).section(u'|', 1, 4), QStringLiteral("Jana|Nová||24.5."));
     QCOMPARE(stored.value(1).section(u'|', 1, 4), QStringLiteral("Eva|Nová||1.1."));
+}
+
+// A card of a person the book holds under no identity of that card: the
+// same name (case and diacritics aside) and date of birth and one phone
+// (its last nine digits) or e-mail in common make it a duplicate.
+void tst_PersonImport::samePersonFromAnotherFile_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("duplicate");
+    QTest::newRow("same mobile, written otherwise") << QByteArray("N:NOVAK;jan;;;\r\nBDAY:1980-02-01\r\nTEL:00420777123456\r\n") << true;
+    QTest::newRow("same e-mail only") << QByteArray("N:Novák;Jan;;;\r\nBDAY:1980-02-01\r\nEMAIL:Jan.Novak@Example.cz\r\n") << true;
+    QTest::newRow("same name and date, other contacts") << QByteArray("N:Novák;Jan;;;\r\nBDAY:1980-02-01\r\nTEL:602000111\r\n") << false;
+    QTest::newRow("same name and contacts, other date") << QByteArray("N:Novák;Jan;;;\r\nBDAY:1981-02-01\r\nTEL:777123456\r\n") << false;
+    QTest::newRow("no date of birth") << QByteArray("N:Novák;Jan;;;\r\nTEL:777123456\r\n") << false;
+}
+
+void tst_PersonImport::samePersonFromAnotherFile()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, duplicate);
+    const WorkingDirectory folder;
+    const auto card = [](const QByteArray& lines) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n"; };
+    PersonImport first(currentBook(), workingDate);
+    first.addCards(card("UID:phone-1\r\nN:Novák;Jan;;;\r\nBDAY:1980-02-01\r\nTEL;TYPE=CELL:+420 777 123 456\r\n"
+                        "EMAIL:jan.novak@example.cz\r\nEND:VCARD\r\n"),
+                   QStringLiteral("telefon.vcf"));
+    QCOMPARE(first.commit().added, 1);
+    PersonImport second(currentBook(), workingDate);
+    second.addCards(card(lines), QStringLiteral("jiný.vcf"));
+    const ImportSummary summary = second.commit();
+    QCOMPARE(summary.duplicates, duplicate ? 1 : 0);
+    QCOMPARE(summary.added, duplicate ? 0 : 1);
+    QCOMPARE(currentBook().readAllRecords().size(), duplicate ? size_t(1) : size_t(2));
+    if (duplicate)
+        QCOMPARE(::summaryText(summary).section(u'\n', 1, 1),
+                 QStringLiteral("Přeskočena 1 vizitka osob, které už v seznamu jsou (stejné jméno, datum narození a "
+                                "telefon nebo e-mail)."));
+}
+
+// The preview says what each card would become and stores nothing.
+void tst_PersonImport::previewStoresNothing()
+{
+    const WorkingDirectory folder;
+    const auto card = [](const QByteArray& lines) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n"; };
+    PersonImport first(currentBook(), workingDate);
+    first.addCards(card("UID:a\r\nN:Stará;Ema;;;\r\n") + card("N:Malý;Jan;;;\r\nBDAY:1990-05-05\r\nTEL:777000111\r\n"),
+                   QStringLiteral("první.vcf"));
+    (void)first.commit();
+    const QByteArray before = fileBytes(dataFileName);
+
+    PersonImport second(currentBook(), workingDate);
+    second.addCards(card("UID:a\r\nN:Stará;Ema;;;\r\n")                              // as it was
+                        + card("UID:a\r\nN:Stará;Emílie;;;\r\n")                     // the same UID, changed
+                        + card("N:Malý;Jan;;;\r\nBDAY:1990-05-05\r\nTEL:777 000 111\r\n") // another file's card
+                        + card("N:Nový;Petr;;;\r\n")                                  // new
+                        + card("FN: \r\nN:;;;;\r\nNOTE:nic\r\n"),                      // no name
+                    QStringLiteral("druhý.vcf"));
+    const ImportSummary preview = second.preview();
+    QList<CardOutcome::Kind> kinds;
+    for (const CardOutcome& outcome : preview.outcomes)
+        kinds.append(outcome.kind);
+    using Kind = CardOutcome::Kind;
+    QCOMPARE(kinds, (QList<Kind>{Kind::Unchanged, Kind::Updated, Kind::Duplicate, Kind::Added, Kind::Refused}));
+    QCOMPARE(preview.outcomes.at(3).name, QStringLiteral("Petr Nový"));
+    QVERIFY(!preview.outcomes.at(4).reason.isEmpty());
+    QCOMPARE(fileBytes(dataFileName), before);
 }
 
 void tst_PersonImport::failedStoreLeavesTheFileWhole_data()

@@ -346,7 +346,7 @@ private slots:
         window.click(2);
         QVERIFY(box.ran());
         QCOMPARE(box.icon(), QMessageBox::Critical);
-        QCOMPARE(box.title(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("Rodokal"));
         QCOMPARE(window.currentRecord().id, 2);
         QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1980"));
     }

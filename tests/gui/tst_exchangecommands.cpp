@@ -1,4 +1,5 @@
 #include "store/settings.h"
+#include "exchange/gui/importpreviewdialog.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 #include "support/gui/textwindowreader.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void import_data();
     void import();
     void importOfNothingReadable();
+    void previewBeforeStoring();
     void exportVCard_data();
     void exportVCard();
     void exportCalendar();
@@ -102,14 +106,57 @@ void TestExchangeCommands::import()
     QCOMPARE(program.entries(), QStringList { "Novák Jan" });
 
     TextWindowReader window;
+    DialogActionOf<ImportPreviewDialog> confirm(
+        [](ImportPreviewDialog& d) { d.findChild<QPushButton*>(QStringLiteral("importButton"))->click(); });
     FileDialog::setNextFileNames(paths);
     QVERIFY(program.trigger("importvcard"));
+    QVERIFY(confirm.ran());
     QVERIFY(window.dialog.ran());
     QCOMPARE(window.title, QStringLiteral("Import vCard"));
     // A refused card's line names it and its reason after the counts.
     QCOMPARE(window.lines.mid(0, summary.size()), summary);
     QCOMPARE(program.entries(), entries);
     QCOMPARE(program.personList().storedCount(), entries.size());
+}
+
+// The preview lists each card with what would become of it, a person of
+// the book from another file as a duplicate; «Zrušit» stores nothing.
+void TestExchangeCommands::previewBeforeStoring()
+{
+    MainWindowFixture program;
+    writePersons({novak});
+    const QString phone = pathInFolder(QStringLiteral("telefon.vcf"));
+    writeFileBytes(phone, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1980-03-12\r\nEMAIL:jan@example.cz\r\n"
+                          "END:VCARD\r\n");
+    const QString other = pathInFolder(QStringLiteral("jiny.vcf"));
+    writeFileBytes(other, card("Eva", "Malá", "1983-05-17") + card("", "", "1975-02-02")
+                              + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Jan;;;\r\nBDAY:1980-03-12\r\n"
+                                "EMAIL:JAN@example.cz\r\nEND:VCARD\r\n");
+    QVERIFY(program.start());
+    // The first file's card is a new person: the book's Jan has no e-mail.
+    DialogActionOf<ImportPreviewDialog> confirm(
+        [](ImportPreviewDialog& d) { d.findChild<QPushButton*>(QStringLiteral("importButton"))->click(); });
+    TextWindowReader summary;
+    FileDialog::setNextFileNames({phone});
+    QVERIFY(program.trigger("importvcard"));
+    QVERIFY(confirm.ran());
+    const QByteArray stored = fileBytes(QStringLiteral("database.dat"));
+
+    QStringList rows;
+    DialogActionOf<ImportPreviewDialog> cancel([&](ImportPreviewDialog& d) {
+        const auto* cards = d.findChild<QTreeWidget*>(QStringLiteral("importCards"));
+        for (int i = 0; i < cards->topLevelItemCount(); ++i)
+            rows << cards->topLevelItem(i)->text(0) + u'|' + cards->topLevelItem(i)->text(1);
+        d.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    DialogAction noSummary([](QWidget& w) { w.close(); });
+    FileDialog::setNextFileNames({other});
+    QVERIFY(program.trigger("importvcard"));
+    QVERIFY(cancel.ran());
+    QVERIFY(!noSummary.ran());
+    QCOMPARE(rows, (QStringList{"Eva Malá|nová", "2. vizitka v souboru jiny.vcf|odmítnuta: Pole se jménem nesmí být prázdné.",
+                                "Jan Novák|duplicita"}));
+    QCOMPARE(fileBytes(QStringLiteral("database.dat")), stored);
 }
 
 void TestExchangeCommands::importOfNothingReadable()

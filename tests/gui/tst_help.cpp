@@ -1,10 +1,11 @@
+#include "desktop/datafolder.h"
 #include "help/aboutdialog.h"
-#include "help/helpcommands.h"
+#include "help/helptext.h"
+#include "help/helpwindow.h"
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 #include "version.h"
-#include "widgets/textwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,13 +14,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 class TestHelp : public QObject {
     Q_OBJECT
 
 public slots:
-    // The desktop's "open" for file addresses, caught instead of starting a viewer.
+    // The desktop's "open" for file addresses, caught instead of starting a file manager.
     void open(const QUrl& address) { m_opened << address; }
 
 private slots:
@@ -35,79 +37,83 @@ private slots:
         QVERIFY(noWindowLeft());
     }
 
-    void helpFromCurrentFolder_data()
+    void helpHtml_data()
     {
-        QTest::addColumn<bool>("fileExists");
-        QTest::newRow("file there") << true;
-        QTest::newRow("file missing, still no message") << false;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("hard-wrapped paragraph joined")
+            << "Rodokal je malý\nadresář narozenin.\n\nDruhý odstavec."
+            << "<p>Rodokal je malý adresář narozenin.</p>\n<p>Druhý odstavec.</p>\n";
+        QTest::newRow("headings by their underline")
+            << "RODOKAL\n=======\n\nSoubory\n-------\nText."
+            << "<h1>RODOKAL</h1>\n<h2>Soubory</h2>\n<p>Text.</p>\n";
+        QTest::newRow("indented lines keep their lines and blanks")
+            << "Soubory:\n  database.dat   seznam osob\n  svatky.txt     kalendář\nDalší text."
+            << "<p>Soubory:</p>\n<pre>  database.dat   seznam osob\n  svatky.txt     kalendář</pre>\n"
+               "<p>Další text.</p>\n";
+        QTest::newRow("markup is text, CR LF line ends")
+            << "a <b>&amp;\r\nb\r\n"
+            << "<p>a &lt;b&gt;&amp;amp; b</p>\n";
+        QTest::newRow("a short dash line is text") << "A\n--\n" << "<p>A --</p>\n";
     }
 
-    void helpFromCurrentFolder()
+    void helpHtml()
     {
-        QFETCH(bool, fileExists);
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QCOMPARE(::helpHtml(text), html);
+    }
+
+    void deliveredCandidates()
+    {
+        QCOMPARE(deliveredFileCandidates(QStringLiteral("rodokal.txt"), QStringLiteral("/opt/rodokal/bin")).first(),
+                 QStringLiteral("/opt/rodokal/share/rodokal/rodokal.txt"));
+        QCOMPARE(deliveredFileCandidates(QStringLiteral("rodokal.txt"), QStringLiteral("/opt/rodokal/bin")).last(),
+                 QStringLiteral(RODOKAL_DATA_DIR "/rodokal.txt"));
+    }
+
+    // F1 shows the data folder's help text, else the delivered one (here the
+    // source tree's, as for a program run from its build folder), in the
+    // program's resizable window, never an error box.
+    void helpFromItsPlaces_data()
+    {
+        QTest::addColumn<bool>("inDataFolder");
+        QTest::newRow("the data folder's") << true;
+        QTest::newRow("the delivered one") << false;
+    }
+
+    void helpFromItsPlaces()
+    {
+        QFETCH(bool, inDataFolder);
         MainWindowFixture window;
-        if (fileExists)
-            window.folder().addDataFile(QStringLiteral("rodokal.txt"));
-        QVERIFY(window.start());
-        QVERIFY(window.activate());
-        DialogAction noDialog([](QWidget& w) { w.close(); });
-        QTest::keyClick(&window.window(), Qt::Key_F1);
-        QCOMPARE(m_opened,
-            QList<QUrl> { QUrl::fromLocalFile(QDir(window.folder().path()).absoluteFilePath("rodokal.txt")) });
-        QVERIFY(!noDialog.ran());
-    }
-
-    // Where the desktop has no viewer for .txt, the program's own window
-    // shows the text, read-only; a missing file is named in the error box.
-    void helpWithoutViewer_data()
-    {
-        QTest::addColumn<bool>("fileExists");
-        QTest::newRow("file there: own window") << true;
-        QTest::newRow("file missing: error box") << false;
-    }
-
-    void helpWithoutViewer()
-    {
-        QFETCH(bool, fileExists);
-        MainWindowFixture window;
-        if (fileExists)
-            window.folder().addDataFile(QStringLiteral("rodokal.txt"));
-        HelpCommands::setUrlOpener([this](const QUrl& address) {
-            m_opened << address;
-            return false;
-        });
+        if (inDataFolder) {
+            QFile file(QDir(window.folder().path()).filePath(QStringLiteral("rodokal.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Vlastní\nnápověda.\n");
+        }
         QVERIFY(window.start());
         QVERIFY(window.activate());
         MessageBoxes boxes;
-        bool readOnly = false;
-        QString title;
-        QString text;
-        DialogActionOf<TextWindow> check([&](TextWindow& textWindow) {
-            const TextWindowControls controls(textWindow);
-            readOnly = controls.textView->isReadOnly();
-            title = textWindow.windowTitle();
-            text = controls.textView->toPlainText();
-            controls.okButton->click();
-        });
         QTest::keyClick(&window.window(), Qt::Key_F1);
-        HelpCommands::setUrlOpener({});
-        QCOMPARE(m_opened.size(), 1);
-        QCOMPARE(check.ran(), fileExists);
-        QCOMPARE(boxes.shown().size(), fileExists ? 0 : 1);
-        if (!fileExists) {
-            QVERIFY(boxes.shown().first().text.contains(u"rodokal.txt"));
-            return;
-        }
-        QVERIFY(readOnly);
-        QCOMPARE(title, QStringLiteral("Pár rad a pokynů"));
-        QCOMPARE(text.toUtf8(), fileBytes(QStringLiteral("rodokal.txt")).trimmed());
+        auto* help = window.window().findChild<HelpWindow*>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(boxes.shown().isEmpty());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Pár rad a pokynů"));
+        QVERIFY(help->isSizeGripEnabled());
+        const QString shown = help->findChild<QTextBrowser*>(QStringLiteral("helpText"))->toPlainText();
+        if (inDataFolder)
+            QCOMPARE(shown.trimmed(), QStringLiteral("Vlastní nápověda."));
+        else
+            QVERIFY2(shown.contains(u"Rodokal je malý adresář narozenin a svátků."), qPrintable(shown.left(300)));
+        help->close();
     }
 
     void about()
     {
         MainWindowFixture window;
         QVERIFY(window.start());
-        QString title, name, version, button;
+        QString title, name, version, button, folder, licence, description;
         bool hasIcon = false;
         bool escCloses = false;
         DialogActionOf<AboutDialog> showBox([&](AboutDialog& box) {
@@ -117,6 +123,11 @@ private slots:
             version = c.versionLabel->text();
             button = c.okButton->text();
             hasIcon = !c.iconLabel->pixmap().isNull();
+            description = box.findChild<QLabel*>(QStringLiteral("Description"))->text();
+            licence = box.findChild<QLabel*>(QStringLiteral("Licence"))->text();
+            auto* folderLabel = box.findChild<QLabel*>(QStringLiteral("DataFolder"));
+            folder = folderLabel->text();
+            emit folderLabel->linkActivated(QUrl::fromLocalFile(window.folder().path()).toString());
             QTest::keyClick(&box, Qt::Key_Escape);
             escCloses = !box.isVisible();
         });
@@ -127,9 +138,29 @@ private slots:
         QCOMPARE(name, QStringLiteral("Rodokal"));
         QCOMPARE(version, QStringLiteral("Verze " RODOKAL_VERSION));
         QCOMPARE(button, QStringLiteral("OK"));
+        QVERIFY(!description.isEmpty());
+        QVERIFY(licence.contains(u"GPL"));
+        QVERIFY2(folder.contains(window.folder().path().toHtmlEscaped()), qPrintable(folder));
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(window.folder().path())});
         QVERIFY(hasIcon);
         QVERIFY(escCloses);
         QVERIFY(window.action("Oprogramu1")->shortcut().isEmpty());
+    }
+
+    // The box's help link closes it and opens the help text.
+    void helpFromTheAboutBox()
+    {
+        MainWindowFixture window;
+        QVERIFY(window.start());
+        DialogActionOf<AboutDialog> followLink([&](AboutDialog& box) {
+            emit box.findChild<QLabel*>(QStringLiteral("HelpLink"))->linkActivated(QStringLiteral("help"));
+        });
+        QVERIFY(window.trigger("Oprogramu1"));
+        QVERIFY(followLink.ran());
+        QVERIFY(!followLink.closedByForce());
+        auto* help = window.window().findChild<HelpWindow*>();
+        QVERIFY(help && help->isVisible());
+        help->close();
     }
 
 private:

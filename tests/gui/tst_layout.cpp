@@ -2,6 +2,7 @@
 #include "support/currentbook.h"
 #include "filter/gui/filterdialog.h"
 #include "help/aboutdialog.h"
+#include "help/helpwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "reminders/gui/namedaychoicedialog.h"
 #include "reminders/gui/reminderlistdialog.h"
@@ -95,7 +96,10 @@ private slots:
         QTest::newRow("name-day choice") << maker<NameDayChoiceDialog>();
         QTest::newRow("text window") << maker<TextWindow>([](TextWindow& d) { d.setWindowTitle("Informace"); });
         QTest::newRow("input") << maker<InputDialog>([](InputDialog& d) { d.setWindowTitle("Zadejte datum"); });
-        QTest::newRow("about") << maker<AboutDialog>();
+        QTest::newRow("about") << WindowMaker([] {
+            return std::unique_ptr<QWidget>(new AboutDialog(QStringLiteral("/home/uživatel/.local/share/rodokal")));
+        });
+        QTest::newRow("help") << maker<HelpWindow>([](HelpWindow& d) { d.showHelp(QStringLiteral("Nápověda")); });
     }
 
     void windowFitsTheScreen()

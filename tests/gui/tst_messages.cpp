@@ -19,7 +19,7 @@ private slots:
         MessageBoxAnswer box;
         MessageBox::message(nullptr, QStringLiteral("Chybně zadané datum."));
         QVERIFY(box.ran());
-        QCOMPARE(box.title(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("Rodokal"));
         QCOMPARE(box.text(), QStringLiteral("Chybně zadané datum."));
         QCOMPARE(box.icon(), QMessageBox::NoIcon);
         QCOMPARE(box.buttons(), QStringList { QStringLiteral("OK") });
@@ -45,7 +45,7 @@ private slots:
         MessageBoxAnswer box;
         MessageBox::error(nullptr, text);
         QVERIFY(box.ran());
-        QCOMPARE(box.title(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("Rodokal"));
         QCOMPARE(box.text(), shown);
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.buttons(), QStringList { QStringLiteral("OK") });

@@ -1,5 +1,6 @@
 #include "editing/gui/persondialog.h"
 #include "support/gui/dialogcontrols.h"
+#include "exchange/gui/importpreviewdialog.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
 #include "support/gui/textwindowreader.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -55,8 +57,11 @@ private slots:
         QVERIFY(!original->isVisible());
 
         TextWindowReader summary;
+        DialogActionOf<ImportPreviewDialog> confirm(
+            [](ImportPreviewDialog& d) { d.findChild<QPushButton*>(QStringLiteral("importButton"))->click(); });
         FileDialog::setNextFileNames({ path });
         QVERIFY(window.trigger("importvcard"));
+        QVERIFY(confirm.ran());
         QVERIFY(summary.dialog.ran());
         QCOMPARE(window.entries(), (QStringList { "Čajkovskij Pjotr Iljič", "Novák Jan" }));
 

@@ -1,5 +1,6 @@
 #include "calendar/clock.h"
 #include "calendar/date.h"
+#include "calendar/nameday.h"
 #include "editing/gui/persondialog.h"
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 // The person dialog on its own: its controls and the checks of its OK button.
@@ -28,6 +30,8 @@ private slots:
     void cancelChecksNothing_data();
     void cancelChecksNothing();
     void longTextShowsItsBeginning();
+    void nameDayProposed_data();
+    void nameDayProposed();
 
 private:
     // Opens the dialog modally (it returns at once) with these values.
@@ -213,7 +217,7 @@ void TestPersonDialog::okButtonChecks()
     QTest::mouseClick(ui().okButton, Qt::LeftButton);
     QVERIFY(answer.ran());
     QCOMPARE(answer.text(), message);
-    QCOMPARE(answer.title(), QStringLiteral("rodokal"));
+    QCOMPARE(answer.title(), QStringLiteral("Rodokal"));
     QCOMPARE(answer.icon(), QMessageBox::NoIcon);
 
     QVERIFY(m_dialog->isVisible());
@@ -320,6 +324,63 @@ void TestPersonDialog::longTextShowsItsBeginning()
     ui().townEdit->setFocus();
     QTest::keyClicks(ui().townEdit, QStringLiteral("Brno"));
     QCOMPARE(ui().townEdit->toolTip(), QStringLiteral("Brno"));
+    m_dialog->reject();
+}
+
+// The first name proposes its name day from the calendar once it is typed:
+// one date fills the empty field, several are offered to choose from, a
+// date the user typed stays; a changed name replaces only a proposal.
+void TestPersonDialog::nameDayProposed_data()
+{
+    QTest::addColumn<QString>("nameDay");
+    QTest::addColumn<QStringList>("firstNames");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("chosen");
+    const QStringList eva{QStringLiteral("Eva")};
+    QTest::newRow("one date fills the field") << "" << eva << "24.12." << "" << "";
+    QTest::newRow("several are a choice") << "" << QStringList{QStringLiteral("Petr")} << "" << "22. 2. / 29. 6." << "";
+    QTest::newRow("a choice taken") << "" << QStringList{QStringLiteral("petr")} << "" << "22. 2. / 29. 6." << "29.6.";
+    QTest::newRow("not in the calendar") << "" << QStringList{QStringLiteral("Xaver")} << "" << "" << "";
+    QTest::newRow("a typed date stays") << "1.1." << eva << "1.1." << "" << "";
+    QTest::newRow("a changed name replaces the proposal")
+        << "" << QStringList{QStringLiteral("Eva"), QStringLiteral("Adam Karel")} << "24.12." << "" << "";
+    QTest::newRow("a name without a day takes the proposal back")
+        << "" << QStringList{QStringLiteral("Eva"), QStringLiteral("Xaver")} << "" << "" << "";
+}
+
+void TestPersonDialog::nameDayProposed()
+{
+    QFETCH(QString, nameDay);
+    QFETCH(QStringList, firstNames);
+    QFETCH(QString, field);
+    QFETCH(QString, choice);
+    QFETCH(QString, chosen);
+    QStringList lines(372);
+    lines[31 + 21] = QStringLiteral("Petr");
+    lines[5 * 31 + 28] = QStringLiteral("Petr, Pavel");
+    lines[11 * 31 + 23] = QStringLiteral("Adam, Eva");
+    PersonDetails details;
+    details.nameDay = nameDay;
+    m_dialog->prepare(QStringLiteral("Nová osoba"), details, m_today, std::make_shared<const NameDayEntries>(lines));
+    m_dialog->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get(), hangGuardMs));
+    for (const QString& name : firstNames) {
+        ui().firstNameEdit->setFocus();
+        ui().firstNameEdit->selectAll();
+        QTest::keyClicks(ui().firstNameEdit, name);
+        QTest::keyClick(ui().firstNameEdit, Qt::Key_Tab);
+    }
+    auto* offered = m_dialog->findChild<QLabel*>(QStringLiteral("svatekvolba"));
+    QCOMPARE(ui().nameDayEdit->text(), field);
+    QTextDocument shown;
+    shown.setHtml(offered->text());
+    QCOMPARE(shown.toPlainText(), choice);
+    if (!chosen.isEmpty()) {
+        emit offered->linkActivated(chosen);
+        QCOMPARE(ui().nameDayEdit->text(), chosen);
+        QVERIFY(offered->text().isEmpty());
+    }
     m_dialog->reject();
 }
 

@@ -248,7 +248,7 @@ void TestReminderSwitches::nameDayNotFound()
     QVERIFY(w.trigger("prsvatmenu"));
     QVERIFY(box.ran());
     QCOMPARE(box.text(), message);
-    QCOMPARE(box.title(), QStringLiteral("rodokal"));
+    QCOMPARE(box.title(), QStringLiteral("Rodokal"));
     QCOMPARE(box.icon(), QMessageBox::NoIcon);
     QVERIFY(!w.action("prsvatmenu")->isChecked());
     QCOMPARE(fileBytes(dataFileName), before);

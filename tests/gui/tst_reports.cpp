@@ -233,7 +233,7 @@ void TestReports::comparison()
         QTest::keyClick(program.list(), Qt::Key_F7);
         QVERIFY(box.ran());
         QCOMPARE(box.text(), message);
-        QCOMPARE(box.title(), QStringLiteral("rodokal"));
+        QCOMPARE(box.title(), QStringLiteral("Rodokal"));
     }
 }
 

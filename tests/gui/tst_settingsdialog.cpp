@@ -66,10 +66,8 @@ private slots:
         QCOMPARE(c.birthdayDaysAheadLabel->buddy(), c.birthdayDaysAheadSpin);
         QCOMPARE(c.nameDayDaysAheadLabel->text(), QStringLiteral("Připomínat &svátek předem dnů"));
         QCOMPARE(c.nameDayDaysAheadLabel->buddy(), c.nameDayDaysAheadSpin);
-        QCOMPARE(c.birthdayDaysAheadSpin->minimum(), 1);
-        QCOMPARE(c.birthdayDaysAheadSpin->maximum(), 10);
-        QCOMPARE(c.nameDayDaysAheadSpin->minimum(), 2);
-        QCOMPARE(c.nameDayDaysAheadSpin->maximum(), 10);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("pocetdnunarspinRange"))->text(), QStringLiteral("1–10 dní"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("pocetdnusvspinRange"))->text(), QStringLiteral("2–10 dní"));
         QCOMPARE(c.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
         QCOMPARE(c.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
         QCOMPARE(c.okButton->text(), QStringLiteral("OK"));
@@ -259,24 +257,20 @@ private slots:
         QCOMPARE(fileBytes(settingsFileName), file);
     }
 
+    // A value outside its range stays as typed, the line beside the box
+    // says what is allowed, and OK or Enter keep the dialog open until it is
+    // corrected; what is stored is what the user corrected it to.
     void reminderDays_data()
     {
         QTest::addColumn<QString>("birthdayDays");
         QTest::addColumn<QString>("nameDayDays");
         QTest::addColumn<bool>("enter");
-        QTest::addColumn<QByteArray>("file");
-        QTest::newRow("emptied, OK clicked") << ""
-                                             << "" << false << bytes({ 0, 1, 2, 0, 1, 0 });
-        QTest::newRow("emptied, Enter") << ""
-                                        << "" << true << bytes({ 0, 1, 2, 0, 1, 0 });
-        QTest::newRow("too big, Enter") << "15"
-                                        << "99" << true << bytes({ 0, 10, 10, 0, 1, 0 });
-        QTest::newRow("too small, OK clicked") << "0"
-                                               << "1" << false << bytes({ 0, 1, 2, 0, 1, 0 });
-        QTest::newRow("not a number, Enter") << "x"
-                                             << "a1" << true << bytes({ 0, 1, 2, 0, 1, 0 });
-        QTest::newRow("in range, Enter") << "7"
-                                         << "3" << true << bytes({ 0, 7, 3, 0, 1, 0 });
+        QTest::addColumn<QString>("birthdayProblem");
+        QTest::addColumn<QString>("nameDayProblem");
+        QTest::newRow("too big, Enter") << "15" << "99" << true << "nejvýše 10 dní" << "nejvýše 10 dní";
+        QTest::newRow("too small, OK clicked") << "0" << "1" << false << "nejméně 1 den" << "nejméně 2 dny";
+        QTest::newRow("one too big, OK clicked") << "7" << "14" << false << "" << "nejvýše 10 dní";
+        QTest::newRow("in range, Enter") << "7" << "3" << true << "" << "";
     }
 
     void reminderDays()
@@ -284,9 +278,12 @@ private slots:
         QFETCH(QString, birthdayDays);
         QFETCH(QString, nameDayDays);
         QFETCH(bool, enter);
-        QFETCH(QByteArray, file);
+        QFETCH(QString, birthdayProblem);
+        QFETCH(QString, nameDayProblem);
         MainWindowFixture window;
         QVERIFY(window.start());
+        bool keptOpen = false;
+        QString shownBirthday, shownNameDay, typedStays;
         DialogActionOf<SettingsDialog> typing([&](SettingsDialog& dialog) {
             const SettingsDialogControls d(dialog);
             typeInto(d.birthdayDaysAheadSpin, birthdayDays);
@@ -295,11 +292,27 @@ private slots:
                 QTest::keyClick(d.nameDayDaysAheadSpin, Qt::Key_Return);
             else
                 d.okButton->click();
+            keptOpen = dialog.isVisible();
+            shownBirthday = dialog.findChild<QLabel*>(QStringLiteral("pocetdnunarspinProblem"))->text();
+            shownNameDay = dialog.findChild<QLabel*>(QStringLiteral("pocetdnusvspinProblem"))->text();
+            typedStays = d.nameDayDaysAheadSpin->text();
+            if (keptOpen) {
+                typeInto(d.birthdayDaysAheadSpin, QStringLiteral("4"));
+                typeInto(d.nameDayDaysAheadSpin, QStringLiteral("5"));
+                d.okButton->click();
+            }
         });
         QVERIFY(window.trigger("Nastaven1"));
         QVERIFY(typing.ran());
         QVERIFY(!typing.closedByForce());
-        QCOMPARE(fileBytes(settingsFileName), file);
+        const bool wrong = !birthdayProblem.isEmpty() || !nameDayProblem.isEmpty();
+        QCOMPARE(keptOpen, wrong);
+        QCOMPARE(shownBirthday, birthdayProblem);
+        QCOMPARE(shownNameDay, nameDayProblem);
+        QCOMPARE(typedStays, nameDayDays);
+        QCOMPARE(fileBytes(settingsFileName),
+                 wrong ? bytes({0, 4, 5, 0, 1, 0})
+                       : bytes({0, birthdayDays.toInt(), nameDayDays.toInt(), 0, 1, 0}));
     }
 };
 

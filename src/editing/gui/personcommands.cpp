@@ -1,5 +1,7 @@
 #include "editing/gui/personcommands.h"
 
+#include "calendar/nameday.h"
+
 #include "editing/deletion.h"
 #include "editing/gui/persondialog.h"
 #include "editing/persondetails.h"
@@ -63,7 +65,11 @@ std::optional<PersonDetails> PersonCommands::askDetails(const QString& title, co
 {
     if (!m_dialog)
         m_dialog = new PersonDialog(m_parent);
-    m_dialog->prepare(title, details, m_session.workingDate());
+    // Read at each showing: the user may have edited the calendar meanwhile.
+    std::shared_ptr<const NameDayEntries> calendar;
+    if (const std::optional<QStringList> lines = readNameDays(m_session.addressBook().folder()))
+        calendar = std::make_shared<const NameDayEntries>(*lines);
+    m_dialog->prepare(title, details, m_session.workingDate(), std::move(calendar));
     if (m_dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return m_dialog->details();

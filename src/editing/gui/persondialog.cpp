@@ -1,5 +1,11 @@
 #include "editing/gui/persondialog.h"
 
+#include "calendar/date.h"
+
+#include "calendar/datetext.h"
+
+#include "reminders/namedaysearch.h"
+
 #include "store/person.h"
 #include "widgets/messagebox.h"
 #include "widgets/textfield.h"
@@ -57,6 +63,22 @@ PersonDialog::PersonDialog(QWidget* parent)
     m_emailEdit = addRow(*grid, this, "email", "E-&mail", m_emailLabel, true);
     m_birthDateEdit->setPlaceholderText(QStringLiteral("d.m.rrrr"));
     m_nameDayEdit->setPlaceholderText(QStringLiteral("d.m."));
+    m_nameDayChoice = new QLabel(this);
+    m_nameDayChoice->setObjectName(QStringLiteral("svatekvolba"));
+    m_nameDayChoice->setTextFormat(Qt::RichText);
+    m_nameDayChoice->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(m_nameDayEdit), &row, &column, &rowSpan, &columnSpan);
+        grid->addWidget(m_nameDayChoice, row, 2);
+    }
+    connect(m_nameDayChoice, &QLabel::linkActivated, this, [this](const QString& date) {
+        m_nameDayEdit->setText(date);
+        m_proposedNameDay.clear();
+        m_nameDayChoice->clear();
+    });
+    connect(m_firstNameEdit, &QLineEdit::editingFinished, this, &PersonDialog::proposeNameDay);
+    connect(m_nameDayEdit, &QLineEdit::textEdited, m_nameDayChoice, &QLabel::clear);
 
     m_remindBirthdayCheck = new QCheckBox(QStringLiteral("Připomínat na&rozeniny"), this);
     m_remindBirthdayCheck->setObjectName(QStringLiteral("prnarozcheck"));
@@ -100,8 +122,13 @@ PersonDialog::PersonDialog(QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PersonDialog::prepare(const QString& title, const PersonDetails& details, Day workingDate)
+void PersonDialog::prepare(const QString& title, const PersonDetails& details, Day workingDate,
+                           std::shared_ptr<const NameDayEntries> calendar)
 {
+    m_calendar = std::move(calendar);
+    m_closing = false;
+    m_proposedNameDay.clear();
+    m_nameDayChoice->clear();
     setWindowTitle(title);
     m_workingDate = workingDate;
     setTextFromStart(m_firstNameEdit, details.firstName);
@@ -135,6 +162,34 @@ PersonDetails PersonDialog::details() const
     typed.remindBirthday = m_remindBirthdayCheck->isChecked();
     typed.remindNameDay = m_remindNameDayCheck->isChecked();
     return typed;
+}
+
+void PersonDialog::done(int result)
+{
+    m_closing = true;
+    QDialog::done(result);
+}
+
+void PersonDialog::proposeNameDay()
+{
+    const QString typed = m_nameDayEdit->text().trimmed();
+    if (m_closing || !m_calendar || (!typed.isEmpty() && typed != m_proposedNameDay))
+        return;
+    std::vector<Day> dates;
+    for (const FoundDate& found : findNameDays(*m_calendar, m_firstNameEdit->text().trimmed()).foundDates)
+        if (std::find(dates.begin(), dates.end(), found.date) == dates.end())
+            dates.push_back(found.date);
+    m_nameDayChoice->clear();
+    m_proposedNameDay = dates.size() == 1 ? dayMonthText(dates.front()) : QString();
+    m_nameDayEdit->setText(m_proposedNameDay);
+    if (dates.size() < 2)
+        return;
+    QStringList links;
+    for (const Day date : dates) {
+        const DateParts parts = splitDate(date);
+        links.append(QStringLiteral("<a href=\"%1\">%2. %3.</a>").arg(dayMonthText(date)).arg(parts.day).arg(parts.month));
+    }
+    m_nameDayChoice->setText(links.join(QStringLiteral(" / ")));
 }
 
 QLineEdit* PersonDialog::fieldEdit(PersonField field) const

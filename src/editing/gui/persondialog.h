@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class NameDayEntries;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,14 +24,22 @@ public:
 
     // Sets every control before a showing, the caption, the working date
     // the date of birth is checked against, and the focus on the first name.
-    void prepare(const QString& title, const PersonDetails& details, Day workingDate);
+    // With a name-day calendar, a first name typed while the name day is
+    // empty proposes its day: one date fills the field, several are offered
+    // beside it to choose from.
+    void prepare(const QString& title, const PersonDetails& details, Day workingDate,
+                 std::shared_ptr<const NameDayEntries> calendar = {});
     [[nodiscard]] PersonDetails details() const;
+
+protected:
+    void done(int result) override;
 
 private:
     // OK: the first failed check shows its message and puts the focus on
     // its field, leaving everything typed as it was; otherwise closes with OK.
     void acceptIfValid();
     [[nodiscard]] QLineEdit* fieldEdit(PersonField field) const;
+    void proposeNameDay();
 
     QLabel* m_firstNameLabel = nullptr;
     QLineEdit* m_firstNameEdit = nullptr;
@@ -54,5 +65,12 @@ private:
     QCheckBox* m_remindNameDayCheck = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    QLabel* m_nameDayChoice = nullptr;
     Day m_workingDate;
+    std::shared_ptr<const NameDayEntries> m_calendar;
+    // The date this dialog put into the empty field, which a changed first
+    // name may replace; one the user typed is never replaced.
+    QString m_proposedNameDay;
+    // Closing moves the focus off the first name: no proposal then.
+    bool m_closing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "store/addressbook.h"
 
+#include "exchange/gui/importpreviewdialog.h"
 #include "exchange/importsummary.h"
 #include "exchange/personcalendar.h"
 #include "exchange/personexport.h"
@@ -30,7 +31,21 @@ void ExchangeCommands::importVCards()
     const QStringList paths = FileDialog::openFileNames(m_parent, QStringLiteral("Importovat vCard"), vCardFilter);
     if (paths.isEmpty())
         return;
-    const ImportSummary summary = importVCardFiles(m_session.addressBook(), paths, m_session.workingDate());
+    PersonImport import(m_session.addressBook(), m_session.workingDate());
+    for (const QString& path : paths)
+        import.addFile(path);
+    const ImportSummary preview = import.preview();
+    // Nothing to preview: the import says why in its own words.
+    if (preview.cardsRead > 0) {
+        if (!m_previewDialog)
+            m_previewDialog = new ImportPreviewDialog(m_parent);
+        m_previewDialog->setPreview(preview);
+        if (m_previewDialog->exec() != QDialog::Accepted)
+            return;
+    }
+    const ImportSummary summary = import.commit();
+    if (summary.firstTakenId != 0)
+        m_personList.selectPerson(summary.firstTakenId);
     QStringList lines = summaryText(summary).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

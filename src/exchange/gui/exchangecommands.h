@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class ImportPreviewDialog;
 class PersonListModel;
 class QWidget;
 class Session;
@@ -14,8 +15,9 @@ class ExchangeCommands : public QObject {
 public:
     ExchangeCommands(Session& session, PersonListModel& personList, QWidget* parent);
 
-    // Adds the persons of the vCard files the user picks, shows what the
-    // import did and rebuilds the list.
+    // Shows what the import of the vCard files the user picks would do;
+    // once confirmed, adds and updates the persons, makes the first of them
+    // current and shows what the import did.
     void importVCards();
     // The marked persons, or all of them when none is marked.
     void exportVCards();
@@ -26,4 +28,5 @@ private:
     Session& m_session;
     PersonListModel& m_personList;
     QWidget* m_parent;
+    ImportPreviewDialog* m_previewDialog = nullptr;
 };

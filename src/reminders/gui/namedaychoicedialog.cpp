@@ -55,7 +55,6 @@ NameDayChoiceDialog::NameDayChoiceDialog(QWidget* parent)
     mainLayout->addLayout(top, 1);
     mainLayout->addLayout(centredButtons({ m_okButton }));
     m_nameDayEdit->setMinimumWidth(m_nameDayEdit->fontMetrics().averageCharWidth() * 24);
-    move(192, 107);
     resize(sizeHint().expandedTo(QSize(435, 300)));
 
     connect(m_dateList, &QListWidget::currentRowChanged, this, &NameDayChoiceDialog::showCalendarLine);

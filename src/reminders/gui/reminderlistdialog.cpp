@@ -41,7 +41,6 @@ ReminderListDialog::ReminderListDialog(QWidget* parent)
     mainLayout->addLayout(top, 1);
     mainLayout->addLayout(centredButtons({ m_okButton }));
     m_reminderList->setMinimumWidth(m_reminderList->fontMetrics().averageCharWidth() * 32);
-    move(192, 107);
     resize(sizeHint().expandedTo(QSize(544, 375)));
 
     connect(m_reminderList, &QListWidget::currentRowChanged, this, &ReminderListDialog::showRemindAgain);

@@ -1,4 +1,6 @@
 #include "settings/gui/settingsdialog.h"
+
+#include "calendar/wordforms.h"
 #include "widgets/buttonrow.h"
 
 #include <QCheckBox>
@@ -13,34 +15,63 @@
 
 namespace {
 
-// A day count: any text may be typed, and when the field is left (or Enter
-// confirms the dialog) an empty or non-numeric text becomes the minimum and
-// a number outside the range its nearest bound.
+QString daysText(int count)
+{
+    return pluralForm(count, QStringLiteral("den"), QStringLiteral("dny"), QStringLiteral("dní"));
+}
+
+} // namespace
+
+// A day count of a range. A number outside it stays as typed, so that the
+// user sees what was typed and the line beside the box says what is
+// allowed; the dialog is not closed until it is corrected. The arrows keep
+// to the range.
 class DayCountSpinBox : public QSpinBox {
 public:
     DayCountSpinBox(int from, int to, QWidget* parent)
         : QSpinBox(parent)
+        , m_from(from)
+        , m_to(to)
     {
-        setRange(from, to);
-        setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        // Wide enough for anything typed into three digits: a narrower range
+        // would turn 15 into 10 while it is being typed.
+        setRange(0, 999);
+        setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+        setValue(from);
     }
 
-    QValidator::State validate(QString& text, int& position) const override
+    [[nodiscard]] int from() const { return m_from; }
+    [[nodiscard]] int to() const { return m_to; }
+
+    // What is wrong with the value, or nothing.
+    [[nodiscard]] QString problem() const
     {
-        (void)position;
-        bool number = false;
-        const int value = text.trimmed().toInt(&number);
-        return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+        if (value() > m_to)
+            return QStringLiteral("nejvýše ") + daysText(m_to);
+        if (value() < m_from)
+            return QStringLiteral("nejméně ") + daysText(m_from);
+        return {};
     }
 
-    void fixup(QString& text) const override
+    void stepBy(int steps) override { setValue(std::clamp(value() + steps, m_from, m_to)); }
+
+protected:
+    [[nodiscard]] StepEnabled stepEnabled() const override
     {
-        bool number = false;
-        const qlonglong value = text.trimmed().toLongLong(&number);
-        const qlonglong valid = number ? std::clamp<qlonglong>(value, minimum(), maximum()) : minimum();
-        text = QString::number(valid);
+        StepEnabled enabled = StepNone;
+        if (value() < m_to)
+            enabled |= StepUpEnabled;
+        if (value() > m_from)
+            enabled |= StepDownEnabled;
+        return enabled;
     }
+
+private:
+    int m_from;
+    int m_to;
 };
+
+namespace {
 
 QRadioButton* choice(QGroupBox* group, const char* name, const QString& text)
 {
@@ -83,6 +114,14 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_nameDayDaysAheadLabel = new QLabel(QStringLiteral("Připomínat &svátek předem dnů"), this);
     m_nameDayDaysAheadLabel->setObjectName(QStringLiteral("pocetdnusvstatic"));
     m_nameDayDaysAheadLabel->setBuddy(m_nameDayDaysAheadSpin);
+    for (DayCountSpinBox* spin : {m_birthdayDaysAheadSpin, m_nameDayDaysAheadSpin}) {
+        auto* range = new QLabel(QStringLiteral("%1–%2 dní").arg(spin->from()).arg(spin->to()), this);
+        range->setObjectName(spin->objectName() + QStringLiteral("Range"));
+        auto* problem = new QLabel(this);
+        problem->setObjectName(spin->objectName() + QStringLiteral("Problem"));
+        m_dayCounts.push_back({spin, range, problem});
+        connect(spin, &QSpinBox::valueChanged, problem, [spin, problem] { problem->setText(spin->problem()); });
+    }
 
     m_remindOnStartCheck = new QCheckBox(QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"), this);
     m_remindOnStartCheck->setObjectName(QStringLiteral("pospustenipripcheck"));
@@ -109,7 +148,11 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     counts->addWidget(m_birthdayDaysAheadSpin, 0, 1);
     counts->addWidget(m_nameDayDaysAheadLabel, 1, 0);
     counts->addWidget(m_nameDayDaysAheadSpin, 1, 1);
-    counts->setColumnStretch(2, 1);
+    for (int row = 0; row < 2; ++row) {
+        counts->addWidget(m_dayCounts[size_t(row)].range, row, 2);
+        counts->addWidget(m_dayCounts[size_t(row)].problem, row, 3);
+    }
+    counts->setColumnStretch(3, 1);
     m_birthdayDaysAheadSpin->setMinimumWidth(121);
     m_nameDayDaysAheadSpin->setMinimumWidth(121);
 
@@ -135,6 +178,21 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setTabOrder(m_remindAtLoginCheck, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
     resize(sizeHint().expandedTo(QSize(435, 300)));
+}
+
+void SettingsDialog::accept()
+{
+    for (const DayCount& count : m_dayCounts) {
+        count.spin->interpretText();
+        const QString problem = count.spin->problem();
+        count.problem->setText(problem);
+        if (!problem.isEmpty()) {
+            count.spin->setFocus();
+            count.spin->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 void SettingsDialog::fill(const Settings& n)

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class DayCountSpinBox;
 
 // The settings dialog. It only moves the values of Settings in and out of
 // its controls; the command decides what they change.
@@ -21,8 +23,7 @@ public:
 
     // Fills the controls and puts the focus on the name order.
     void fill(const Settings& settings);
-    // The values of the controls. A day count left emptied or out of range
-    // counts as its nearest bound (the minimum when it holds no number).
+    // The values of the controls.
     [[nodiscard]] Settings values() const;
 
     // The login reminder is no part of Settings: the autostart entry's
@@ -30,7 +31,17 @@ public:
     void setRemindAtLogin(bool enabled);
     [[nodiscard]] bool remindsAtLogin() const;
 
+    // Closes the dialog only when every day count lies in its range; else
+    // the line beside the box says why and the box gets the focus.
+    void accept() override;
+
 private:
+    struct DayCount {
+        DayCountSpinBox* spin;
+        QLabel* range;
+        QLabel* problem;
+    };
+    std::vector<DayCount> m_dayCounts;
     QGroupBox* m_nameOrderGroup = nullptr;
     QRadioButton* m_firstNameFirstRadio = nullptr; // item 0, "Jméno a příjmení"
     QRadioButton* m_lastNameFirstRadio = nullptr; // item 1, "Příjmení a jméno"
@@ -38,9 +49,9 @@ private:
     QRadioButton* m_oldestFirstRadio = nullptr; // item 0, "Od nejstaršího"
     QRadioButton* m_youngestFirstRadio = nullptr; // item 1, "Od nejmladšího"
     QLabel* m_birthdayDaysAheadLabel = nullptr;
-    QSpinBox* m_birthdayDaysAheadSpin = nullptr;
+    DayCountSpinBox* m_birthdayDaysAheadSpin = nullptr;
     QLabel* m_nameDayDaysAheadLabel = nullptr;
-    QSpinBox* m_nameDayDaysAheadSpin = nullptr;
+    DayCountSpinBox* m_nameDayDaysAheadSpin = nullptr;
     QCheckBox* m_remindOnStartCheck = nullptr;
     QCheckBox* m_soundForMarkedCheck = nullptr;
     QCheckBox* m_remindAtLoginCheck = nullptr;
