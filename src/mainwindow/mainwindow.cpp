@@ -426,6 +426,8 @@ void MainWindow::createCommands()
     onTrigger(d->about, std::bind_front(&HelpCommands::showAboutBox, help));
 
     auto* exchange = new ExchangeCommands(session, *list, this);
+    connect(exchange, &ExchangeCommands::reported, this,
+            [this](const QString& line) { statusBar()->showMessage(line, 15000); });
     onTrigger(d->importVCard, std::bind_front(&ExchangeCommands::importVCards, exchange));
     onTrigger(d->exportVCard, std::bind_front(&ExchangeCommands::exportVCards, exchange));
     onTrigger(d->exportCalendar, std::bind_front(&ExchangeCommands::exportCalendar, exchange));

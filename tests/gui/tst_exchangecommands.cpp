@@ -1,4 +1,5 @@
 #include "store/settings.h"
+#include "exchange/gui/exchangecommands.h"
 #include "exchange/gui/importpreviewdialog.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
@@ -183,17 +184,26 @@ void TestExchangeCommands::exportVCard_data()
 {
     QTest::addColumn<QList<int>>("marks");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("version");
 
     // The list is by name: Beran, Malá, Novák; the file keeps the stored order.
-    QTest::newRow("none marked: everybody") << QList<int> {} << QStringList { "Jan Novák", "Eva Malá", "Petr Beran" };
-    QTest::newRow("one marked") << QList<int> { 1 } << QStringList { "Eva Malá" };
-    QTest::newRow("two marked") << QList<int> { 0, 2 } << QStringList { "Jan Novák", "Petr Beran" };
+    QTest::newRow("none marked: everybody") << QList<int> {} << QStringList { "Jan Novák", "Eva Malá", "Petr Beran" }
+        << "Exportovat všechny osoby (3)" << 0 << QByteArray("4.0");
+    QTest::newRow("one marked, for a phone") << QList<int> { 1 } << QStringList { "Eva Malá" }
+        << "Exportovat označené osoby (1)" << 1 << QByteArray("3.0");
+    QTest::newRow("two marked, any file") << QList<int> { 0, 2 } << QStringList { "Jan Novák", "Petr Beran" }
+        << "Exportovat označené osoby (2)" << 2 << QByteArray("4.0");
 }
 
 void TestExchangeCommands::exportVCard()
 {
     QFETCH(QList<int>, marks);
     QFETCH(QStringList, names);
+    QFETCH(QString, caption);
+    QFETCH(int, filter);
+    QFETCH(QByteArray, version);
 
     MainWindowFixture program;
     writePersons({ novak, mala, beran });
@@ -202,12 +212,22 @@ void TestExchangeCommands::exportVCard()
         program.personList().mark(row);
     QCOMPARE(program.marked(), marks);
 
-    const QString path = pathInFolder(QStringLiteral("export.vcf"));
-    FileDialog::setNextFileNames({ path });
+    // Typed without its suffix.
+    const QString path = pathInFolder(QStringLiteral("kontakty"));
+    QString line;
+    connect(program->findChild<ExchangeCommands*>(), &ExchangeCommands::reported, this,
+            [&line](const QString& text) { line = text; });
+    FileDialog::setNextFileNames({ path }, filter);
     QVERIFY(program.trigger("exportvcard"));
-    const QByteArray written = fileBytes(path);
+    QCOMPARE(FileDialog::lastCaption(), caption);
+    QCOMPARE(FileDialog::startFolder(), QDir::currentPath());
+    QVERIFY(!QFile::exists(path));
+    const QByteArray written = fileBytes(path + QStringLiteral(".vcf"));
     QCOMPARE(written.count("BEGIN:VCARD\r\n"), names.size());
+    QCOMPARE(written.count("VERSION:" + version + "\r\n"), names.size());
     QCOMPARE(cardNames(written), names);
+    QCOMPARE(line, QStringLiteral("Uloženo do %1.vcf (%2)")
+                       .arg(path, names.size() == 1 ? QStringLiteral("1 osoba") : QStringLiteral("%1 osoby").arg(names.size())));
 }
 
 void TestExchangeCommands::exportCalendar()
@@ -227,6 +247,7 @@ void TestExchangeCommands::exportCalendar()
     const QString path = pathInFolder(QStringLiteral("kalendar.ics"));
     FileDialog::setNextFileNames({ path });
     QVERIFY(program.trigger("exportics"));
+    QCOMPARE(FileDialog::lastCaption(), QStringLiteral("Exportovat do kalendáře (2 osoby)"));
     // Unfolded, so that a long line split by the writer reads as one.
     const QString text = QString::fromUtf8(fileBytes(path)).replace(QStringLiteral("\r\n "), QString());
     QVERIFY(text.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));

@@ -2,6 +2,7 @@
 
 #include "store/addressbook.h"
 
+#include "calendar/wordforms.h"
 #include "exchange/gui/importpreviewdialog.h"
 #include "exchange/importsummary.h"
 #include "exchange/personcalendar.h"
@@ -12,9 +13,20 @@
 #include "tools/gui/showanswer.h"
 #include "widgets/filedialog.h"
 
+#include <QDir>
 #include <QWidget>
 
 namespace {
+QString personCount(qsizetype count)
+{
+    return pluralForm(count, QStringLiteral("osoba"), QStringLiteral("osoby"), QStringLiteral("osob"));
+}
+
+QString savedText(const QString& path, qsizetype count)
+{
+    return QStringLiteral("Uloženo do %1 (%2)").arg(QDir::toNativeSeparators(path), personCount(count));
+}
+
 const QString vCardFilter = QStringLiteral("Vizitky vCard (*.vcf *.vcard);;Všechny soubory (*)");
 } // namespace
 
@@ -54,18 +66,33 @@ void ExchangeCommands::importVCards()
 
 void ExchangeCommands::exportVCards()
 {
-    const QString path = FileDialog::saveFileName(
-        m_parent, QStringLiteral("Exportovat vCard"), QStringLiteral("rodokal.vcf"), vCardFilter);
-    if (path.isEmpty())
+    const IdList marked = m_personList.markedIds();
+    const qsizetype count = marked.empty() ? m_personList.storedCount() : qsizetype(marked.size());
+    const QString caption = marked.empty() ? QStringLiteral("Exportovat všechny osoby (%1)").arg(count)
+                                           : QStringLiteral("Exportovat označené osoby (%1)").arg(count);
+    // Phones often read only 3.0.
+    const SaveFileChoice choice = FileDialog::saveFile(
+        m_parent, {caption, QStringLiteral("kontakty.vcf"),
+                   {QStringLiteral("Vizitky vCard 4.0 (*.vcf)"), QStringLiteral("Vizitky vCard 3.0 pro telefony (*.vcf)"),
+                    QStringLiteral("Všechny soubory (*)")},
+                   QStringLiteral("vcf")});
+    if (choice.path.isEmpty())
         return;
-    writeExportFile(path, vCardsOf(personsToExport(m_session.addressBook(), m_personList.markedIds())));
+    const PersonsToExport persons = personsToExport(m_session.addressBook(), marked);
+    writeExportFile(choice.path, vCardsOf(persons, choice.filter == 1 ? VCardWriter::Version::Version30
+                                                                      : VCardWriter::Version::Version40));
+    emit reported(savedText(choice.path, qsizetype(persons.records.size())));
 }
 
 void ExchangeCommands::exportCalendar()
 {
-    const QString path = FileDialog::saveFileName(m_parent, QStringLiteral("Exportovat do kalendáře"),
-        QStringLiteral("rodokal.ics"), QStringLiteral("Kalendář iCalendar (*.ics);;Všechny soubory (*)"));
+    const PersonsToExport persons = personsToExport(m_session.addressBook());
+    const QString path = FileDialog::saveFileName(
+        m_parent, QStringLiteral("Exportovat do kalendáře (%1)").arg(personCount(qsizetype(persons.records.size()))),
+        QStringLiteral("narozeniny.ics"), QStringLiteral("Kalendář iCalendar (*.ics);;Všechny soubory (*)"),
+        QStringLiteral("ics"));
     if (path.isEmpty())
         return;
-    writeExportFile(path, calendarOf(personsToExport(m_session.addressBook()), m_session.settings(), m_session.workingDate()));
+    writeExportFile(path, calendarOf(persons, m_session.settings(), m_session.workingDate()));
+    emit reported(savedText(path, qsizetype(persons.records.size())));
 }

@@ -19,10 +19,15 @@ public:
     // once confirmed, adds and updates the persons, makes the first of them
     // current and shows what the import did.
     void importVCards();
-    // The marked persons, or all of them when none is marked.
+    // The marked persons, or all of them when none is marked, as vCard 4.0
+    // or 3.0 (the file dialog's choice).
     void exportVCards();
     // Every person's birthday and name day, with the settings' reminder days.
     void exportCalendar();
+
+signals:
+    // A line for the window to show of what a command did: «Uloženo do … (316 osob)».
+    void reported(const QString& line);
 
 private:
     Session& m_session;
