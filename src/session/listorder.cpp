@@ -333,8 +333,20 @@ void PersonEntries::reorder(const std::vector<int>& order)
 {
     touch();
     std::vector<Entry> arranged;
-    arranged.reserve(m_entries.size());
-    for (const int row : order)
-        arranged.push_back(m_entries[size_t(row)]);
+    arranged.reserve(m_entries.capacity());
+    // The texts too, in the new order: a search reads them row by row, and
+    // a million texts read in another order than they stand in memory cost
+    // a cache miss each. The bytes of replaced texts are left behind.
+    std::vector<char> texts;
+    texts.reserve(m_texts.capacity());
+    for (const int row : order) {
+        Entry entry = m_entries[size_t(row)];
+        const QByteArrayView bytes = textBytes(size_t(row));
+        entry.text = std::uint32_t(texts.size());
+        texts.push_back(char(bytes.size()));
+        texts.insert(texts.end(), bytes.begin(), bytes.end());
+        arranged.push_back(entry);
+    }
     m_entries = std::move(arranged);
+    m_texts = std::move(texts);
 }
