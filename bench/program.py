@@ -138,9 +138,15 @@ def measure(build, count):
                 "one pass over texts folded beforehand + paint")
         add("RSS after the searches", events["key-back"][2], events["filled"][2], "RSS once filled, same process")
 
+    # Apart: the start after an append meets the log the append left.
+    for _ in range(RUNS):
         floor = positioned_write(folder)
         events, _ = probe(build, folder, env, "append", date)
         add("first append to painted", events["append"][0], floor, "positioned write+fsync")
+        floor, _ = probe(build, folder, env, "floor-start")
+        events, _ = probe(build, folder, env, "start", date)
+        add("start after an append and quit", events["filled"][0], floor["filled"][0],
+            "bare window + streamed read + entries + sort")
 
     shutil.rmtree(home)
     return rows, memory
