@@ -15,8 +15,7 @@ namespace {
 // Each byte value's foldedText(), as codes of the characters folded texts
 // hold: folding works character by character (a decomposition, its marks
 // dropped, the case folded), so a text folds as its bytes do one by one.
-class FoldTable
-{
+class FoldTable {
 public:
     static constexpr size_t longestFold = 4;
 

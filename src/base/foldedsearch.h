@@ -10,8 +10,7 @@
 // («novak» in «Nováková»), without a QString made of each text: the bytes
 // are folded by a table of the 256 byte values, made once, so that a search
 // through a million names is one pass over their bytes.
-class FoldedSearch
-{
+class FoldedSearch {
 public:
     FoldedSearch() = default;
     // `text` is folded by foldedText().

@@ -21,25 +21,44 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("found");
-        QTest::newRow("without diacritics") << "Nováková Jana" << "novak" << true;
-        QTest::newRow("upper case search") << "Nováková Jana" << "NOVÁK" << true;
-        QTest::newRow("across the blank") << "Nováková Jana" << "ova ja" << true;
-        QTest::newRow("ř and ž") << "Růžička Jiří" << "RUZICKA JIRI" << true;
-        QTest::newRow("ů") << "Růžička Jiří" << "ů" << true;
-        QTest::newRow("ť and ý") << "Šťastný Tomáš" << "stastny" << true;
-        QTest::newRow("ě and ň") << "Němec Zdeněk" << "zdenek" << true;
-        QTest::newRow("ď") << "Ďurčo Ludmila" << "durc" << true;
-        QTest::newRow("ó, ú, ä, ô") << "Úlehla Ólga Käťa Rôže" << "olga kata roze" << true;
-        QTest::newRow("ł is a letter of its own") << "Łukasz" << "lukasz" << foundByFoldingBoth("Łukasz", "lukasz");
-        QTest::newRow("ł by itself") << "Łukasz" << "ŁUK" << true;
-        QTest::newRow("ß") << "Weiß Anna" << "weiss" << foundByFoldingBoth("Weiß Anna", "weiss");
-        QTest::newRow("ß by itself") << "Weiß Anna" << "EIß" << true;
-        QTest::newRow("not there") << "Nováková Jana" << "novy" << false;
-        QTest::newRow("a letter no name holds") << "Novák" << "Пётр" << false;
-        QTest::newRow("longer than the name") << "Eva" << "evanka" << false;
-        QTest::newRow("empty search") << "Eva" << "" << true;
-        QTest::newRow("empty name") << "" << "e" << false;
-        QTest::newRow("symbols") << "O'Brien-Smith §1" << "brien-s" << true;
+        QTest::newRow("without diacritics") << "Nováková Jana"
+                                            << "novak" << true;
+        QTest::newRow("upper case search") << "Nováková Jana"
+                                           << "NOVÁK" << true;
+        QTest::newRow("across the blank") << "Nováková Jana"
+                                          << "ova ja" << true;
+        QTest::newRow("ř and ž") << "Růžička Jiří"
+                                 << "RUZICKA JIRI" << true;
+        QTest::newRow("ů") << "Růžička Jiří"
+                           << "ů" << true;
+        QTest::newRow("ť and ý") << "Šťastný Tomáš"
+                                 << "stastny" << true;
+        QTest::newRow("ě and ň") << "Němec Zdeněk"
+                                 << "zdenek" << true;
+        QTest::newRow("ď") << "Ďurčo Ludmila"
+                           << "durc" << true;
+        QTest::newRow("ó, ú, ä, ô") << "Úlehla Ólga Käťa Rôže"
+                                    << "olga kata roze" << true;
+        QTest::newRow("ł is a letter of its own") << "Łukasz"
+                                                  << "lukasz" << foundByFoldingBoth("Łukasz", "lukasz");
+        QTest::newRow("ł by itself") << "Łukasz"
+                                     << "ŁUK" << true;
+        QTest::newRow("ß") << "Weiß Anna"
+                           << "weiss" << foundByFoldingBoth("Weiß Anna", "weiss");
+        QTest::newRow("ß by itself") << "Weiß Anna"
+                                     << "EIß" << true;
+        QTest::newRow("not there") << "Nováková Jana"
+                                   << "novy" << false;
+        QTest::newRow("a letter no name holds") << "Novák"
+                                                << "Пётр" << false;
+        QTest::newRow("longer than the name") << "Eva"
+                                              << "evanka" << false;
+        QTest::newRow("empty search") << "Eva"
+                                      << "" << true;
+        QTest::newRow("empty name") << ""
+                                    << "e" << false;
+        QTest::newRow("symbols") << "O'Brien-Smith §1"
+                                 << "brien-s" << true;
     }
 
     void findsAsFoldedTexts()
