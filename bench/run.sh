@@ -9,8 +9,12 @@
 # RODOKAL_BENCH_FILTER narrows the rows (a Google Benchmark regex over names
 # such as "filter, every criterion on/1000000/iterations:1/manual_time").
 # The peak memory of a loaded list of 1,000,000 persons follows the table
-# (RODOKAL_BENCH_MEMORY sets another count). RODOKAL_BENCH_EXCHANGE=1 adds the
-# peak memory of the rodokal executable's vCard import and iCalendar export.
+# (RODOKAL_BENCH_MEMORY sets another count), then the rows of the program
+# as a whole process (bench/program.py): start to the filled window, peak
+# and steady memory, /p, --reminders, search keystrokes, the first append,
+# at 100,000 persons and with RODOKAL_BENCH_1M=1 at 1,000,000.
+# RODOKAL_BENCH_EXCHANGE=1 adds the peak memory of the rodokal executable's
+# vCard import and iCalendar export.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,7 +23,7 @@ build="${RODOKAL_BENCH_BUILD_DIR:-$root/build-rel}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" -j2 --target bench_commands bench_peakmemory bench_exchangememory >/dev/null
+cmake --build "$build" -j2 --target bench_commands bench_peakmemory bench_exchangememory bench_program rodokal >/dev/null
 
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
@@ -28,15 +32,11 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
   --benchmark_out_format=json --benchmark_filter="${RODOKAL_BENCH_FILTER:-.}" >/dev/null
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-python3 - "$json" <<'PY'
+python3 - "$json" "$root/bench" <<'PY'
 import json, sys
 
-def shown(seconds):
-    if seconds >= 1:
-        return f"{seconds:.2f} s"
-    if seconds >= 1e-3:
-        return f"{seconds * 1e3:.1f} ms"
-    return f"{seconds * 1e6:.0f} µs"
+sys.path.insert(0, sys.argv[2])
+from program import shown
 
 text = open(sys.argv[1]).read()
 if not text.strip():
@@ -71,3 +71,8 @@ PY
 if [ "${RODOKAL_BENCH_EXCHANGE:-0}" = 1 ]; then
   "$build/bench/bench_exchangememory"
 fi
+
+# The program as a whole process, as the user meets it, beside its floors.
+sizes=(100000)
+if [ "${RODOKAL_BENCH_1M:-}" = 1 ]; then sizes+=(1000000); fi
+python3 "$root/bench/program.py" "$build" "${sizes[@]}"

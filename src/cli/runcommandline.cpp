@@ -112,8 +112,8 @@ void printReminders(AddressBook& book, Day workingDate, QTextStream& out)
 {
     if (!book.dataFileExists())
         return;
-    // buildReminders, not loadReminders: the released flags are not stored.
-    const Reminders reminders = buildReminders(book.readAllRecords(), workingDate, book.loadSettings());
+    // readReminders, not loadReminders: the released flags are not stored.
+    const Reminders reminders = readReminders(book, workingDate, book.loadSettings());
     // A record an older import stored may hold control characters.
     for (const ReminderLine& line : reminders.lines)
         out << escapedControlCharacters(line.text) << u'\n';

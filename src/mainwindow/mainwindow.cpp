@@ -468,13 +468,16 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::afterFirstActivation()
 {
-    // Before anything reads the list: what an interrupted write left is
-    // finished, and a damaged file is named while it can still be repaired.
-    bool repaired = false;
-    runCommand([&] { repaired = offerRepair(); });
-    // A repair is a new file, which the list has read already.
-    if (!repaired)
-        runCommand([this] { d->personList->reload(); });
+    // Before anything reads the list, what an interrupted write left is
+    // finished; the list's one read of the file then judges it too, and a
+    // damaged file is named while it can still be repaired.
+    // The window stands painted while a long list is read.
+    statusBar()->showMessage(QStringLiteral("Načítám…"));
+    repaint();
+    runCommand([this] { d->book->recover(); });
+    runCommand([this] { d->personList->reload(); });
+    statusBar()->clearMessage();
+    runCommand([this] { static_cast<void>(offerRepair()); });
     // A folder from an older copy of the program gets its identities now,
     // so that they are stable from the first export on.
     runCommand([this] { showIndexProblem(d->book->openIndex()); });
@@ -491,7 +494,7 @@ void MainWindow::showIndexProblem(const QString& line)
 
 bool MainWindow::offerRepair()
 {
-    const DataFileCheck check = d->book->checkDataFile();
+    const DataFileCheck check = d->book->lastCheck();
     if (!check.damaged || !MessageBox::repairQuestion(this, check.message()))
         return false;
     const WriteResult result = d->book->repairDataFile();

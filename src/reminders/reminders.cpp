@@ -209,8 +209,7 @@ Reminders buildReminders(const std::vector<Record>& records, Day workingDate, co
     return builder.finish();
 }
 
-std::vector<ReminderLine> loadReminders(AddressBook& book, Day workingDate, const Settings& settings,
-                                        WriteResult* stored)
+Reminders readReminders(AddressBook& book, Day workingDate, const Settings& settings)
 {
     if (!book.dataFileExists())
         return {};
@@ -225,7 +224,13 @@ std::vector<ReminderLine> loadReminders(AddressBook& book, Day workingDate, cons
             walking = builder.add(record);
         }
     });
-    Reminders reminders = builder.finish();
+    return builder.finish();
+}
+
+std::vector<ReminderLine> loadReminders(AddressBook& book, Day workingDate, const Settings& settings,
+                                        WriteResult* stored)
+{
+    Reminders reminders = readReminders(book, workingDate, settings);
     if (!reminders.released.empty()) {
         const WriteResult result = book.saveStoredRecords(reminders.released);
         if (stored)

@@ -53,7 +53,11 @@ struct Reminders {
 // is on but whose date is missing gives no line and keeps its flag.
 [[nodiscard]] Reminders buildReminders(const std::vector<Record>& records, Day workingDate, const Settings& settings);
 
-// Reads database.dat once, record by record, stores the records whose flags
+// The same, read from database.dat once, a batch at a time, holding no copy
+// of the file; nothing is stored. No data file gives nothing.
+[[nodiscard]] Reminders readReminders(AddressBook& book, Day workingDate, const Settings& settings);
+
+// Reads database.dat once, as readReminders(), stores the records whose flags
 // were released in one change and gives the lines to show. No data file
 // gives no lines. `stored`, when given, receives how the store of the
 // released flags ended (a warning of a late folder sync to be shown).

@@ -5,6 +5,7 @@
 #include "calendar/date.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -224,9 +225,17 @@ std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool olde
     return comparisonAgeOrder(dates.size(), keyOf([&](size_t i) { return dates[i]; }, oldestFirst));
 }
 
+std::uint64_t PersonEntries::nextStamp()
+{
+    static std::atomic<std::uint64_t> stamps { 0 };
+    return ++stamps;
+}
+
 void PersonEntries::reserve(size_t count)
 {
-    m_entries.reserve(count);
+    // With room for the persons added after a load, so that the first of
+    // them does not move the whole table: pages never touched take no memory.
+    m_entries.reserve(count + count / 8 + 16);
     // A surname and a first name take some twenty bytes.
     m_texts.reserve(count * 24);
 }
@@ -245,24 +254,28 @@ std::uint32_t PersonEntries::storeText(const Record& record, bool firstNameFirst
 
 void PersonEntries::append(const Record& record, bool firstNameFirst)
 {
+    touch();
     const std::uint32_t text = storeText(record, firstNameFirst);
     m_entries.push_back({ record.birthDate, record.id, text });
 }
 
 void PersonEntries::insert(size_t row, const Record& record, bool firstNameFirst)
 {
+    touch();
     const std::uint32_t text = storeText(record, firstNameFirst);
     m_entries.insert(m_entries.begin() + std::ptrdiff_t(row), { record.birthDate, record.id, text });
 }
 
 void PersonEntries::replace(size_t row, const Record& record, bool firstNameFirst)
 {
+    touch();
     const std::uint32_t text = storeText(record, firstNameFirst);
     m_entries[row] = { record.birthDate, record.id, text };
 }
 
 void PersonEntries::move(size_t from, size_t to)
 {
+    touch();
     const auto at = m_entries.begin();
     if (from < to)
         std::rotate(at + std::ptrdiff_t(from), at + std::ptrdiff_t(from) + 1, at + std::ptrdiff_t(to) + 1);
@@ -272,11 +285,13 @@ void PersonEntries::move(size_t from, size_t to)
 
 void PersonEntries::erase(size_t row)
 {
+    touch();
     m_entries.erase(m_entries.begin() + std::ptrdiff_t(row));
 }
 
 void PersonEntries::keep(const std::vector<bool>& keep)
 {
+    touch();
     size_t kept = 0;
     for (size_t row = 0; row < m_entries.size(); ++row)
         if (keep[row])
@@ -286,6 +301,7 @@ void PersonEntries::keep(const std::vector<bool>& keep)
 
 void PersonEntries::clear()
 {
+    touch();
     m_entries.clear();
     m_texts.clear();
 }
@@ -315,9 +331,22 @@ void PersonEntries::sortByAge(bool oldestFirst)
 
 void PersonEntries::reorder(const std::vector<int>& order)
 {
+    touch();
     std::vector<Entry> arranged;
-    arranged.reserve(m_entries.size());
-    for (const int row : order)
-        arranged.push_back(m_entries[size_t(row)]);
+    arranged.reserve(m_entries.capacity());
+    // The texts too, in the new order: a search reads them row by row, and
+    // a million texts read in another order than they stand in memory cost
+    // a cache miss each. The bytes of replaced texts are left behind.
+    std::vector<char> texts;
+    texts.reserve(m_texts.capacity());
+    for (const int row : order) {
+        Entry entry = m_entries[size_t(row)];
+        const QByteArrayView bytes = textBytes(size_t(row));
+        entry.text = std::uint32_t(texts.size());
+        texts.push_back(char(bytes.size()));
+        texts.insert(texts.end(), bytes.begin(), bytes.end());
+        arranged.push_back(entry);
+    }
     m_entries = std::move(arranged);
+    m_texts = std::move(texts);
 }

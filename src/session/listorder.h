@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/collation.h"
+#include "base/foldedsearch.h"
 #include "store/person.h"
 
 #include <QLocale>
@@ -75,6 +76,14 @@ public:
     [[nodiscard]] double birthDate(size_t row) const { return m_entries[row].birthDate; }
     // The entryText() of the person.
     [[nodiscard]] QString text(size_t row) const;
+    // Whether the search finds the entry's text, as in foldedText() of it.
+    [[nodiscard]] bool textContains(size_t row, const FoldedSearch& search) const
+    {
+        return search.isIn(textBytes(row));
+    }
+    // Different after every change of the entries, and never the same for
+    // two lists: what was worked out from the entries holds while it stays.
+    [[nodiscard]] std::uint64_t stamp() const { return m_stamp; }
 
     // In the order of alphabeticalOrder() of the texts.
     void sortAlphabetically(const QLocale& locale = collationLocale());
@@ -88,7 +97,11 @@ public:
     // The entry at `from` ends at row `to`, the others keep their order.
     void move(size_t from, size_t to);
     void erase(size_t row);
-    void setId(size_t row, std::int32_t id) { m_entries[row].id = id; }
+    void setId(size_t row, std::int32_t id)
+    {
+        m_entries[row].id = id;
+        touch();
+    }
     // Keeps the rows whose flag is set, in their order.
     void keep(const std::vector<bool>& keep);
     // Puts the entry of row order[i] at row i.
@@ -105,8 +118,11 @@ private:
     };
 
     [[nodiscard]] QByteArrayView textBytes(size_t row) const;
+    void touch() { m_stamp = nextStamp(); }
+    static std::uint64_t nextStamp();
     [[nodiscard]] std::uint32_t storeText(const Record& record, bool firstNameFirst);
 
     std::vector<Entry> m_entries;
     std::vector<char> m_texts;
+    std::uint64_t m_stamp = nextStamp();
 };

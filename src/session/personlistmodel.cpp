@@ -109,6 +109,7 @@ void PersonListModel::reload()
     const bool hasFile = book.dataFileExists();
     // Before the list empties: a failed read of the index leaves it as it was.
     m_originals.reset(hasFile ? book.originalNames() : std::vector<std::pair<std::int32_t, QString>>());
+    forgetSearchMatches();
     // The records stream into the compact entries (a million of them held
     // at once would take 424 MB), into the memory of the entries they replace.
     PersonEntries entries = std::move(m_entries);
@@ -181,6 +182,7 @@ void PersonListModel::insertPerson(const Record& record)
 void PersonListModel::updatePerson(const Record& record)
 {
     m_originals.follow(record);
+    forgetSearchMatches();
     const int oldRow = rowOf(record.id);
     const bool shown = shownAfterChange(record.id, oldRow >= 0);
     if (oldRow < 0) {
@@ -548,33 +550,50 @@ void PersonListModel::setSearchText(const QString& text)
     if (text == m_searchText)
         return;
     m_searchText = text;
-    m_foldedSearch = foldedText(text.trimmed());
+    m_search = FoldedSearch(text.trimmed());
+    forgetSearchMatches();
     emit searchTextChanged();
+}
+
+const std::vector<bool>& PersonListModel::searchMatches() const
+{
+    if (m_matchesOf == m_entries.stamp())
+        return m_matches;
+    // One pass, which the shown rows, their count and the first of them all
+    // take from: a keystroke in the search field costs one pass, not one per question.
+    m_matches.assign(m_entries.size(), false);
+    m_matches.shrink_to_fit();
+    m_matchCount = 0;
+    const bool originals = !m_originals.isEmpty();
+    for (size_t row = 0; row < m_entries.size(); ++row) {
+        const bool found = m_entries.textContains(row, m_search)
+            || (originals && m_originals.contains(m_entries.id(row), m_search.folded()));
+        m_matches[row] = found;
+        m_matchCount += found ? 1 : 0;
+    }
+    m_matchesOf = m_entries.stamp();
+    return m_matches;
 }
 
 bool PersonListModel::matchesSearch(int row) const
 {
     if (row < 0 || row >= count())
         return false;
-    if (m_foldedSearch.isEmpty() || foldedText(m_entries.text(size_t(row))).contains(m_foldedSearch))
-        return true;
-    return !m_originals.isEmpty() && m_originals.contains(m_entries.id(size_t(row)), m_foldedSearch);
+    return m_search.isEmpty() || searchMatches()[size_t(row)];
 }
 
 int PersonListModel::matchCount() const
 {
-    if (m_foldedSearch.isEmpty())
+    if (m_search.isEmpty())
         return count();
-    int matches = 0;
-    for (int row = 0; row < count(); ++row)
-        matches += matchesSearch(row) ? 1 : 0;
-    return matches;
+    static_cast<void>(searchMatches());
+    return m_matchCount;
 }
 
 QModelIndexList PersonListModel::match(
     const QModelIndex& start, int role, const QVariant& value, int hits, Qt::MatchFlags flags) const
 {
-    if (m_foldedSearch.isEmpty())
+    if (m_search.isEmpty())
         return QAbstractListModel::match(start, role, value, hits, flags);
     QModelIndexList found = QAbstractListModel::match(start, role, value, -1, flags);
     found.removeIf([this](const QModelIndex& index) { return !matchesSearch(index.row()); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/foldedsearch.h"
 #include "session/listorder.h"
 #include "session/originalnames.h"
 #include "store/person.h"
@@ -170,6 +171,10 @@ private:
     void setEntries(PersonEntries entries);
     void keepIds(const std::function<bool(std::int32_t id)>& keep);
     [[nodiscard]] std::vector<bool> matchingRows() const;
+    // The verdict of the search on every row, made by one pass when first
+    // asked for after a change of the text or the entries.
+    [[nodiscard]] const std::vector<bool>& searchMatches() const;
+    void forgetSearchMatches() { m_matchesOf = 0; }
     void setCurrentRow(int row);
 
     Session& m_session;
@@ -186,5 +191,8 @@ private:
     // Read with the records at each reload, followed through the changes.
     OriginalNames m_originals;
     QString m_searchText;
-    QString m_foldedSearch;
+    FoldedSearch m_search;
+    mutable std::vector<bool> m_matches;
+    mutable int m_matchCount = 0;
+    mutable std::uint64_t m_matchesOf = 0; // the stamp of the entries they judge, or 0
 };

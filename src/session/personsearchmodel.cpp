@@ -10,9 +10,12 @@ PersonSearchModel::PersonSearchModel(PersonListModel& list, QObject* parent)
     // (a million marks would each be searched).
     setDynamicSortFilter(false);
     setSourceModel(&list);
+    // A new text is judged anew as a whole: the rows a filter change takes
+    // away and brings back one run at a time cost a signal and a move of
+    // the rows behind each, thousands of runs at a million persons.
     connect(&list, &PersonListModel::searchTextChanged, this, [this] {
         m_keptVerdicts.clear();
-        invalidateFilter();
+        invalidate();
     });
     connect(&list, &QAbstractItemModel::dataChanged, this,
         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {

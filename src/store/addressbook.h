@@ -90,6 +90,12 @@ public:
     [[nodiscard]] DataFileCheck checkDataFile();
     // As the last check, full read or refused write found it.
     [[nodiscard]] bool dataFileDamaged() const { return m_state.damaged; }
+    // The same with its problem, without reading the file again: at start
+    // the list's one read of the file judges it too.
+    [[nodiscard]] DataFileCheck lastCheck() const
+    {
+        return { m_state.damaged, m_state.problem, m_state.readableRecords };
+    }
     // Keeps the damaged file as database.poskozeny and writes its readable records back (reset).
     [[nodiscard]] WriteResult repairDataFile();
     // Completes what an interrupted write left behind; as at a start.

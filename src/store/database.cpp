@@ -41,8 +41,7 @@ qint64 storedPosition(FolderState& folder, File& file, qint64 size, std::int32_t
             return qint64(id - 1) * recordSize;
         }
     }
-    const StoredFile whole = readStoredFile(folder, file);
-    if (!whole.check.whole())
+    if (!checkStoredFile(folder, file).whole())
         throw FileError::damaged();
     // A whole file without the id: the person is no longer stored.
     throw FileError::fromErrno(EINVAL);

@@ -20,7 +20,7 @@ DataFileCheck checkRecordFile(FolderState& folder)
     if (fs.exists(folder.file(dataFileName))) {
         auto file = fs.open(folder.file(dataFileName), OpenMode::ReadOnly);
         rememberDataFile(folder, file->identity());
-        check = readStoredFile(folder, *file).check;
+        check = checkStoredFile(folder, *file);
     } else {
         noteCheck(folder, check);
     }

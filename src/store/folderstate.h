@@ -39,6 +39,7 @@ struct FolderState {
     // As the last check, full read or refused write found database.dat.
     bool damaged = false;
     QString problem;
+    qint64 readableRecords = 0; // as the last check or full read counted them
     // The database.dat this book last read or wrote, so that a write by ids
     // read from it can tell when another copy has renumbered the file since.
     std::optional<FileIdentity> remembered;

@@ -227,6 +227,10 @@ std::int32_t PersonIndex::idOfUid(const QString& uid)
 std::vector<std::pair<std::int32_t, QString>> PersonIndex::originalNames()
 {
     ensureOpen();
+    // The list asks at every reload, and the answer passes every row: in the
+    // cache that a million inserts need (setUp) it would stay resident, some
+    // 64 MB, for as long as the program runs.
+    (void)scalar(QStringLiteral("PRAGMA cache_size=-2048"));
     QSqlQuery query = prepared(QStringLiteral("SELECT position, first_name, last_name FROM person WHERE position IS"
                                               " NOT NULL AND (first_name IS NOT NULL OR last_name IS NOT NULL)"
                                               " ORDER BY position"));
@@ -235,6 +239,8 @@ std::vector<std::pair<std::int32_t, QString>> PersonIndex::originalNames()
     while (query.next())
         names.emplace_back(query.value(0).toInt(),
                            (query.value(1).toString() + u' ' + query.value(2).toString()).trimmed());
+    query.finish();
+    setUp();
     return names;
 }
 

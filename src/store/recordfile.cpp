@@ -86,10 +86,24 @@ StoredFile readStoredFile(FolderState& folder, File& file)
     return stored;
 }
 
+RecordCheck checkStoredFile(FolderState& folder, File& file)
+{
+    RecordCheck check;
+    walkBatches(file, [&](std::span<Record> batch) {
+        for (const Record& record : batch)
+            check.add(record);
+        return false;
+    });
+    check.finish(file.size());
+    noteCheck(folder, check);
+    return check;
+}
+
 void noteCheck(FolderState& folder, const RecordCheck& check)
 {
     folder.damaged = !check.whole();
     folder.problem = check.problem();
+    folder.readableRecords = check.recordCount();
 }
 
 void refuseAsDamaged(FolderState& folder, const QString& problem)
@@ -106,7 +120,7 @@ void refuseWhileDamaged(FolderState& folder)
     FileSystem& fs = fileSystem();
     if (fs.exists(folder.file(dataFileName))) {
         auto file = fs.open(folder.file(dataFileName), OpenMode::ReadOnly);
-        (void)readStoredFile(folder, *file);
+        checkStoredFile(folder, *file);
     } else {
         folder.damaged = false;
         folder.problem.clear();

@@ -96,6 +96,9 @@ struct StoredFile {
 
 // Reads the whole open file; notes whether it is damaged.
 [[nodiscard]] StoredFile readStoredFile(FolderState& folder, File& file);
+// Checks the whole open file a batch at a time, holding no copy of it, and
+// notes whether it is damaged.
+RecordCheck checkStoredFile(FolderState& folder, File& file);
 
 // Records what a full read found out about the file.
 void noteCheck(FolderState& folder, const RecordCheck& check);

@@ -97,6 +97,21 @@ private:
                                            << "3. záznam má neplatné datum svátku." << "Osoba1,Osoba2,Osoba3";
         QTest::newRow("birth date after 9999") << threeWith(0, [](Record& r) { r.birthDate = lastDateValue + 1; })
                                                << "1. záznam má neplatné datum narození." << "Osoba1,Osoba2,Osoba3";
+        // Beyond the first batch the check reads: the file is judged a batch at a time.
+        const auto manyWith = [](auto change) {
+            std::vector<Record> records = persons(1300);
+            change(records);
+            return bytes(records);
+        };
+        QTest::newRow("faults in later batches")
+            << manyWith([](std::vector<Record>& records) {
+                   records[700].id = 5;
+                   records[1299].remindNameDay = 7;
+               })
+            << "701. záznam má číslo osoby 5 místo 701. Vadných záznamů je celkem 2." << firstNames(persons(1300));
+        QTest::newRow("cut short after many batches")
+            << manyWith([](std::vector<Record>&) {}) + QByteArray(10, 'x') << "Soubor končí neúplným záznamem."
+            << firstNames(persons(1300));
         QTest::newRow("bytes 0xFF") << QByteArray(2 * recordSize, '\xff')
                                     << "1. záznam má číslo osoby -1 místo 1. Vadných záznamů je celkem 2."
                                     << [] {
@@ -137,6 +152,30 @@ private slots:
         // What can be read is read, without an error.
         QCOMPARE(firstNames(currentBook().readAllRecords()), readable);
         QCOMPARE(check.readableRecords, qint64(contents.size() / recordSize));
+    }
+
+    // The start reads the file once, for the list, and takes the check from
+    // that read.
+    void readingForTheListChecksTheFile_data() { checkFindsTheProblem_data(); }
+
+    void readingForTheListChecksTheFile()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, problem);
+        writeFileBytes(dataFileName, contents);
+
+        QStringList names;
+        currentBook().forEachRecordBatch([&](std::span<const Record> batch) {
+            for (const Record& record : batch)
+                names << fieldText(record.firstName);
+        });
+        const DataFileCheck check = currentBook().lastCheck();
+        QCOMPARE(check.damaged, !problem.isEmpty());
+        QCOMPARE(check.problem, problem.isEmpty() ? QString() : QStringLiteral("Soubor database.dat je poškozený. ") + problem);
+        QCOMPARE(check.readableRecords, qint64(names.size()));
+        const DataFileCheck again = currentBook().checkDataFile();
+        QCOMPARE(again.problem, check.problem);
+        QCOMPARE(again.readableRecords, check.readableRecords);
     }
 
     void damagedFileIsNotWritten_data()

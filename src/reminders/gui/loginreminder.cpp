@@ -19,20 +19,25 @@ void remindAtLogin(AddressBook& book, const OccasionNotify& notify)
     try {
         // What an interrupted write left is finished before the file is read;
         // a damaged file is read as far as it goes and repaired from the main window.
-        static_cast<void>(book.checkDataFile());
+        book.recover();
         Session session(book);
         session.setSettings(book.loadSettings());
-        QStringList texts;
-        for (const ReminderLine& line : loadReminders(book, session.workingDate(), session.settings()))
-            texts.append(line.text);
-        if (texts.isEmpty())
+        // One read of the file gives the lines, the notification and the window.
+        WriteResult released;
+        std::vector<ReminderLine> lines = loadReminders(book, session.workingDate(), session.settings(), &released);
+        if (released.hasWarning())
+            MessageBox::error(nullptr, released.warning);
+        if (lines.empty())
             return;
+        QStringList texts;
+        for (const ReminderLine& line : lines)
+            texts.append(line.text);
         if (notify)
             notify(texts);
         else
             static_cast<void>(OccasionNotifier().notify(texts));
         PersonListModel personList(session);
-        ReminderCommands(session, personList, nullptr).showReminders();
+        ReminderCommands(session, personList, nullptr).showReminderLines(std::move(lines));
     } catch (const FileError& error) {
         MessageBox::error(nullptr, error.message());
     }

@@ -62,6 +62,11 @@ void ReminderCommands::showReminders()
     std::vector<ReminderLine> lines = loadReminders(m_session.addressBook(), m_session.workingDate(), m_session.settings(), &released);
     if (released.hasWarning())
         MessageBox::error(m_parent, released.warning);
+    showReminderLines(std::move(lines));
+}
+
+void ReminderCommands::showReminderLines(std::vector<ReminderLine> lines)
+{
     if (lines.empty())
         return;
     if (!m_listDialog)

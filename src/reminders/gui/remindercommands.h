@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reminders/gui/namedaychooser.h"
+#include "reminders/reminders.h"
 
 #include <QObject>
 
@@ -30,6 +31,9 @@ public:
     // The reminder list (F5, "/p", after start-up), shown only when there is
     // something to remind; the user's dismissals are stored however it closes.
     void showReminders();
+    // The same with lines computed already (the reminders at login, which
+    // read the file once), released flags stored.
+    void showReminderLines(std::vector<ReminderLine> lines);
 
 private:
     Session& m_session;
