@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cstring>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -144,8 +145,24 @@ void complete(const FolderState& folder, const LogContents& contents)
         return;
     if (!data)
         data = fs.open(folder.file(dataFileName), OpenMode::Create);
+    // Each place's last record, written only where the file does not hold it
+    // yet: a log of writes that all ended (the program's own, at its end)
+    // leaves database.dat untouched, and so the identity index in step with it.
+    std::map<qint64, const Record*> last;
     for (const Journal& change : contents.changes)
-        writeEntries(*data, change);
+        for (const JournalEntry& entry : change.entries)
+            last[entry.position] = &entry.record;
+    const qint64 size = data->size();
+    for (const auto& [position, record] : last) {
+        if (position + recordSize <= size) {
+            Record held;
+            data->read(position, reinterpret_cast<char*>(&held), recordSize);
+            if (std::memcmp(&held, record, recordSize) == 0)
+                continue;
+        }
+        data->write(position, reinterpret_cast<const char*>(record), recordSize);
+    }
+    // Held is not yet durable: a write that ended may not have been synced.
     data->syncData();
     if (contents.changes.front().createsFile)
         fs.syncFolder(folder.file(dataFileName));

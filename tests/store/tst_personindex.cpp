@@ -1,5 +1,6 @@
 #include "base/fileerror.h"
 #include "store/addressbook.h"
+#include "store/datafilestamp.h"
 #include "store/filenames.h"
 #include "support/persons.h"
 #include "support/workingdirectory.h"
@@ -63,6 +64,37 @@ class TestPersonIndex : public QObject {
     Q_OBJECT
 
 private slots:
+    // The log the book's writes went through is completed at its end
+    // without writing database.dat again: the index stays in step with the
+    // file, and the next start matches nothing anew.
+    void closingLeavesTheFileAsTheIndexKnowsIt()
+    {
+        const WorkingDirectory directory;
+        DataFileStamp written;
+        {
+            AddressBook book(directory.path());
+            Person added;
+            added.record = named(QStringLiteral("Adam"));
+            book.savePerson(added);
+            Person edited;
+            book.loadPerson(edited, 1);
+            setFieldText(u"Adam Jan", edited.record.firstName);
+            book.savePerson(edited);
+            written = stampOf(QDir(directory.path()).filePath(dataFileName));
+        }
+        QCOMPARE(stampOf(QDir(directory.path()).filePath(dataFileName)), written);
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"))
+            .setDatabaseName(QDir(directory.path()).filePath(indexFileName));
+        {
+            QSqlDatabase check = QSqlDatabase::database(QStringLiteral("check"));
+            QSqlQuery query(QStringLiteral("SELECT size, modified FROM data_file"), check);
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toLongLong(), written.size);
+            QCOMPARE(query.value(1).toLongLong(), written.modified);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
     void folderWithoutIndexGetsOne()
     {
         const WorkingDirectory directory;
