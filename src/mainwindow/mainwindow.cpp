@@ -7,6 +7,7 @@
 #include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
+#include "mainwindow/personcard.h"
 #include "mainwindow/personlistview.h"
 #include "mainwindow/sound.h"
 #include "mainwindow/windowgeometry.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -46,15 +48,9 @@ struct MainWindow::Private {
     QLineEdit* searchEdit = nullptr;
     QLabel* summary = nullptr;
     PersonListView* listView = nullptr;
-    QLineEdit* birthDateEdit = nullptr;
-    QLineEdit* nameDayEdit = nullptr;
-    QLineEdit* addressEdit = nullptr;
-    QLineEdit* phoneEdit = nullptr;
-    QLineEdit* mobileEdit = nullptr;
-    QLineEdit* emailEdit = nullptr;
-    // Only for a person whose name came in another script.
-    QLabel* originalNameCaption = nullptr;
-    QLineEdit* originalNameEdit = nullptr;
+    QSplitter* splitter = nullptr;
+    PersonCard* card = nullptr;
+    bool splitterRestored = false;
 
     QAction* newPerson = nullptr;
     QAction* deletePerson = nullptr;
@@ -93,15 +89,7 @@ struct MainWindow::Private {
 
 namespace {
 
-QLineEdit* detailField(QWidget* parent, const char* name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setReadOnly(true);
-    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 20);
-    followTextWithToolTip(field);
-    return field;
-}
+const QString splitterKey = QStringLiteral("MainWindow/splitter");
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field)
 {
@@ -138,18 +126,6 @@ void bulletGroup(QObject* parent, std::initializer_list<QAction*> entries)
     }
 }
 
-// «Hlavní 5, 110 00  Praha»: each part only when given.
-QString address(const Record& record)
-{
-    QString text;
-    if (const QString street = fieldText(record.street); !street.isEmpty())
-        text += street + QStringLiteral(", ");
-    if (const QString postCode = fieldText(record.postCode); !postCode.isEmpty())
-        text += postCode + QStringLiteral("  ");
-    text += fieldText(record.town);
-    return text;
-}
-
 } // namespace
 
 MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent)
@@ -170,6 +146,14 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
 
     connect(d->session, &Session::currentPersonChanged, this, &MainWindow::showCurrentPerson);
     connect(d->session, &Session::currentRecordChanged, this, &MainWindow::showReminderFlags);
+    // The card follows wherever the current person or its showing may change.
+    for (const auto signal : { &Session::workingDateChanged, &Session::settingsChanged })
+        connect(d->session, signal, this, &MainWindow::showCard);
+    connect(d->personList, &PersonListModel::searchTextChanged, this, &MainWindow::showCard);
+    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showCard);
+    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showCard);
+    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showCard);
+    connect(d->personList->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::showCard);
     connect(d->session, &Session::workingDateChanged, this, &MainWindow::updateWindowTitle);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::enableListActions);
@@ -188,6 +172,7 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     connect(
         d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
     createCommands();
+    d->card->setActions(d->editPerson, d->information, d->remindBirthday, d->remindNameDay);
 }
 
 MainWindow::~MainWindow() = default;
@@ -239,54 +224,30 @@ void MainWindow::createControls()
         d->listView->setFocus();
     });
 
-    d->birthDateEdit = detailField(central, "datumedit");
-    d->nameDayEdit = detailField(central, "svatekedit");
-    d->addressEdit = detailField(central, "adresaedit");
-    d->phoneEdit = detailField(central, "telefonedit");
-    d->mobileEdit = detailField(central, "mobiledit");
-    d->emailEdit = detailField(central, "emailedit");
-    d->originalNameEdit = detailField(central, "puvodniedit");
-    d->birthDateEdit->setPlaceholderText(QStringLiteral("d.m.rrrr"));
-    d->nameDayEdit->setPlaceholderText(QStringLiteral("d.m."));
-
-    auto* left = new QVBoxLayout;
+    auto* listPane = new QWidget(central);
+    listPane->setObjectName(QStringLiteral("seznam"));
+    listPane->setAccessibleName(QStringLiteral("Seznam osob"));
+    auto* left = new QVBoxLayout(listPane);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(d->searchEdit);
-    left->addWidget(caption(central, "jmenastatic", QStringLiteral("&Jména"), d->listView));
+    left->addWidget(caption(listPane, "jmenastatic", QStringLiteral("&Jména"), d->listView));
     left->addWidget(d->listView, 1);
 
-    auto* details = new QGridLayout;
-    const std::pair<QLabel*, QLineEdit*> lines[] = {
-        { caption(central, "datumstatic", QStringLiteral("Datum &narození"), d->birthDateEdit), d->birthDateEdit },
-        { caption(central, "svatekstatic", QStringLiteral("&Svátek"), d->nameDayEdit), d->nameDayEdit },
-        { caption(central, "adresastatic", QStringLiteral("&Adresa"), d->addressEdit), d->addressEdit },
-        { caption(central, "telefonstatic", QStringLiteral("&Telefon"), d->phoneEdit), d->phoneEdit },
-        { caption(central, "mobilstatic", QStringLiteral("Mo&bil"), d->mobileEdit), d->mobileEdit },
-        { caption(central, "emailstatic", QStringLiteral("E-&mail"), d->emailEdit), d->emailEdit },
-        { d->originalNameCaption = caption(central, "puvodnistatic", QStringLiteral("&Původní zápis"),
-              d->originalNameEdit),
-            d->originalNameEdit },
-    };
-    int line = 0;
-    for (const auto& [label, field] : lines) {
-        details->addWidget(label, line, 0);
-        details->addWidget(field, line, 1);
-        ++line;
-    }
-    details->setRowStretch(line, 1);
-    // Last, so that the fields above stay where they are when it comes and goes.
-    d->originalNameCaption->hide();
-    d->originalNameEdit->hide();
+    d->card = new PersonCard(central);
 
+    d->splitter = new QSplitter(Qt::Horizontal, central);
+    d->splitter->setObjectName(QStringLiteral("rozdeleni"));
+    d->splitter->setChildrenCollapsible(false);
+    d->splitter->addWidget(listPane);
+    d->splitter->addWidget(d->card);
+    // A wider window gives the names the room; the card keeps its width.
+    d->splitter->setStretchFactor(0, 1);
+    d->splitter->setStretchFactor(1, 0);
     auto* mainLayout = new QHBoxLayout(central);
-    // A wider window gives the names the room; the details keep their column.
-    mainLayout->addLayout(left, 1);
-    mainLayout->addSpacing(24);
-    mainLayout->addLayout(details);
+    mainLayout->addWidget(d->splitter);
 
-    QWidget* order[] = { d->searchEdit, d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit,
-        d->mobileEdit, d->emailEdit, d->originalNameEdit };
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(d->searchEdit, d->listView);
+    setTabOrder(d->listView, d->card);
     // The search field stands first but the keyboard starts in the list.
     d->listView->setFocus();
 
@@ -295,10 +256,9 @@ void MainWindow::createControls()
     statusBar()->setObjectName(QStringLiteral("stavovyradek"));
     statusBar()->addWidget(d->summary, 1);
 
-    if (!restoreWindowGeometry(*this)) {
-        move(192, 107);
-        resize(minimumSizeHint().expandedTo(QSize(435, 300)));
-    }
+    if (!restoreWindowGeometry(*this))
+        placeByDefault(*this);
+    d->splitterRestored = d->splitter->restoreState(rememberedValue(splitterKey).toByteArray());
 }
 
 void MainWindow::createMenus()
@@ -435,6 +395,9 @@ bool MainWindow::event(QEvent* event)
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
     if (activation && !d->activated) {
         d->activated = true;
+        // Once the window has its size: the list a little less than half of it.
+        if (!d->splitterRestored)
+            d->splitter->setSizes({ d->splitter->width() * 45 / 100, d->splitter->width() * 55 / 100 });
         // Queued, so that the window stands painted behind anything the
         // start-up steps show.
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstActivation, Qt::QueuedConnection);
@@ -443,8 +406,10 @@ bool MainWindow::event(QEvent* event)
         // the moment to notice what another copy of the program changed.
         d->book->checkForOutsideChange();
     }
-    if (event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close) {
         saveWindowGeometry(*this);
+        rememberValue(splitterKey, d->splitter->saveState());
+    }
     return QMainWindow::event(event);
 }
 
@@ -490,30 +455,29 @@ bool MainWindow::isReady() const
 void MainWindow::showCurrentPerson()
 {
     const Record& record = d->session->currentPerson().record;
-    const Day birthDay = Day::fromStored(record.birthDate);
-    const bool birthDate = !birthDay.isNone();
-    setTextFromStart(d->birthDateEdit, birthDate ? birthDateText(birthDay) : QString());
+    const bool birthDate = !Day::fromStored(readable(record).birthDate).isNone();
     d->information->setEnabled(birthDate);
     d->remindBirthday->setEnabled(birthDate);
-
-    const Day nameDayDate = Day::fromStored(record.nameDay);
-    const bool nameDay = !nameDayDate.isNone();
-    if (nameDay) {
-        setTextFromStart(d->nameDayEdit, dayMonthText(nameDayDate));
-    } else {
-        d->nameDayEdit->clear();
-    }
-    d->remindNameDay->setEnabled(nameDay);
-
-    setTextFromStart(d->addressEdit, address(record));
-    setTextFromStart(d->phoneEdit, fieldText(record.phone));
-    setTextFromStart(d->mobileEdit, fieldText(record.mobile));
-    setTextFromStart(d->emailEdit, fieldText(record.email));
-    const QString originalName = d->personList->originalName(record);
-    setTextFromStart(d->originalNameEdit, originalName);
-    d->originalNameCaption->setVisible(!originalName.isEmpty());
-    d->originalNameEdit->setVisible(!originalName.isEmpty());
+    d->remindNameDay->setEnabled(!Day::fromStored(readable(record).nameDay).isNone());
     showReminderFlags();
+    showCard();
+}
+
+void MainWindow::showCard()
+{
+    // A person the search or the view hides is not shown as if it were picked.
+    const PersonListModel& list = *d->personList;
+    const Record& record = d->session->currentPerson().record;
+    int row = list.currentRow();
+    // The focus may stand elsewhere when loading the focused person failed.
+    if (row >= 0 && list.id(row) != record.id)
+        for (row = 0; row < list.count() && list.id(row) != record.id; ++row) { }
+    if (row < 0 || row >= list.count() || record.id == 0 || !list.matchesSearch(row)) {
+        d->card->showNobody();
+        return;
+    }
+    d->card->showPerson(record, list.originalName(record), d->session->workingDate(),
+        d->session->settings().firstNameFirst);
 }
 
 void MainWindow::showReminderFlags()

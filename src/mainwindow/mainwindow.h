@@ -46,6 +46,7 @@ private:
 
     // What the window shows follows the session and the list.
     void showCurrentPerson();
+    void showCard();
     void showReminderFlags();
     void showView();
     void enableListActions();

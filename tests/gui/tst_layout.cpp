@@ -171,21 +171,21 @@ private slots:
         dialog.close();
     }
 
-    // Wider, the main window gives the room to the names; the details keep their column.
+    // Wider, the main window gives the room to the names; the person card keeps its width.
     void personListGrows()
     {
         const WorkingDirectory folder;
         MainWindow window(currentBook());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, hangGuardMs));
-        window.resize(450, 300);
+        window.resize(1000, 650);
         QCoreApplication::processEvents();
         const auto* list = window.findChild<QListView*>(QStringLiteral("osobylist"));
-        const auto* field = window.findChild<QLineEdit*>(QStringLiteral("datumedit"));
+        const auto* field = window.findChild<QWidget*>(QStringLiteral("karta"));
         const int listWidth = list->width();
         const int fieldWidth = field->width();
         const int fieldHeight = list->height();
-        window.resize(600, 380);
+        window.resize(1150, 700);
         QCoreApplication::processEvents();
         QCOMPARE(list->width(), listWidth + 150);
         QCOMPARE(field->width(), fieldWidth);

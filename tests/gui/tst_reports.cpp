@@ -258,7 +258,7 @@ void TestReports::comparisonKeepsCurrentPerson()
         QVERIFY(window.dialog.ran());
     }
     QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
-    QCOMPARE(program.field("datumedit")->text(), QString());
+    QCOMPARE(program.detail("datumedit"), QString());
 }
 
 QTEST_MAIN(TestReports)

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 MainWindowFixture::MainWindowFixture(QDate today)
 {
@@ -71,6 +73,15 @@ bool MainWindowFixture::trigger(const char* objectName) const
 QLineEdit* MainWindowFixture::field(const char* objectName) const
 {
     return control<QLineEdit>(*m_window, objectName);
+}
+
+QString MainWindowFixture::detail(const char* objectName) const
+{
+    const QLabel* value = control<QLabel>(*m_window, objectName);
+    if (value->isHidden())
+        return {};
+    return value->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(value->text()).toPlainText()
+                                               : value->text();
 }
 
 QListView* MainWindowFixture::list() const

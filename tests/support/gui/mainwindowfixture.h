@@ -56,6 +56,9 @@ public:
     // a command the menu would not give it.
     [[nodiscard]] bool trigger(const char* objectName) const;
     [[nodiscard]] QLineEdit* field(const char* objectName) const;
+    // The text of a value on the person card, as shown (a link as its text);
+    // a row the card hides is empty.
+    [[nodiscard]] QString detail(const char* objectName) const;
     [[nodiscard]] QListView* list() const;
     [[nodiscard]] const Record& currentRecord() { return session().currentPerson().record; }
 
