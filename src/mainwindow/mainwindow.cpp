@@ -7,8 +7,10 @@
 #include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
+#include "mainwindow/listheader.h"
 #include "mainwindow/personcard.h"
 #include "mainwindow/personlistview.h"
+#include "mainwindow/rememberedperson.h"
 #include "mainwindow/sound.h"
 #include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
@@ -48,6 +50,7 @@ struct MainWindow::Private {
     QLineEdit* searchEdit = nullptr;
     QLabel* summary = nullptr;
     PersonListView* listView = nullptr;
+    ListHeader* header = nullptr;
     QSplitter* splitter = nullptr;
     PersonCard* card = nullptr;
     bool splitterRestored = false;
@@ -90,6 +93,7 @@ struct MainWindow::Private {
 namespace {
 
 const QString splitterKey = QStringLiteral("MainWindow/splitter");
+const QString columnsKey = QStringLiteral("MainWindow/columns");
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field)
 {
@@ -196,6 +200,8 @@ void MainWindow::createControls()
     d->listView = new PersonListView(central);
     d->listView->setObjectName(QStringLiteral("osobylist"));
     d->listView->setAccessibleName(QStringLiteral("Jména"));
+    d->header = new ListHeader(d->listView);
+    d->listView->setHeader(d->header);
     auto* searchResult = new PersonSearchModel(*d->personList, this);
     d->listView->setModel(searchResult);
     // The marks and the focus live in the model's selection model, the
@@ -205,7 +211,14 @@ void MainWindow::createControls()
         new FilteredSelectionModel(*searchResult, *d->personList->selectionModel(), d->listView));
     delete ownSelection;
     // Room for a name in the font of this desktop, however large.
-    d->listView->setMinimumSize(fontMetrics().averageCharWidth() * 22, 193);
+    const int character = fontMetrics().averageCharWidth();
+    d->listView->setMinimumSize(character * 22, 193);
+    d->header->resizeSection(PersonListModel::NameColumn, character * 26);
+    for (int column = PersonListModel::NameColumn + 1; column < PersonListModel::ColumnCount; ++column)
+        d->header->resizeSection(column, std::max(d->header->sectionSizeHint(column), character * 9));
+    d->header->restoreState(rememberedValue(columnsKey).toByteArray());
+    // The tree view makes its header clickable only for its own sorting, which the list does not use.
+    d->header->setSectionsClickable(true);
 
     d->searchEdit = new QLineEdit(central);
     d->searchEdit->setObjectName(QStringLiteral("hledani"));
@@ -354,6 +367,16 @@ void MainWindow::createCommands()
         },
         &MainWindow::showView);
 
+    using Order = PersonListModel::Order;
+    connect(d->header, &ListHeader::orderByNameWanted, this, [this, list] {
+        runCommand([list] { list->setOrder(Order::ByName); });
+        showView();
+    });
+    connect(d->header, &ListHeader::orderByAgeWanted, this, [this, list] {
+        runCommand([list] { list->setOrder(Order::ByAge); });
+        showView();
+    });
+
     auto* tools = new ToolCommands(session, *list, this);
     onTrigger(d->changeWorkingDate, std::bind_front(&ToolCommands::changeWorkingDate, tools));
     onTrigger(d->nameDay, std::bind_front(&ToolCommands::showNameDay, tools));
@@ -409,6 +432,9 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::Close) {
         saveWindowGeometry(*this);
         rememberValue(splitterKey, d->splitter->saveState());
+        rememberValue(columnsKey, d->header->saveState());
+        if (d->ready)
+            runCommand([this] { rememberCurrentPerson(*d->book, d->session->currentPerson().record.id); });
     }
     return QMainWindow::event(event);
 }
@@ -425,9 +451,22 @@ void MainWindow::afterFirstActivation()
     // A folder from an older copy of the program gets its identities now,
     // so that they are stable from the first export on.
     runCommand([this] { showIndexProblem(d->book->openIndex()); });
+    runCommand([this] { showRememberedPerson(); });
     if (d->session->settings().remindOnStart)
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
+}
+
+void MainWindow::showRememberedPerson()
+{
+    const std::int32_t id = rememberedPerson(*d->book);
+    PersonListModel& list = *d->personList;
+    for (int row = 0; id > 0 && row < list.count(); ++row)
+        if (list.id(row) == id) {
+            list.selectRow(row);
+            d->listView->scrollTo(d->listView->currentIndex(), QAbstractItemView::PositionAtCenter);
+            return;
+        }
 }
 
 void MainWindow::showIndexProblem(const QString& line)
@@ -494,6 +533,7 @@ void MainWindow::showView()
     d->applyFilter->setChecked(list.isFiltered());
     d->markedOnly->setChecked(list.isMarkedOnly());
     d->ageOrder->setChecked(list.order() == PersonListModel::Order::ByAge);
+    d->header->showOrder(list);
 }
 
 void MainWindow::enableListActions()

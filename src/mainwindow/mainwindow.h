@@ -38,6 +38,8 @@ private:
     void createMenus();
     void createCommands();
     void afterFirstActivation();
+    // The person current at the last close of this folder, where the list shows it.
+    void showRememberedPerson();
     // True when the file was repaired, which reads the list anew.
     [[nodiscard]] bool offerRepair();
     // In the status bar for a minute: the index was rebuilt or could not follow a change.

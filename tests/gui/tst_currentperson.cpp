@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -271,7 +271,7 @@ private slots:
         writePersons(threePersons);
         QVERIFY(window.start());
         window.click(0);
-        QListView* list = window.list();
+        QTreeView* list = window.list();
         const QRect line = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, line.center());
         QCOMPARE(window.marked(), (QList<int> { 0, 2 }));
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(window.start());
         QSignalSpy informationText(window.action("informace1"), &QAction::triggered);
         DialogAction close([](QWidget& w) { w.close(); });
-        QListView* list = window.list();
+        QTreeView* list = window.list();
         const QPoint where = list->visualRect(list->model()->index(2, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -418,7 +418,7 @@ private slots:
         if (!listFocused)
             window.field("hledani")->setFocus();
 
-        QListView* list = window.list();
+        QTreeView* list = window.list();
         const QImage image = list->viewport()->grab().toImage();
         const qreal scale = image.devicePixelRatio();
         auto pixel = [&](int row, int x, int y) {

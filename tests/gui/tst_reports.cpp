@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -97,7 +97,7 @@ void TestReports::doubleClick()
     program.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(program.start());
     QCOMPARE(program.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
-    QListView* list = program.list();
+    QTreeView* list = program.list();
     const auto doubleClick = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
         const QPoint spot = list->visualRect(list->model()->index(line, 0)).center();

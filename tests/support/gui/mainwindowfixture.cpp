@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -41,6 +41,13 @@ bool MainWindowFixture::start(const QStringList& arguments)
         return false;
     // The window's shortcuts work only in the active window; with "/p" it has closed.
     return !m_window->isVisible() || activate();
+}
+
+bool MainWindowFixture::restart()
+{
+    m_window->close();
+    m_window.reset();
+    return start();
 }
 
 AddressBook& MainWindowFixture::book()
@@ -84,9 +91,9 @@ QString MainWindowFixture::detail(const char* objectName) const
                                                : value->text();
 }
 
-QListView* MainWindowFixture::list() const
+QTreeView* MainWindowFixture::list() const
 {
-    return control<QListView>(*m_window, "osobylist");
+    return control<QTreeView>(*m_window, "osobylist");
 }
 
 QStringList MainWindowFixture::entries() const
@@ -110,7 +117,7 @@ QList<int> MainWindowFixture::marked() const
 
 void MainWindowFixture::click(int line)
 {
-    QListView* list = this->list();
+    QTreeView* list = this->list();
     const QModelIndex index = list->model()->index(line, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
