@@ -7,14 +7,17 @@
 #include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
+#include "mainwindow/comingdayspane.h"
 #include "mainwindow/listheader.h"
 #include "mainwindow/personcard.h"
 #include "mainwindow/personlistview.h"
 #include "mainwindow/rememberedperson.h"
 #include "mainwindow/sound.h"
+#include "mainwindow/todaystrip.h"
 #include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
+#include "session/comingoccasions.h"
 #include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
 #include "session/personsearchmodel.h"
@@ -53,6 +56,10 @@ struct MainWindow::Private {
     ListHeader* header = nullptr;
     QSplitter* splitter = nullptr;
     PersonCard* card = nullptr;
+    QSplitter* rightSide = nullptr;
+    TodayStrip* strip = nullptr;
+    ComingDaysPane* comingDays = nullptr;
+    QAction* showComingDays = nullptr;
     bool splitterRestored = false;
 
     QAction* newPerson = nullptr;
@@ -94,6 +101,10 @@ namespace {
 
 const QString splitterKey = QStringLiteral("MainWindow/splitter");
 const QString columnsKey = QStringLiteral("MainWindow/columns");
+const QString rightSideKey = QStringLiteral("MainWindow/rightSide");
+const QString comingDaysKey = QStringLiteral("MainWindow/comingDays");
+// How far the pane of the coming days looks ahead.
+constexpr int comingDaysAhead = 30;
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field)
 {
@@ -158,6 +169,21 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showCard);
     connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showCard);
     connect(d->personList->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::showCard);
+    // The overviews of the coming days follow every change of the entries and the date.
+    connect(d->session, &Session::workingDateChanged, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::rowsInserted, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            // A mark changes no date.
+            if (!roles.contains(Qt::CheckStateRole))
+                showOccasions();
+        });
+    const auto choose = [this](std::int32_t id) { runCommand([this, id] { showChosenPerson(id); }); };
+    connect(d->strip, &TodayStrip::personChosen, this, choose);
+    connect(d->comingDays, &ComingDaysPane::personChosen, this, choose);
     connect(d->session, &Session::workingDateChanged, this, &MainWindow::updateWindowTitle);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::enableListActions);
@@ -242,17 +268,27 @@ void MainWindow::createControls()
     listPane->setAccessibleName(QStringLiteral("Seznam osob"));
     auto* left = new QVBoxLayout(listPane);
     left->setContentsMargins(0, 0, 0, 0);
+    d->strip = new TodayStrip(listPane);
+    left->addWidget(d->strip);
     left->addWidget(d->searchEdit);
     left->addWidget(caption(listPane, "jmenastatic", QStringLiteral("&Jména"), d->listView));
     left->addWidget(d->listView, 1);
 
     d->card = new PersonCard(central);
+    d->comingDays = new ComingDaysPane(central);
+    d->rightSide = new QSplitter(Qt::Vertical, central);
+    d->rightSide->setObjectName(QStringLiteral("pravastrana"));
+    d->rightSide->setChildrenCollapsible(false);
+    d->rightSide->addWidget(d->card);
+    d->rightSide->addWidget(d->comingDays);
+    d->rightSide->setStretchFactor(0, 3);
+    d->rightSide->setStretchFactor(1, 2);
 
     d->splitter = new QSplitter(Qt::Horizontal, central);
     d->splitter->setObjectName(QStringLiteral("rozdeleni"));
     d->splitter->setChildrenCollapsible(false);
     d->splitter->addWidget(listPane);
-    d->splitter->addWidget(d->card);
+    d->splitter->addWidget(d->rightSide);
     // A wider window gives the names the room; the card keeps its width.
     d->splitter->setStretchFactor(0, 1);
     d->splitter->setStretchFactor(1, 0);
@@ -261,6 +297,7 @@ void MainWindow::createControls()
 
     setTabOrder(d->searchEdit, d->listView);
     setTabOrder(d->listView, d->card);
+    setTabOrder(d->card, d->comingDays);
     // The search field stands first but the keyboard starts in the list.
     d->listView->setFocus();
 
@@ -272,6 +309,7 @@ void MainWindow::createControls()
     if (!restoreWindowGeometry(*this))
         placeByDefault(*this);
     d->splitterRestored = d->splitter->restoreState(rememberedValue(splitterKey).toByteArray());
+    d->rightSide->restoreState(rememberedValue(rightSideKey).toByteArray());
 }
 
 void MainWindow::createMenus()
@@ -309,6 +347,12 @@ void MainWindow::createMenus()
     bulletGroup(this, { d->allPersons, d->applyFilter });
     d->markedOnly->setCheckable(true);
     bulletGroup(this, { d->ageOrder });
+    viewMenu->addSeparator();
+    d->showComingDays = entry(viewMenu, "nejblizsioslavymenu", QStringLiteral("Nejbližší &oslavy"));
+    d->showComingDays->setCheckable(true);
+    d->showComingDays->setChecked(rememberedValue(comingDaysKey).toBool() || !rememberedValue(comingDaysKey).isValid());
+    d->comingDays->setVisible(d->showComingDays->isChecked());
+    connect(d->showComingDays, &QAction::toggled, d->comingDays, &QWidget::setVisible);
     showView();
 
     QMenu* calendarMenu = topMenu(bar, "Kalend1", QStringLiteral("&Kalendář"));
@@ -433,6 +477,8 @@ bool MainWindow::event(QEvent* event)
         saveWindowGeometry(*this);
         rememberValue(splitterKey, d->splitter->saveState());
         rememberValue(columnsKey, d->header->saveState());
+        rememberValue(rightSideKey, d->rightSide->saveState());
+        rememberValue(comingDaysKey, d->showComingDays->isChecked());
         if (d->ready)
             runCommand([this] { rememberCurrentPerson(*d->book, d->session->currentPerson().record.id); });
     }
@@ -455,6 +501,23 @@ void MainWindow::afterFirstActivation()
     if (d->session->settings().remindOnStart)
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
+}
+
+void MainWindow::showOccasions()
+{
+    const std::vector<Occasion> occasions
+        = comingOccasions(*d->personList, d->session->workingDate(), comingDaysAhead);
+    d->strip->showOccasions(occasions);
+    d->comingDays->showOccasions(occasions);
+}
+
+void MainWindow::showChosenPerson(std::int32_t id)
+{
+    // The search must not hide the person the user asked for.
+    if (!d->personList->searchText().isEmpty())
+        d->searchEdit->clear();
+    d->personList->selectPerson(id);
+    d->listView->scrollTo(d->listView->currentIndex());
 }
 
 void MainWindow::showRememberedPerson()

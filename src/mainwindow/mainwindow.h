@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
@@ -49,6 +51,9 @@ private:
     // What the window shows follows the session and the list.
     void showCurrentPerson();
     void showCard();
+    void showOccasions();
+    // A name chosen in an overview of the coming days.
+    void showChosenPerson(std::int32_t id);
     void showReminderFlags();
     void showView();
     void enableListActions();

@@ -58,6 +58,10 @@ public:
     // The id of a row; 0 outside the list.
     [[nodiscard]] std::int32_t id(int row) const;
     [[nodiscard]] IdList ids() const;
+    // What the entry of a row holds beside its id, for overviews of the whole list.
+    [[nodiscard]] QString text(int row) const { return m_entries.text(size_t(row)); }
+    [[nodiscard]] double birthDate(int row) const { return m_entries.birthDate(size_t(row)); }
+    [[nodiscard]] double nameDay(int row) const { return m_entries.nameDay(size_t(row)); }
     // How many persons the last reload read from the file, whatever the view shows.
     [[nodiscard]] int storedCount() const { return m_storedCount; }
 
