@@ -2,12 +2,15 @@
 
 #include "base/fileerror.h"
 #include "calendar/date.h"
+#include "calendar/clock.h"
 #include "calendar/datetext.h"
+#include "calendar/spaceddate.h"
 #include "editing/gui/personcommands.h"
 #include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
 #include "mainwindow/comingdayspane.h"
+#include "mainwindow/emptylistnote.h"
 #include "mainwindow/listheader.h"
 #include "mainwindow/personcard.h"
 #include "mainwindow/personlistview.h"
@@ -29,7 +32,9 @@
 #include "widgets/textfield.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QToolBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -58,8 +64,14 @@ struct MainWindow::Private {
     PersonCard* card = nullptr;
     QSplitter* rightSide = nullptr;
     TodayStrip* strip = nullptr;
+    EmptyListNote* emptyNote = nullptr;
     ComingDaysPane* comingDays = nullptr;
     QAction* showComingDays = nullptr;
+    QAction* quit = nullptr;
+    QToolBar* toolBar = nullptr;
+    QLabel* filterState = nullptr;
+    QLabel* workingDate = nullptr;
+    QLabel* folderName = nullptr;
     bool splitterRestored = false;
 
     QAction* newPerson = nullptr;
@@ -103,6 +115,7 @@ const QString splitterKey = QStringLiteral("MainWindow/splitter");
 const QString columnsKey = QStringLiteral("MainWindow/columns");
 const QString rightSideKey = QStringLiteral("MainWindow/rightSide");
 const QString comingDaysKey = QStringLiteral("MainWindow/comingDays");
+const QString toolBarKey = QStringLiteral("MainWindow/toolBar");
 // How far the pane of the coming days looks ahead.
 constexpr int comingDaysAhead = 30;
 
@@ -154,6 +167,7 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     d->personList = new PersonListModel(*d->session, this);
     createControls();
     createMenus();
+    showWorkingDate();
     connect(&book, &AddressBook::indexProblem, this, &MainWindow::showIndexProblem);
 
     setWindowTitle(QStringLiteral("Rodokal(") + dateText(d->session->workingDate()) + u')');
@@ -199,10 +213,13 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     connect(d->personList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showSummary);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showSummary);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::showSummary);
+    // After a delete the count of stored persons changes once the rows are gone.
+    connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::showSummary);
     connect(
         d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
     createCommands();
     d->card->setActions(d->editPerson, d->information, d->remindBirthday, d->remindNameDay);
+    d->emptyNote->setActions(d->newPerson, d->importVCard);
 }
 
 MainWindow::~MainWindow() = default;
@@ -273,6 +290,9 @@ void MainWindow::createControls()
     left->addWidget(d->searchEdit);
     left->addWidget(caption(listPane, "jmenastatic", QStringLiteral("&Jména"), d->listView));
     left->addWidget(d->listView, 1);
+    d->emptyNote = new EmptyListNote(listPane);
+    d->emptyNote->hide();
+    left->addWidget(d->emptyNote, 1);
 
     d->card = new PersonCard(central);
     d->comingDays = new ComingDaysPane(central);
@@ -305,6 +325,16 @@ void MainWindow::createControls()
     d->summary->setObjectName(QStringLiteral("souhrn"));
     statusBar()->setObjectName(QStringLiteral("stavovyradek"));
     statusBar()->addWidget(d->summary, 1);
+    d->filterState = new QLabel(QStringLiteral("Filtr zapnut"), this);
+    d->filterState->setObjectName(QStringLiteral("filtrstav"));
+    d->filterState->hide();
+    d->workingDate = new QLabel(this);
+    d->workingDate->setObjectName(QStringLiteral("pracovnidatum"));
+    d->folderName = new QLabel(QDir(d->book->folder()).dirName(), this);
+    d->folderName->setObjectName(QStringLiteral("slozka"));
+    d->folderName->setToolTip(QDir::toNativeSeparators(QDir(d->book->folder()).absolutePath()));
+    for (QLabel* piece : { d->filterState, d->workingDate, d->folderName })
+        statusBar()->addPermanentWidget(piece);
 
     if (!restoreWindowGeometry(*this))
         placeByDefault(*this);
@@ -331,6 +361,9 @@ void MainWindow::createMenus()
     d->importVCard = entry(personMenu, "importvcard", QStringLiteral("&Importovat vCard…"));
     d->exportVCard = entry(personMenu, "exportvcard", QStringLiteral("&Exportovat vCard…"));
     d->exportCalendar = entry(personMenu, "exportics", QStringLiteral("Exportovat do &kalendáře…"));
+    personMenu->addSeparator();
+    d->quit = entry(personMenu, "konec1", QStringLiteral("&Konec"), { ctrl(Qt::Key_Q) });
+    connect(d->quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* editMenu = topMenu(bar, "PRAVY1", QStringLiteral("Úpravy"));
     d->markAll = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
@@ -353,6 +386,7 @@ void MainWindow::createMenus()
     d->showComingDays->setChecked(rememberedValue(comingDaysKey).toBool() || !rememberedValue(comingDaysKey).isValid());
     d->comingDays->setVisible(d->showComingDays->isChecked());
     connect(d->showComingDays, &QAction::toggled, d->comingDays, &QWidget::setVisible);
+    createToolBar(viewMenu);
     showView();
 
     QMenu* calendarMenu = topMenu(bar, "Kalend1", QStringLiteral("&Kalendář"));
@@ -371,6 +405,43 @@ void MainWindow::createMenus()
     QMenu* helpMenu = topMenu(bar, "Npovda1", QStringLiteral("&Nápověda"));
     d->help = entry(helpMenu, "Prradapokyn1", QStringLiteral("Pár rad a pokynů"), { Qt::Key_F1 });
     d->about = entry(helpMenu, "Oprogramu1", QStringLiteral("&O programu"));
+}
+
+void MainWindow::createToolBar(QMenu* viewMenu)
+{
+    d->toolBar = new QToolBar(QStringLiteral("Nástroje"), this);
+    d->toolBar->setObjectName(QStringLiteral("nastrojovalista"));
+    d->toolBar->setMovable(false);
+    d->toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, d->toolBar);
+    const std::pair<QAction*, QString> tools[] = {
+        { d->newPerson, QStringLiteral("contact-new") },
+        { d->editPerson, QStringLiteral("document-edit") },
+        { d->deletePerson, QStringLiteral("edit-delete") },
+        { nullptr, {} },
+        { d->reminders, QStringLiteral("appointment-soon") },
+        { d->filter, QStringLiteral("view-filter") },
+    };
+    for (const auto& [action, icon] : tools) {
+        if (!action) {
+            d->toolBar->addSeparator();
+            continue;
+        }
+        action->setIcon(QIcon::fromTheme(icon));
+        d->toolBar->addAction(action);
+    }
+    QAction* toggle = d->toolBar->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("nastrojovalistamenu"));
+    toggle->setText(QStringLiteral("&Nástrojová lišta"));
+    viewMenu->addAction(toggle);
+    d->toolBar->setVisible(rememberedValue(toolBarKey).toBool() || !rememberedValue(toolBarKey).isValid());
+
+    // The person items where the pointer is.
+    d->listView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* separator = new QAction(d->listView);
+    separator->setSeparator(true);
+    d->listView->addActions({ d->editPerson, d->information, d->deletePerson, separator, d->remindBirthday,
+        d->remindNameDay });
 }
 
 void MainWindow::createCommands()
@@ -479,6 +550,7 @@ bool MainWindow::event(QEvent* event)
         rememberValue(columnsKey, d->header->saveState());
         rememberValue(rightSideKey, d->rightSide->saveState());
         rememberValue(comingDaysKey, d->showComingDays->isChecked());
+        rememberValue(toolBarKey, !d->toolBar->isHidden());
         if (d->ready)
             runCommand([this] { rememberCurrentPerson(*d->book, d->session->currentPerson().record.id); });
     }
@@ -501,6 +573,7 @@ void MainWindow::afterFirstActivation()
     if (d->session->settings().remindOnStart)
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
+    showEmptyNote();
 }
 
 void MainWindow::showOccasions()
@@ -617,8 +690,19 @@ void MainWindow::enableListActions()
     d->compare->setEnabled(persons >= 2);
 }
 
+void MainWindow::showWorkingDate()
+{
+    const Day date = d->session->workingDate();
+    d->workingDate->setText(QStringLiteral("Pracovní datum ") + spacedDateText(date));
+    // A date changed by hand stands out, so that nobody takes it for today.
+    QFont font = d->workingDate->font();
+    font.setBold(date != Day::fromQDate(systemDate()));
+    d->workingDate->setFont(font);
+}
+
 void MainWindow::updateWindowTitle()
 {
+    showWorkingDate();
     setWindowTitle(applicationTitle + QStringLiteral(" (") + dateText(d->session->workingDate()) + u')');
 }
 
@@ -636,6 +720,26 @@ void MainWindow::followFocusedEntry()
 void MainWindow::showSummary()
 {
     d->summary->setText(d->personList->summary());
+    d->filterState->setVisible(d->personList->isFiltered());
+    showEmptyNote();
+}
+
+void MainWindow::showEmptyNote()
+{
+    const PersonListModel& list = *d->personList;
+    const bool nobody = d->ready && list.storedCount() == 0;
+    const bool noMatch = !nobody && !list.searchText().isEmpty() && list.matchCount() == 0;
+    if (nobody)
+        d->emptyNote->showNoPersons();
+    else if (noMatch)
+        d->emptyNote->showNoMatch(list.searchText());
+    const bool empty = nobody || noMatch;
+    if (empty == d->emptyNote->isVisible())
+        return;
+    d->emptyNote->setVisible(empty);
+    d->listView->setVisible(!empty);
+    if (!empty && !QApplication::focusWidget())
+        d->listView->setFocus();
 }
 
 void MainWindow::followSearch()

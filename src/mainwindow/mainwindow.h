@@ -10,6 +10,7 @@
 
 class AddressBook;
 class PersonListModel;
+class QMenu;
 class Session;
 
 // The main window: the person list, the current person's details beside it,
@@ -39,6 +40,8 @@ private:
     void createControls();
     void createMenus();
     void createCommands();
+    void createToolBar(QMenu* viewMenu);
+    void showWorkingDate();
     void afterFirstActivation();
     // The person current at the last close of this folder, where the list shows it.
     void showRememberedPerson();
@@ -61,6 +64,7 @@ private:
     // The user moved the focus or changed a mark in the list.
     void followFocusedEntry();
     void showSummary();
+    void showEmptyNote();
     // The search text changed: the current person moves to the first entry
     // found when the search hides it.
     void followSearch();

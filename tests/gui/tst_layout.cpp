@@ -179,6 +179,8 @@ private slots:
     void personListGrows()
     {
         const WorkingDirectory folder;
+        // An empty book shows a note in place of the list.
+        writePersons({ person("Jan", "Adam") });
         MainWindow window(currentBook());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, hangGuardMs));
