@@ -36,7 +36,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
-#include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -256,9 +256,16 @@ void MainWindow::createControls()
     // Room for a name in the font of this desktop, however large.
     const int character = fontMetrics().averageCharWidth();
     d->listView->setMinimumSize(character * 22, 193);
-    d->header->resizeSection(PersonListModel::NameColumn, character * 26);
-    for (int column = PersonListModel::NameColumn + 1; column < PersonListModel::ColumnCount; ++column)
-        d->header->resizeSection(column, std::max(d->header->sectionSizeHint(column), character * 9));
+    // The name takes what the other columns leave.
+    d->header->setSectionResizeMode(PersonListModel::NameColumn, QHeaderView::Stretch);
+    // Each column as wide as its longest text in this font: «za 365 dní», «30. 12.».
+    const std::pair<int, QString> widest[] = { { PersonListModel::BirthdayColumn, QStringLiteral("30. 12.") },
+        { PersonListModel::CountdownColumn, QStringLiteral("za 365 dní") },
+        { PersonListModel::AgeColumn, QStringLiteral("100") },
+        { PersonListModel::NameDayColumn, QStringLiteral("30. 12.") } };
+    for (const auto& [column, text] : widest)
+        d->header->resizeSection(column,
+            std::max(d->header->sectionSizeHint(column), d->listView->fontMetrics().horizontalAdvance(text) + character * 3));
     d->header->restoreState(rememberedValue(columnsKey).toByteArray());
     // The tree view makes its header clickable only for its own sorting, which the list does not use.
     d->header->setSectionsClickable(true);
@@ -386,7 +393,6 @@ void MainWindow::createMenus()
     d->showComingDays->setChecked(rememberedValue(comingDaysKey).toBool() || !rememberedValue(comingDaysKey).isValid());
     d->comingDays->setVisible(d->showComingDays->isChecked());
     connect(d->showComingDays, &QAction::toggled, d->comingDays, &QWidget::setVisible);
-    createToolBar(viewMenu);
     showView();
 
     QMenu* calendarMenu = topMenu(bar, "Kalend1", QStringLiteral("&Kalendář"));
@@ -405,6 +411,8 @@ void MainWindow::createMenus()
     QMenu* helpMenu = topMenu(bar, "Npovda1", QStringLiteral("&Nápověda"));
     d->help = entry(helpMenu, "Prradapokyn1", QStringLiteral("Pár rad a pokynů"), { Qt::Key_F1 });
     d->about = entry(helpMenu, "Oprogramu1", QStringLiteral("&O programu"));
+    // Last: the toolbar holds items of several menus.
+    createToolBar(viewMenu);
 }
 
 void MainWindow::createToolBar(QMenu* viewMenu)
@@ -533,9 +541,9 @@ bool MainWindow::event(QEvent* event)
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
     if (activation && !d->activated) {
         d->activated = true;
-        // Once the window has its size: the list a little less than half of it.
+        // Once the window has its size: the list and its columns half of it.
         if (!d->splitterRestored)
-            d->splitter->setSizes({ d->splitter->width() * 45 / 100, d->splitter->width() * 55 / 100 });
+            d->splitter->setSizes({ d->splitter->width() / 2, d->splitter->width() / 2 });
         // Queued, so that the window stands painted behind anything the
         // start-up steps show.
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstActivation, Qt::QueuedConnection);

@@ -77,6 +77,12 @@ QString todayText(const std::vector<Occasion>& occasions)
                     + (occasion.birthday ? occasion.age > 0 ? QStringLiteral(" (%1)").arg(occasion.age) : QString()
                                          : QStringLiteral(" (svátek)"));
     }
+    // The strip is read at a glance: the rest of a long week is in the pane.
+    constexpr int weekShown = 4;
+    if (week.size() > weekShown) {
+        week.resize(weekShown);
+        week.last() += QStringLiteral(", …");
+    }
     QStringList parts;
     if (!today.isEmpty())
         parts << QStringLiteral("Dnes: ") + today.join(QStringLiteral(", "));

@@ -26,7 +26,8 @@ struct Occasion {
 
 // «Dnes: Jelínková Dagmar má 23. narozeniny · Zítra: Malá Eva má svátek ·
 // Příštích 7 dní: 7. 1. Matoušková Natálie (46), …» as rich text, each name a
-// link «person:<id>»; empty when nothing falls within the 7 days.
+// link «person:<id>»; of the week only the first four and «…»; empty when
+// nothing falls within the 7 days.
 [[nodiscard]] QString todayText(const std::vector<Occasion>& occasions);
 
 // «za 7 dní · čt 7. 1. · Matoušková Natálie · 46 let · narozeniny»

@@ -30,11 +30,12 @@ private slots:
         QTest::newRow("two") << std::vector { person("Petr", "Novák", "31.12.1961"),
             person("Jana", "Malá", "", "1.1.") }
                              << "Dnes: Novák Petr má 65. narozeniny · Zítra: Malá Jana má svátek";
-        QTest::newRow("five") << std::vector { person("Petr", "Novák", "31.12.1961"),
+        QTest::newRow("five, and more in the week") << std::vector { person("Petr", "Novák", "31.12.1961"),
             person("Jana", "Malá", "", "1.1."), person("Eva", "", "7.1.1981"),
-            person("Ivo", "Král", "3.1.1990", "5.1."), farAway, person("Olga", "Sýkorová", "8.1.1950") }
+            person("Ivo", "Král", "3.1.1990", "5.1."), farAway, person("Olga", "Sýkorová", "8.1.1950"),
+            person("Ivo", "Malý", "7.1.2000"), person("Jan", "Malý", "7.1.2001") }
                               << "Dnes: Novák Petr má 65. narozeniny · Zítra: Malá Jana má svátek · Příštích 7 dní: "
-                                 "3. 1. Král Ivo (37), 5. 1. Král Ivo (svátek), 7. 1. Eva (46)";
+                                 "3. 1. Král Ivo (37), 5. 1. Král Ivo (svátek), 7. 1. Eva (46), 7. 1. Malý Ivo (27), …";
     }
 
     void strip()

@@ -247,7 +247,7 @@ private slots:
         splitter->setSizes({ 300, 500 });
         const QList<int> sizes = splitter->sizes();
         header->setSectionHidden(PersonListModel::NameDayColumn, true);
-        header->resizeSection(PersonListModel::NameColumn, 123);
+        header->resizeSection(PersonListModel::CountdownColumn, 123);
         window.click(1);
         QCOMPARE(window.currentRecord().id, 3);
 
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(splitter->sizes(), sizes);
         QVERIFY(header->isSectionHidden(PersonListModel::NameDayColumn));
         QVERIFY(!header->isSectionHidden(PersonListModel::AgeColumn));
-        QCOMPARE(header->sectionSize(PersonListModel::NameColumn), 123);
+        QCOMPARE(header->sectionSize(PersonListModel::CountdownColumn), 123);
         QCOMPARE(window.currentRecord().id, 3);
         QCOMPARE(window.personList().currentRow(), 1);
     }
