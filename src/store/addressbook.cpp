@@ -27,7 +27,8 @@ AddressBook::~AddressBook()
     closeDataFolder(m_state);
 }
 
-template <typename Operation> auto AddressBook::write(Operation&& operation)
+template <typename Operation>
+auto AddressBook::write(Operation&& operation)
 {
     try {
         if constexpr (std::is_void_v<decltype(operation())>) {
@@ -47,7 +48,8 @@ template <typename Operation> auto AddressBook::write(Operation&& operation)
     }
 }
 
-template <typename Operation, typename Note> auto AddressBook::writeIndexed(Operation&& operation, Note&& note)
+template <typename Operation, typename Note>
+auto AddressBook::writeIndexed(Operation&& operation, Note&& note)
 {
     const WriteLock lock(m_state);
     PersonIndex* index = this->index();
@@ -157,16 +159,16 @@ void AddressBook::savePerson(Person& person)
 {
     std::optional<Record> previous;
     writeIndexed([&] { writePerson(m_state, person, previous); },
-        [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
-            if (previous)
-                index.noteChanged({ &person.record, 1 }, { &*previous, 1 }, before, after);
-            else
-                index.noteAppended({ &person.record, 1 }, before, after);
-        });
+                 [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
+                     if (previous)
+                         index.noteChanged({&person.record, 1}, {&*previous, 1}, before, after);
+                     else
+                         index.noteAppended({&person.record, 1}, before, after);
+                 });
     if (previous)
         emit personChanged(person.record, *previous);
     else
-        emit personsAdded({ person.record });
+        emit personsAdded({person.record});
 }
 
 WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
@@ -178,7 +180,8 @@ WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
     byId.reserve(records.size());
     for (const Record& record : records)
         byId.emplace(record.id, &record);
-    const WriteResult result = writeIndexed([&] { return writeStoredRecords(m_state, records, previous); },
+    const WriteResult result = writeIndexed(
+        [&] { return writeStoredRecords(m_state, records, previous); },
         [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
             std::vector<Record> written;
             written.reserve(previous.size());
@@ -194,7 +197,8 @@ WriteResult AddressBook::saveStoredRecords(const std::vector<Record>& records)
 
 WriteResult AddressBook::removePersons(const IdList& ids, IdList& removed)
 {
-    const WriteResult result = writeIndexed([&] { return rewriteWithout(m_state, ids, removed); },
+    const WriteResult result = writeIndexed(
+        [&] { return rewriteWithout(m_state, ids, removed); },
         [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
             if (!removed.empty())
                 index.noteRemoved(removed, before, after);
@@ -264,8 +268,9 @@ WriteResult AddressBook::rewriteRecords(const IdentifiedChange& change)
 
 WriteResult AddressBook::rewriteAllRecords(const std::vector<Record>& records)
 {
-    const WriteResult result = writeIndexed([&] { return replaceDataFile(m_state, records); },
-        [&](PersonIndex& index, const FileStamp&, const FileStamp& after) { index.noteReplaced(after); });
+    const WriteResult result =
+        writeIndexed([&] { return replaceDataFile(m_state, records); },
+                     [&](PersonIndex& index, const FileStamp&, const FileStamp& after) { index.noteReplaced(after); });
     emit reset();
     return result;
 }
@@ -278,7 +283,8 @@ DataFileCheck AddressBook::checkDataFile()
 WriteResult AddressBook::repairDataFile()
 {
     const FileStamp before = currentStamp();
-    const WriteResult result = writeIndexed([&] { return repairRecordFile(m_state); },
+    const WriteResult result = writeIndexed(
+        [&] { return repairRecordFile(m_state); },
         [&](PersonIndex& index, const FileStamp&, const FileStamp& after) {
             if (after != before)
                 index.noteReplaced(after);
@@ -331,7 +337,7 @@ std::vector<PersonIdentity> AddressBook::allIdentities()
 std::vector<IdentityKey> AddressBook::identityKeys()
 {
     PersonIndex* index = this->index();
-    return index ? index->identityKeys() : std::vector<IdentityKey> {};
+    return index ? index->identityKeys() : std::vector<IdentityKey>{};
 }
 
 std::int32_t AddressBook::idOfUid(const QString& uid)

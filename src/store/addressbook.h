@@ -2,11 +2,11 @@
 
 #include "base/filesystem.h"
 #include "store/datacheck.h"
-#include "store/datafilestamp.h"
 #include "store/filenames.h"
+#include "store/datafilestamp.h"
 #include "store/folderstate.h"
-#include "store/person.h"
 #include "store/personidentity.h"
+#include "store/person.h"
 #include "store/recordchange.h"
 #include "store/settings.h"
 
@@ -25,8 +25,8 @@ class PersonIndex;
 // A whole-file rewrite that also gives identities: `identities` receives
 // those of the persons it adds or takes over from cards, by their ids in
 // the new list.
-using IdentifiedChange
-    = std::function<std::optional<std::vector<Record>>(const std::vector<Record>& stored, IdentityChanges& identities)>;
+using IdentifiedChange =
+    std::function<std::optional<std::vector<Record>>(const std::vector<Record>& stored, IdentityChanges& identities)>;
 
 // The persons of one data folder, and the one way in to them: it owns the
 // folder's database.dat with its redo log, lock and backup, and rodokal.kfg,
@@ -144,10 +144,12 @@ signals:
 private:
     // Runs a write; a write refused because the file changed meanwhile
     // sends reset() before the error goes on.
-    template <typename Operation> auto write(Operation&& operation);
+    template <typename Operation>
+    auto write(Operation&& operation);
     // The same, holding the lock across the records and then the index's
     // change: note(index, stamp before, stamp after).
-    template <typename Operation, typename Note> auto writeIndexed(Operation&& operation, Note&& note);
+    template <typename Operation, typename Note>
+    auto writeIndexed(Operation&& operation, Note&& note);
     [[nodiscard]] PersonIndex* index();
     // Notes in the index what a rewrite is about to give; the index it noted them in.
     PersonIndex* notePending(const std::vector<Record>& records, const IdentityChanges& identities);
