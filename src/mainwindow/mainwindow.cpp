@@ -10,8 +10,10 @@
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
 #include "mainwindow/comingdayspane.h"
+#include "mainwindow/deleteundo.h"
 #include "mainwindow/emptylistnote.h"
 #include "mainwindow/listheader.h"
+#include "mainwindow/messagebar.h"
 #include "mainwindow/personcard.h"
 #include "mainwindow/personlistview.h"
 #include "mainwindow/rememberedperson.h"
@@ -65,6 +67,8 @@ struct MainWindow::Private {
     QSplitter* rightSide = nullptr;
     TodayStrip* strip = nullptr;
     EmptyListNote* emptyNote = nullptr;
+    MessageBar* messageBar = nullptr;
+    DeleteUndo* deleteUndo = nullptr;
     ComingDaysPane* comingDays = nullptr;
     QAction* showComingDays = nullptr;
     QAction* quit = nullptr;
@@ -169,6 +173,12 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     createMenus();
     showWorkingDate();
     connect(&book, &AddressBook::indexProblem, this, &MainWindow::showIndexProblem);
+    // A message tells of the last change only; the next one takes it away
+    // before it may put up its own.
+    connect(&book, &AddressBook::personsAdded, this, [this] { d->messageBar->dismiss(); });
+    connect(&book, &AddressBook::personChanged, this, [this] { d->messageBar->dismiss(); });
+    connect(&book, &AddressBook::personsRemoved, this, [this] { d->messageBar->dismiss(); });
+    connect(&book, &AddressBook::reset, this, [this] { d->messageBar->dismiss(); });
 
     setWindowTitle(QStringLiteral("Rodokal(") + dateText(d->session->workingDate()) + u')');
     runCommand([this] { d->session->setSettings(d->book->loadSettings()); });
@@ -292,6 +302,8 @@ void MainWindow::createControls()
     listPane->setAccessibleName(QStringLiteral("Seznam osob"));
     auto* left = new QVBoxLayout(listPane);
     left->setContentsMargins(0, 0, 0, 0);
+    d->messageBar = new MessageBar(listPane);
+    left->addWidget(d->messageBar);
     d->strip = new TodayStrip(listPane);
     left->addWidget(d->strip);
     left->addWidget(d->searchEdit);
@@ -457,6 +469,17 @@ void MainWindow::createCommands()
     Session& session = *d->session;
     PersonListModel* list = d->personList;
 
+    // Before the delete command: what it deletes is kept for the way back.
+    d->deleteUndo = new DeleteUndo(session, *list, this);
+    connect(d->deletePerson, &QAction::triggered, this, [this] { runCommand([this] { d->deleteUndo->prepare(); }); });
+    connect(d->deleteUndo, &DeleteUndo::deleted, this, [this](const QString& message) {
+        d->messageBar->showMessage(message, QStringLiteral("Vrátit zpět"), [this] {
+            runCommand([this] {
+                if (const WriteResult result = d->deleteUndo->restore(); result.hasWarning())
+                    MessageBox::error(this, result.warning);
+            });
+        });
+    });
     auto* persons = new PersonCommands(session, *list, this);
     onTrigger(d->newPerson, std::bind_front(&PersonCommands::addPerson, persons));
     onTrigger(d->deletePerson, std::bind_front(&PersonCommands::deletePersons, persons));
