@@ -86,3 +86,25 @@ QString summaryText(const ImportSummary& summary)
         text += escapedControlCharacters(summary.warning) + u'\n';
     return text;
 }
+
+QString importLine(const ImportSummary& summary)
+{
+    QString line = QStringLiteral("%1 %2").arg(participle(summary.added, QStringLiteral("Importován")),
+                                               persons(summary.added));
+    if (summary.updated > 0)
+        line += QStringLiteral(", %1 %2").arg(persons(summary.updated), participle(summary.updated, QStringLiteral("aktualizován")));
+    // A card twice, or of a person the book holds as it is, is a duplicate to the user.
+    if (const qsizetype skipped = summary.unchanged + summary.duplicates; skipped > 0)
+        line += QStringLiteral(", %1 %2")
+                    .arg(pluralForm(skipped, QStringLiteral("duplicita"), QStringLiteral("duplicity"), QStringLiteral("duplicit")),
+                         participle(skipped, QStringLiteral("přeskočen")));
+    if (const qsizetype refused = summary.refused.size(); refused > 0)
+        line += QStringLiteral(", %1 %2").arg(cards(refused), participle(refused, QStringLiteral("odmítnut")));
+    return line;
+}
+
+bool hasNotes(const ImportSummary& summary)
+{
+    return !summary.changed.isEmpty() || !summary.refused.isEmpty() || !summary.fileProblems.isEmpty()
+        || !summary.warning.isEmpty();
+}

@@ -60,3 +60,10 @@ inline constexpr qsizetype maxShownNameLength = 60;
 // «Odmítnuta 1 vizitka:» with its name and the reason, the files that could
 // not be read, and a warning.
 [[nodiscard]] QString summaryText(const ImportSummary& summary);
+
+// The import in one line for the window: «Importováno 12 osob, 2 duplicity
+// přeskočeny», with the updated and refused cards where there are any.
+[[nodiscard]] QString importLine(const ImportSummary& summary);
+// Whether the summary says more than importLine(): persons changed as they
+// were taken, refused cards, files not read, a warning.
+[[nodiscard]] bool hasNotes(const ImportSummary& summary);

@@ -329,7 +329,10 @@ ImportSummary PersonImport::commit()
 ImportSummary PersonImport::preview()
 {
     ImportSummary summary;
-    const std::vector<Record> stored = m_book.readAllRecords();
+    std::vector<Record> stored;
+    if (m_book.dataFileExists())
+        m_book.forEachRecordBatch(
+            [&stored](std::span<const Record> batch) { stored.insert(stored.end(), batch.begin(), batch.end()); });
     IdentityChanges identities;
     Run run(m_book, m_workingDate, stored, identities, summary, true);
     for (const Source& source : m_sources)

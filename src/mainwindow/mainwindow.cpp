@@ -1,17 +1,28 @@
 #include "mainwindow/mainwindow.h"
 
 #include "base/fileerror.h"
+#include "calendar/clock.h"
 #include "calendar/date.h"
 #include "calendar/datetext.h"
+#include "calendar/spaceddate.h"
 #include "editing/gui/personcommands.h"
 #include "exchange/gui/exchangecommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
+#include "mainwindow/comingdayspane.h"
+#include "mainwindow/deleteundo.h"
+#include "mainwindow/emptylistnote.h"
+#include "mainwindow/listheader.h"
+#include "mainwindow/messagebar.h"
+#include "mainwindow/personcard.h"
 #include "mainwindow/personlistview.h"
+#include "mainwindow/rememberedperson.h"
 #include "mainwindow/sound.h"
+#include "mainwindow/todaystrip.h"
 #include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
+#include "session/comingoccasions.h"
 #include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
 #include "session/personsearchmodel.h"
@@ -25,88 +36,32 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QDir>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <functional>
 
-struct MainWindow::Private {
-    QStringList arguments;
-    AddressBook* book = nullptr;
-    Session* session = nullptr;
-    PersonListModel* personList = nullptr;
-
-    QLineEdit* searchEdit = nullptr;
-    QLabel* summary = nullptr;
-    PersonListView* listView = nullptr;
-    QLineEdit* birthDateEdit = nullptr;
-    QLineEdit* nameDayEdit = nullptr;
-    QLineEdit* addressEdit = nullptr;
-    QLineEdit* phoneEdit = nullptr;
-    QLineEdit* mobileEdit = nullptr;
-    QLineEdit* emailEdit = nullptr;
-    // Only for a person whose name came in another script.
-    QLabel* originalNameCaption = nullptr;
-    QLineEdit* originalNameEdit = nullptr;
-
-    QAction* newPerson = nullptr;
-    QAction* deletePerson = nullptr;
-    QAction* editPerson = nullptr;
-    QAction* information = nullptr;
-    QAction* remindBirthday = nullptr;
-    QAction* remindNameDay = nullptr;
-    QAction* importVCard = nullptr;
-    QAction* exportVCard = nullptr;
-    QAction* exportCalendar = nullptr;
-    QAction* markAll = nullptr;
-    QAction* unmarkAll = nullptr;
-    QAction* invertMarks = nullptr;
-    QAction* search = nullptr;
-    QAction* allPersons = nullptr;
-    QAction* markedOnly = nullptr;
-    QAction* applyFilter = nullptr;
-    QAction* ageOrder = nullptr;
-    QAction* changeWorkingDate = nullptr;
-    QAction* nameDay = nullptr;
-    QAction* dayOfWeek = nullptr;
-    QAction* yearCalendar = nullptr;
-    QAction* printCalendar = nullptr;
-    QAction* calendarPdf = nullptr;
-    QAction* printList = nullptr;
-    QAction* compare = nullptr;
-    QAction* reminders = nullptr;
-    QAction* filter = nullptr;
-    QAction* settings = nullptr;
-    QAction* help = nullptr;
-    QAction* about = nullptr;
-
-    // The start-up runs the reminder list; the other commands are reached
-    // through their menu items alone.
-    ReminderCommands* reminderCommands = nullptr;
-
-    bool activated = false;
-    bool ready = false;
-};
+#include "mainwindow/mainwindowprivate.h"
 
 namespace {
 
-QLineEdit* detailField(QWidget* parent, const char* name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setReadOnly(true);
-    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 20);
-    followTextWithToolTip(field);
-    return field;
-}
+const QString splitterKey = QStringLiteral("MainWindow/splitter");
+const QString columnsKey = QStringLiteral("MainWindow/columns");
+const QString rightSideKey = QStringLiteral("MainWindow/rightSide");
+const QString comingDaysKey = QStringLiteral("MainWindow/comingDays");
+const QString toolBarKey = QStringLiteral("MainWindow/toolBar");
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field)
 {
@@ -143,18 +98,6 @@ void bulletGroup(QObject* parent, std::initializer_list<QAction*> entries)
     }
 }
 
-// «Hlavní 5, 110 00  Praha»: each part only when given.
-QString address(const Record& record)
-{
-    QString text;
-    if (const QString street = fieldText(record.street); !street.isEmpty())
-        text += street + QStringLiteral(", ");
-    if (const QString postCode = fieldText(record.postCode); !postCode.isEmpty())
-        text += postCode + QStringLiteral("  ");
-    text += fieldText(record.town);
-    return text;
-}
-
 } // namespace
 
 MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent)
@@ -168,13 +111,43 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     d->personList = new PersonListModel(*d->session, this);
     createControls();
     createMenus();
+    showWorkingDate();
     connect(&book, &AddressBook::indexProblem, this, &MainWindow::showIndexProblem);
+    // A message tells of the last change only; the next one takes it away
+    // before it may put up its own.
+    connect(&book, &AddressBook::personsAdded, this, [this] { d->messageBar->dismiss(); });
+    connect(&book, &AddressBook::personChanged, this, [this] { d->messageBar->dismiss(); });
+    connect(&book, &AddressBook::personsRemoved, this, [this] { d->messageBar->dismiss(); });
+    connect(&book, &AddressBook::reset, this, [this] { d->messageBar->dismiss(); });
 
     setWindowTitle(QStringLiteral("Rodokal(") + dateText(d->session->workingDate()) + u')');
     runCommand([this] { d->session->setSettings(d->book->loadSettings()); });
 
     connect(d->session, &Session::currentPersonChanged, this, &MainWindow::showCurrentPerson);
     connect(d->session, &Session::currentRecordChanged, this, &MainWindow::showReminderFlags);
+    // The card follows wherever the current person or its showing may change.
+    for (const auto signal : { &Session::workingDateChanged, &Session::settingsChanged })
+        connect(d->session, signal, this, &MainWindow::showCard);
+    connect(d->personList, &PersonListModel::searchTextChanged, this, &MainWindow::showCard);
+    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showCard);
+    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showCard);
+    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showCard);
+    connect(d->personList->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::showCard);
+    // The overviews of the coming days follow every change of the entries and the date.
+    connect(d->session, &Session::workingDateChanged, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::rowsInserted, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showOccasions);
+    connect(d->personList, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            // A mark changes no date.
+            if (!roles.contains(Qt::CheckStateRole))
+                showOccasions();
+        });
+    const auto choose = [this](std::int32_t id) { runCommand([this, id] { showChosenPerson(id); }); };
+    connect(d->strip, &TodayStrip::personChosen, this, choose);
+    connect(d->comingDays, &ComingDaysPane::personChosen, this, choose);
     connect(d->session, &Session::workingDateChanged, this, &MainWindow::updateWindowTitle);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::enableListActions);
     connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::enableListActions);
@@ -190,9 +163,13 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     connect(d->personList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showSummary);
     connect(d->personList, &PersonListModel::viewChanged, this, &MainWindow::showSummary);
     connect(d->personList, &PersonListModel::loaded, this, &MainWindow::showSummary);
+    // After a delete the count of stored persons changes once the rows are gone.
+    connect(d->personList, &PersonListModel::storedCountChanged, this, &MainWindow::showSummary);
     connect(
         d->listView, &PersonListView::changedByUser, this, [this] { runCommand([this] { followFocusedEntry(); }); });
     createCommands();
+    d->card->setActions(d->editPerson, d->information, d->remindBirthday, d->remindNameDay);
+    d->emptyNote->setActions(d->newPerson, d->importVCard);
 }
 
 MainWindow::~MainWindow() = default;
@@ -216,6 +193,8 @@ void MainWindow::createControls()
     d->listView = new PersonListView(central);
     d->listView->setObjectName(QStringLiteral("osobylist"));
     d->listView->setAccessibleName(QStringLiteral("Jména"));
+    d->header = new ListHeader(d->listView);
+    d->listView->setHeader(d->header);
     auto* searchResult = new PersonSearchModel(*d->personList, this);
     d->listView->setModel(searchResult);
     // The marks and the focus live in the model's selection model, the
@@ -225,7 +204,22 @@ void MainWindow::createControls()
         new FilteredSelectionModel(*searchResult, *d->personList->selectionModel(), d->listView));
     delete ownSelection;
     // Room for a name in the font of this desktop, however large.
-    d->listView->setMinimumSize(fontMetrics().averageCharWidth() * 22, 193);
+    const int character = fontMetrics().averageCharWidth();
+    d->listView->setMinimumSize(character * 22, 193);
+    // The name takes what the other columns leave.
+    d->header->setSectionResizeMode(PersonListModel::NameColumn, QHeaderView::Stretch);
+    // Each column as wide as its longest text in this font: «za 365 dní», «30. 12.».
+    const std::pair<int, QString> widest[] = { { PersonListModel::BirthdayColumn, QStringLiteral("30. 12.") },
+        { PersonListModel::CountdownColumn, QStringLiteral("za 365 dní") },
+        { PersonListModel::AgeColumn, QStringLiteral("100") },
+        { PersonListModel::NameDayColumn, QStringLiteral("30. 12.") } };
+    for (const auto& [column, text] : widest)
+        d->header->resizeSection(column,
+            std::max(d->header->sectionSizeHint(column),
+                d->listView->fontMetrics().horizontalAdvance(text) + character * 3));
+    d->header->restoreState(rememberedValue(columnsKey).toByteArray());
+    // The tree view makes its header clickable only for its own sorting, which the list does not use.
+    d->header->setSectionsClickable(true);
 
     d->searchEdit = new QLineEdit(central);
     d->searchEdit->setObjectName(QStringLiteral("hledani"));
@@ -244,54 +238,46 @@ void MainWindow::createControls()
         d->listView->setFocus();
     });
 
-    d->birthDateEdit = detailField(central, "datumedit");
-    d->nameDayEdit = detailField(central, "svatekedit");
-    d->addressEdit = detailField(central, "adresaedit");
-    d->phoneEdit = detailField(central, "telefonedit");
-    d->mobileEdit = detailField(central, "mobiledit");
-    d->emailEdit = detailField(central, "emailedit");
-    d->originalNameEdit = detailField(central, "puvodniedit");
-    d->birthDateEdit->setPlaceholderText(QStringLiteral("d.m.rrrr"));
-    d->nameDayEdit->setPlaceholderText(QStringLiteral("d.m."));
-
-    auto* left = new QVBoxLayout;
+    auto* listPane = new QWidget(central);
+    listPane->setObjectName(QStringLiteral("seznam"));
+    listPane->setAccessibleName(QStringLiteral("Seznam osob"));
+    auto* left = new QVBoxLayout(listPane);
+    left->setContentsMargins(0, 0, 0, 0);
+    d->messageBar = new MessageBar(listPane);
+    left->addWidget(d->messageBar);
+    d->strip = new TodayStrip(listPane);
+    left->addWidget(d->strip);
     left->addWidget(d->searchEdit);
-    left->addWidget(caption(central, "jmenastatic", QStringLiteral("&Jména"), d->listView));
+    left->addWidget(caption(listPane, "jmenastatic", QStringLiteral("&Jména"), d->listView));
     left->addWidget(d->listView, 1);
+    d->emptyNote = new EmptyListNote(listPane);
+    d->emptyNote->hide();
+    left->addWidget(d->emptyNote, 1);
 
-    auto* details = new QGridLayout;
-    const std::pair<QLabel*, QLineEdit*> lines[] = {
-        { caption(central, "datumstatic", QStringLiteral("Datum &narození"), d->birthDateEdit), d->birthDateEdit },
-        { caption(central, "svatekstatic", QStringLiteral("&Svátek"), d->nameDayEdit), d->nameDayEdit },
-        { caption(central, "adresastatic", QStringLiteral("&Adresa"), d->addressEdit), d->addressEdit },
-        { caption(central, "telefonstatic", QStringLiteral("&Telefon"), d->phoneEdit), d->phoneEdit },
-        { caption(central, "mobilstatic", QStringLiteral("Mo&bil"), d->mobileEdit), d->mobileEdit },
-        { caption(central, "emailstatic", QStringLiteral("E-&mail"), d->emailEdit), d->emailEdit },
-        { d->originalNameCaption = caption(central, "puvodnistatic", QStringLiteral("&Původní zápis"),
-              d->originalNameEdit),
-            d->originalNameEdit },
-    };
-    int line = 0;
-    for (const auto& [label, field] : lines) {
-        details->addWidget(label, line, 0);
-        details->addWidget(field, line, 1);
-        ++line;
-    }
-    details->setRowStretch(line, 1);
-    // Last, so that the fields above stay where they are when it comes and goes.
-    d->originalNameCaption->hide();
-    d->originalNameEdit->hide();
+    d->card = new PersonCard(central);
+    d->comingDays = new ComingDaysPane(central);
+    d->rightSide = new QSplitter(Qt::Vertical, central);
+    d->rightSide->setObjectName(QStringLiteral("pravastrana"));
+    d->rightSide->setChildrenCollapsible(false);
+    d->rightSide->addWidget(d->card);
+    d->rightSide->addWidget(d->comingDays);
+    d->rightSide->setStretchFactor(0, 3);
+    d->rightSide->setStretchFactor(1, 2);
 
+    d->splitter = new QSplitter(Qt::Horizontal, central);
+    d->splitter->setObjectName(QStringLiteral("rozdeleni"));
+    d->splitter->setChildrenCollapsible(false);
+    d->splitter->addWidget(listPane);
+    d->splitter->addWidget(d->rightSide);
+    // A wider window gives the names the room; the card keeps its width.
+    d->splitter->setStretchFactor(0, 1);
+    d->splitter->setStretchFactor(1, 0);
     auto* mainLayout = new QHBoxLayout(central);
-    // A wider window gives the names the room; the details keep their column.
-    mainLayout->addLayout(left, 1);
-    mainLayout->addSpacing(24);
-    mainLayout->addLayout(details);
+    mainLayout->addWidget(d->splitter);
 
-    QWidget* order[] = { d->searchEdit, d->listView, d->birthDateEdit, d->nameDayEdit, d->addressEdit, d->phoneEdit,
-        d->mobileEdit, d->emailEdit, d->originalNameEdit };
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(d->searchEdit, d->listView);
+    setTabOrder(d->listView, d->card);
+    setTabOrder(d->card, d->comingDays);
     // The search field stands first but the keyboard starts in the list.
     d->listView->setFocus();
 
@@ -299,11 +285,21 @@ void MainWindow::createControls()
     d->summary->setObjectName(QStringLiteral("souhrn"));
     statusBar()->setObjectName(QStringLiteral("stavovyradek"));
     statusBar()->addWidget(d->summary, 1);
+    d->filterState = new QLabel(QStringLiteral("Filtr zapnut"), this);
+    d->filterState->setObjectName(QStringLiteral("filtrstav"));
+    d->filterState->hide();
+    d->workingDate = new QLabel(this);
+    d->workingDate->setObjectName(QStringLiteral("pracovnidatum"));
+    d->folderName = new QLabel(QDir(d->book->folder()).dirName(), this);
+    d->folderName->setObjectName(QStringLiteral("slozka"));
+    d->folderName->setToolTip(QDir::toNativeSeparators(QDir(d->book->folder()).absolutePath()));
+    for (QLabel* piece : { d->filterState, d->workingDate, d->folderName })
+        statusBar()->addPermanentWidget(piece);
 
-    if (!restoreWindowGeometry(*this)) {
-        move(192, 107);
-        resize(minimumSizeHint().expandedTo(QSize(435, 300)));
-    }
+    if (!restoreWindowGeometry(*this))
+        placeByDefault(*this);
+    d->splitterRestored = d->splitter->restoreState(rememberedValue(splitterKey).toByteArray());
+    d->rightSide->restoreState(rememberedValue(rightSideKey).toByteArray());
 }
 
 void MainWindow::createMenus()
@@ -325,6 +321,9 @@ void MainWindow::createMenus()
     d->importVCard = entry(personMenu, "importvcard", QStringLiteral("&Importovat vCard…"));
     d->exportVCard = entry(personMenu, "exportvcard", QStringLiteral("&Exportovat vCard…"));
     d->exportCalendar = entry(personMenu, "exportics", QStringLiteral("Exportovat do &kalendáře…"));
+    personMenu->addSeparator();
+    d->quit = entry(personMenu, "konec1", QStringLiteral("&Konec"), { ctrl(Qt::Key_Q) });
+    connect(d->quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* editMenu = topMenu(bar, "PRAVY1", QStringLiteral("Úpravy"));
     d->markAll = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
@@ -341,6 +340,12 @@ void MainWindow::createMenus()
     bulletGroup(this, { d->allPersons, d->applyFilter });
     d->markedOnly->setCheckable(true);
     bulletGroup(this, { d->ageOrder });
+    viewMenu->addSeparator();
+    d->showComingDays = entry(viewMenu, "nejblizsioslavymenu", QStringLiteral("Nejbližší &oslavy"));
+    d->showComingDays->setCheckable(true);
+    d->showComingDays->setChecked(rememberedValue(comingDaysKey).toBool() || !rememberedValue(comingDaysKey).isValid());
+    d->comingDays->setVisible(d->showComingDays->isChecked());
+    connect(d->showComingDays, &QAction::toggled, d->comingDays, &QWidget::setVisible);
     showView();
 
     QMenu* calendarMenu = topMenu(bar, "Kalend1", QStringLiteral("&Kalendář"));
@@ -364,6 +369,45 @@ void MainWindow::createMenus()
     QMenu* helpMenu = topMenu(bar, "Npovda1", QStringLiteral("&Nápověda"));
     d->help = entry(helpMenu, "Prradapokyn1", QStringLiteral("Pár rad a pokynů"), { Qt::Key_F1 });
     d->about = entry(helpMenu, "Oprogramu1", QStringLiteral("&O programu"));
+    // Last: the toolbar holds items of several menus.
+    createToolBar(viewMenu);
+}
+
+void MainWindow::createToolBar(QMenu* viewMenu)
+{
+    d->toolBar = new QToolBar(QStringLiteral("Nástroje"), this);
+    d->toolBar->setObjectName(QStringLiteral("nastrojovalista"));
+    d->toolBar->setMovable(false);
+    d->toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, d->toolBar);
+    const std::pair<QAction*, QString> tools[] = {
+        { d->newPerson, QStringLiteral("contact-new") },
+        { d->editPerson, QStringLiteral("document-edit") },
+        { d->deletePerson, QStringLiteral("edit-delete") },
+        { nullptr, {} },
+        { d->reminders, QStringLiteral("appointment-soon") },
+        { d->filter, QStringLiteral("view-filter") },
+    };
+    for (const auto& [action, icon] : tools) {
+        if (!action) {
+            d->toolBar->addSeparator();
+            continue;
+        }
+        action->setIcon(QIcon::fromTheme(icon));
+        d->toolBar->addAction(action);
+    }
+    QAction* toggle = d->toolBar->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("nastrojovalistamenu"));
+    toggle->setText(QStringLiteral("&Nástrojová lišta"));
+    viewMenu->addAction(toggle);
+    d->toolBar->setVisible(rememberedValue(toolBarKey).toBool() || !rememberedValue(toolBarKey).isValid());
+
+    // The person items where the pointer is.
+    d->listView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* separator = new QAction(d->listView);
+    separator->setSeparator(true);
+    d->listView->addActions(
+        { d->editPerson, d->information, d->deletePerson, separator, d->remindBirthday, d->remindNameDay });
 }
 
 void MainWindow::createCommands()
@@ -371,6 +415,17 @@ void MainWindow::createCommands()
     Session& session = *d->session;
     PersonListModel* list = d->personList;
 
+    // Before the delete command: what it deletes is kept for the way back.
+    d->deleteUndo = new DeleteUndo(session, *list, this);
+    connect(d->deletePerson, &QAction::triggered, this, [this] { runCommand([this] { d->deleteUndo->prepare(); }); });
+    connect(d->deleteUndo, &DeleteUndo::deleted, this, [this](const QString& message) {
+        d->messageBar->showMessage(message, QStringLiteral("Vrátit zpět"), [this] {
+            runCommand([this] {
+                if (const WriteResult result = d->deleteUndo->restore(); result.hasWarning())
+                    MessageBox::error(this, result.warning);
+            });
+        });
+    });
     auto* persons = new PersonCommands(session, *list, this);
     onTrigger(d->newPerson, std::bind_front(&PersonCommands::addPerson, persons));
     onTrigger(d->deletePerson, std::bind_front(&PersonCommands::deletePersons, persons));
@@ -404,6 +459,16 @@ void MainWindow::createCommands()
         },
         &MainWindow::showView);
 
+    using Order = PersonListModel::Order;
+    connect(d->header, &ListHeader::orderByNameWanted, this, [this, list] {
+        runCommand([list] { list->setOrder(Order::ByName); });
+        showView();
+    });
+    connect(d->header, &ListHeader::orderByAgeWanted, this, [this, list] {
+        runCommand([list] { list->setOrder(Order::ByAge); });
+        showView();
+    });
+
     auto* tools = new ToolCommands(session, *list, this);
     onTrigger(d->changeWorkingDate, std::bind_front(&ToolCommands::changeWorkingDate, tools));
     onTrigger(d->nameDay, std::bind_front(&ToolCommands::showNameDay, tools));
@@ -426,8 +491,7 @@ void MainWindow::createCommands()
     onTrigger(d->about, std::bind_front(&HelpCommands::showAboutBox, help));
 
     auto* exchange = new ExchangeCommands(session, *list, this);
-    connect(exchange, &ExchangeCommands::reported, this,
-            [this](const QString& line) { statusBar()->showMessage(line, 15000); });
+    connect(exchange, &ExchangeCommands::reported, this, [this](const QString& line) { d->messageBar->showMessage(line); });
     onTrigger(d->importVCard, std::bind_front(&ExchangeCommands::importVCards, exchange));
     onTrigger(d->exportVCard, std::bind_front(&ExchangeCommands::exportVCards, exchange));
     onTrigger(d->exportCalendar, std::bind_front(&ExchangeCommands::exportCalendar, exchange));
@@ -453,6 +517,9 @@ bool MainWindow::event(QEvent* event)
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
     if (activation && !d->activated) {
         d->activated = true;
+        // Once the window has its size: the list and its columns half of it.
+        if (!d->splitterRestored)
+            d->splitter->setSizes({ d->splitter->width() / 2, d->splitter->width() / 2 });
         // Queued, so that the window stands painted behind anything the
         // start-up steps show.
         QMetaObject::invokeMethod(this, &MainWindow::afterFirstActivation, Qt::QueuedConnection);
@@ -461,8 +528,16 @@ bool MainWindow::event(QEvent* event)
         // the moment to notice what another copy of the program changed.
         d->book->checkForOutsideChange();
     }
-    if (event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close) {
         saveWindowGeometry(*this);
+        rememberValue(splitterKey, d->splitter->saveState());
+        rememberValue(columnsKey, d->header->saveState());
+        rememberValue(rightSideKey, d->rightSide->saveState());
+        rememberValue(comingDaysKey, d->showComingDays->isChecked());
+        rememberValue(toolBarKey, !d->toolBar->isHidden());
+        if (d->ready)
+            runCommand([this] { rememberCurrentPerson(*d->book, d->session->currentPerson().record.id); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -481,135 +556,11 @@ void MainWindow::afterFirstActivation()
     // A folder from an older copy of the program gets its identities now,
     // so that they are stable from the first export on.
     runCommand([this] { showIndexProblem(d->book->openIndex()); });
+    runCommand([this] { showRememberedPerson(); });
     if (d->session->settings().remindOnStart)
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
-}
-
-void MainWindow::showIndexProblem(const QString& line)
-{
-    if (!line.isEmpty())
-        statusBar()->showMessage(line, indexProblemShownFor);
-}
-
-bool MainWindow::offerRepair()
-{
-    const DataFileCheck check = d->book->lastCheck();
-    if (!check.damaged || !MessageBox::repairQuestion(this, check.message()))
-        return false;
-    const WriteResult result = d->book->repairDataFile();
-    if (result.hasWarning())
-        MessageBox::error(this, result.warning);
-    return true;
-}
-
-bool MainWindow::isReady() const
-{
-    return d->ready;
-}
-
-void MainWindow::showCurrentPerson()
-{
-    const Record& record = d->session->currentPerson().record;
-    const Day birthDay = Day::fromStored(record.birthDate);
-    const bool birthDate = !birthDay.isNone();
-    setTextFromStart(d->birthDateEdit, birthDate ? birthDateText(birthDay) : QString());
-    d->information->setEnabled(birthDate);
-    d->remindBirthday->setEnabled(birthDate);
-
-    const Day nameDayDate = Day::fromStored(record.nameDay);
-    const bool nameDay = !nameDayDate.isNone();
-    if (nameDay) {
-        setTextFromStart(d->nameDayEdit, dayMonthText(nameDayDate));
-    } else {
-        d->nameDayEdit->clear();
-    }
-    d->remindNameDay->setEnabled(nameDay);
-
-    setTextFromStart(d->addressEdit, address(record));
-    setTextFromStart(d->phoneEdit, fieldText(record.phone));
-    setTextFromStart(d->mobileEdit, fieldText(record.mobile));
-    setTextFromStart(d->emailEdit, fieldText(record.email));
-    const QString originalName = d->personList->originalName(record);
-    setTextFromStart(d->originalNameEdit, originalName);
-    d->originalNameCaption->setVisible(!originalName.isEmpty());
-    d->originalNameEdit->setVisible(!originalName.isEmpty());
-    showReminderFlags();
-}
-
-void MainWindow::showReminderFlags()
-{
-    const Record& record = d->session->currentPerson().record;
-    d->remindBirthday->setChecked(record.remindBirthday != 0);
-    d->remindNameDay->setChecked(record.remindNameDay != 0);
-}
-
-void MainWindow::showView()
-{
-    const PersonListModel& list = *d->personList;
-    d->allPersons->setChecked(list.isShowingAll());
-    d->applyFilter->setChecked(list.isFiltered());
-    d->markedOnly->setChecked(list.isMarkedOnly());
-    d->ageOrder->setChecked(list.order() == PersonListModel::Order::ByAge);
-}
-
-void MainWindow::enableListActions()
-{
-    // Right after a reload the person items are enabled even when the first
-    // person has no date of birth or no name day; the next person shown sets
-    // them by that person again.
-    const int persons = d->personList->storedCount();
-    for (QAction* action :
-        { d->deletePerson, d->remindBirthday, d->remindNameDay, d->information, d->reminders, d->markedOnly,
-            d->applyFilter, d->ageOrder, d->filter, d->markAll, d->unmarkAll, d->invertMarks, d->compare })
-        action->setEnabled(persons > 0);
-    if (persons == 0) {
-        d->remindBirthday->setChecked(false);
-        d->remindNameDay->setChecked(false);
-        return;
-    }
-    d->compare->setEnabled(persons >= 2);
-}
-
-void MainWindow::updateWindowTitle()
-{
-    setWindowTitle(applicationTitle + QStringLiteral(" (") + dateText(d->session->workingDate()) + u')');
-}
-
-void MainWindow::followFocusedEntry()
-{
-    PersonListModel& list = *d->personList;
-    const int row = list.currentRow();
-    if (row < 0)
-        return;
-    list.selectRow(row);
-    if (list.isMarked(row) && d->session->settings().soundForSelected)
-        playSound(d->book->filePath(soundForSelected));
-}
-
-void MainWindow::showSummary()
-{
-    d->summary->setText(d->personList->summary());
-}
-
-void MainWindow::followSearch()
-{
-    showSummary();
-    PersonListModel& list = *d->personList;
-    const int current = list.currentRow();
-    if (current >= 0 && list.matchesSearch(current))
-        return;
-    for (int row = 0; row < list.count(); ++row)
-        if (list.matchesSearch(row)) {
-            runCommand([&list, row] { list.selectRow(row); });
-            return;
-        }
-}
-
-void MainWindow::focusSearch()
-{
-    d->searchEdit->setFocus(Qt::ShortcutFocusReason);
-    d->searchEdit->selectAll();
+    showEmptyNote();
 }
 
 void MainWindow::runCommand(const std::function<void()>& command)

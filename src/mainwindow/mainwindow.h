@@ -3,11 +3,14 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
 class AddressBook;
 class PersonListModel;
+class QMenu;
 class Session;
 
 // The main window: the person list, the current person's details beside it,
@@ -37,7 +40,11 @@ private:
     void createControls();
     void createMenus();
     void createCommands();
+    void createToolBar(QMenu* viewMenu);
+    void showWorkingDate();
     void afterFirstActivation();
+    // The person current at the last close of this folder, where the list shows it.
+    void showRememberedPerson();
     // True when the file was repaired, which reads the list anew.
     [[nodiscard]] bool offerRepair();
     // In the status bar for a minute: the index was rebuilt or could not follow a change.
@@ -46,6 +53,10 @@ private:
 
     // What the window shows follows the session and the list.
     void showCurrentPerson();
+    void showCard();
+    void showOccasions();
+    // A name chosen in an overview of the coming days.
+    void showChosenPerson(std::int32_t id);
     void showReminderFlags();
     void showView();
     void enableListActions();
@@ -53,6 +64,7 @@ private:
     // The user moved the focus or changed a mark in the list.
     void followFocusedEntry();
     void showSummary();
+    void showEmptyNote();
     // The search text changed: the current person moves to the first entry
     // found when the search hides it.
     void followSearch();

@@ -19,17 +19,30 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (!view || index != view->currentIndex())
+        // A mark is held by the name of a row; the whole row shows it.
+        QStyleOptionViewItem cell = option;
+        const QModelIndex name = index.siblingAtColumn(0);
+        if (view && view->selectionModel() && view->selectionModel()->isSelected(name))
+            cell.state |= QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (!view || index.row() != view->currentIndex().row() || !view->currentIndex().isValid())
             return;
-        const bool marked = option.state.testFlag(QStyle::State_Selected);
+        const bool marked = cell.state.testFlag(QStyle::State_Selected);
         QPen pen(option.palette.color(marked ? QPalette::HighlightedText : QPalette::Text), 2);
         pen.setStyle(view->hasFocus() ? Qt::SolidLine : Qt::DashLine);
         painter->save();
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        // One frame around the row: its top and bottom in every cell, its
+        // sides at the first and the last column.
+        const QRect r = option.rect.adjusted(0, 1, 0, -1);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft() + QPoint(1, 0), r.bottomLeft() + QPoint(1, 0));
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
         painter->restore();
     }
 };
@@ -37,10 +50,14 @@ public:
 } // namespace
 
 PersonListView::PersonListView(QWidget* parent)
-    : QListView(parent)
+    : QTreeView(parent)
 {
     setSelectionMode(QAbstractItemView::MultiSelection);
-    setUniformItemSizes(true);
+    setUniformRowHeights(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setItemDelegate(new EntryDelegate(this));
@@ -54,7 +71,9 @@ QItemSelectionModel::SelectionFlags PersonListView::selectionCommand(
     // would toggle the entry it lands on, as MultiSelection does by default.
     if (!event || event->type() == QEvent::MouseMove)
         return QItemSelectionModel::NoUpdate;
-    return QListView::selectionCommand(index, event);
+    // A mark belongs to the row's name alone, as the list model holds it;
+    // the delegate shows it across the row.
+    return QTreeView::selectionCommand(index, event) & ~QItemSelectionModel::SelectionFlags(QItemSelectionModel::Rows);
 }
 
 template <typename Step> void PersonListView::trackChange(Step&& step)
@@ -76,13 +95,13 @@ template <typename Step> void PersonListView::trackChange(Step&& step)
 void PersonListView::mousePressEvent(QMouseEvent* event)
 {
     m_lastSearchKey.invalidate();
-    trackChange([&] { QListView::mousePressEvent(event); });
+    trackChange([&] { QTreeView::mousePressEvent(event); });
 }
 
 // An entry that is already marked is unmarked on the release, not the press.
 void PersonListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    trackChange([&] { QListView::mouseReleaseEvent(event); });
+    trackChange([&] { QTreeView::mouseReleaseEvent(event); });
 }
 
 void PersonListView::keyPressEvent(QKeyEvent* event)
@@ -95,7 +114,7 @@ void PersonListView::keyPressEvent(QKeyEvent* event)
     }
     // Only the keys the base class hands to the search keep it going.
     m_lastSearchKey.invalidate();
-    trackChange([&] { QListView::keyPressEvent(event); });
+    trackChange([&] { QTreeView::keyPressEvent(event); });
     // The base class searches with the Space that marked, too; the next
     // Space marks again.
     if (space)
@@ -106,7 +125,7 @@ void PersonListView::focusInEvent(QFocusEvent* event)
 {
     // The base class makes the first entry current when the view has none.
     m_gettingFocus = true;
-    QListView::focusInEvent(event);
+    QTreeView::focusInEvent(event);
     m_gettingFocus = false;
 }
 
@@ -116,7 +135,7 @@ QModelIndex PersonListView::moveCursor(CursorAction action, Qt::KeyboardModifier
     const auto* marks = qobject_cast<const FilteredSelectionModel*>(selectionModel());
     const int place = marks && !currentIndex().isValid() ? marks->hiddenCurrentPlace() : -1;
     if (place < 0)
-        return QListView::moveCursor(action, modifiers);
+        return QTreeView::moveCursor(action, modifiers);
     if (m_gettingFocus)
         return {};
     switch (action) {
@@ -129,13 +148,13 @@ QModelIndex PersonListView::moveCursor(CursorAction action, Qt::KeyboardModifier
     case MovePrevious:
         return model()->index(place - 1, 0, rootIndex());
     default:
-        return QListView::moveCursor(action, modifiers);
+        return QTreeView::moveCursor(action, modifiers);
     }
 }
 
 void PersonListView::keyboardSearch(const QString& search)
 {
-    QListView::keyboardSearch(search);
+    QTreeView::keyboardSearch(search);
     m_lastSearchKey.start();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QListView>
+#include <QTreeView>
 
 // The person list: a click toggles the mark of one entry and focuses it,
 // Space toggles the focused entry, the arrow keys move the focus without
@@ -13,7 +13,7 @@
 // change the program makes itself. The current entry may be one the search
 // hides: the arrow keys move from where it stands, and getting the focus
 // leaves it current.
-class PersonListView : public QListView {
+class PersonListView : public QTreeView {
     Q_OBJECT
 
 public:

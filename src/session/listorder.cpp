@@ -256,21 +256,21 @@ void PersonEntries::append(const Record& record, bool firstNameFirst)
 {
     touch();
     const std::uint32_t text = storeText(record, firstNameFirst);
-    m_entries.push_back({ record.birthDate, record.id, text });
+    m_entries.push_back({ record.birthDate, record.nameDay, record.id, text });
 }
 
 void PersonEntries::insert(size_t row, const Record& record, bool firstNameFirst)
 {
     touch();
     const std::uint32_t text = storeText(record, firstNameFirst);
-    m_entries.insert(m_entries.begin() + std::ptrdiff_t(row), { record.birthDate, record.id, text });
+    m_entries.insert(m_entries.begin() + std::ptrdiff_t(row), { record.birthDate, record.nameDay, record.id, text });
 }
 
 void PersonEntries::replace(size_t row, const Record& record, bool firstNameFirst)
 {
     touch();
     const std::uint32_t text = storeText(record, firstNameFirst);
-    m_entries[row] = { record.birthDate, record.id, text };
+    m_entries[row] = { record.birthDate, record.nameDay, record.id, text };
 }
 
 void PersonEntries::move(size_t from, size_t to)

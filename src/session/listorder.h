@@ -59,8 +59,8 @@ private:
 // measures beside this.
 [[nodiscard]] std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool oldestFirst);
 
-// The entries of the person list: per person its id, its date of birth and
-// the text the list shows, and nothing else. The texts stay in Windows-1250
+// The entries of the person list: per person its id, its date of birth, its
+// name day and the text the list shows, and nothing else. The texts stay in Windows-1250
 // in one block, so a million entries take some 40 MB and are built without
 // an allocation per person.
 class PersonEntries
@@ -74,6 +74,7 @@ public:
 
     [[nodiscard]] std::int32_t id(size_t row) const { return m_entries[row].id; }
     [[nodiscard]] double birthDate(size_t row) const { return m_entries[row].birthDate; }
+    [[nodiscard]] double nameDay(size_t row) const { return m_entries[row].nameDay; }
     // The entryText() of the person.
     [[nodiscard]] QString text(size_t row) const;
     // Whether the search finds the entry's text, as in foldedText() of it.
@@ -113,6 +114,7 @@ public:
 private:
     struct Entry {
         double birthDate;
+        double nameDay;
         std::int32_t id;
         std::uint32_t text; // where its length byte and its bytes start in m_texts
     };

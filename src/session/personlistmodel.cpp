@@ -2,6 +2,9 @@
 
 #include "base/collation.h"
 #include "session/session.h"
+#include "calendar/date.h"
+#include "calendar/spaceddate.h"
+#include "calendar/wordforms.h"
 #include "session/listorder.h"
 #include "base/fileerror.h"
 #include "store/addressbook.h"
@@ -19,12 +22,13 @@
 #include <unordered_set>
 
 PersonListModel::PersonListModel(Session& session, QObject* parent)
-    : QAbstractListModel(parent)
+    : QAbstractTableModel(parent)
     , m_session(session)
     , m_marks(new QItemSelectionModel(this, this))
     , m_oldestFirst(session.settings().oldestFirst)
 {
     connect(&session, &Session::settingsChanged, this, [this] { setOldestFirst(m_session.settings().oldestFirst); });
+    connect(&session, &Session::workingDateChanged, this, &PersonListModel::announceDateColumns);
     AddressBook& book = session.addressBook();
     connect(&book, &AddressBook::personsAdded, this, [this](const std::vector<Record>& records) {
         for (const Record& record : records)
@@ -49,9 +53,39 @@ PersonListModel::PersonListModel(Session& session, QObject* parent)
         });
 }
 
+QModelIndex PersonListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return QAbstractTableModel::index(row, column, parent);
+}
+
 int PersonListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : count();
+}
+
+int PersonListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn:
+        return QStringLiteral("Jméno");
+    case BirthdayColumn:
+        return QStringLiteral("Narozeniny");
+    case CountdownColumn:
+        return QStringLiteral("Za");
+    case AgeColumn:
+        return QStringLiteral("Věk");
+    case NameDayColumn:
+        return QStringLiteral("Svátek");
+    default:
+        return {};
+    }
 }
 
 QVariant PersonListModel::data(const QModelIndex& index, int role) const
@@ -59,6 +93,13 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     const auto row = size_t(index.row());
+    if (index.column() != NameColumn) {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return columnText(row, index.column());
+        if (role == Qt::TextAlignmentRole && index.column() == AgeColumn)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return role == Qt::UserRole ? QVariant(m_entries.id(row)) : QVariant();
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -74,6 +115,38 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QVariant PersonListModel::columnText(size_t row, int column) const
+{
+    const bool nameDay = column == NameDayColumn;
+    const double stored = nameDay ? m_entries.nameDay(row) : m_entries.birthDate(row);
+    const Day date = isDateValue(stored) ? Day::fromStored(stored) : Day::none();
+    if (date.isNone())
+        return QString();
+    const Day today = m_session.workingDate();
+    switch (column) {
+    case BirthdayColumn:
+    case NameDayColumn:
+        return spacedDayMonthText(date);
+    case CountdownColumn:
+        return countdownText(nextBirthday(date, today) - today);
+    case AgeColumn: {
+        if (hasUnknownYear(date) || date > today)
+            return QString();
+        int years = 0, months = 0, days = 0;
+        dateDifference(date, today, years, months, days);
+        return QString::number(years);
+    }
+    default:
+        return {};
+    }
+}
+
+void PersonListModel::announceDateColumns()
+{
+    if (count() > 0)
+        emit dataChanged(index(0, CountdownColumn), index(count() - 1, AgeColumn), { Qt::DisplayRole });
 }
 
 std::int32_t PersonListModel::id(int row) const
@@ -199,7 +272,7 @@ void PersonListModel::updatePerson(const Record& record)
     const Record readableRecord = readable(record);
     if (m_order == Order::ByAge) {
         m_entries.replace(size_t(oldRow), readableRecord, firstNameFirst());
-        emit dataChanged(index(oldRow), index(oldRow));
+        emit dataChanged(index(oldRow), index(oldRow, ColumnCount - 1));
         arrangeByAge();
         return;
     }
@@ -215,7 +288,7 @@ void PersonListModel::updatePerson(const Record& record)
     } else {
         m_entries.replace(size_t(row), readableRecord, firstNameFirst());
     }
-    emit dataChanged(index(row), index(row));
+    emit dataChanged(index(row), index(row, ColumnCount - 1));
 }
 
 void PersonListModel::followChange(const Record& record, const Record& previous)
@@ -326,7 +399,7 @@ void PersonListModel::arrangeByAge()
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex& old : from)
-        to.append(index(newRow[size_t(old.row())]));
+        to.append(index(newRow[size_t(old.row())], old.column()));
     changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -594,8 +667,8 @@ QModelIndexList PersonListModel::match(
     const QModelIndex& start, int role, const QVariant& value, int hits, Qt::MatchFlags flags) const
 {
     if (m_search.isEmpty())
-        return QAbstractListModel::match(start, role, value, hits, flags);
-    QModelIndexList found = QAbstractListModel::match(start, role, value, -1, flags);
+        return QAbstractTableModel::match(start, role, value, hits, flags);
+    QModelIndexList found = QAbstractTableModel::match(start, role, value, -1, flags);
     found.removeIf([this](const QModelIndex& index) { return !matchesSearch(index.row()); });
     if (hits >= 0 && found.size() > hits)
         found.resize(hits);

@@ -5,7 +5,7 @@
 #include "session/originalnames.h"
 #include "store/person.h"
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <QItemSelection>
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ class Session;
 //
 // Reloading makes the first person of the list current in the session, as
 // picking a person in the list does; the window follows the session.
-class PersonListModel : public QAbstractListModel {
+class PersonListModel : public QAbstractTableModel {
     Q_OBJECT
     Q_PROPERTY(bool showingAll READ isShowingAll NOTIFY viewChanged)
     Q_PROPERTY(bool filtered READ isFiltered NOTIFY viewChanged)
@@ -44,13 +44,25 @@ public:
     // The names are written and the age order runs as the session's settings say.
     explicit PersonListModel(Session& session, QObject* parent = nullptr);
 
+    // The columns of the list; all but the name are worked out of the
+    // entry and the working date for the rows a view shows.
+    enum Column { NameColumn, BirthdayColumn, CountdownColumn, AgeColumn, NameDayColumn, ColumnCount };
+    Q_ENUM(Column)
+
+    [[nodiscard]] QModelIndex index(int row, int column = NameColumn, const QModelIndex& parent = {}) const override;
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     [[nodiscard]] int count() const { return int(m_entries.size()); }
     // The id of a row; 0 outside the list.
     [[nodiscard]] std::int32_t id(int row) const;
     [[nodiscard]] IdList ids() const;
+    // What the entry of a row holds beside its id, for overviews of the whole list.
+    [[nodiscard]] QString text(int row) const { return m_entries.text(size_t(row)); }
+    [[nodiscard]] double birthDate(int row) const { return m_entries.birthDate(size_t(row)); }
+    [[nodiscard]] double nameDay(int row) const { return m_entries.nameDay(size_t(row)); }
     // How many persons the last reload read from the file, whatever the view shows.
     [[nodiscard]] int storedCount() const { return m_storedCount; }
 
@@ -160,6 +172,9 @@ signals:
     void loadFailed(const QString& message);
 
 private:
+    [[nodiscard]] QVariant columnText(size_t row, int column) const;
+    // Every row's cells that count from the working date.
+    void announceDateColumns();
     void followChange(const Record& record, const Record& previous);
     [[nodiscard]] bool firstNameFirst() const;
     [[nodiscard]] int rowOf(std::int32_t id) const;

@@ -208,6 +208,29 @@ WriteResult AddressBook::removePersons(const IdList& ids, IdList& removed)
     return result;
 }
 
+WriteResult AddressBook::restorePersons(
+    const std::vector<Record>& records, const std::vector<PersonIdentity>& identities)
+{
+    return rewriteRecords([&](const std::vector<Record>& stored, IdentityChanges& changes) {
+        std::vector<Record> merged;
+        merged.reserve(stored.size() + records.size());
+        size_t next = 0;
+        for (const Record& record : stored) {
+            while (next < records.size() && records[next].id <= std::int32_t(merged.size()) + 1)
+                merged.push_back(records[next++]);
+            merged.push_back(record);
+        }
+        while (next < records.size())
+            merged.push_back(records[next++]);
+        for (size_t i = 0; i < merged.size(); ++i)
+            merged[i].id = std::int32_t(i) + 1;
+        for (size_t i = 0; i < records.size() && i < identities.size(); ++i)
+            if (!identities[i].uid.isEmpty())
+                changes[records[i].id] = identities[i];
+        return std::optional(std::move(merged));
+    });
+}
+
 WriteResult AddressBook::rewriteRecords(const RecordChange& change)
 {
     return rewriteRecords([&](const std::vector<Record>& stored, IdentityChanges&) { return change(stored); });

@@ -79,6 +79,12 @@ public:
     // the previous file as database.bak (personsRemoved). Gives the ids that
     // were stored.
     [[nodiscard]] WriteResult removePersons(const IdList& ids, IdList& removed);
+    // Undoes removePersons: each of `records` (ascending ids, as they were
+    // stored) goes back to the place of its id with its bytes, those from
+    // there on moving up, and the index gives it `identities[i]` again (an
+    // empty UID: none kept); one durable whole-file write (reset).
+    [[nodiscard]] WriteResult restorePersons(
+        const std::vector<Record>& records, const std::vector<PersonIdentity>& identities);
     // Whole-file rewrites (reset): by a change of the stored records, and
     // the whole list replaced by an import.
     [[nodiscard]] WriteResult rewriteRecords(const RecordChange& change);

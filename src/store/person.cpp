@@ -36,10 +36,14 @@ size_t joinedNames(const Record& record, bool firstNameFirst, char* out)
     const TextField& second = firstNameFirst ? record.lastName : record.firstName;
     const size_t firstLength = textLength(first);
     const size_t secondLength = textLength(second);
+    // A person with one name alone is written without a blank beside it:
+    // « Eva» would stand apart from every other entry in the list and the sentences.
+    const size_t blank = firstLength > 0 && secondLength > 0 ? 1 : 0;
     std::memcpy(out, first, firstLength);
-    out[firstLength] = ' ';
-    std::memcpy(out + firstLength + 1, second, secondLength);
-    return firstLength + 1 + secondLength;
+    if (blank)
+        out[firstLength] = ' ';
+    std::memcpy(out + firstLength + blank, second, secondLength);
+    return firstLength + blank + secondLength;
 }
 
 

@@ -97,7 +97,7 @@ using IdList = std::vector<std::int32_t>;
 // text before it gets here.
 void setFieldText(QStringView text, TextField& field);
 
-// «Nováková Jana», or with `firstNameFirst` «Jana Nováková»; the blank is always there.
+// «Nováková Jana», or with `firstNameFirst` «Jana Nováková»; «Eva» alone without a blank.
 [[nodiscard]] QString entryText(const Record& record, bool firstNameFirst);
 // The Windows-1250 bytes of entryText() joined into `out` (2 * fieldLength + 1
 // bytes), for a list that keeps its texts undecoded; gives their count.

@@ -9,6 +9,8 @@ private slots:
     void shownName_data();
     void shownName();
     void nothingRawReachesTheTerminal();
+    void importLine_data();
+    void importLine();
 };
 
 void tst_ImportSummary::shownName_data()
@@ -56,6 +58,39 @@ void tst_ImportSummary::nothingRawReachesTheTerminal()
                        "  %1…: Chybí jméno\\x07.\n"
                        "V souboru /tmp/a\\x1b[2J.vcf není žádná vizitka.\n")
             .arg(QString(59, u'r')));
+}
+
+void tst_ImportSummary::importLine_data()
+{
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("updated");
+    QTest::addColumn<int>("unchanged");
+    QTest::addColumn<int>("duplicates");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one") << 1 << 0 << 0 << 0 << 0 << "Importována 1 osoba";
+    QTest::newRow("twelve, two duplicates") << 12 << 0 << 1 << 1 << 0 << "Importováno 12 osob, 2 duplicity přeskočeny";
+    QTest::newRow("updates, a duplicate, refused")
+        << 2 << 3 << 0 << 1 << 5 << "Importovány 2 osoby, 3 osoby aktualizovány, 1 duplicita přeskočena, 5 vizitek odmítnuto";
+    QTest::newRow("nothing new") << 0 << 0 << 5 << 0 << 0 << "Importováno 0 osob, 5 duplicit přeskočeno";
+}
+
+void tst_ImportSummary::importLine()
+{
+    QFETCH(int, added);
+    QFETCH(int, updated);
+    QFETCH(int, unchanged);
+    QFETCH(int, duplicates);
+    QFETCH(int, refused);
+    QFETCH(QString, line);
+    ImportSummary summary;
+    summary.added = added;
+    summary.updated = updated;
+    summary.unchanged = unchanged;
+    summary.duplicates = duplicates;
+    for (int i = 0; i < refused; ++i)
+        summary.refused.append({QStringLiteral("x"), QStringLiteral("y")});
+    QCOMPARE(::importLine(summary), line);
 }
 
 QTEST_GUILESS_MAIN(tst_ImportSummary)

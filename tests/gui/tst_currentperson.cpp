@@ -7,8 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,7 +60,7 @@ private slots:
         QTest::newRow("full") << "Hlavní 5"
                               << "110 00"
                               << "Praha"
-                              << "Hlavní 5, 110 00  Praha";
+                              << "Hlavní 5\n110 00  Praha";
         QTest::newRow("no street") << ""
                                    << "110 00"
                                    << "Praha"
@@ -71,15 +72,15 @@ private slots:
         QTest::newRow("street only") << "Hlavní 5"
                                      << ""
                                      << ""
-                                     << "Hlavní 5, ";
+                                     << "Hlavní 5";
         QTest::newRow("postal code only") << ""
                                           << "110 00"
                                           << ""
-                                          << "110 00  ";
+                                          << "110 00";
         QTest::newRow("street and town") << "Hlavní 5"
                                          << ""
                                          << "Praha"
-                                         << "Hlavní 5, Praha";
+                                         << "Hlavní 5\nPraha";
         QTest::newRow("nothing") << ""
                                  << ""
                                  << ""
@@ -96,7 +97,7 @@ private slots:
         writePersons(
             { { .firstName = "Jan", .lastName = "Adam", .street = street, .postCode = postCode, .town = town } });
         QVERIFY(window.start());
-        QCOMPARE(window.field("adresaedit")->text(), address);
+        QCOMPARE(window.detail("adresaedit"), address);
     }
 
     void details()
@@ -106,63 +107,63 @@ private slots:
         QVERIFY(window.start());
         // Adam is the first entry and so the current person.
         QCOMPARE(window.currentRecord().id, 2);
-        QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1980"));
-        QCOMPARE(window.field("svatekedit")->text(), QStringLiteral("24.12."));
-        QCOMPARE(window.field("telefonedit")->text(), QStringLiteral("222 333 444"));
-        QCOMPARE(window.field("mobiledit")->text(), QStringLiteral("603 111 222"));
-        QCOMPARE(window.field("emailedit")->text(), QStringLiteral("jan@adam.cz"));
+        QCOMPARE(window.detail("datumedit"), QStringLiteral("5.3.1980"));
+        QCOMPARE(window.detail("svatekedit"), QStringLiteral("24.12."));
+        QCOMPARE(window.detail("telefonedit"), QStringLiteral("222 333 444"));
+        QCOMPARE(window.detail("mobiledit"), QStringLiteral("603 111 222"));
+        QCOMPARE(window.detail("emailedit"), QStringLiteral("jan@adam.cz"));
         QVERIFY(window.action("prnarozmenu")->isChecked());
         QVERIFY(!window.action("prsvatmenu")->isChecked());
-        for (QLineEdit* field : { window.field("datumedit"), window.field("svatekedit"), window.field("adresaedit"),
-                 window.field("telefonedit"), window.field("mobiledit"), window.field("emailedit") })
-            QVERIFY(field->isReadOnly());
+        // Values to read and copy, not fields that look editable.
+        for (const char* name : { "datumedit", "svatekedit", "adresaedit", "telefonedit", "mobiledit", "emailedit" }) {
+            const auto* value = window->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(value && value->textInteractionFlags().testFlag(Qt::TextSelectableByMouse), name);
+        }
 
         // Beneš has neither a date of birth nor a name day.
         window.click(1);
         QCOMPARE(window.currentRecord().id, 1);
-        QCOMPARE(window.field("datumedit")->text(), QString());
-        QCOMPARE(window.field("svatekedit")->text(), QString());
-        QCOMPARE(window.field("telefonedit")->text(), QString());
+        QCOMPARE(window.detail("datumedit"), QString());
+        QCOMPARE(window.detail("svatekedit"), QString());
+        QCOMPARE(window.detail("telefonedit"), QString());
         QVERIFY(!window.action("informace1")->isEnabled());
         QVERIFY(!window.action("prnarozmenu")->isEnabled());
         QVERIFY(!window.action("prsvatmenu")->isEnabled());
         QVERIFY(!window.action("prnarozmenu")->isChecked());
 
         window.click(2);
-        QCOMPARE(window.field("svatekedit")->text(), QStringLiteral("5.3."));
-        QCOMPARE(window.field("datumedit")->text(), QStringLiteral("1.1.1970"));
+        QCOMPARE(window.detail("svatekedit"), QStringLiteral("5.3."));
+        QCOMPARE(window.detail("datumedit"), QStringLiteral("1.1.1970"));
         QVERIFY(window.action("informace1")->isEnabled());
         QVERIFY(window.action("prnarozmenu")->isEnabled());
         QVERIFY(window.action("prsvatmenu")->isEnabled());
         QVERIFY(window.action("prsvatmenu")->isChecked());
     }
 
-    // Fields narrower than their text show its beginning and the whole text
-    // as tooltip; the empty date fields say how a date is written.
-    void detailFieldsShowBeginning()
+    // A long address or e-mail is wrapped within the card, never cut off at its side.
+    void longDetailsShownWhole()
     {
         MainWindowFixture window;
         const QString email = QStringLiteral("jaroslav.novak-dlouhy@nejakadlouhafirma.example.cz");
-        writePersons({ threePersons[0],
-            { .firstName = "Jaroslav",
-                .lastName = "Adam",
-                .birthDate = "5.3.1980",
-                .street = "Nábřeží Kapitána Jaroše 1000/7",
-                .town = "Praha",
-                .email = email } });
+        writePersons({ { .firstName = "Jaroslav",
+            .lastName = "Adam",
+            .birthDate = "5.3.1980",
+            .street = "Nábřeží Kapitána Jaroše 1000/7, vchod z Dlouhé",
+            .town = "Praha",
+            .email = email } });
         QVERIFY(window.start());
-        QCOMPARE(window.currentRecord().id, 2);
-        QCOMPARE(window.field("adresaedit")->toolTip(), QStringLiteral("Nábřeží Kapitána Jaroše 1000/7, Praha"));
-        QCOMPARE(window.field("emailedit")->toolTip(), email);
-        for (const char* name : { "datumedit", "adresaedit", "emailedit" })
-            QVERIFY2(window.field(name)->cursorPosition() == 0, name);
-
-        window.click(1);
-        QCOMPARE(window.field("adresaedit")->toolTip(), QStringLiteral("Dlouhá 1, "));
-        QCOMPARE(window.field("adresaedit")->cursorPosition(), 0);
-        QCOMPARE(window.field("emailedit")->toolTip(), QString());
-        QCOMPARE(window.field("datumedit")->placeholderText(), QStringLiteral("d.m.rrrr"));
-        QCOMPARE(window.field("svatekedit")->placeholderText(), QStringLiteral("d.m."));
+        window->resize(900, 600);
+        QApplication::processEvents();
+        QCOMPARE(window.detail("adresaedit"),
+            QStringLiteral("Nábřeží Kapitána Jaroše 1000/7, vchod z Dlouhé\nPraha"));
+        QCOMPARE(window.detail("emailedit"), email);
+        const auto* card = window->findChild<QWidget*>(QStringLiteral("karta"));
+        for (const char* name : { "adresaedit", "emailedit" }) {
+            const auto* value = window->findChild<QLabel*>(QString::fromLatin1(name));
+            const QRect onCard(value->mapTo(card, QPoint(0, 0)), value->size());
+            QVERIFY2(card->rect().contains(onCard), name);
+            QVERIFY2(value->width() >= value->minimumSizeHint().width(), name);
+        }
     }
 
     // A rebuild enables the person items after showing the first person, even
@@ -172,7 +173,7 @@ private slots:
         MainWindowFixture window;
         writePersons({ threePersons[0] });
         QVERIFY(window.start());
-        QCOMPARE(window.field("datumedit")->text(), QString());
+        QCOMPARE(window.detail("datumedit"), QString());
         QVERIFY(window.action("informace1")->isEnabled());
         QVERIFY(window.action("prnarozmenu")->isEnabled());
     }
@@ -270,7 +271,7 @@ private slots:
         writePersons(threePersons);
         QVERIFY(window.start());
         window.click(0);
-        QListView* list = window.list();
+        QTreeView* list = window.list();
         const QRect line = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, line.center());
         QCOMPARE(window.marked(), (QList<int> { 0, 2 }));
@@ -282,7 +283,7 @@ private slots:
         writePersons(threePersons);
         QVERIFY(window.start());
         window.click(1);
-        const QString date = window.field("datumedit")->text();
+        const QString date = window.detail("datumedit");
         const int current = window.personList().currentRow();
         m_sounds.clear();
 
@@ -295,7 +296,7 @@ private slots:
         QVERIFY(window.trigger("zRUITVBR1"));
         QVERIFY(window.marked().isEmpty());
 
-        QCOMPARE(window.field("datumedit")->text(), date);
+        QCOMPARE(window.detail("datumedit"), date);
         QCOMPARE(window.personList().currentRow(), current);
         QVERIFY(m_sounds.isEmpty());
     }
@@ -319,14 +320,16 @@ private slots:
         QCOMPARE(window.personList().currentRow(), 2);
         QCOMPARE(window.currentRecord().id, 3);
 
-        // A person the view hides: the last entry is focused, the person shown.
+        // A person the view hides: the last entry is focused, the person
+        // current, and the card shows nobody rather than a person the list does not.
         window.personList().mark(0);
         window.personList().mark(1);
         QVERIFY(window.trigger("jENVYBRAN1"));
         window.personList().selectPerson(3);
         QCOMPARE(window.personList().currentRow(), 1);
         QCOMPARE(window.currentRecord().id, 3);
-        QCOMPARE(window.field("datumedit")->text(), QStringLiteral("1.1.1970"));
+        QCOMPARE(window.detail("datumedit"), QString());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("vyberteosobu"))->isVisible());
     }
 
     // A store error while loading the clicked person: the error box, and the
@@ -348,7 +351,7 @@ private slots:
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.title(), QStringLiteral("Rodokal"));
         QCOMPARE(window.currentRecord().id, 2);
-        QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1980"));
+        QCOMPARE(window.detail("datumedit"), QStringLiteral("5.3.1980"));
     }
 
     void enterCallsInformation()
@@ -380,7 +383,7 @@ private slots:
         QVERIFY(window.start());
         QSignalSpy informationText(window.action("informace1"), &QAction::triggered);
         DialogAction close([](QWidget& w) { w.close(); });
-        QListView* list = window.list();
+        QTreeView* list = window.list();
         const QPoint where = list->visualRect(list->model()->index(2, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);

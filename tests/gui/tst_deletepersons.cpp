@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -74,27 +75,34 @@ void TestExchangeCommands::cleanup()
 void TestExchangeCommands::import_data()
 {
     QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("summary");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("current");
 
+    // The line says it all: no window.
     QTest::newRow("one new person") << QList<QByteArray> { card("Eva", "Malá", "1983-05-17") }
-                                    << QStringList { "Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0." }
-                                    << QStringList { "Malá Eva", "Novák Jan" };
+                                    << "Importována 1 osoba" << QStringList {}
+                                    << QStringList { "Malá Eva", "Novák Jan" } << "Eva";
     QTest::newRow("one card twice")
         << QList<QByteArray> { card("Petr", "Beran", "1975-02-02") + card("Petr", "Beran", "1975-02-02") }
-        << QStringList { "Vizitky: přidáno 1, aktualizováno 0, beze změny 1, odmítnuto 0." }
-        << QStringList { "Beran Petr", "Novák Jan" };
+        << "Importována 1 osoba, 1 duplicita přeskočena" << QStringList {}
+        << QStringList { "Beran Petr", "Novák Jan" } << "Petr";
+    // A refused card is named with its reason in the summary's window.
     QTest::newRow("several files, a refused card")
         << QList<QByteArray> { card("Eva", "Malá", "1983-05-17"), card("", "", "1975-02-02") }
+        << "Importována 1 osoba, 1 vizitka odmítnuta"
         << QStringList { "Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 1.", "Odmítnuta 1 vizitka:" }
-        << QStringList { "Malá Eva", "Novák Jan" };
+        << QStringList { "Malá Eva", "Novák Jan" } << "Eva";
 }
 
 void TestExchangeCommands::import()
 {
     QFETCH(QList<QByteArray>, files);
+    QFETCH(QString, line);
     QFETCH(QStringList, summary);
     QFETCH(QStringList, entries);
+    QFETCH(QString, current);
 
     MainWindowFixture program;
     writePersons({ novak });
@@ -112,10 +120,16 @@ void TestExchangeCommands::import()
     FileDialog::setNextFileNames(paths);
     QVERIFY(program.trigger("importvcard"));
     QVERIFY(confirm.ran());
-    QVERIFY(window.dialog.ran());
-    QCOMPARE(window.title, QStringLiteral("Import vCard"));
-    // A refused card's line names it and its reason after the counts.
-    QCOMPARE(window.lines.mid(0, summary.size()), summary);
+    QCOMPARE(window.dialog.ran(), !summary.isEmpty());
+    if (!summary.isEmpty()) {
+        QCOMPARE(window.title, QStringLiteral("Import vCard"));
+        // A refused card's line names it and its reason after the counts.
+        QCOMPARE(window.lines.mid(0, summary.size()), summary);
+    }
+    const auto* bar = program->findChild<QFrame*>(QStringLiteral("zprava"));
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY2(bar->findChild<QLabel*>()->text().contains(line), qPrintable(bar->findChild<QLabel*>()->text()));
+    QCOMPARE(fieldText(program.session().currentPerson().record.firstName), current);
     QCOMPARE(program.entries(), entries);
     QCOMPARE(program.personList().storedCount(), entries.size());
 }

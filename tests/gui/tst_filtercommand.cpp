@@ -73,7 +73,7 @@ private slots:
         QVERIFY(window.start());
         QCOMPARE(window.entries(), everyone);
         const std::int32_t current = window.currentRecord().id;
-        const QString date = window.field("datumedit")->text();
+        const QString date = window.detail("datumedit");
 
         QList<int> combo;
         bool startsAtSex = false;
@@ -92,12 +92,14 @@ private slots:
         QCOMPARE(window.entries(), women);
         QVERIFY(window.action("Poutfiltr1")->isChecked());
         QVERIFY(!window.action("Vechnyosoby1")->isChecked());
-        // The current person and the detail fields stay, though filtered out.
+        // The current person stays, though filtered out; the card shows no
+        // data of a person the list does not show.
         QCOMPARE(window.currentRecord().id, current);
-        QCOMPARE(window.field("datumedit")->text(), date);
+        QCOMPARE(window.detail("datumedit"), QString());
 
         QVERIFY(window.trigger("Vechnyosoby1"));
         QCOMPARE(window.entries(), everyone);
+        QCOMPARE(window.detail("datumedit"), date);
 
         QCOMPARE(chosenInDialog(window).sex, SexChoice::female);
     }

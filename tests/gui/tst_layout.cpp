@@ -7,17 +7,21 @@
 #include "reminders/gui/namedaychoicedialog.h"
 #include "reminders/gui/reminderlistdialog.h"
 #include "settings/gui/settingsdialog.h"
+#include "session/personlistmodel.h"
 #include "support/gui/dialogs.h"
+#include "support/gui/mainwindowfixture.h"
 #include "support/workingdirectory.h"
 #include "tools/gui/inputdialog.h"
 #include "widgets/screenfit.h"
 #include "widgets/textwindow.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -175,21 +179,23 @@ private slots:
         dialog.close();
     }
 
-    // Wider, the main window gives the room to the names; the details keep their column.
+    // Wider, the main window gives the room to the names; the person card keeps its width.
     void personListGrows()
     {
         const WorkingDirectory folder;
+        // An empty book shows a note in place of the list.
+        writePersons({ person("Jan", "Adam") });
         MainWindow window(currentBook());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, hangGuardMs));
-        window.resize(450, 300);
+        window.resize(1000, 650);
         QCoreApplication::processEvents();
-        const auto* list = window.findChild<QListView*>(QStringLiteral("osobylist"));
-        const auto* field = window.findChild<QLineEdit*>(QStringLiteral("datumedit"));
+        const auto* list = window.findChild<QTreeView*>(QStringLiteral("osobylist"));
+        const auto* field = window.findChild<QWidget*>(QStringLiteral("karta"));
         const int listWidth = list->width();
         const int fieldWidth = field->width();
         const int fieldHeight = list->height();
-        window.resize(600, 380);
+        window.resize(1150, 700);
         QCoreApplication::processEvents();
         QCOMPARE(list->width(), listWidth + 150);
         QCOMPARE(field->width(), fieldWidth);
@@ -215,6 +221,49 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("rodokal.kfg")));
         MainWindow again(currentBook());
         QCOMPARE(again.geometry(), closedAt);
+    }
+
+    // Without a remembered geometry the window takes about 60 % of the
+    // available room, at least 900×600 where the screen has it, centred.
+    void defaultGeometry()
+    {
+        const WorkingDirectory folder;
+        MainWindow window(currentBook());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, hangGuardMs));
+        const QRect available = window.screen()->availableGeometry();
+        const QSize frame = window.frameGeometry().size() - window.size();
+        const QSize wanted = (available.size() * 0.6).expandedTo(QSize(900, 600)).boundedTo(available.size() - frame);
+        QCOMPARE(window.size(), wanted);
+        QVERIFY(available.contains(window.frameGeometry()));
+        QVERIFY((window.frameGeometry().center() - available.center()).manhattanLength() <= 2);
+        window.close();
+    }
+
+    // The splitter, the columns and the current person come back with the window.
+    void partsRemembered()
+    {
+        MainWindowFixture window;
+        writePersons({ person("Adam", "Zelený"), person("Petr", "Černý"), person("Eva", "Malá") });
+        QVERIFY(window.start());
+        auto* splitter = window->findChild<QSplitter*>(QStringLiteral("rozdeleni"));
+        QHeaderView* header = window.list()->header();
+        splitter->setSizes({ 300, 500 });
+        const QList<int> sizes = splitter->sizes();
+        header->setSectionHidden(PersonListModel::NameDayColumn, true);
+        header->resizeSection(PersonListModel::CountdownColumn, 123);
+        window.click(1);
+        QCOMPARE(window.currentRecord().id, 3);
+
+        QVERIFY(window.restart());
+        splitter = window->findChild<QSplitter*>(QStringLiteral("rozdeleni"));
+        header = window.list()->header();
+        QCOMPARE(splitter->sizes(), sizes);
+        QVERIFY(header->isSectionHidden(PersonListModel::NameDayColumn));
+        QVERIFY(!header->isSectionHidden(PersonListModel::AgeColumn));
+        QCOMPARE(header->sectionSize(PersonListModel::CountdownColumn), 123);
+        QCOMPARE(window.currentRecord().id, 3);
+        QCOMPARE(window.personList().currentRow(), 1);
     }
 };
 

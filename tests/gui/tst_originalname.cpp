@@ -50,7 +50,8 @@ private slots:
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("cajkovskij.vcf"));
         writeFileBytes(path, cyrillicCard);
         QVERIFY(window.start());
-        QLineEdit* original = window.field("puvodniedit");
+        const auto* original = window->findChild<QLabel*>(QStringLiteral("puvodniedit"));
+        QVERIFY(original);
         const auto caption = window->findChild<QLabel*>(QStringLiteral("puvodnistatic"));
         QVERIFY(caption);
         QCOMPARE(caption->buddy(), original);
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("&Původní zápis"));
         QCOMPARE(original->text(), QStringLiteral("Пётр Ильич Чайковский"));
-        QVERIFY(original->isReadOnly());
+        QVERIFY(original->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         window.click(1);
         QVERIFY(!original->isVisible());
         QVERIFY(!caption->isVisible());

@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -123,8 +123,8 @@ void TestPersonEditing::newPersonWithCtrlN()
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });
     QCOMPARE(window.currentRecord().id, 1);
     QCOMPARE(window.personList().currentRow(), 0);
-    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("5.3.1975"));
-    QCOMPARE(window.field("svatekedit")->text(), QStringLiteral("24.12."));
+    QCOMPARE(window.detail("datumedit"), QStringLiteral("5.3.1975"));
+    QCOMPARE(window.detail("svatekedit"), QStringLiteral("24.12."));
 }
 
 // A birthday typed as a day and month is stored in the unknown year and
@@ -151,7 +151,7 @@ void TestPersonEditing::newPersonWithoutBirthYear()
     QCOMPARE(records[1].remindBirthday, 1);
     QCOMPARE(window.entries(), (QStringList { QStringLiteral("Nováková Jana"), QStringLiteral("Zelený Adam") }));
     QCOMPARE(window.currentRecord().id, 2);
-    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("24.12."));
+    QCOMPARE(window.detail("datumedit"), QStringLiteral("24.12."));
     QVERIFY(window.action("informace1")->isEnabled());
 
     const QByteArray before = fileBytes(dataFileName);
@@ -160,7 +160,7 @@ void TestPersonEditing::newPersonWithoutBirthYear()
     QVERIFY(unchanged.ran());
     QCOMPARE(unchanged.original().birthDate, QStringLiteral("24.12."));
     QCOMPARE(fileBytes(dataFileName), before);
-    QCOMPARE(window.field("datumedit")->text(), QStringLiteral("24.12."));
+    QCOMPARE(window.detail("datumedit"), QStringLiteral("24.12."));
 }
 
 void TestPersonEditing::newPersonGetsNextId()
@@ -173,7 +173,7 @@ void TestPersonEditing::newPersonGetsNextId()
     QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
     QCOMPARE(window.entries(),
-        (QStringList { QStringLiteral(" Eva"), QStringLiteral("Černý Petr"), QStringLiteral("Zelený Adam") }));
+        (QStringList { QStringLiteral("Černý Petr"), QStringLiteral("Eva"), QStringLiteral("Zelený Adam") }));
     const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(3));
     QCOMPARE(records[2].id, 3);
@@ -351,7 +351,7 @@ void TestPersonEditing::editWithoutDataFile()
     const auto records = currentBook().readAllRecords();
     QCOMPARE(records.size(), size_t(1));
     QCOMPARE(records[0].id, 1);
-    QCOMPARE(window.entries(), QStringList { QStringLiteral(" Jan") });
+    QCOMPARE(window.entries(), QStringList { QStringLiteral("Jan") });
 }
 
 // A store that fails shows the error and leaves the file, the list and the

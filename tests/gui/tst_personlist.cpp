@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -102,7 +102,7 @@ private slots:
         // The first entry is the current person, not the first of the file.
         QCOMPARE(window.currentRecord().id, window.personList().id(0));
         QCOMPARE(window.personList().currentRow(), 0);
-        QCOMPARE(window.field("datumedit")->text(),
+        QCOMPARE(window.detail("datumedit"),
             window.personList().id(0) == 1 ? QStringLiteral("5.3.1980") : "1.1.1975");
     }
 
@@ -133,14 +133,14 @@ private slots:
         window.click(1);
         window.click(3);
         QCOMPARE(window.marked(), (QList<int> { 1, 3 }));
-        const QString previous = window.field("datumedit")->text();
+        const QString previous = window.detail("datumedit");
 
         QVERIFY(window.trigger("jENVYBRAN1"));
         QCOMPARE(window.entries(), (QStringList { "Beneš Eva", "Dvořák Ota" }));
         QCOMPARE(window.marked(), (QList<int> { 0, 1 }));
         QVERIFY(window.action("jENVYBRAN1")->isChecked());
         QVERIFY(!window.action("Vechnyosoby1")->isChecked());
-        QCOMPARE(window.field("datumedit")->text(), previous);
+        QCOMPARE(window.detail("datumedit"), previous);
 
         // Chosen again it does nothing, even with a mark taken away.
         QVERIFY(window.trigger("zRUITVBR1"));
@@ -418,7 +418,7 @@ private slots:
         if (!listFocused)
             window.field("hledani")->setFocus();
 
-        QListView* list = window.list();
+        QTreeView* list = window.list();
         const QImage image = list->viewport()->grab().toImage();
         const qreal scale = image.devicePixelRatio();
         auto pixel = [&](int row, int x, int y) {

@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -97,7 +97,7 @@ void TestReports::doubleClick()
     program.folder().addDataFile(QStringLiteral("svatky.txt"));
     QVERIFY(program.start());
     QCOMPARE(program.entries(), (QStringList { "Beran Petr", "Novák Jan" }));
-    QListView* list = program.list();
+    QTreeView* list = program.list();
     const auto doubleClick = [list](int line) {
         // As a mouse sends it: the first click, then the second press as a double click.
         const QPoint spot = list->visualRect(list->model()->index(line, 0)).center();
@@ -258,7 +258,7 @@ void TestReports::comparisonKeepsCurrentPerson()
         QVERIFY(window.dialog.ran());
     }
     QCOMPARE(fieldText(program.currentRecord().lastName), QStringLiteral("Beran"));
-    QCOMPARE(program.field("datumedit")->text(), QString());
+    QCOMPARE(program.detail("datumedit"), QString());
 }
 
 QTEST_MAIN(TestReports)

@@ -12,7 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>

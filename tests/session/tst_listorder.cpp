@@ -89,11 +89,11 @@ private slots:
         QTest::newRow("first name first") << "Jana"
                                           << "Nováková" << true << "Jana Nováková";
         QTest::newRow("no surname, surname first") << "Jana"
-                                                   << "" << false << " Jana";
+                                                   << "" << false << "Jana";
         QTest::newRow("no surname, first name first") << "Jana"
-                                                      << "" << true << "Jana ";
+                                                      << "" << true << "Jana";
         QTest::newRow("nothing") << ""
-                                 << "" << false << " ";
+                                 << "" << false << "";
     }
 
     void entryText()

@@ -154,6 +154,46 @@ private slots:
         QCOMPARE(added.count() + changed.count() + removed.count(), 7);
     }
 
+    // An undone delete leaves the file byte for byte and the index row for
+    // row as before it, wherever the deleted persons stood.
+    void restoreUndoesRemove_data()
+    {
+        QTest::addColumn<IdList>("ids");
+        QTest::newRow("the first") << IdList { 1 };
+        QTest::newRow("one in the middle") << IdList { 3 };
+        QTest::newRow("the last") << IdList { 5 };
+        QTest::newRow("two apart") << IdList { 2, 4 };
+        QTest::newRow("both ends and a neighbour") << IdList { 1, 2, 5 };
+    }
+    void restoreUndoesRemove()
+    {
+        QFETCH(IdList, ids);
+        const WorkingDirectory folder;
+        writePersons({ person("Adam", "Zelený", "1.1.1950"), person("Petr", "Černý", "2.2.1960", "29.6."),
+            person("Eva", "Malá"), person("Jan", "Novák", "3.3.1970"), person("Olga", "Sýkorová") });
+        AddressBook book(folder.path());
+        QVERIFY(book.openIndex().isEmpty());
+        const QByteArray before = fileBytes(QStringLiteral("database.dat"));
+        auto rowsBefore = book.indexRows();
+        std::sort(rowsBefore.begin(), rowsBefore.end());
+        const std::vector<Record> records = book.recordsOf(ids);
+        std::vector<PersonIdentity> identities;
+        for (const std::int32_t id : ids)
+            identities.push_back(book.identityOf(id).value());
+
+        IdList removed;
+        QVERIFY(!book.removePersons(ids, removed).hasWarning());
+        QCOMPARE(book.deletedIdentities().size(), ids.size());
+        QSignalSpy reset(&book, &AddressBook::reset);
+        QVERIFY(!book.restorePersons(records, identities).hasWarning());
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(fileBytes(QStringLiteral("database.dat")), before);
+        auto rowsAfter = book.indexRows();
+        std::sort(rowsAfter.begin(), rowsAfter.end());
+        QCOMPARE(rowsAfter, rowsBefore);
+        QVERIFY(book.deletedIdentities().empty());
+    }
+
     // A second copy of the program (a command-line import while the window
     // is open) changes the file behind the book's back.
     void outsideChangesReset_data()

@@ -58,6 +58,10 @@ void ExchangeCommands::importVCards()
     const ImportSummary summary = import.commit();
     if (summary.firstTakenId != 0)
         m_personList.selectPerson(summary.firstTakenId);
+    emit reported(importLine(summary));
+    // What the line cannot say: the persons changed as they were taken, the refused cards.
+    if (!hasNotes(summary))
+        return;
     QStringList lines = summaryText(summary).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 MainWindowFixture::MainWindowFixture(QDate today)
 {
@@ -39,6 +41,13 @@ bool MainWindowFixture::start(const QStringList& arguments)
         return false;
     // The window's shortcuts work only in the active window; with "/p" it has closed.
     return !m_window->isVisible() || activate();
+}
+
+bool MainWindowFixture::restart()
+{
+    m_window->close();
+    m_window.reset();
+    return start();
 }
 
 AddressBook& MainWindowFixture::book()
@@ -73,9 +82,18 @@ QLineEdit* MainWindowFixture::field(const char* objectName) const
     return control<QLineEdit>(*m_window, objectName);
 }
 
-QListView* MainWindowFixture::list() const
+QString MainWindowFixture::detail(const char* objectName) const
 {
-    return control<QListView>(*m_window, "osobylist");
+    const QLabel* value = control<QLabel>(*m_window, objectName);
+    if (value->isHidden())
+        return {};
+    return value->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(value->text()).toPlainText()
+                                               : value->text();
+}
+
+QTreeView* MainWindowFixture::list() const
+{
+    return control<QTreeView>(*m_window, "osobylist");
 }
 
 QStringList MainWindowFixture::entries() const
@@ -99,7 +117,7 @@ QList<int> MainWindowFixture::marked() const
 
 void MainWindowFixture::click(int line)
 {
-    QListView* list = this->list();
+    QTreeView* list = this->list();
     const QModelIndex index = list->model()->index(line, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());

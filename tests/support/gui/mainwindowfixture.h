@@ -17,7 +17,7 @@
 class AddressBook;
 class QAction;
 class QLineEdit;
-class QListView;
+class QTreeView;
 
 // The main window in a fresh temporary directory, with the system date set
 // (14.12.2026 unless told otherwise). Write the files first (writePersons,
@@ -34,6 +34,8 @@ public:
 
     // Returns false when the window did not become ready.
     [[nodiscard]] bool start(const QStringList& arguments = {});
+    // Closes the window, as the user does, and starts it again on the same folder.
+    [[nodiscard]] bool restart();
 
     // Makes the main window the active window again, as closing a dialog
     // does on a desktop but not on the offscreen platform; the window's
@@ -56,7 +58,10 @@ public:
     // a command the menu would not give it.
     [[nodiscard]] bool trigger(const char* objectName) const;
     [[nodiscard]] QLineEdit* field(const char* objectName) const;
-    [[nodiscard]] QListView* list() const;
+    // The text of a value on the person card, as shown (a link as its text);
+    // a row the card hides is empty.
+    [[nodiscard]] QString detail(const char* objectName) const;
+    [[nodiscard]] QTreeView* list() const;
     [[nodiscard]] const Record& currentRecord() { return session().currentPerson().record; }
 
     // The entry texts the list shows (those the search finds), top to bottom.

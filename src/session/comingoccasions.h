@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/day.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class PersonListModel;
+
+// The birthdays and name days of the coming days, for the window's overviews:
+// one pass over the entries the list holds, no file read.
+struct Occasion {
+    std::int32_t id = 0;
+    QString name; // as the list writes it
+    Day date; // the day it falls on
+    int daysAway = 0; // 0 today
+    bool birthday = true; // else the name day
+    int age = 0; // the age the birthday brings; 0 when the year is unknown
+};
+
+// Of the list's persons, everything on `today` and the `days` days after it,
+// by date, a birthday before a name day, then in list order.
+[[nodiscard]] std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, int days);
+
+// «Dnes: Jelínková Dagmar má 23. narozeniny · Zítra: Malá Eva má svátek ·
+// Příštích 7 dní: 7. 1. Matoušková Natálie (46), …» as rich text, each name a
+// link «person:<id>»; of the week only the first four and «…»; empty when
+// nothing falls within the 7 days.
+[[nodiscard]] QString todayText(const std::vector<Occasion>& occasions);
+
+// «za 7 dní · čt 7. 1. · Matoušková Natálie · 46 let · narozeniny»
+[[nodiscard]] QString occasionLine(const Occasion& occasion);
