@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sync/carddavaccount.h"
+#include "sync/davtransfer.h"
+#include "sync/davxml.h"
+
+#include <functional>
+
+class QNetworkAccessManager;
+
+// What the requests of one account share: the manager, the credentials and
+// the limits; and the two ways a DAV request ends, an answer or an error.
+class DavSession {
+public:
+    using Failed = std::function<void(const SyncError&)>;
+    using Answered = std::function<void(const DavAnswer&)>;
+    using Read = std::function<void(const DavXml::Multistatus&, const QUrl& answerUrl)>;
+    // The error for an answer that is not the expected multistatus.
+    using Refusal = std::function<SyncError(const DavAnswer&)>;
+
+    explicit DavSession(QNetworkAccessManager* manager)
+        : m_manager(manager)
+    {
+    }
+
+    CardDavAccount account;
+    DavLimits limits;
+
+    // Every HTTP answer but 401 goes to answered; the owner's end cancels the request.
+    void send(QObject* owner, const QByteArray& verb, QNetworkRequest request, const QByteArray& body,
+        Answered answered, Failed failed) const;
+    // A PROPFIND or REPORT whose answer must be a readable 207 multistatus.
+    void multistatus(QObject* owner, const QByteArray& verb, const QUrl& url, int depth, const QByteArray& body,
+        Read read, Failed failed, Refusal refusal = {}) const;
+
+    [[nodiscard]] static QUrl resolve(const QUrl& answerUrl, const QString& href);
+    [[nodiscard]] static bool samePath(const QUrl& a, const QUrl& b);
+
+private:
+    QNetworkAccessManager* m_manager;
+};
