@@ -6,6 +6,8 @@
 #include <QSslCertificate>
 #include <QSslError>
 
+#include <algorithm>
+
 namespace {
 
 QString fingerprintText(const QByteArray& digest)
@@ -26,6 +28,11 @@ bool sameServer(const QUrl& a, const QUrl& b)
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
 }
 
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -36,6 +43,15 @@ bool isTransportError(QNetworkReply::NetworkError error)
 {
     return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         || error == QNetworkReply::ProtocolFailure;
+}
+
+// Qt sometimes reports an answer whose connection closed before its
+// Content-Length as complete. A compressed body has another length once
+// unpacked, so only a plain one is checked.
+bool cutShort(const QNetworkReply* reply, qint64 received)
+{
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() && !reply->hasRawHeader("Content-Encoding") && received < length.toLongLong();
 }
 
 } // namespace
@@ -88,7 +104,7 @@ void DavTransfer::send()
 bool DavTransfer::read()
 {
     // One byte beyond the limit is enough to know it is exceeded.
-    if (!m_error)
+    if (!m_error && m_reply->isOpen())
         m_body += m_reply->read(m_limits.maxAnswerBytes + 1 - m_body.size());
     return m_body.size() <= m_limits.maxAnswerBytes;
 }
@@ -112,8 +128,14 @@ void DavTransfer::authenticate(QNetworkReply* reply, QAuthenticator* authenticat
     if (reply != m_reply || m_triedCredentials || m_account.userName.isEmpty())
         return;
     m_triedCredentials = true;
-    authenticator->setUser(m_account.userName);
-    authenticator->setPassword(m_account.password);
+    if (isAscii(m_account.userName) && isAscii(m_account.password)) {
+        authenticator->setUser(m_account.userName);
+        authenticator->setPassword(m_account.password);
+    } else {
+        // Qt writes Basic credentials in Latin-1, which has no "č" and which Radicale does not read;
+        // the answer to this refusal is sent again with them in UTF-8 (RFC 7617).
+        m_sendUtf8Credentials = true;
+    }
 }
 
 void DavTransfer::judgeCertificate(const QList<QSslError>& errors)
@@ -150,14 +172,24 @@ void DavTransfer::finish()
         answer.error = SyncError::timeout(answer.url);
     } else if (!status.isValid() || isTransportError(error)) {
         answer.error = SyncError::network(answer.url, reply->errorString());
+    } else if (cutShort(reply, m_body.size())) {
+        answer.error = SyncError::network(answer.url, QStringLiteral("server ukončil spojení uprostřed odpovědi"));
     } else {
         answer.status = status.toInt();
         answer.body = std::move(m_body);
         answer.etag = QString::fromLatin1(reply->rawHeader("ETag"));
+        if (answer.status == 401 && m_sendUtf8Credentials) {
+            m_sendUtf8Credentials = false;
+            const QByteArray credentials = (m_account.userName + u':' + m_account.password).toUtf8();
+            m_request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
+            send();
+            return;
+        }
         if (answer.status == 401)
             answer.error = SyncError::authentication();
-        const QUrl location = reply->header(QNetworkRequest::LocationHeader).toUrl();
-        if (isRedirect(answer.status) && location.isValid()) {
+        // Qt's LocationHeader drops a relative Location, and Radicale sends one.
+        const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
+        if (isRedirect(answer.status) && !location.isEmpty() && location.isValid()) {
             redirect(answer, location);
             return;
         }

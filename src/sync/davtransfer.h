@@ -70,5 +70,6 @@ private:
     QByteArray m_body;
     int m_redirects = 0;
     bool m_triedCredentials = false;
+    bool m_sendUtf8Credentials = false;
     std::optional<SyncError> m_error;
 };

@@ -1,0 +1,106 @@
+#include "radicaleserver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+bool write(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+} // namespace
+
+RadicaleServer::~RadicaleServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished())
+            m_process.kill();
+    }
+}
+
+QString RadicaleServer::start(const QString& folder)
+{
+    m_port = freePort();
+    const QDir dir(folder);
+    const QByteArray config = QStringLiteral("[server]\n"
+                                             "hosts = 127.0.0.1:%1\n"
+                                             "[auth]\n"
+                                             "type = htpasswd\n"
+                                             "htpasswd_filename = %2\n"
+                                             "htpasswd_encryption = plain\n"
+                                             // A refused password would otherwise cost a second.
+                                             "delay = 0\n"
+                                             "[rights]\n"
+                                             "type = owner_only\n"
+                                             "[storage]\n"
+                                             "filesystem_folder = %3\n"
+                                             "[web]\n"
+                                             "type = none\n"
+                                             "[logging]\n"
+                                             "level = warning\n")
+                                  .arg(m_port)
+                                  .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")))
+                                  .toUtf8();
+    if (m_port == 0 || !write(dir.filePath(QStringLiteral("config")), config)
+        || !write(dir.filePath(QStringLiteral("users")), QStringLiteral("%1:%2\n").arg(user, password).toUtf8()))
+        return QStringLiteral("cannot prepare Radicale in %1").arg(folder);
+
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(RADICALE_PYTHON),
+        { QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"),
+            dir.filePath(QStringLiteral("config")) });
+    if (!waitUntilListening())
+        return QStringLiteral("Radicale did not start: %1").arg(m_process.errorString());
+    return {};
+}
+
+bool RadicaleServer::waitUntilListening()
+{
+    // Polls by connecting: a refused connection comes back at once, so each
+    // attempt waits for a short tick of the event loop, not for a fixed time.
+    for (;;) {
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_port);
+        while (socket.state() == QAbstractSocket::ConnectingState || socket.state() == QAbstractSocket::HostLookupState)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            return true;
+        bool ticked = false;
+        QTimer::singleShot(10, [&ticked] { ticked = true; });
+        while (!ticked)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+QUrl RadicaleServer::url(const QString& path) const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(m_port);
+    url.setPath(path);
+    return url;
+}
+
+CardDavAccount RadicaleServer::account(const QString& password) const
+{
+    return { url(QStringLiteral("/")), user, password, {}, {} };
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sync/carddavaccount.h"
+
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+// A real Radicale on 127.0.0.1, its users, collections and configuration in
+// the test's folder, with one user who owns what is below /anna/.
+class RadicaleServer {
+public:
+    static inline const QString user = QStringLiteral("anna");
+    static inline const QString password = QStringLiteral("Kočka-7");
+
+    RadicaleServer() = default;
+    RadicaleServer(const RadicaleServer&) = delete;
+    RadicaleServer& operator=(const RadicaleServer&) = delete;
+    ~RadicaleServer();
+
+    // Returns once the server accepts connections; the reason when it will not.
+    [[nodiscard]] QString start(const QString& folder);
+
+    [[nodiscard]] QUrl url(const QString& path) const;
+    [[nodiscard]] CardDavAccount account(const QString& password = RadicaleServer::password) const;
+
+private:
+    [[nodiscard]] bool waitUntilListening();
+
+    QProcess m_process;
+    quint16 m_port = 0;
+};
