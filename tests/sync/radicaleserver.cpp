@@ -34,12 +34,22 @@ RadicaleServer::~RadicaleServer()
     }
 }
 
+void RadicaleServer::setCertificate(const QString& certificate, const QString& key)
+{
+    m_certificate = certificate;
+    m_key = key;
+}
+
 QString RadicaleServer::start(const QString& folder)
 {
     m_port = freePort();
     const QDir dir(folder);
+    const QString tls = m_certificate.isEmpty()
+        ? QString()
+        : QStringLiteral("ssl = True\ncertificate = %1\nkey = %2\n").arg(m_certificate, m_key);
     const QByteArray config = QStringLiteral("[server]\n"
                                              "hosts = 127.0.0.1:%1\n"
+                                             "%4"
                                              "[auth]\n"
                                              "type = htpasswd\n"
                                              "htpasswd_filename = %2\n"
@@ -55,7 +65,7 @@ QString RadicaleServer::start(const QString& folder)
                                              "[logging]\n"
                                              "level = warning\n")
                                   .arg(m_port)
-                                  .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")))
+                                  .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")), tls)
                                   .toUtf8();
     if (m_port == 0 || !write(dir.filePath(QStringLiteral("config")), config)
         || !write(dir.filePath(QStringLiteral("users")), QStringLiteral("%1:%2\n").arg(user, password).toUtf8()))
@@ -93,7 +103,7 @@ bool RadicaleServer::waitUntilListening()
 QUrl RadicaleServer::url(const QString& path) const
 {
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
+    url.setScheme(m_certificate.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(m_port);
     url.setPath(path);

@@ -18,6 +18,8 @@ public:
     RadicaleServer& operator=(const RadicaleServer&) = delete;
     ~RadicaleServer();
 
+    // Serves HTTPS with this certificate and key (PEM files) instead of HTTP.
+    void setCertificate(const QString& certificate, const QString& key);
     // Returns once the server accepts connections; the reason when it will not.
     [[nodiscard]] QString start(const QString& folder);
 
@@ -27,6 +29,8 @@ public:
 private:
     [[nodiscard]] bool waitUntilListening();
 
+    QString m_certificate;
+    QString m_key;
     QProcess m_process;
     quint16 m_port = 0;
 };
