@@ -22,7 +22,8 @@ struct CardVersion {
 struct FetchedCard {
     QUrl url;
     QString etag;
-    // The vCard as the server stores it, UTF-8, for VCardReader.
+    // The vCard as the server stores it, UTF-8, for VCardReader; through XML its
+    // line ends are mostly LF.
     QByteArray data;
 };
 
