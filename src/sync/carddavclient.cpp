@@ -19,7 +19,7 @@ CardDavClient::CardDavClient(const CardDavAccount& account, QNetworkAccessManage
     : QObject(parent)
     , m_session(managerFor(manager, this))
 {
-    m_session.account = account;
+    m_session.setAccount(account);
 }
 
 DavSession::Failed CardDavClient::failer(quint64 request)

@@ -23,10 +23,10 @@ public:
     explicit CardDavClient(
         const CardDavAccount& account, QNetworkAccessManager* manager = nullptr, QObject* parent = nullptr);
 
-    [[nodiscard]] const CardDavAccount& account() const { return m_session.account; }
-    void setAccount(const CardDavAccount& account) { m_session.account = account; }
+    [[nodiscard]] const CardDavAccount& account() const { return m_session.account(); }
+    void setAccount(const CardDavAccount& account) { m_session.setAccount(account); }
     // For requests started afterwards.
-    void setLimits(const DavLimits& limits) { m_session.limits = limits; }
+    void setLimits(const DavLimits& limits) { m_session.setLimits(limits); }
 
     quint64 discover(const QUrl& url);
     // Extended MKCOL (RFC 5689).

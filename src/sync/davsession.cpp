@@ -1,17 +1,36 @@
 #include "sync/davsession.h"
 
+namespace {
+
+QString serverOf(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+} // namespace
+
+void DavSession::setAccount(const CardDavAccount& account)
+{
+    m_account = account;
+    m_basicServers.clear();
+}
+
 void DavSession::send(QObject* owner, const QByteArray& verb, QNetworkRequest request, const QByteArray& body,
     Answered answered, Failed failed) const
 {
-    auto* transfer = new DavTransfer(m_manager, account, limits, owner);
+    auto* transfer = new DavTransfer(m_manager, m_account, m_limits, owner);
     QObject::connect(transfer, &DavTransfer::finished, transfer,
-        [answered = std::move(answered), failed = std::move(failed)](const DavAnswer& answer) {
+        [this, answered = std::move(answered), failed = std::move(failed)](const DavAnswer& answer) {
+            if (answer.sentCredentials && answer.status != 401 && !answer.error)
+                m_basicServers.insert(serverOf(answer.url));
+            if (answer.error && answer.error->kind == SyncError::Kind::Authentication)
+                m_basicServers.remove(serverOf(answer.url));
             if (answer.error)
                 failed(*answer.error);
             else
                 answered(answer);
         });
-    transfer->start(verb, request, body);
+    transfer->start(verb, request, body, m_basicServers.contains(serverOf(request.url())));
 }
 
 void DavSession::multistatus(QObject* owner, const QByteArray& verb, const QUrl& url, int depth,

@@ -4,6 +4,8 @@
 #include "sync/davtransfer.h"
 #include "sync/davxml.h"
 
+#include <QSet>
+
 #include <functional>
 
 class QNetworkAccessManager;
@@ -23,8 +25,9 @@ public:
     {
     }
 
-    CardDavAccount account;
-    DavLimits limits;
+    [[nodiscard]] const CardDavAccount& account() const { return m_account; }
+    void setAccount(const CardDavAccount& account);
+    void setLimits(const DavLimits& limits) { m_limits = limits; }
 
     // Every HTTP answer but 401 goes to answered; the owner's end cancels the request.
     void send(QObject* owner, const QByteArray& verb, QNetworkRequest request, const QByteArray& body,
@@ -38,4 +41,9 @@ public:
 
 private:
     QNetworkAccessManager* m_manager;
+    CardDavAccount m_account;
+    DavLimits m_limits;
+    // The servers that took the account's Basic credentials: they get them with the first attempt,
+    // saving the refusal and the second request.
+    mutable QSet<QString> m_basicServers;
 };

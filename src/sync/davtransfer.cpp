@@ -1,12 +1,9 @@
 #include "sync/davtransfer.h"
 
-#include <QAuthenticator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslError>
-
-#include <algorithm>
 
 namespace {
 
@@ -26,11 +23,6 @@ bool sameServer(const QUrl& a, const QUrl& b)
 {
     const auto port = [](const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); };
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
-}
-
-bool isAscii(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 bool isRedirect(int status)
@@ -63,7 +55,6 @@ DavTransfer::DavTransfer(
     , m_account(account)
     , m_limits(limits)
 {
-    connect(m_manager, &QNetworkAccessManager::authenticationRequired, this, &DavTransfer::authenticate);
 }
 
 DavTransfer::~DavTransfer()
@@ -75,7 +66,7 @@ DavTransfer::~DavTransfer()
     }
 }
 
-void DavTransfer::start(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body)
+void DavTransfer::start(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body, bool credentialsFirst)
 {
     m_verb = verb;
     m_request = request;
@@ -84,7 +75,10 @@ void DavTransfer::start(const QByteArray& verb, const QNetworkRequest& request, 
     m_request.setTransferTimeout(static_cast<int>(m_limits.transferTimeout.count()));
     // A cached answer would hide what another client changed meanwhile.
     m_request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    send();
+    if (credentialsFirst && !m_account.userName.isEmpty())
+        sendWithCredentials();
+    else
+        send();
 }
 
 void DavTransfer::send()
@@ -121,21 +115,18 @@ void DavTransfer::stop(SyncError error)
     m_reply->abort();
 }
 
-void DavTransfer::authenticate(QNetworkReply* reply, QAuthenticator* authenticator)
+// The credentials go in the request itself rather than through the manager's
+// authenticationRequired: QAuthenticator writes Basic in Latin-1, which has no
+// "č" and which Radicale does not read (RFC 7617 says UTF-8), and a shared
+// manager would answer with the credentials another account left in its cache.
+// A refusal of these ends the request: asking again would only lock the
+// account on some servers.
+void DavTransfer::sendWithCredentials()
 {
-    // The manager may be shared; a second question for the same request means the password was refused,
-    // and asking again would only lock the account on some servers.
-    if (reply != m_reply || m_triedCredentials || m_account.userName.isEmpty())
-        return;
-    m_triedCredentials = true;
-    if (isAscii(m_account.userName) && isAscii(m_account.password)) {
-        authenticator->setUser(m_account.userName);
-        authenticator->setPassword(m_account.password);
-    } else {
-        // Qt writes Basic credentials in Latin-1, which has no "č" and which Radicale does not read;
-        // the answer to this refusal is sent again with them in UTF-8 (RFC 7617).
-        m_sendUtf8Credentials = true;
-    }
+    m_sentCredentials = true;
+    const QByteArray credentials = (m_account.userName + u':' + m_account.password).toUtf8();
+    m_request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
+    send();
 }
 
 void DavTransfer::judgeCertificate(const QList<QSslError>& errors)
@@ -163,6 +154,7 @@ void DavTransfer::finish()
 
     DavAnswer answer;
     answer.url = m_request.url();
+    answer.sentCredentials = m_sentCredentials;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     if (m_error) {
@@ -178,11 +170,9 @@ void DavTransfer::finish()
         answer.status = status.toInt();
         answer.body = std::move(m_body);
         answer.etag = QString::fromLatin1(reply->rawHeader("ETag"));
-        if (answer.status == 401 && m_sendUtf8Credentials) {
-            m_sendUtf8Credentials = false;
-            const QByteArray credentials = (m_account.userName + u':' + m_account.password).toUtf8();
-            m_request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
-            send();
+        if (answer.status == 401 && !m_sentCredentials && !m_account.userName.isEmpty()
+            && reply->rawHeader("WWW-Authenticate").toLower().contains("basic")) {
+            sendWithCredentials();
             return;
         }
         if (answer.status == 401)

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <optional>
 
-class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSslError;
@@ -28,10 +27,13 @@ struct DavAnswer {
     QByteArray body;
     QString etag;
     std::optional<SyncError> error;
+    // Whether the request carried the account's credentials.
+    bool sentCredentials = false;
 };
 
 // One request to a DAV server, followed through redirects on the same server,
-// answered with the account's credentials once, read up to the size limit.
+// sent again with the account's Basic credentials once the server asks for
+// them, read up to the size limit.
 // Emits finished() once and deletes itself afterwards.
 class DavTransfer : public QObject {
     Q_OBJECT
@@ -41,7 +43,8 @@ public:
         QObject* parent);
     ~DavTransfer() override;
 
-    void start(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body);
+    // With credentialsFirst the credentials go with the first attempt, for a server known to ask for them.
+    void start(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body, bool credentialsFirst);
 
 signals:
     void finished(const DavAnswer& answer);
@@ -53,7 +56,7 @@ private:
     // False once the answer is over the limit.
     [[nodiscard]] bool read();
     void checkExpectedSize(qint64 total);
-    void authenticate(QNetworkReply* reply, QAuthenticator* authenticator);
+    void sendWithCredentials();
     void judgeCertificate(const QList<QSslError>& errors);
     void finish();
     void redirect(const DavAnswer& answer, const QUrl& location);
@@ -69,7 +72,6 @@ private:
     QNetworkReply* m_reply = nullptr;
     QByteArray m_body;
     int m_redirects = 0;
-    bool m_triedCredentials = false;
-    bool m_sendUtf8Credentials = false;
+    bool m_sentCredentials = false;
     std::optional<SyncError> m_error;
 };

@@ -68,7 +68,7 @@ QString RadicaleServer::start(const QString& folder)
                                   .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")), tls)
                                   .toUtf8();
     if (m_port == 0 || !write(dir.filePath(QStringLiteral("config")), config)
-        || !write(dir.filePath(QStringLiteral("users")), QStringLiteral("%1:%2\n").arg(user, password).toUtf8()))
+        || !write(dir.filePath(QStringLiteral("users")), QStringLiteral("%1:%2\n%3:%4\n").arg(user, password, asciiUser, asciiPassword).toUtf8()))
         return QStringLiteral("cannot prepare Radicale in %1").arg(folder);
 
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

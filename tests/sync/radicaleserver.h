@@ -7,11 +7,14 @@
 #include <QUrl>
 
 // A real Radicale on 127.0.0.1, its users, collections and configuration in
-// the test's folder, with one user who owns what is below /anna/.
+// the test's folder. Each user owns what is below /name/; Anna's password is
+// beyond Latin-1, Bedřich's plain ASCII.
 class RadicaleServer {
 public:
     static inline const QString user = QStringLiteral("anna");
     static inline const QString password = QStringLiteral("Kočka-7");
+    static inline const QString asciiUser = QStringLiteral("bedrich");
+    static inline const QString asciiPassword = QStringLiteral("Heslo-7");
 
     RadicaleServer() = default;
     RadicaleServer(const RadicaleServer&) = delete;

@@ -132,18 +132,33 @@ void TestCardDavClient::refusesWrongCredentials_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
-    QTest::newRow("wrong password") << RadicaleServer::user << QStringLiteral("kocka-7");
-    QTest::newRow("unknown user") << QStringLiteral("bohous") << RadicaleServer::password;
+    // Whether the manager just logged the user in with the right password.
+    QTest::addColumn<bool>("sharedManager");
+    QTest::newRow("wrong password") << RadicaleServer::user << QStringLiteral("kocka-7") << false;
+    QTest::newRow("wrong password beyond Latin-1") << RadicaleServer::user << QStringLiteral("Kočka-8") << false;
+    QTest::newRow("unknown user") << QStringLiteral("bohouš") << RadicaleServer::password << false;
+    QTest::newRow("wrong password on a manager that knows the right one")
+        << RadicaleServer::asciiUser << QStringLiteral("heslo-7") << true;
 }
 
 void TestCardDavClient::refusesWrongCredentials()
 {
     QFETCH(QString, user);
     QFETCH(QString, password);
+    QFETCH(bool, sharedManager);
+    const QUrl root = m_server->url(QStringLiteral("/"));
+    QNetworkAccessManager manager;
+    if (sharedManager) {
+        CardDavAccount right = m_server->account(RadicaleServer::asciiPassword);
+        right.userName = user;
+        CardDavClient client(right, &manager);
+        const auto found = outcomeOf(client, client.discover(root), &CardDavClient::addressBooksFound);
+        QVERIFY2(found.result, found.problem());
+    }
     CardDavAccount account = m_server->account(password);
     account.userName = user;
-    CardDavClient client(account);
-    const auto found = outcomeOf(client, client.discover(m_server->url(QStringLiteral("/"))), &CardDavClient::addressBooksFound);
+    CardDavClient client(account, &manager);
+    const auto found = outcomeOf(client, client.discover(root), &CardDavClient::addressBooksFound);
     QVERIFY(found.error);
     QCOMPARE(found.error->kind, SyncError::Kind::Authentication);
     QCOMPARE(found.error->message, QStringLiteral("Server odmítl jméno nebo heslo."));

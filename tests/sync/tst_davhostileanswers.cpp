@@ -134,9 +134,10 @@ void TestDavHostileAnswers::endsWithAnError()
     QFETCH(SyncError::Kind, kind);
     FaultyServer server(fault, answer);
     CardDavClient client({ server.url(), QStringLiteral("anna"), QStringLiteral("heslo"), {}, {} });
-    // Limits this small keep the endless answers short; the server that never answers is the one
-    // case whose length the timeout sets.
-    client.setLimits({ 1024 * 1024, std::chrono::milliseconds(200) });
+    // A small limit keeps the endless answers short. The timeout is short only where the server never
+    // answers: elsewhere a loaded machine must not turn the expected error into a timeout.
+    const auto timeout = fault == Fault::Silent ? std::chrono::milliseconds(200) : DavLimits().transferTimeout;
+    client.setLimits({ 1024 * 1024, timeout });
 
     const auto listed = outcomeOf(client, client.listCards(server.url()), &CardDavClient::cardsListed);
     QVERIFY(!listed.result);
