@@ -48,7 +48,8 @@ quint64 CardDavClient::createAddressBook(const QUrl& url, const QString& display
     const quint64 request = ++m_lastRequest;
     QNetworkRequest mkcol(url);
     mkcol.setRawHeader("Content-Type", "application/xml; charset=utf-8");
-    m_session.send(this, "MKCOL", mkcol, makeAddressBook(displayName),
+    m_session.send(
+        this, "MKCOL", mkcol, makeAddressBook(displayName),
         [this, request](const DavAnswer& answer) {
             if (answer.status == 201)
                 emit addressBookCreated(request, answer.url);
@@ -62,7 +63,8 @@ quint64 CardDavClient::createAddressBook(const QUrl& url, const QString& display
 quint64 CardDavClient::listCards(const QUrl& addressBook)
 {
     const quint64 request = ++m_lastRequest;
-    m_session.multistatus(this, "PROPFIND", addressBook, 1, propfind({ resourceType, etag }),
+    m_session.multistatus(
+        this, "PROPFIND", addressBook, 1, propfind({ resourceType, etag }),
         [this, request](const Multistatus& answer, const QUrl& answerUrl) {
             QList<CardVersion> cards;
             for (const Response& response : answer.responses) {
@@ -79,7 +81,8 @@ quint64 CardDavClient::listCards(const QUrl& addressBook)
 quint64 CardDavClient::syncCollection(const QUrl& addressBook, const QString& token)
 {
     const quint64 request = ++m_lastRequest;
-    m_session.multistatus(this, "REPORT", addressBook, 0, DavXml::syncCollection(token),
+    m_session.multistatus(
+        this, "REPORT", addressBook, 0, DavXml::syncCollection(token),
         [this, request](const Multistatus& answer, const QUrl& answerUrl) {
             CollectionChanges changes;
             changes.token = answer.syncToken;
@@ -97,7 +100,8 @@ quint64 CardDavClient::syncCollection(const QUrl& addressBook, const QString& to
             else
                 emit collectionSynced(request, changes);
         },
-        failer(request), [](const DavAnswer& answer) {
+        failer(request),
+        [](const DavAnswer& answer) {
             const bool invalidToken = namesPrecondition(answer.body, validSyncToken);
             return invalidToken ? SyncError::invalidSyncToken(answer.url, answer.status)
                                 : SyncError::fromStatus(answer.url, answer.status);
@@ -123,7 +127,8 @@ void CardDavClient::fetchBatch(quint64 request, const QUrl& addressBook, const Q
     for (const QUrl& card : batch)
         hrefs.append(addressBook.resolved(card).path(QUrl::FullyEncoded).toLatin1());
     const qsizetype next = from + batch.size();
-    m_session.multistatus(this, "REPORT", addressBook, 1, addressBookMultiget(hrefs),
+    m_session.multistatus(
+        this, "REPORT", addressBook, 1, addressBookMultiget(hrefs),
         [this, request, addressBook, cards, next](const Multistatus& answer, const QUrl& answerUrl) {
             CardBatch result;
             result.complete = next >= cards.size();
@@ -150,7 +155,8 @@ quint64 CardDavClient::putCard(const QUrl& card, const QByteArray& data, const Q
         put.setRawHeader("If-None-Match", "*");
     else
         put.setRawHeader("If-Match", ifMatch.toLatin1());
-    m_session.send(this, "PUT", put, data,
+    m_session.send(
+        this, "PUT", put, data,
         [this, request, card](const DavAnswer& answer) {
             if (answer.status != 200 && answer.status != 201 && answer.status != 204)
                 emit failed(request,
@@ -167,7 +173,8 @@ quint64 CardDavClient::putCard(const QUrl& card, const QByteArray& data, const Q
 // A server that rewrites what it stores gives no ETag with the answer to the PUT.
 void CardDavClient::readEtag(quint64 request, const QUrl& card)
 {
-    m_session.multistatus(this, "PROPFIND", card, 0, propfind({ etag }),
+    m_session.multistatus(
+        this, "PROPFIND", card, 0, propfind({ etag }),
         [this, request, card](const Multistatus& answer, const QUrl& answerUrl) {
             const QString tag = answer.responses.isEmpty() ? QString() : answer.responses.first().etag;
             if (tag.isEmpty())
@@ -183,7 +190,8 @@ quint64 CardDavClient::deleteCard(const QUrl& card, const QString& ifMatch)
     const quint64 request = ++m_lastRequest;
     QNetworkRequest remove(card);
     remove.setRawHeader("If-Match", ifMatch.toLatin1());
-    m_session.send(this, "DELETE", remove, {},
+    m_session.send(
+        this, "DELETE", remove, {},
         [this, request, card](const DavAnswer& answer) {
             if (answer.status == 200 || answer.status == 204)
                 emit cardDeleted(request, card);

@@ -23,7 +23,8 @@ void CardDavDiscovery::probe(const QUrl& url)
 {
     using namespace DavXml;
     const QByteArray body = propfind({ resourceType, displayName, currentUserPrincipal, addressBookHomeSet });
-    m_session.multistatus(this, "PROPFIND", url, 0, body,
+    m_session.multistatus(
+        this, "PROPFIND", url, 0, body,
         [this](const Multistatus& answer, const QUrl& answerUrl) {
             if (answer.responses.isEmpty()) {
                 tryWellKnown(SyncError::noAddressBooks(answerUrl));
@@ -63,7 +64,8 @@ void CardDavDiscovery::tryWellKnown(const SyncError& error)
 void CardDavDiscovery::readPrincipal(const QUrl& url)
 {
     using namespace DavXml;
-    m_session.multistatus(this, "PROPFIND", url, 0, propfind({ addressBookHomeSet }),
+    m_session.multistatus(
+        this, "PROPFIND", url, 0, propfind({ addressBookHomeSet }),
         [this](const Multistatus& answer, const QUrl& answerUrl) {
             if (answer.responses.isEmpty() || answer.responses.first().homeHref.isEmpty())
                 emit failed(SyncError::noAddressBooks(answerUrl));
@@ -76,7 +78,8 @@ void CardDavDiscovery::readPrincipal(const QUrl& url)
 void CardDavDiscovery::listHome(const QUrl& url)
 {
     using namespace DavXml;
-    m_session.multistatus(this, "PROPFIND", url, 1, propfind({ resourceType, displayName }),
+    m_session.multistatus(
+        this, "PROPFIND", url, 1, propfind({ resourceType, displayName }),
         [this](const Multistatus& answer, const QUrl& answerUrl) {
             QList<AddressBookInfo> books;
             for (const Response& response : answer.responses) {

@@ -33,14 +33,15 @@ void DavSession::send(QObject* owner, const QByteArray& verb, QNetworkRequest re
     transfer->start(verb, request, body, m_basicServers.contains(serverOf(request.url())));
 }
 
-void DavSession::multistatus(QObject* owner, const QByteArray& verb, const QUrl& url, int depth,
-    const QByteArray& body, Read read, Failed failed, Refusal refusal) const
+void DavSession::multistatus(QObject* owner, const QByteArray& verb, const QUrl& url, int depth, const QByteArray& body,
+    Read read, Failed failed, Refusal refusal) const
 {
     QNetworkRequest request(url);
     // Xandikos refuses an XML body without its type.
     request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
     request.setRawHeader("Depth", QByteArray::number(depth));
-    send(owner, verb, request, body,
+    send(
+        owner, verb, request, body,
         [read = std::move(read), failed, refusal = std::move(refusal)](const DavAnswer& answer) {
             if (answer.status != 207) {
                 failed(refusal ? refusal(answer) : SyncError::fromStatus(answer.url, answer.status));

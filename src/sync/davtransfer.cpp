@@ -66,7 +66,8 @@ DavTransfer::~DavTransfer()
     }
 }
 
-void DavTransfer::start(const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body, bool credentialsFirst)
+void DavTransfer::start(
+    const QByteArray& verb, const QNetworkRequest& request, const QByteArray& body, bool credentialsFirst)
 {
     m_verb = verb;
     m_request = request;
@@ -89,8 +90,8 @@ void DavTransfer::send()
         if (!read())
             stop(SyncError::tooLarge(m_request.url(), m_limits.maxAnswerBytes));
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this,
-        [this](qint64, qint64 total) { checkExpectedSize(total); });
+    connect(
+        m_reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) { checkExpectedSize(total); });
     connect(m_reply, &QNetworkReply::sslErrors, this, &DavTransfer::judgeCertificate);
     connect(m_reply, &QNetworkReply::finished, this, &DavTransfer::finish);
 }
@@ -152,6 +153,24 @@ void DavTransfer::finish()
         m_error = SyncError::tooLarge(m_request.url(), m_limits.maxAnswerBytes);
     m_reply = nullptr;
 
+    DavAnswer answer = answerOf(reply);
+    if (!answer.error && answer.status == 401 && !m_sentCredentials && !m_account.userName.isEmpty()
+        && reply->rawHeader("WWW-Authenticate").toLower().contains("basic")) {
+        sendWithCredentials();
+        return;
+    }
+    if (answer.status == 401)
+        answer.error = SyncError::authentication();
+    // Qt's LocationHeader drops a relative Location, and Radicale sends one.
+    const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
+    if (!answer.error && isRedirect(answer.status) && !location.isEmpty() && location.isValid())
+        redirect(answer, location);
+    else
+        conclude(std::move(answer));
+}
+
+DavAnswer DavTransfer::answerOf(const QNetworkReply* reply)
+{
     DavAnswer answer;
     answer.url = m_request.url();
     answer.sentCredentials = m_sentCredentials;
@@ -170,21 +189,8 @@ void DavTransfer::finish()
         answer.status = status.toInt();
         answer.body = std::move(m_body);
         answer.etag = QString::fromLatin1(reply->rawHeader("ETag"));
-        if (answer.status == 401 && !m_sentCredentials && !m_account.userName.isEmpty()
-            && reply->rawHeader("WWW-Authenticate").toLower().contains("basic")) {
-            sendWithCredentials();
-            return;
-        }
-        if (answer.status == 401)
-            answer.error = SyncError::authentication();
-        // Qt's LocationHeader drops a relative Location, and Radicale sends one.
-        const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
-        if (isRedirect(answer.status) && !location.isEmpty() && location.isValid()) {
-            redirect(answer, location);
-            return;
-        }
     }
-    conclude(std::move(answer));
+    return answer;
 }
 
 void DavTransfer::redirect(const DavAnswer& answer, const QUrl& location)

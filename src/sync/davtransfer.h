@@ -39,8 +39,8 @@ class DavTransfer : public QObject {
     Q_OBJECT
 
 public:
-    DavTransfer(QNetworkAccessManager* manager, const CardDavAccount& account, const DavLimits& limits,
-        QObject* parent);
+    DavTransfer(
+        QNetworkAccessManager* manager, const CardDavAccount& account, const DavLimits& limits, QObject* parent);
     ~DavTransfer() override;
 
     // With credentialsFirst the credentials go with the first attempt, for a server known to ask for them.
@@ -59,6 +59,7 @@ private:
     void sendWithCredentials();
     void judgeCertificate(const QList<QSslError>& errors);
     void finish();
+    [[nodiscard]] DavAnswer answerOf(const QNetworkReply* reply);
     void redirect(const DavAnswer& answer, const QUrl& location);
     void stop(SyncError error);
     void conclude(DavAnswer answer);

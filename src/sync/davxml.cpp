@@ -3,8 +3,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace DavXml {
 namespace {
+
+using namespace DavXml;
 
 class Writer {
 public:
@@ -20,7 +21,10 @@ public:
     void start(Name name) { m_xml.writeStartElement(name.ns.toString(), name.local.toString()); }
     void end() { m_xml.writeEndElement(); }
     void empty(Name name) { m_xml.writeEmptyElement(name.ns.toString(), name.local.toString()); }
-    void text(Name name, const QString& text) { m_xml.writeTextElement(name.ns.toString(), name.local.toString(), text); }
+    void text(Name name, const QString& text)
+    {
+        m_xml.writeTextElement(name.ns.toString(), name.local.toString(), text);
+    }
 
     void properties(const QList<Name>& names)
     {
@@ -163,6 +167,8 @@ bool enterRoot(QXmlStreamReader& xml, QString* problem)
 }
 
 } // namespace
+
+namespace DavXml {
 
 QByteArray propfind(const QList<Name>& properties)
 {

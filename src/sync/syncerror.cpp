@@ -83,7 +83,8 @@ SyncError SyncError::fromStatus(const QUrl& url, int status)
     case 410:
         return make(Kind::NotFound, QStringLiteral("Adresa %1 na serveru není.").arg(shown(url)), status);
     default:
-        return make(Kind::Http, QStringLiteral("Server na %1 odpověděl chybou %2.").arg(shown(url)).arg(status), status);
+        return make(
+            Kind::Http, QStringLiteral("Server na %1 odpověděl chybou %2.").arg(shown(url)).arg(status), status);
     }
 }
 

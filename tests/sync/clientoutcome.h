@@ -7,8 +7,7 @@
 #include <optional>
 
 // How one request of a CardDavClient ended: its result or its error.
-template <typename Result>
-struct Outcome {
+template <typename Result> struct Outcome {
     std::optional<Result> result;
     std::optional<SyncError> error;
 

@@ -47,28 +47,30 @@ QString RadicaleServer::start(const QString& folder)
     const QString tls = m_certificate.isEmpty()
         ? QString()
         : QStringLiteral("ssl = True\ncertificate = %1\nkey = %2\n").arg(m_certificate, m_key);
-    const QByteArray config = QStringLiteral("[server]\n"
-                                             "hosts = 127.0.0.1:%1\n"
-                                             "%4"
-                                             "[auth]\n"
-                                             "type = htpasswd\n"
-                                             "htpasswd_filename = %2\n"
-                                             "htpasswd_encryption = plain\n"
-                                             // A refused password would otherwise cost a second.
-                                             "delay = 0\n"
-                                             "[rights]\n"
-                                             "type = owner_only\n"
-                                             "[storage]\n"
-                                             "filesystem_folder = %3\n"
-                                             "[web]\n"
-                                             "type = none\n"
-                                             "[logging]\n"
-                                             "level = warning\n")
-                                  .arg(m_port)
-                                  .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")), tls)
-                                  .toUtf8();
+    const QByteArray config
+        = QStringLiteral("[server]\n"
+                         "hosts = 127.0.0.1:%1\n"
+                         "%4"
+                         "[auth]\n"
+                         "type = htpasswd\n"
+                         "htpasswd_filename = %2\n"
+                         "htpasswd_encryption = plain\n"
+                         // A refused password would otherwise cost a second.
+                         "delay = 0\n"
+                         "[rights]\n"
+                         "type = owner_only\n"
+                         "[storage]\n"
+                         "filesystem_folder = %3\n"
+                         "[web]\n"
+                         "type = none\n"
+                         "[logging]\n"
+                         "level = warning\n")
+              .arg(m_port)
+              .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")), tls)
+              .toUtf8();
     if (m_port == 0 || !write(dir.filePath(QStringLiteral("config")), config)
-        || !write(dir.filePath(QStringLiteral("users")), QStringLiteral("%1:%2\n%3:%4\n").arg(user, password, asciiUser, asciiPassword).toUtf8()))
+        || !write(dir.filePath(QStringLiteral("users")),
+            QStringLiteral("%1:%2\n%3:%4\n").arg(user, password, asciiUser, asciiPassword).toUtf8()))
         return QStringLiteral("cannot prepare Radicale in %1").arg(folder);
 
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

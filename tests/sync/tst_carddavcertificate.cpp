@@ -66,7 +66,8 @@ void TestCardDavCertificate::acceptsOnlyThePinnedCertificate()
         account.pinnedCertificateSha256 = pinned;
     CardDavClient client(account);
 
-    const auto found = outcomeOf(client, client.discover(server.url(QStringLiteral("/"))), &CardDavClient::addressBooksFound);
+    const auto found
+        = outcomeOf(client, client.discover(server.url(QStringLiteral("/"))), &CardDavClient::addressBooksFound);
     if (accepted) {
         QVERIFY2(found.result, found.problem());
         QCOMPARE(found.result->size(), 0);

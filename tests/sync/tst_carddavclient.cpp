@@ -50,7 +50,10 @@ private slots:
     void refusesConflictingWrites();
 
 private:
-    [[nodiscard]] QUrl cardUrl(const QString& uid) const { return m_server->url(bookPath + uid + QStringLiteral(".vcf")); }
+    [[nodiscard]] QUrl cardUrl(const QString& uid) const
+    {
+        return m_server->url(bookPath + uid + QStringLiteral(".vcf"));
+    }
     // Stores the card under its UID and returns its ETag, or an empty one when the server refused.
     QString put(CardDavClient& client, const QString& uid, const QString& name, const QString& ifMatch = {});
     // All batches in one, complete unless the request failed.
@@ -69,8 +72,8 @@ void TestCardDavClient::init()
     const QString problem = m_server->start(m_dir->path());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     m_client = std::make_unique<CardDavClient>(m_server->account());
-    const auto created = outcomeOf(*m_client, m_client->createAddressBook(m_server->url(bookPath), bookName),
-        &CardDavClient::addressBookCreated);
+    const auto created = outcomeOf(
+        *m_client, m_client->createAddressBook(m_server->url(bookPath), bookName), &CardDavClient::addressBookCreated);
     QVERIFY2(created.result, created.problem());
 }
 
@@ -83,7 +86,8 @@ void TestCardDavClient::cleanup()
 
 QString TestCardDavClient::put(CardDavClient& client, const QString& uid, const QString& name, const QString& ifMatch)
 {
-    const auto stored = outcomeOf(client, client.putCard(cardUrl(uid), card(uid, name), ifMatch), &CardDavClient::cardPut);
+    const auto stored
+        = outcomeOf(client, client.putCard(cardUrl(uid), card(uid, name), ifMatch), &CardDavClient::cardPut);
     return stored.result ? stored.result->etag : QString();
 }
 
@@ -196,7 +200,8 @@ void TestCardDavClient::storesListsAndFetchesCards()
     }
 
     const QUrl first = cardUrl(uids.first());
-    const auto deleted = outcomeOf(*m_client, m_client->deleteCard(first, etags[first.path()]), &CardDavClient::cardDeleted);
+    const auto deleted
+        = outcomeOf(*m_client, m_client->deleteCard(first, etags[first.path()]), &CardDavClient::cardDeleted);
     QVERIFY2(deleted.result, deleted.problem());
     const auto left = outcomeOf(*m_client, m_client->listCards(m_server->url(bookPath)), &CardDavClient::cardsListed);
     QVERIFY2(left.result, left.problem());
@@ -243,7 +248,8 @@ void TestCardDavClient::syncsOnlyWhatChanged()
     }
     QVERIFY(!changedEtag.isEmpty());
 
-    const auto later = outcomeOf(*m_client, m_client->syncCollection(book, initial.result->token), &CardDavClient::collectionSynced);
+    const auto later
+        = outcomeOf(*m_client, m_client->syncCollection(book, initial.result->token), &CardDavClient::collectionSynced);
     QVERIFY2(later.result, later.problem());
     QCOMPARE(later.result->changed.size(), 1);
     QCOMPARE(later.result->changed.first().url, cardUrl(QStringLiteral("b2")));
@@ -252,7 +258,8 @@ void TestCardDavClient::syncsOnlyWhatChanged()
     QVERIFY(later.result->token != initial.result->token);
 
     const QString forgotten = initial.result->token.chopped(4) + QStringLiteral("0000");
-    const auto invalid = outcomeOf(*m_client, m_client->syncCollection(book, forgotten), &CardDavClient::collectionSynced);
+    const auto invalid
+        = outcomeOf(*m_client, m_client->syncCollection(book, forgotten), &CardDavClient::collectionSynced);
     QVERIFY(invalid.error);
     QCOMPARE(invalid.error->kind, SyncError::Kind::InvalidSyncToken);
 }
@@ -263,7 +270,8 @@ void TestCardDavClient::refusesConflictingWrites_data()
     QTest::addColumn<SyncError::Kind>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("stale If-Match") << QStringLiteral("put old") << SyncError::Kind::ChangedOnServer
-                                    << QStringLiteral("Kartu a1.vcf nelze uložit: karta se mezitím na serveru změnila.");
+                                    << QStringLiteral(
+                                           "Kartu a1.vcf nelze uložit: karta se mezitím na serveru změnila.");
     QTest::newRow("new card over an existing one")
         << QStringLiteral("put new") << SyncError::Kind::ChangedOnServer
         << QStringLiteral("Kartu a1.vcf nelze uložit: karta se mezitím na serveru změnila.");

@@ -27,7 +27,10 @@ public:
         });
     }
 
-    [[nodiscard]] QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/anna/kontakty/").arg(m_server.serverPort())); }
+    [[nodiscard]] QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/anna/kontakty/").arg(m_server.serverPort()));
+    }
 
 private:
     void respond(QTcpSocket* socket)
@@ -43,7 +46,8 @@ private:
             socket->disconnectFromHost();
             break;
         case Fault::EndlessBody:
-            socket->write("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n\r\n<d:multistatus xmlns:d=\"DAV:\">");
+            socket->write(
+                "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n\r\n<d:multistatus xmlns:d=\"DAV:\">");
             connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
                 if (socket->bytesToWrite() < 64 * 1024)
                     socket->write(QByteArray(64 * 1024, ' '));
@@ -98,13 +102,15 @@ void TestDavHostileAnswers::endsWithAnError_data()
         multistatusAnswer("<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/a.vcf</d:href>"),
         SyncError::Kind::BadAnswer);
     answered("entity expansion",
-        multistatusAnswer("<?xml version=\"1.0\"?><!DOCTYPE d:multistatus [<!ENTITY a \"aaaaaaaaaa\">"
-                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
-                          "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>&c;</d:href></d:response></d:multistatus>"),
+        multistatusAnswer(
+            "<?xml version=\"1.0\"?><!DOCTYPE d:multistatus [<!ENTITY a \"aaaaaaaaaa\">"
+            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+            "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>&c;</d:href></d:response></d:multistatus>"),
         SyncError::Kind::BadAnswer);
     answered("external entity",
-        multistatusAnswer("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                          "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>&e;</d:href></d:response></d:multistatus>"),
+        multistatusAnswer(
+            "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+            "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>&e;</d:href></d:response></d:multistatus>"),
         SyncError::Kind::BadAnswer);
     answered("multistatus in another namespace",
         multistatusAnswer("<multistatus xmlns=\"urn:other\"><response/></multistatus>"), SyncError::Kind::BadAnswer);

@@ -22,13 +22,13 @@ void TestDavXml::readsResponses_data()
     QTest::addColumn<QString>("displayName");
 
     const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jiří & Eva <Nováci>\r\nEND:VCARD\r\n";
-    QTest::newRow("prefixes D and C")
-        << QByteArray("<D:multistatus xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><D:response>"
-                      "<D:href>/anna/kontakty/a1.vcf</D:href><D:propstat><D:prop><D:getetag>\"e1\"</D:getetag>"
-                      "<C:address-data>BEGIN:VCARD&#13;\nVERSION:3.0&#13;\nFN:Jiří &amp; Eva &lt;Nováci&gt;&#13;\n"
-                      "END:VCARD&#13;\n</C:address-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>"
-                      "</D:response></D:multistatus>")
-        << QStringLiteral("\"e1\"") << card << QString();
+    QTest::newRow("prefixes D and C") << QByteArray(
+        "<D:multistatus xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><D:response>"
+        "<D:href>/anna/kontakty/a1.vcf</D:href><D:propstat><D:prop><D:getetag>\"e1\"</D:getetag>"
+        "<C:address-data>BEGIN:VCARD&#13;\nVERSION:3.0&#13;\nFN:Jiří &amp; Eva &lt;Nováci&gt;&#13;\n"
+        "END:VCARD&#13;\n</C:address-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>"
+        "</D:response></D:multistatus>")
+                                      << QStringLiteral("\"e1\"") << card << QString();
     QTest::newRow("default namespace and CDATA")
         << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><multistatus xmlns=\"DAV:\"><response>"
                       "<href>/anna/kontakty/a1.vcf</href><propstat><prop><getetag>\"e1\"</getetag>"
@@ -73,17 +73,18 @@ void TestDavXml::findsPreconditions_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<bool>("named");
-    QTest::newRow("Radicale") << QByteArray("<?xml version='1.0' encoding='utf-8'?>\n<D:error xmlns:D=\"DAV:\" "
-                                            "xmlns:CR=\"urn:ietf:params:xml:ns:carddav\"><CR:no-uid-conflict /></D:error>")
+    QTest::newRow("Radicale") << QByteArray(
+        "<?xml version='1.0' encoding='utf-8'?>\n<D:error xmlns:D=\"DAV:\" "
+        "xmlns:CR=\"urn:ietf:params:xml:ns:carddav\"><CR:no-uid-conflict /></D:error>")
                               << true;
-    QTest::newRow("default namespace")
-        << QByteArray("<error xmlns=\"DAV:\"><no-uid-conflict xmlns=\"urn:ietf:params:xml:ns:carddav\"><href>/a.vcf</href>"
-                      "</no-uid-conflict></error>")
-        << true;
-    QTest::newRow("same name in DAV:") << QByteArray("<d:error xmlns:d=\"DAV:\"><d:no-uid-conflict/></d:error>") << false;
-    QTest::newRow("another precondition")
-        << QByteArray("<d:error xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><c:max-resource-size/></d:error>")
-        << false;
+    QTest::newRow("default namespace") << QByteArray(
+        "<error xmlns=\"DAV:\"><no-uid-conflict xmlns=\"urn:ietf:params:xml:ns:carddav\"><href>/a.vcf</href>"
+        "</no-uid-conflict></error>") << true;
+    QTest::newRow("same name in DAV:") << QByteArray("<d:error xmlns:d=\"DAV:\"><d:no-uid-conflict/></d:error>")
+                                       << false;
+    QTest::newRow("another precondition") << QByteArray(
+        "<d:error xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><c:max-resource-size/></d:error>")
+                                          << false;
     QTest::newRow("plain text") << QByteArray("Conflict") << false;
 }
 
