@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -202,10 +203,15 @@ double dateSort(const std::vector<double>& dates)
     return secondsOf([&] { std::sort(sorted.begin(), sorted.end()); });
 }
 
+// Into a file of database.dat's size beside it: a write into database.dat
+// itself would be another program's change, which the book's identity index
+// then matches anew at the next command.
 void positionedWrites(const std::vector<Record>& records)
 {
-    const int fd = ::open("database.dat", O_WRONLY);
-    check(fd >= 0, "cannot open database.dat");
+    const int fd = ::open("floor.dat", O_WRONLY | O_CREAT, 0644);
+    check(fd >= 0, "cannot open floor.dat");
+    struct stat data {};
+    check(::stat("database.dat", &data) == 0 && ::ftruncate(fd, data.st_size) == 0, "cannot size floor.dat");
     for (const Record& record : records)
         check(::pwrite(fd, &record, sizeof record, off_t(record.id - 1) * recordSize) == ssize_t(sizeof record),
               "cannot write");
@@ -507,13 +513,21 @@ std::vector<Command> commands()
     };
 }
 
+// The file as generated again, written from outside the book: its index
+// matches itself to it here, not in the next command's time.
+void restore(Stage& stage)
+{
+    stage.file->restore();
+    (void)stage.book->openIndex();
+}
+
 // One run of a command beside its floor.
 void runBesideFloor(const Command& command, Stage& stage, std::vector<double>& floors, std::vector<double>& times)
 {
     // After the restore: writing back the whole file keeps the disk busy for
     // a moment after its fsync, which both are to meet alike.
     if (command.restoresFile)
-        stage.file->restore();
+        restore(stage);
     floors.push_back(measureFloor(command.floors, stage));
     if (command.prepare)
         command.prepare(stage);
@@ -550,7 +564,7 @@ void registerRow(const Command& command, std::int64_t count)
             state.SetIterationTime(median(times));
         }
         if (command.restoresFile)
-            stage.file->restore();
+            restore(stage);
         state.counters["floor_s"] = median(floors);
         state.counters["ratio"] = median(times) / median(floors);
         state.counters["runs"] = double(times.size());
@@ -583,7 +597,7 @@ void registerGrowth(const Command& command, std::int64_t small, std::int64_t lar
         }
         for (const std::int64_t count : { small, large })
             if (command.restoresFile)
-                stageFor(count).file->restore();
+                restore(stageFor(count));
         state.counters["small"] = double(small);
         state.counters["large"] = double(large);
         state.counters["small_s"] = median(times[0]);

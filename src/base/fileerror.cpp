@@ -1,35 +1,121 @@
 #include "base/fileerror.h"
 
+#include <QFileDevice>
+
 #include <cerrno>
 
 FileError FileError::fromErrno(int number)
 {
-    FileError error = fromErrnoText(number);
+    FileError error(errnoText(number));
     error.m_errorNumber = number;
     return error;
 }
 
-FileError FileError::fromErrnoText(int number)
+QString FileError::errnoText(int number)
 {
     switch (number) {
     case ENOENT:
-        return FileError(QStringLiteral("File not found"));
-    case ENAMETOOLONG:
+        return QStringLiteral("soubor neexistuje");
     case EISDIR:
-        return FileError(QStringLiteral("Invalid filename"));
-    case EMFILE:
-    case ENFILE:
-        return FileError(QStringLiteral("Too many open files"));
+        return QStringLiteral("je to složka");
+    case ENOTDIR:
+        return QStringLiteral("část cesty není složka");
     case EACCES:
     case EPERM:
-    case EROFS:
-        return FileError(QStringLiteral("File access denied"));
+        return QStringLiteral("přístup odepřen");
     case ENOSPC:
     case EDQUOT:
-        return FileError(QStringLiteral("Disk full"));
+        return QStringLiteral("disk je plný");
+    case EIO:
+        return QStringLiteral("chyba čtení nebo zápisu (EIO)");
+    case EROFS:
+        return QStringLiteral("disk je jen pro čtení");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("příliš mnoho otevřených souborů");
+    case ENAMETOOLONG:
+        return QStringLiteral("příliš dlouhé jméno souboru");
+    case EFBIG:
+        return QStringLiteral("soubor je příliš velký");
+    case EINVAL:
+        return QStringLiteral("neplatný požadavek na soubor (EINVAL)");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("soubor právě používá jiný program");
+    case ELOOP:
+        return QStringLiteral("symbolické odkazy tvoří smyčku");
+    case EXDEV:
+        return QStringLiteral("soubor nelze přesunout na jiný disk");
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return QStringLiteral("soubor je dočasně nedostupný, zkuste to znovu");
+    case EEXIST:
+        return QStringLiteral("soubor už existuje");
+    case ENOTEMPTY:
+        return QStringLiteral("složka není prázdná");
+    case ENOMEM:
+        return QStringLiteral("nedostatek paměti");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("zařízení není připojeno");
+    case EMLINK:
+        return QStringLiteral("souborový systém nedovolí další odkaz na soubor");
+    case EOPNOTSUPP:
+    case ENOSYS:
+        return QStringLiteral("souborový systém to neumí");
     default:
-        return FileError(QStringLiteral("I/O error %1").arg(number));
+        return QStringLiteral("chyba systému (errno %1)").arg(number);
     }
+}
+
+QString FileError::fileDeviceText(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::NoError:
+    case QFileDevice::UnspecifiedError:
+        return QStringLiteral("neznámá chyba souboru");
+    case QFileDevice::ReadError:
+        return QStringLiteral("chyba čtení");
+    case QFileDevice::WriteError:
+        return QStringLiteral("chyba zápisu");
+    case QFileDevice::FatalError:
+        return QStringLiteral("závažná chyba souboru");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("nedostatek místa nebo paměti");
+    case QFileDevice::OpenError:
+        return QStringLiteral("soubor nelze otevřít");
+    case QFileDevice::AbortError:
+        return QStringLiteral("zápis byl přerušen");
+    case QFileDevice::TimeOutError:
+        return QStringLiteral("vypršel čas");
+    case QFileDevice::RemoveError:
+        return QStringLiteral("soubor nelze smazat");
+    case QFileDevice::RenameError:
+        return QStringLiteral("soubor nelze přejmenovat");
+    case QFileDevice::PositionError:
+        return QStringLiteral("nelze se přesunout na místo v souboru");
+    case QFileDevice::ResizeError:
+        return QStringLiteral("nelze změnit velikost souboru");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("přístup odepřen");
+    case QFileDevice::CopyError:
+        return QStringLiteral("soubor nelze zkopírovat");
+    }
+    return QStringLiteral("neznámá chyba souboru");
+}
+
+FileError FileError::fromFileDevice(const QFileDevice& file, int number)
+{
+    if (number != 0)
+        return fromErrno(number);
+    return FileError(fileDeviceText(file.error()));
+}
+
+FileError FileError::readBeyondEnd()
+{
+    return FileError(QStringLiteral("soubor je kratší, než má být"));
 }
 
 FileError FileError::busy()

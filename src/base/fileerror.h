@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 #include <stdexcept>
@@ -21,8 +22,14 @@ public:
     // The system's error number behind it, or 0.
     [[nodiscard]] int errorNumber() const { return m_errorNumber; }
 
+    // The Czech text of a system error number: «soubor neexistuje», «disk je plný», …
     static FileError fromErrno(int number);
-    static FileError readBeyondEnd() { return FileError(QStringLiteral("Read beyond end of file")); }
+    // A failed QFile or QSaveFile, never by its English errorString(): by the
+    // error number that the failed call left (`number`, taken from errno right
+    // after it, with errno cleared before) or, when it left none, by Qt's kind of error.
+    static FileError fromFileDevice(const QFileDevice& file, int number);
+    // A file shorter than its reader was promised.
+    static FileError readBeyondEnd();
     // Another copy of the program kept the data folder's lock for longer than lockWait().
     static FileError busy();
     // A write refused because database.dat breaks the rules of the record file.
@@ -33,9 +40,10 @@ public:
     // The warning of a change that is stored but whose folder sync failed.
     [[nodiscard]] static QString unconfirmedWarning(const FileError& cause);
 
-private:
-    static FileError fromErrnoText(int number);
+    [[nodiscard]] static QString errnoText(int number);
+    [[nodiscard]] static QString fileDeviceText(QFileDevice::FileError error);
 
+private:
     QString m_message;
     int m_errorNumber = 0;
 };

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
+#include <functional>
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -131,7 +133,11 @@ private:
     int m_fd;
 };
 
-std::chrono::milliseconds currentLockWait{5000};
+// A copy importing a large file holds the lock for seconds; a second one waits that out.
+std::chrono::milliseconds currentLockWait{30000};
+std::function<void()> lockWaitNotice;
+// How long a wait stays silent: a short one is no news.
+constexpr std::chrono::milliseconds silentLockWait{1000};
 
 // Waits in a blocking flock, which the kernel wakes the moment the holder
 // lets go; a loop of tries would miss that moment whenever the holder writes
@@ -187,10 +193,9 @@ private:
     sigset_t m_previousMask {};
 };
 
-void waitForLock(int fd, std::chrono::milliseconds wait)
+// Whether the lock came within `wait`.
+bool lockedWithin(int fd, std::chrono::milliseconds wait)
 {
-    if (wait.count() <= 0)
-        throw FileError::busy();
     const LockTimer timer(wait);
     if (!timer.armed())
         throw FileError::fromErrno(errno);
@@ -198,8 +203,23 @@ void waitForLock(int fd, std::chrono::milliseconds wait)
         if (errno != EINTR)
             throw FileError::fromErrno(errno);
         if (timer.expired())
-            throw FileError::busy();
+            return false;
     }
+    return true;
+}
+
+void waitForLock(int fd, std::chrono::milliseconds wait)
+{
+    if (wait.count() <= 0)
+        throw FileError::busy();
+    if (lockWaitNotice && wait > silentLockWait) {
+        if (lockedWithin(fd, silentLockWait))
+            return;
+        lockWaitNotice();
+        wait -= silentLockWait;
+    }
+    if (!lockedWithin(fd, wait))
+        throw FileError::busy();
 }
 
 class Disk final : public FileSystem
@@ -304,21 +324,57 @@ void removeQuietly(FileSystem& fs, const QString& name)
     }
 }
 
-// A second name costs nothing and needs no sync: the rename that follows
-// makes it the only name of the old file.
-void keepAsBackup(FileSystem& fs, const QString& name, const QString& backupName)
+void copyInto(FileSystem& fs, const QString& name, const QString& copyName)
 {
-    if (fs.exists(backupName))
-        fs.remove(backupName);
+    auto source = fs.open(name, OpenMode::ReadOnly);
+    auto target = fs.open(copyName, OpenMode::CreateNew);
+    const qint64 size = source->size();
+    QByteArray chunk(qsizetype(1) << 20, Qt::Uninitialized);
+    for (qint64 position = 0; position < size; position += chunk.size()) {
+        const qint64 count = std::min<qint64>(chunk.size(), size - position);
+        source->read(position, chunk.data(), count);
+        target->write(position, chunk.constData(), count);
+    }
+    target->syncData();
+}
+
+// The old file gets a second name beside the backup, not the backup's own
+// name: database.bak keeps the previous backup until the new file is in
+// place, and never becomes a second name of database.dat. A folder on a
+// file system without hard links (a FAT memory stick) gets a copy.
+void prepareBackup(FileSystem& fs, const QString& name, const QString& pending)
+{
+    if (fs.exists(pending))
+        fs.remove(pending);
     try {
-        fs.link(name, backupName);
+        fs.link(name, pending);
+        return;
     } catch (const FileError& error) {
-        // A folder on a file system without hard links (a FAT memory stick)
-        // gets no backup rather than no deletions.
         const int number = error.errorNumber();
         if (number != EPERM && number != EOPNOTSUPP && number != ENOSYS && number != EMLINK)
             throw;
     }
+    try {
+        copyInto(fs, name, pending);
+    } catch (const FileError&) {
+        removeQuietly(fs, pending);
+        throw;
+    }
+}
+
+// After the rename over `name` the pending backup is the only name of the
+// old file; it takes the backup's name. A failure keeps the previous backup.
+QString finishBackup(FileSystem& fs, const QString& pending, const QString& backupName)
+{
+    try {
+        fs.rename(pending, backupName);
+    } catch (const FileError& error) {
+        removeQuietly(fs, pending);
+        return QStringLiteral("Změna je uložena, ale záloha %1 zůstala z některé dřívější změny, "
+                              "protože ji nelze nahradit předchozími daty (%2).")
+            .arg(QFileInfo(backupName).fileName(), error.message());
+    }
+    return {};
 }
 
 WriteResult syncFolderAfterRename(FileSystem& fs, const QString& name)
@@ -368,6 +424,11 @@ void setLockWait(std::chrono::milliseconds wait)
     currentLockWait = wait;
 }
 
+void setLockWaitNotice(std::function<void()> notice)
+{
+    lockWaitNotice = std::move(notice);
+}
+
 WriteResult saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents,
                        const QString& backupName, FileIdentity* written)
 {
@@ -385,21 +446,50 @@ WriteResult saveSafely(const QString& name, const QString& temporaryName, const 
     if (fs.exists(temporaryName))
         fs.remove(temporaryName);
     auto file = fs.open(temporaryName, OpenMode::CreateNew);
+    QString pending;
     try {
         write(*file);
         file->syncData();
         if (written)
             *written = file->identity();
         file.reset();
-        if (!backupName.isEmpty() && fs.exists(name))
-            keepAsBackup(fs, name, backupName);
+        if (!backupName.isEmpty() && fs.exists(name)) {
+            pending = pendingBackupName(backupName);
+            prepareBackup(fs, name, pending);
+        }
         fs.rename(temporaryName, name);
     } catch (const FileError&) {
         file.reset();
         removeQuietly(fs, temporaryName);
+        if (!pending.isEmpty())
+            removeQuietly(fs, pending);
         throw;
     }
-    return syncFolderAfterRename(fs, name);
+    const QString backupWarning = pending.isEmpty() ? QString() : finishBackup(fs, pending, backupName);
+    WriteResult result = syncFolderAfterRename(fs, name);
+    if (!backupWarning.isEmpty())
+        result.warning = result.hasWarning() ? backupWarning + u' ' + result.warning : backupWarning;
+    return result;
+}
+
+QString pendingBackupName(const QString& backupName)
+{
+    return backupName + QStringLiteral(".tmp");
+}
+
+void finishPendingBackup(const QString& name, const QString& backupName)
+{
+    FileSystem& fs = fileSystem();
+    const QString pending = pendingBackupName(backupName);
+    if (!fs.exists(pending))
+        return;
+    // Made before the rename over `name` was done: a second name of it.
+    if (fs.exists(name)
+        && fs.open(name, OpenMode::ReadOnly)->identity() == fs.open(pending, OpenMode::ReadOnly)->identity())
+        fs.remove(pending);
+    else
+        fs.rename(pending, backupName);
+    fs.syncFolder(backupName);
 }
 
 WriteResult removeSafely(const QString& name, const QString& backupName)

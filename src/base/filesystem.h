@@ -30,7 +30,7 @@ class File
 public:
     virtual ~File() = default;
     [[nodiscard]] virtual qint64 size() = 0;
-    // Reads exactly `count` bytes at `position`; a short read is "Read beyond end of file".
+    // Reads exactly `count` bytes at `position`; a short read is FileError::readBeyondEnd().
     virtual void read(qint64 position, char* target, qint64 count) = 0;
     virtual void write(qint64 position, const char* data, qint64 count) = 0;
     virtual void truncate(qint64 size) = 0;
@@ -85,6 +85,9 @@ void setFileSystem(FileSystem* system);
 // How long a writer waits for another copy of the program to finish its write.
 [[nodiscard]] std::chrono::milliseconds lockWait();
 void setLockWait(std::chrono::milliseconds wait);
+// Called once when a wait for the lock goes on beyond a second, so that the
+// user learns why nothing happens; none by default.
+void setLockWaitNotice(std::function<void()> notice);
 
 // How a write that has been done ended: with a warning when the change is
 // stored but its durability was not confirmed (the folder could not be
@@ -97,11 +100,14 @@ struct WriteResult {
 
 // Replaces `name` with `contents` without a moment in which neither the old
 // nor the new content is whole on disk: creates `temporaryName` exclusively
-// (removing a stale one first), syncs it, keeps the old file as `backupName`
-// when one is given (a second name, not a copy), renames the temporary file
-// over `name` and syncs the folder. The caller holds the write lock. A
-// failure before the rename leaves `name` as it was and no temporary file;
-// it is thrown. A failed folder sync after the rename is the result's warning.
+// (removing a stale one first), syncs it, gives the old file a second name
+// pendingBackupName(backupName) when a backup is asked for (a copy where the
+// file system has no hard links), renames the temporary file over `name`,
+// then the pending backup over `backupName`, and syncs the folder. The caller
+// holds the write lock. A failure before the rename over `name` leaves `name`
+// and `backupName` as they were and no temporary file; it is thrown. After
+// it, a failed backup rename or folder sync is the result's warning, and
+// `backupName` is never a second name of `name`.
 // `written`, when given, receives the identity of the new file.
 [[nodiscard]] WriteResult saveSafely(const QString& name, const QString& temporaryName, const QByteArray& contents,
                                      const QString& backupName = {}, FileIdentity* written = nullptr);
@@ -114,3 +120,9 @@ using ContentsWriter = std::function<void(File& file)>;
 
 // Removes `name` (keeping it as `backupName` when one is given) and syncs the folder.
 [[nodiscard]] WriteResult removeSafely(const QString& name, const QString& backupName = {});
+
+// Where saveSafely keeps the old file between the rename over `name` and the one over `backupName`.
+[[nodiscard]] QString pendingBackupName(const QString& backupName);
+// After an interrupted saveSafely: a pending backup that is still a second
+// name of `name` is removed, one that holds the old file becomes `backupName`.
+void finishPendingBackup(const QString& name, const QString& backupName);

@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "calendar/datetext.h"
+#include "version.h"
 
 #include <algorithm>
 #include <array>
@@ -241,7 +242,7 @@ QString usageText()
                           "  --folder SLOŽKA          pracuje se soubory ve SLOŽCE\n"
                           "  --date D.M.RRRR          počítá s tímto dnem jako s dneškem\n"
                           "  --reminders              vypíše blížící se narozeniny a svátky a skončí\n"
-                          "  --import-vcard SOUBOR... přidá osoby ze souborů vCard\n"
+                          "  --import-vcard SOUBOR... přidá osoby ze souborů vCard (- je standardní vstup)\n"
                           "  --export-vcard SOUBOR|-  zapíše všechny osoby jako vCard (- je standardní výstup)\n"
                           "  --vcard-version 3.0|4.0  verze vCard pro --export-vcard (obvykle 4.0)\n"
                           "  --export-ics SOUBOR|-    zapíše narozeniny a svátky jako kalendář iCalendar\n"

@@ -1,20 +1,26 @@
 #include "cli/runcommandline.h"
 
+#include "base/filesystem.h"
+
 #include "calendar/clock.h"
 #include "calendar/date.h"
+#include "cli/descriptoroutput.h"
 #include "desktop/datafolder.h"
+#include "exchange/controlcharacters.h"
 #include "exchange/personcalendar.h"
 #include "exchange/personexport.h"
 #include "exchange/personimport.h"
 #include "reminders/reminders.h"
 #include "base/fileerror.h"
 #include "store/addressbook.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 using Command = CommandLine::Command;
@@ -30,10 +36,42 @@ void writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
 {
     if (path == u"-") {
         out << QString::fromUtf8(bytes);
-        out.flush();
         return;
     }
     writeExportFile(path, bytes);
+}
+
+// Once at the end: a stream that failed keeps its status, so one check after
+// the final flush catches every write before it.
+void finishOutput(QTextStream& out)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return;
+    const QString reason = out.device() && !out.device()->errorString().isEmpty() ? out.device()->errorString()
+                                                                                   : QStringLiteral("chyba zápisu");
+    throw FileError(QStringLiteral("Standardní výstup nelze zapsat: %1.").arg(reason));
+}
+
+// A message may name what the user gave, a file name of any bytes.
+void printError(QTextStream& err, const QString& message)
+{
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines)
+        line = escapedControlCharacters(line);
+    err << QStringLiteral("rodokal: %1\n").arg(lines.join(u'\n'));
+    err.flush();
+}
+
+int finished(QTextStream& out, QTextStream& err)
+{
+    try {
+        finishOutput(out);
+        return 0;
+    } catch (const FileError& error) {
+        printError(err, error.message());
+        return 1;
+    }
 }
 
 // The window's preparation runs before any application object exists, when
@@ -51,9 +89,25 @@ void printReminders(AddressBook& book, Day workingDate, QTextStream& out)
         return;
     // buildReminders, not loadReminders: the released flags are not stored.
     const Reminders reminders = buildReminders(book.readAllRecords(), workingDate, book.loadSettings());
+    // A record an older import stored may hold control characters.
     for (const ReminderLine& line : reminders.lines)
-        out << line.text << u'\n';
+        out << escapedControlCharacters(line.text) << u'\n';
 }
+
+// While a command runs, a wait for another copy's lock says so on its stderr.
+class LockWaitNotice {
+public:
+    explicit LockWaitNotice(QTextStream& err)
+    {
+        setLockWaitNotice([&err] {
+            err << QStringLiteral("rodokal: čekám na jiný Rodokal…\n");
+            err.flush();
+        });
+    }
+    ~LockWaitNotice() { setLockWaitNotice({}); }
+    LockWaitNotice(const LockWaitNotice&) = delete;
+    LockWaitNotice& operator=(const LockWaitNotice&) = delete;
+};
 
 void runCommand(AddressBook& book, const CommandLine& commandLine, Day workingDate, const QStringList& inputFiles,
     const QString& output, QTextStream& out)
@@ -81,16 +135,16 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
 {
     switch (commandLine.command) {
     case Command::Invalid:
-        err << QStringLiteral("rodokal: %1\n").arg(commandLine.error);
+        printError(err, commandLine.error);
         if (commandLine.errorExitCode == 2)
             err << u'\n' << usageText();
         return commandLine.errorExitCode;
     case Command::Help:
         out << usageText();
-        return 0;
+        return finished(out, err);
     case Command::Version:
         out << versionText() << u'\n';
-        return 0;
+        return finished(out, err);
     default:
         break;
     }
@@ -103,7 +157,7 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
     try {
         folder = startDataFolder(commandLine.folder, applicationDir());
     } catch (const FileError& error) {
-        err << QStringLiteral("rodokal: %1\n").arg(error.message());
+        printError(err, error.message());
         return 1;
     }
     if (commandLine.command == Command::StartWindow) {
@@ -117,20 +171,22 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         AddressBook book(folder);
         // As at the window's start: what a crash left unfinished is
         // completed before anything is read.
+        const LockWaitNotice notice(err);
         book.recover();
         QObject::connect(&book, &AddressBook::indexProblem,
-                         [&err](const QString& line) { err << QStringLiteral("rodokal: %1\n").arg(line); });
+                         [&err](const QString& line) { printError(err, line); });
         // The commands that exchange persons need their identities; the
         // reminder at login writes nothing.
         if (commandLine.command != Command::Reminders)
             if (const QString line = book.openIndex(); !line.isEmpty())
-                err << QStringLiteral("rodokal: %1\n").arg(line);
+                printError(err, line);
         runCommand(book, commandLine, commandLine.workingDate.value_or(Day::fromQDate(systemDate())), inputFiles,
                    output, out);
+        finishOutput(out);
         return 0;
     } catch (const FileError& error) {
         out.flush();
-        err << QStringLiteral("rodokal: %1\n").arg(error.message());
+        printError(err, error.message());
         return 1;
     }
 }
@@ -141,7 +197,8 @@ int runCommandLine(int argc, char* argv[], QString* windowFolder)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine = parseCommandLine(arguments);
-    QTextStream out(stdout);
+    DescriptorOutput standardOutput(STDOUT_FILENO);
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
     if (commandLine.command == Command::StartWindow)
         return runCommandLine(commandLine, out, err, windowFolder);

@@ -1,6 +1,7 @@
 #include "exchange/importsummary.h"
 
 #include "calendar/wordforms.h"
+#include "exchange/controlcharacters.h"
 
 namespace {
 // The participle agrees with the count: «Odmítnuta 1 vizitka», «Odmítnuty
@@ -20,10 +21,41 @@ QString cards(qsizetype count)
     return pluralForm(count, QStringLiteral("vizitka"), QStringLiteral("vizitky"), QStringLiteral("vizitek"));
 }
 
+// One piece of what is shown for `text` at `position`: a character, a
+// surrogate pair, «⏎» for a line break or the escape of a control.
+QString shownPiece(QStringView text, qsizetype& position)
+{
+    const QChar c = text[position++];
+    if (c == u'\r' || c == u'\n') {
+        if (c == u'\r' && position < text.size() && text[position] == u'\n')
+            ++position;
+        return QStringLiteral("⏎");
+    }
+    if (c.isHighSurrogate() && position < text.size() && text[position].isLowSurrogate())
+        return QString(c) + text[position++];
+    return escapedControlCharacters(QStringView(&c, 1));
+}
+} // namespace
+
+QString shownName(QStringView name)
+{
+    QString shown;
+    for (qsizetype position = 0; position < name.size();) {
+        const QString piece = shownPiece(name, position);
+        if (shown.size() + piece.size() > maxShownNameLength - (position < name.size() ? 1 : 0)) {
+            shown += u'…';
+            break;
+        }
+        shown += piece;
+    }
+    return shown;
+}
+
+namespace {
 void appendNotes(QString& text, const QList<CardNote>& notes)
 {
     for (const CardNote& note : notes)
-        text += QStringLiteral("  %1: %2\n").arg(note.name, note.text);
+        text += QStringLiteral("  %1: %2\n").arg(shownName(note.name), escapedControlCharacters(note.text));
 }
 } // namespace
 
@@ -43,9 +75,10 @@ QString summaryText(const ImportSummary& summary)
         text += QStringLiteral("%1 %2:\n").arg(participle(count, QStringLiteral("Odmítnut")), cards(count));
         appendNotes(text, summary.refused);
     }
+    // A file's name is the user's, and may hold anything.
     for (const QString& problem : summary.fileProblems)
-        text += problem + u'\n';
+        text += escapedControlCharacters(problem) + u'\n';
     if (!summary.warning.isEmpty())
-        text += summary.warning + u'\n';
+        text += escapedControlCharacters(summary.warning) + u'\n';
     return text;
 }

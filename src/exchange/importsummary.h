@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // A card named in the summary, with what happened to it.
 struct CardNote {
@@ -31,7 +32,13 @@ struct ImportSummary {
     QString warning {};
 };
 
-// The summary in Czech: «Vizitky: přidáno 3, aktualizováno 1, beze změny 5,
+// A card's name as the summary shows it: on one line (a line break as «⏎»),
+// control characters as «\x1b», cut to maxShownNameLength characters with «…»
+// at the end; a name of 24 MB gives no line of 24 MB.
+inline constexpr qsizetype maxShownNameLength = 60;
+[[nodiscard]] QString shownName(QStringView name);
+
+// The summary in Czech, shown on a terminal as it is: «Vizitky: přidáno 3, aktualizováno 1, beze změny 5,
 // odmítnuto 1.», then «Při převzetí upravena 1 osoba:» with a line for each,
 // «Odmítnuta 1 vizitka:» with its name and the reason, the files that could
 // not be read, and a warning.

@@ -2,6 +2,7 @@
 
 #include "calendar/date.h"
 #include "calendar/wordforms.h"
+#include "exchange/controlcharacters.h"
 #include "exchange/icscalendar.h"
 #include "exchange/personcard.h"
 
@@ -67,7 +68,9 @@ QByteArray calendarFromRecords(
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& record = records[i];
         const QString personUid = i < uids.size() ? uids[i] : QString();
-        const QString name = (fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed();
+        // A record of an older import may hold control characters.
+        const QString name
+            = withoutControlCharacters((fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed());
         const Occasion occasions[] = {
             { Day::fromStored(record.birthDate), u"narozeniny", QStringLiteral("Narozeniny: "),
                 settings.birthdayReminderDays, record.remindBirthday != 0, true },

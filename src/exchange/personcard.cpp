@@ -6,6 +6,7 @@
 #include "editing/detailscheck.h"
 #include "editing/persondetails.h"
 #include "exchange/cardsources.h"
+#include "exchange/controlcharacters.h"
 #include "exchange/storabletext.h"
 #include "exchange/vcarddate.h"
 #include "exchange/vcardwriter.h"
@@ -113,6 +114,8 @@ QString takeNameDay(const VCardProperty* property, QStringList& changes)
 QString takeText(PersonField field, const QString& source, QStringList& changes)
 {
     const StorableText storable = storableText(source);
+    if (storable.controls)
+        changes.append(QStringLiteral("z pole %1 odstraněny řídicí znaky").arg(fieldLabel(field)));
     if (storable.replaced)
         changes.append(QStringLiteral("v poli %1 nahrazeny znaky, které nelze uložit").arg(fieldLabel(field)));
     if (storable.transcribed)
@@ -182,7 +185,10 @@ void keepCard(const VCard& card, ImportedCard& result)
     result.card = writer.write(card);
     VCard content = card;
     content.properties.removeIf([](const VCardProperty& p) { return p.name == u"REV" || p.name == u"PRODID"; });
-    result.contentHash = QCryptographicHash::hash(writer.write(content), QCryptographicHash::Sha1);
+    // Written as 4.0 whatever its version: the same person exported as 3.0
+    // and as 4.0 is one card.
+    result.contentHash
+        = QCryptographicHash::hash(VCardWriter(VCardWriter::Version::Version40).write(content), QCryptographicHash::Sha1);
 }
 } // namespace
 
@@ -221,9 +227,12 @@ ImportedCard takeRecord(const VCard& card, Day workingDate)
         = [&card](qsizetype index) { return index < 0 ? QString() : telephoneNumber(card.properties[index]); };
     details.firstName = takeText(PersonField::name, given, changes);
     details.lastName = takeText(PersonField::lastName, family, changes);
-    if (details.firstName != given || details.lastName != family) {
-        result.firstName = given;
-        result.lastName = family;
+    // The original script is kept, its control characters are not.
+    const QString givenName = withoutControlCharacters(given);
+    const QString familyName = withoutControlCharacters(family);
+    if (details.firstName != givenName || details.lastName != familyName) {
+        result.firstName = givenName;
+        result.lastName = familyName;
     }
     details.street = takeText(PersonField::street, addressPart(2), changes);
     details.town = takeText(PersonField::town, addressPart(3), changes);

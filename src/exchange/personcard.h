@@ -71,8 +71,9 @@ struct ImportedCard {
     // The card to keep beside the record (PersonCardInfo::card): the card as
     // read, every property included, written in its own version (2.1 as 3.0).
     QByteArray card;
-    // SHA-1 of `card` without REV and PRODID: the same card imported twice
-    // gives the same hash, also when it has no UID.
+    // SHA-1 of `card` without REV and PRODID, written as 4.0: the same card
+    // imported twice gives the same hash, also when it has no UID and when it
+    // comes once as 3.0 and once as 4.0.
     QByteArray contentHash;
 };
 

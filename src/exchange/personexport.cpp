@@ -5,9 +5,12 @@
 #include "store/addressbook.h"
 #include "base/fileerror.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 std::vector<Record> recordsToExport(AddressBook& book, const IdList& ids)
 {
@@ -67,9 +70,38 @@ QByteArray vCardsFromRecords(
     return bytes;
 }
 
+namespace {
+FileError exportError(const QString& path, const FileError& error)
+{
+    return FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, error.message()));
+}
+
+// A device or a FIFO (/dev/stdout, a process substitution) has no old
+// contents to keep, and a temporary file renamed over it would replace the
+// device itself.
+void writeToDevice(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw exportError(path, FileError::fromFileDevice(file, errno));
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw exportError(path, FileError::fromFileDevice(file, errno));
+}
+} // namespace
+
 void writeExportFile(const QString& path, const QByteArray& bytes)
 {
+    // QSaveFile refuses a folder by its own check, which leaves no error number.
+    if (QFileInfo(path).isDir())
+        throw exportError(path, FileError::fromErrno(EISDIR));
+    if (const QFileInfo target(path); target.exists() && !target.isFile()) {
+        writeToDevice(path, bytes);
+        return;
+    }
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, file.errorString()));
+        throw exportError(path, FileError::fromFileDevice(file, errno));
 }

@@ -35,6 +35,7 @@ struct PersonsToExport {
     VCardWriter::Version version = VCardWriter::Version::Version40);
 
 // Writes an exported file whole or not at all (temporary file, rename), so
-// that a failed export leaves an older file of the same name as it was.
-// Throws FileError with the Czech reason.
+// that a failed export leaves an older file of the same name as it was; a
+// device or a FIFO is written directly. Every write and the final flush are
+// checked. Throws FileError with the Czech reason.
 void writeExportFile(const QString& path, const QByteArray& bytes);

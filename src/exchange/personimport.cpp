@@ -1,18 +1,17 @@
 #include "exchange/personimport.h"
 
 #include "base/fileerror.h"
-#include "base/filesystem.h"
+#include "calendar/nameday.h"
 #include "exchange/cardproperties.h"
+#include "exchange/importinput.h"
 #include "exchange/personcard.h"
 #include "exchange/vcardreader.h"
 #include "reminders/namedaysearch.h"
 #include "store/addressbook.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -61,7 +60,8 @@ public:
     [[nodiscard]] bool changed() const { return m_summary.added + m_summary.updated > 0; }
 
 private:
-    void addCard(const VCard& card, const QString& sourceName, qsizetype number);
+    // `place` says where the card is: «v souboru kontakty.vcf».
+    void addCard(const VCard& card, const QString& place, qsizetype number);
     // The index of the person the card is, in m_records, or -1.
     [[nodiscard]] qint64 placeOf(const ImportedCard& imported);
     void update(size_t place, const VCard& card, ImportedCard& imported, const QString& name);
@@ -81,53 +81,46 @@ private:
     // The fingerprint of the card each stored person was taken from.
     std::unordered_map<size_t, QByteArray> m_storedHash;
     QHash<QString, Day> m_nameDays;
+    // svatky.txt, read once, at the first person who needs it; nullopt when it cannot be read.
+    bool m_nameDaysRead = false;
+    std::optional<QStringList> m_nameDayLines;
 };
 
 void PersonImport::Run::addSource(const Source& source)
 {
-    QFile file(source.path);
+    const bool standardInput = source.path == standardInputPath;
+    std::optional<ImportInput> input;
     QByteArrayView bytes = source.bytes;
     if (!source.path.isEmpty()) {
         try {
-            // The file layer's reason when it cannot be read.
-            (void)fileSystem().open(source.path, OpenMode::ReadOnly);
-            if (QFileInfo(source.path).isDir())
-                throw FileError::fromErrno(EISDIR);
+            input.emplace(source.path);
         } catch (const FileError& error) {
             m_summary.fileProblems.append(
-                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, error.message()));
+                (standardInput ? QStringLiteral("Standardní vstup nelze přečíst: %2.")
+                               : QStringLiteral("Soubor %1 nelze přečíst: %2."))
+                    .arg(source.path, error.message()));
             return;
         }
-        // Mapped, not read: a large file costs no memory of its own.
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_summary.fileProblems.append(
-                QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
-            return;
-        }
-        if (file.size() > 0) {
-            const uchar* mapped = file.map(0, file.size());
-            if (!mapped) {
-                m_summary.fileProblems.append(
-                    QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(source.path, file.errorString()));
-                return;
-            }
-            bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());
-        }
+        bytes = input->bytes();
     }
     const qsizetype before = m_summary.cardsRead;
     VCardReader reader;
     qsizetype number = 0;
-    reader.readEach(bytes, [&](VCard&& card) { addCard(card, source.name, ++number); });
+    const QString place
+        = standardInput ? QStringLiteral("na standardním vstupu") : QStringLiteral("v souboru %1").arg(source.name);
+    reader.readEach(bytes, [&](VCard&& card) { addCard(card, place, ++number); });
     if (m_summary.cardsRead == before && !source.path.isEmpty())
-        m_summary.fileProblems.append(QStringLiteral("V souboru %1 není žádná vizitka.").arg(source.path));
+        m_summary.fileProblems.append(standardInput
+                                          ? QStringLiteral("Na standardním vstupu není žádná vizitka.")
+                                          : QStringLiteral("V souboru %1 není žádná vizitka.").arg(source.path));
 }
 
-void PersonImport::Run::addCard(const VCard& card, const QString& sourceName, qsizetype number)
+void PersonImport::Run::addCard(const VCard& card, const QString& place, qsizetype number)
 {
     ++m_summary.cardsRead;
     ImportedCard imported = recordFromCard(card, m_workingDate);
     const QString name = imported.name.isEmpty()
-        ? QStringLiteral("%1. vizitka v souboru %2").arg(number).arg(sourceName)
+        ? QStringLiteral("%1. vizitka %2").arg(number).arg(place)
         : imported.name;
     if (!imported.record) {
         m_summary.refused.append({name, imported.refusal});
@@ -234,9 +227,16 @@ void PersonImport::Run::fillNameDay(Record& record)
     const QString firstName = fieldText(record.firstName);
     auto found = m_nameDays.constFind(firstName);
     if (found == m_nameDays.cend()) {
+        if (!m_nameDaysRead) {
+            m_nameDayLines = readNameDays(m_book.folder());
+            m_nameDaysRead = true;
+        }
         Day day;
-        if (const auto result = findNameDays(m_book.folder(), firstName); result && !result->foundDates.empty())
-            day = result->foundDates.front().date;
+        if (m_nameDayLines) {
+            const NameDaySearchResult result = findNameDays(*m_nameDayLines, firstName);
+            if (!result.foundDates.empty())
+                day = result.foundDates.front().date;
+        }
         found = m_nameDays.insert(firstName, day);
     }
     record.nameDay = found->toStored();

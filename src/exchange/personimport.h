@@ -26,6 +26,7 @@ class PersonImport {
 public:
     PersonImport(AddressBook& book, Day workingDate);
 
+    // «-» is standard input; a pipe or a FIFO is read as it comes (ImportInput).
     void addFile(const QString& path);
     // `sourceName` names the cards that have no name of their own.
     void addCards(const QByteArray& bytes, const QString& sourceName);

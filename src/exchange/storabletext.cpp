@@ -1,5 +1,7 @@
 #include "exchange/storabletext.h"
 
+#include "exchange/controlcharacters.h"
+
 #include "base/cp1250.h"
 #include "base/transcription.h"
 #include "store/person.h"
@@ -40,6 +42,10 @@ void noteUnstorable(QStringView text, StorableText& result)
 StorableText storableText(QStringView text)
 {
     StorableText result { text.contains(u'\n') ? withoutLineBreaks(text) : text.toString() };
+    if (hasControlCharacters(result.text)) {
+        result.text = withoutControlCharacters(result.text);
+        result.controls = true;
+    }
     if (!isStorable(result.text)) {
         noteUnstorable(result.text, result);
         result.text = czechTranscription(result.text);

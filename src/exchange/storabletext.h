@@ -13,11 +13,14 @@ struct StorableText {
     bool replaced = false;
     // Letters of another script were written in Latin ("Пётр" → "Pjotr").
     bool transcribed = false;
+    // Control characters were dropped, a TAB became a blank.
+    bool controls = false;
     // The text was longer than the field and was cut.
     bool cut = false;
 };
 
-// Line breaks become ", " (a field holds one line); what Windows-1250 cannot
+// Line breaks become ", " (a field holds one line), control characters are
+// dropped (controlcharacters.h); what Windows-1250 cannot
 // hold is written as czechTranscription writes it. The result is cut at a
 // character boundary to the field's 50 bytes (one byte per character).
 [[nodiscard]] StorableText storableText(QStringView text);

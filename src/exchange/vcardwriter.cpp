@@ -1,5 +1,6 @@
 #include "exchange/vcardwriter.h"
 
+#include "exchange/controlcharacters.h"
 #include "exchange/vcarddate.h"
 
 #include "calendar/date.h"
@@ -220,6 +221,10 @@ QByteArray VCardWriter::contentLine(const VCardProperty& property) const
         line += isUriValued(property) || !property.binary.isEmpty() ? property.value
                                                                     : escaped(property.value, isListValued(property));
     }
+    // After the escapes, which write line breaks as text: whatever control is
+    // left would be raw, and RFC 6350 allows none but HTAB.
+    if (hasControlCharacters(line, true))
+        line = withoutControlCharacters(line, true);
     return line.toUtf8();
 }
 

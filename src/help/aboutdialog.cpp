@@ -1,6 +1,7 @@
 #include "help/aboutdialog.h"
 
 #include "help/icon.h"
+#include "version.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     m_productNameLabel = new QLabel(QStringLiteral("Rodokal"), m_panel);
     m_productNameLabel->setObjectName(QStringLiteral("ProductName"));
-    m_versionLabel = new QLabel(QStringLiteral("Verze 1.0"), m_panel);
+    m_versionLabel = new QLabel(QStringLiteral("Verze " RODOKAL_VERSION), m_panel);
     m_versionLabel->setObjectName(QStringLiteral("Version"));
 
     auto* texts = new QVBoxLayout;

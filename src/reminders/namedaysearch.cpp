@@ -30,12 +30,17 @@ std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QSt
     const std::optional<QStringList> lines = readNameDays(folder);
     if (!lines)
         return std::nullopt;
+    return findNameDays(*lines, name);
+}
+
+NameDaySearchResult findNameDays(const QStringList& lines, const QString& name)
+{
     NameDaySearchResult result;
     // A name too short to give a word is still named in the message.
     result.lastWord = name.trimmed();
     for (const QString& word : wordsOfName(name)) {
         result.lastWord = word;
-        for (const DayWithName& d : daysWithName(*lines, word, NameMatch::Forgiving))
+        for (const DayWithName& d : daysWithName(lines, word, NameMatch::Forgiving))
             if (isValidDate(nameDayYear, d.month, d.day))
                 result.foundDates.push_back({ d.line, makeDate(nameDayYear, d.month, d.day) });
     }

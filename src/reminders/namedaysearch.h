@@ -32,6 +32,8 @@ struct NameDaySearchResult {
 // of days that 1900 does not have (29 February, 31 April, …) and beyond the
 // 372nd line are passed over. nullopt when svatky.txt cannot be read.
 [[nodiscard]] std::optional<NameDaySearchResult> findNameDays(const QString& folder, const QString& name);
+// The same in the lines of svatky.txt already read, for a look-up of many names.
+[[nodiscard]] NameDaySearchResult findNameDays(const QStringList& lines, const QString& name);
 
 // «24. prosince»: how the choice of dates shows one.
 [[nodiscard]] QString foundDateText(Day date);

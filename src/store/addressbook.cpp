@@ -293,11 +293,6 @@ QString AddressBook::openIndex()
     return index ? index->open() : QString();
 }
 
-bool AddressBook::hasIndex() const
-{
-    return m_index || QFileInfo(m_state.path).isDir();
-}
-
 std::optional<PersonIdentity> AddressBook::identityOf(std::int32_t id)
 {
     PersonIndex* index = this->index();
@@ -326,12 +321,6 @@ std::int32_t AddressBook::idOfUid(const QString& uid)
 {
     PersonIndex* index = this->index();
     return index ? index->idOfUid(uid) : 0;
-}
-
-std::int32_t AddressBook::idOfCardHash(const QByteArray& hash)
-{
-    PersonIndex* index = this->index();
-    return index ? index->idOfCardHash(hash) : 0;
 }
 
 std::vector<std::pair<std::int32_t, QString>> AddressBook::originalNames()

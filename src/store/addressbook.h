@@ -103,16 +103,13 @@ public:
     // line to show when a damaged one was kept aside and made anew. A folder
     // that is no directory on disk has none.
     [[nodiscard]] QString openIndex();
-    [[nodiscard]] bool hasIndex() const;
     [[nodiscard]] std::optional<PersonIdentity> identityOf(std::int32_t id);
     // The identities of persons 1..N in id order.
     [[nodiscard]] std::vector<PersonIdentity> allIdentities();
     // For a write's change, under the lock: the keys of every stored person
-    // in id order; the id of the stored person with that UID or card
-    // fingerprint, or 0.
+    // in id order; the id of the stored person with that UID, or 0.
     [[nodiscard]] std::vector<IdentityKey> identityKeys();
     [[nodiscard]] std::int32_t idOfUid(const QString& uid);
-    [[nodiscard]] std::int32_t idOfCardHash(const QByteArray& hash);
     // The names in their original script of the persons whose record holds
     // a transcription: (id, "given family").
     [[nodiscard]] std::vector<std::pair<std::int32_t, QString>> originalNames();

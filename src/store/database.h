@@ -41,8 +41,8 @@ void walkDataFile(FolderState& folder, const std::function<void(std::span<const 
 // holds that id, otherwise the first record with it. When no record has
 // that id, the record holds the file's last record with firstName and
 // lastName emptied; in a file that ends in a cut-short record the person
-// may be that record, and "Read beyond end of file" is thrown instead.
-// A file without a whole record throws "Read beyond end of file".
+// may be that record, and FileError::readBeyondEnd() is thrown instead.
+// A file without a whole record throws FileError::readBeyondEnd().
 void readPerson(FolderState& folder, Person& person, std::int32_t id);
 
 // The stored records of `ids`, in their order, read as readPerson reads

@@ -213,16 +213,6 @@ std::int32_t PersonIndex::idOfUid(const QString& uid)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-std::int32_t PersonIndex::idOfCardHash(const QByteArray& hash)
-{
-    ensureOpen();
-    QSqlQuery query = prepared(
-        QStringLiteral("SELECT position FROM person WHERE card_hash = ? AND position IS NOT NULL ORDER BY position"));
-    query.addBindValue(hash);
-    exec(query);
-    return query.next() ? query.value(0).toInt() : 0;
-}
-
 std::vector<std::pair<std::int32_t, QString>> PersonIndex::originalNames()
 {
     ensureOpen();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store/personidentity.h"
+
 #include <QByteArray>
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QString>
 #include <QTimeZone>
 #include <QUuid>
@@ -36,8 +39,7 @@
 
 // card, synced_card, first_name, last_name, card_hash, changed: the
 // identity's columns beside the UID, in that order.
-template <typename Query, typename Identity>
-void bindIdentity(Query& query, const Identity& identity)
+inline void bindIdentity(QSqlQuery& query, const PersonIdentity& identity)
 {
     query.addBindValue(bytesValue(identity.card));
     query.addBindValue(bytesValue(identity.syncedCard));

@@ -154,7 +154,8 @@ void PersonIndex::ensureOpen()
     try {
         const int id = scalar(QStringLiteral("PRAGMA application_id")).toInt();
         const int version = scalar(QStringLiteral("PRAGMA user_version")).toInt();
-        if (!existed || (id == 0 && version == 0 && QFile(m_path).size() == 0)) {
+        // An index whose making a crash cut short holds no table yet: made again, nothing lost.
+        if (!existed || (id == 0 && version == 0 && scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0)) {
             create();
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));

@@ -75,9 +75,8 @@ public:
     [[nodiscard]] std::vector<PersonIdentity> allIdentities();
     // The keys of every stored person, in id order.
     [[nodiscard]] std::vector<IdentityKey> identityKeys();
-    // The id of the stored person with that UID or card fingerprint, or 0.
+    // The id of the stored person with that UID, or 0.
     [[nodiscard]] std::int32_t idOfUid(const QString& uid);
-    [[nodiscard]] std::int32_t idOfCardHash(const QByteArray& hash);
     // (id, "given family") of the rows with names in their original script.
     [[nodiscard]] std::vector<std::pair<std::int32_t, QString>> originalNames();
     // Rows of deleted persons.

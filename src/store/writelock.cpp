@@ -32,21 +32,28 @@ void recoverDataFolder(FolderState& folder)
 {
     FileSystem& fs = fileSystem();
     // A folder no write has touched stays as it is, without even a lock file.
-    const QString leftovers[] = {lockFileName, journalFileName, temporaryFileName, settingsTemporaryFileName};
+    const QString leftovers[] = {lockFileName, journalFileName, temporaryFileName, settingsTemporaryFileName,
+                                 pendingBackupName(backupFileName)};
     if (std::none_of(std::begin(leftovers), std::end(leftovers),
                      [&](const QString& name) { return fs.exists(folder.file(name)); }))
         return;
     std::unique_ptr<FileLock> lock;
     // A write of this book that holds the lock already repairs or checks.
     if (folder.writeLocks == 0) {
+        // Not ours to wait for: a copy that holds the lock finishes what it
+        // left itself, and the next write or start tries again.
+        const std::chrono::milliseconds wait = lockWait();
+        setLockWait(std::chrono::milliseconds(0));
         try {
             lock = fs.lock(folder.file(lockFileName));
         } catch (const FileError&) {
-            // Not ours to clean up now; the next write or start tries again.
+            setLockWait(wait);
             return;
         }
+        setLockWait(wait);
     }
     finishJournal(folder);
+    finishPendingBackup(folder.file(dataFileName), folder.file(backupFileName));
     for (const QString& name : {temporaryFileName, settingsTemporaryFileName})
         if (fs.exists(folder.file(name)))
             fs.remove(folder.file(name));

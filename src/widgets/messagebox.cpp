@@ -44,6 +44,9 @@ void MessageBox::message(QWidget* parent, const QString& text)
 void MessageBox::error(QWidget* parent, const QString& text)
 {
     QString sentence = text.trimmed();
+    // The file layer's texts («disk je plný») go inside sentences; alone they are one.
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
     if (!sentence.endsWith(u'.'))
         sentence += u'.';
     showBox(parent, applicationTitle, sentence, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -64,7 +65,7 @@ public:
     std::unique_ptr<File> open(const QString&, OpenMode) override
     {
         if (m_failOpen)
-            throw FileError(QStringLiteral("Permission denied"));
+            throw FileError::fromErrno(EACCES);
         return std::make_unique<UnreadableFile>();
     }
     bool exists(const QString&) override { return true; }

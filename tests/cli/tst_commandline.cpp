@@ -12,6 +12,7 @@
 #include "store/database.h"
 #include "store/settings.h"
 #include "calendar/datetext.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ private slots:
     void helpAndVersion();
     void reminders_data();
     void reminders();
+    void remindersShowNoControls();
     void importPrintsTheSummary();
     void importOfNothingFails();
     void exportToStandardOutput();
@@ -215,7 +217,7 @@ void tst_CommandLine::helpAndVersion()
 
     const Run version = run({ QStringLiteral("--version") });
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QStringLiteral("rodokal 1.0\n"));
+    QCOMPARE(version.out, QStringLiteral("rodokal " RODOKAL_VERSION "\n"));
 }
 
 void tst_CommandLine::reminders_data()
@@ -229,6 +231,20 @@ void tst_CommandLine::reminders_data()
                                              "24. prosince Čermák Adam svátek" };
     QTest::newRow("name day") << "28.6.2026" << QStringList { "29. června Chalupa Petr svátek" };
     QTest::newRow("nothing to remind") << "1.3.2026" << QStringList {};
+}
+
+// Records stored before imports dropped control characters.
+void tst_CommandLine::remindersShowNoControls()
+{
+    const WorkingDirectory folder;
+    writeRecords({ recordOf({ .firstName = QStringLiteral("Jan\x1b]0;pwned\a"),
+                              .lastName = QStringLiteral("Hrubý\x1b[2J"),
+                              .birthDate = QStringLiteral("22.12.1980"),
+                              .remindBirthday = true },
+                            1) });
+    const Run result = run({ QStringLiteral("--reminders"), QStringLiteral("--date"), QStringLiteral("20.12.2026") });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("22. prosince Hrubý\\x1b[2J Jan\\x1b]0;pwned\\x07 46 let\n"));
 }
 
 void tst_CommandLine::reminders()
@@ -276,7 +292,7 @@ void tst_CommandLine::importOfNothingFails()
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err,
         QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
-                       "Soubor %1 nelze přečíst: File not found.\n")
+                       "Soubor %1 nelze přečíst: soubor neexistuje.\n")
             .arg(missing));
     QVERIFY(!AddressBook(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))).dataFileExists());
 }

@@ -1,36 +1,18 @@
+#include "builtprogram.h"
 #include "cli/commandline.h"
 #include "support/currentbook.h"
 #include "exchange/personimport.h"
 #include "reminderpersons.h"
 #include "reminders/reminders.h"
 #include "calendar/datetext.h"
+#include "version.h"
+
+#include "base/filesystem.h"
+#include "store/addressbook.h"
+#include "store/filenames.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
-
-namespace {
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The built program without a display: a command must not need one.
-Finished rodokal(const QStringList& arguments)
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-        environment.remove(QString::fromLatin1(name));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(RODOKAL_EXECUTABLE), arguments);
-    if (!program.waitForStarted() || !program.waitForFinished(-1) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-        QString::fromUtf8(program.readAllStandardError()) };
-}
-} // namespace
 
 class tst_RodokalCommands : public QObject {
     Q_OBJECT
@@ -41,6 +23,7 @@ private slots:
     void remindersAsTheReminderCodeGivesThem();
     void importOfAnUnreadableFile();
     void importPrintsTheSummary();
+    void secondImportWaitsForTheFirstAndMerges();
 };
 
 void tst_RodokalCommands::exitCodes_data()
@@ -51,7 +34,7 @@ void tst_RodokalCommands::exitCodes_data()
     QTest::addColumn<QString>("err");
 
     QTest::newRow("help") << QStringList { "--help" } << 0 << usageText() << "";
-    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal 1.0\n"
+    QTest::newRow("version") << QStringList { "--version" } << 0 << "rodokal " RODOKAL_VERSION "\n"
                              << "";
     QTest::newRow("unknown option") << QStringList { "--importuj" } << 2 << ""
                                     << "rodokal: neznámá volba „--importuj“\n\n" + usageText();
@@ -112,7 +95,7 @@ void tst_RodokalCommands::importOfAnUnreadableFile()
     QCOMPARE(finished.out, QString());
     QCOMPARE(finished.err,
         QStringLiteral("rodokal: Nepodařilo se načíst žádnou vizitku, nic nebylo uloženo.\n"
-                       "Soubor %1 nelze přečíst: Invalid filename.\n")
+                       "Soubor %1 nelze přečíst: je to složka.\n")
             .arg(QDir(folder.path()).filePath(QStringLiteral("adresář.vcf"))));
     QCOMPARE(fileBytes(dataFileName), before);
 }
@@ -132,6 +115,42 @@ void tst_RodokalCommands::importPrintsTheSummary()
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     QVERIFY(QDir::setCurrent(QDir(folder.dataHome()).filePath(QStringLiteral("rodokal"))));
     QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
+}
+
+void tst_RodokalCommands::secondImportWaitsForTheFirstAndMerges()
+{
+    const WorkingDirectory folder;
+    writeRecords(christmasPersons());
+    writeFileBytes(QStringLiteral("karta.vcf"),
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:druha\r\nFN:Eva Malá\r\nN:Malá;Eva;;;\r\nEND:VCARD\r\n");
+
+    // The first copy holds the lock while it stores a person of its own.
+    std::unique_ptr<FileLock> first = fileSystem().lock(lockFileName);
+    QProcess second;
+    second.setReadChannel(QProcess::StandardError);
+    second.start(QStringLiteral(RODOKAL_EXECUTABLE),
+                 {QStringLiteral("--folder"), folder.path(), QStringLiteral("--import-vcard"), QStringLiteral("karta.vcf")});
+    QVERIFY(second.waitForStarted());
+    QByteArray said;
+    while (!said.contains("\n") && second.state() == QProcess::Running) {
+        second.waitForReadyRead(-1);
+        said += second.readAllStandardError();
+    }
+    QCOMPARE(QString::fromUtf8(said), QStringLiteral("rodokal: čekám na jiný Rodokal…\n"));
+    std::vector<Record> stored = christmasPersons();
+    stored.push_back(recordOf({.firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("První")},
+                              std::int32_t(stored.size() + 1)));
+    writeRecords(stored);
+    first.reset();
+
+    QVERIFY(second.waitForFinished(-1));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(second.readAllStandardOutput()),
+             QStringLiteral("Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0.\n"));
+    const std::vector<Record> both = currentBook().readAllRecords();
+    QCOMPARE(both.size(), stored.size() + 1);
+    QCOMPARE(fieldText(both[stored.size() - 1].lastName), QStringLiteral("První"));
+    QCOMPARE(fieldText(both.back().lastName), QStringLiteral("Malá"));
 }
 
 QTEST_GUILESS_MAIN(tst_RodokalCommands)

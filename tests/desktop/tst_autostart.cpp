@@ -210,7 +210,7 @@ private slots:
             QFAIL("a full disk went unnoticed");
         } catch (const FileError& error) {
             QCOMPARE(error.message(),
-                QStringLiteral("Připomínání po přihlášení nelze zapnout, soubor „%1“ nelze zapsat: Disk full")
+                QStringLiteral("Připomínání po přihlášení nelze zapnout, soubor „%1“ nelze zapsat: disk je plný")
                     .arg(folders.entryPath()));
         }
         QCOMPARE(fileBytes(folders.entryPath()), entryRunningRodokal);

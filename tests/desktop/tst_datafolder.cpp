@@ -228,7 +228,7 @@ private slots:
             << QStringLiteral("data") << QStringList { QStringLiteral("svatky.txt") } << 0
             << QStringLiteral("Dodávaný soubor „ROOT/prefix/share/rodokal/rodokal.txt“ nelze otevřít.");
         QTest::newRow("disk full") << QStringLiteral("data") << allDelivered << 1
-                                   << QStringLiteral("Soubor „ROOT/data/svatky.txt“ nelze vytvořit: Disk full");
+                                   << QStringLiteral("Soubor „ROOT/data/svatky.txt“ nelze vytvořit: disk je plný");
     }
     void failures()
     {

@@ -195,10 +195,10 @@ void TestDeletion::failureLeavesFileWhole_data()
 {
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("text");
-    QTest::newRow("disk plný uprostřed zápisu") << 0 << "Disk full";
-    QTest::newRow("přejmenování selže") << 1 << "Disk full";
+    QTest::newRow("disk plný uprostřed zápisu") << 0 << "disk je plný";
+    QTest::newRow("přejmenování selže") << 1 << "disk je plný";
     // Once, a failed look at the file made the deletion silently do nothing.
-    QTest::newRow("zjištění souboru selže") << 2 << "I/O error 5";
+    QTest::newRow("zjištění souboru selže") << 2 << "chyba čtení nebo zápisu (EIO)";
 }
 
 void TestDeletion::failureLeavesFileWhole()
@@ -252,14 +252,15 @@ void TestDeletion::unsyncedFolderIsAWarning()
         deletion = deletePersons(currentBook(), ids);
     }
     QCOMPARE(deletion.deleted, ids);
-    QVERIFY(deletion.warning.contains(QStringLiteral("I/O error 5")));
+    QVERIFY(deletion.warning.contains(QStringLiteral("chyba čtení nebo zápisu (EIO)")));
     QCOMPARE(fileBytes(dataFileName), remaining);
 }
 
-// A FAT memory stick has no hard links: the deletion goes on without a backup.
+// A FAT memory stick has no hard links: the backup is a copy.
 void TestDeletion::folderWithoutHardLinks()
 {
     writePersons(3);
+    const QByteArray original = fileBytes(dataFileName);
     (void)currentBook().readAllRecords();
     Deletion deletion;
     {
@@ -268,8 +269,9 @@ void TestDeletion::folderWithoutHardLinks()
         deletion = deletePersons(currentBook(), { 1 });
     }
     QCOMPARE(deletion.deleted, IdList { 1 });
+    QVERIFY(deletion.warning.isEmpty());
     QCOMPARE(fileBytes(dataFileName), expected({ 2, 3 }));
-    QVERIFY(!QFile::exists(backupFileName));
+    QCOMPARE(fileBytes(backupFileName), original);
 }
 
 void TestDeletion::damagedFileIsNotRewritten()

@@ -237,9 +237,13 @@ void tst_PersonCard::recordFromCard_data()
                                      << row("Eva|shan tián||||Praha|||||0000")
                                      << QStringList { QStringLiteral("pole Příjmení přepsáno do latinky") };
     QTest::newRow("zero character and a bad e-mail")
-        << QByteArray("N;ENCODING=QUOTED-PRINTABLE:Nov=00=C3=A1;Eva;;;\nEMAIL:x\n") << row("Eva||||||||||0000")
-        << QStringList { QStringLiteral("pole E-mail vynecháno (chybná e-mailová adresa)"),
-               QStringLiteral("pole Příjmení obsahuje znak, který nelze uložit, vynecháno") };
+        << QByteArray("N;ENCODING=QUOTED-PRINTABLE:Nov=00=C3=A1;Eva;;;\nEMAIL:x\n") << row("Eva|Nová|||||||||0000")
+        << QStringList { QStringLiteral("z pole Příjmení odstraněny řídicí znaky"),
+               QStringLiteral("pole E-mail vynecháno (chybná e-mailová adresa)") };
+    QTest::newRow("terminal controls in the name")
+        << QByteArray("N:Nov\x1b[2Já\x07;Eva\tMarie\x7f\xc2\x9b;;;\n") << row("Eva Marie|Nov[2Já|||||||||0000")
+        << QStringList { QStringLiteral("z pole Jméno odstraněny řídicí znaky"),
+               QStringLiteral("z pole Příjmení odstraněny řídicí znaky") };
     QTest::newRow("long text cut") << QByteArray(
         "N:Nová;Eva;;;\nADR:;;;Velké Losiny u Šumperka\\, část obce Maršíkov\\, u hřiště;;;\n")
                                    << row("Eva|Nová||||Velké Losiny u Šumperka, část obce Maršíkov, u hři|||||0000")

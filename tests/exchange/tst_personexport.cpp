@@ -7,6 +7,7 @@
 #include "base/cp1250.h"
 #include "store/addressbook.h"
 #include "store/database.h"
+#include "base/fileerror.h"
 #include "support/workingdirectory.h"
 
 #include <QMap>
@@ -21,14 +22,15 @@ namespace {
 const Day workingDate = makeDate(2026, 12, 14);
 
 // Every character a field can hold but the control characters, which the
-// person dialog cannot take either.
+// person dialog cannot take either, nor an import: also the C1 controls the
+// bytes the code page leaves without a letter stand for.
 const QString storableCharacters = [] {
     QByteArray bytes;
-    for (int byte = 0x20; byte <= 0xFF; ++byte) {
-        if (byte != 0x7F)
-            bytes.append(static_cast<char>(byte));
-    }
-    return fromCp1250(bytes);
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+        bytes.append(static_cast<char>(byte));
+    QString characters = fromCp1250(bytes);
+    characters.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return characters;
 }();
 
 class PersonGenerator {
@@ -168,6 +170,8 @@ private slots:
     void calendarAlarms_data();
     void calendarAlarms();
     void calendarBirthdayWithoutAYear();
+    void failedExportSaysWhyInCzech_data();
+    void failedExportSaysWhyInCzech();
 };
 
 void tst_PersonExport::roundTripIsExact_data()
@@ -242,6 +246,16 @@ void tst_PersonExport::cardsComeBackAsTheyWent()
     QCOMPARE(vCardsOf(personsToExport(two)), exported);
     QCOMPARE(vCardsOf(personsToExport(two), VCardWriter::Version::Version30),
              vCardsOf(personsToExport(one), VCardWriter::Version::Version30));
+
+    // Back where they came from, in either version: nothing changes, though
+    // one card came as 3.0 and goes back as 4.0.
+    for (const VCardWriter::Version version : {VCardWriter::Version::Version40, VCardWriter::Version::Version30}) {
+        PersonImport back(one, workingDate);
+        back.addCards(vCardsOf(personsToExport(one), version), QStringLiteral("export.vcf"));
+        const ImportSummary summary = back.commit();
+        QCOMPARE(summary.unchanged, 2);
+        QCOMPARE(summary.updated, 0);
+    }
 }
 
 void tst_PersonExport::markedPersonsOnly()
@@ -409,6 +423,29 @@ void tst_PersonExport::calendarBirthdayWithoutAYear()
     // 2026 has no 29 February; the rule's last day of February is the first occurrence.
     QVERIFY(bySummary.last().contains(QStringLiteral("DTSTART;VALUE=DATE:20260228")));
     QVERIFY(bySummary.last().contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2")));
+}
+
+void tst_PersonExport::failedExportSaysWhyInCzech_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "chybí/osoby.vcf" << "soubor neexistuje";
+    QTest::newRow("a folder") << "složka" << "je to složka";
+}
+
+void tst_PersonExport::failedExportSaysWhyInCzech()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    WorkingDirectory folder;
+    QVERIFY(QDir().mkdir(QStringLiteral("složka")));
+    const QString path = QDir(folder.path()).filePath(target);
+    try {
+        writeExportFile(path, "BEGIN:VCARD\r\nEND:VCARD\r\n");
+        QFAIL("the export reported success");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Soubor „%1“ nelze zapsat: %2").arg(path, reason));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PersonExport)

@@ -198,9 +198,9 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("killed before the rename")
-        << true << 0 << "Osoby z vizitek nelze uložit (Disk full), seznam osob zůstal beze změny.";
+        << true << 0 << "Osoby z vizitek nelze uložit (disk je plný), seznam osob zůstal beze změny.";
     QTest::newRow("disk full while writing")
-        << false << 1 << "Osoby z vizitek nelze uložit (Disk full), seznam osob zůstal beze změny.";
+        << false << 1 << "Osoby z vizitek nelze uložit (disk je plný), seznam osob zůstal beze změny.";
 }
 
 void tst_PersonImport::failedStoreLeavesTheFileWhole()
@@ -237,8 +237,8 @@ void tst_PersonImport::nothingRead_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("missing file") << "chybí.vcf" << QByteArray() << "Soubor %1 nelze přečíst: File not found.";
-    QTest::newRow("a folder") << "složka.vcf" << QByteArray() << "Soubor %1 nelze přečíst: Invalid filename.";
+    QTest::newRow("missing file") << "chybí.vcf" << QByteArray() << "Soubor %1 nelze přečíst: soubor neexistuje.";
+    QTest::newRow("a folder") << "složka.vcf" << QByteArray() << "Soubor %1 nelze přečíst: je to složka.";
     QTest::newRow("empty file") << "prázdný.vcf" << QByteArray("") << "V souboru %1 není žádná vizitka.";
     QTest::newRow("no vCard") << "dopis.txt" << QByteArray("Milá Evo,\r\nEND:VCARD\r\n")
                               << "V souboru %1 není žádná vizitka.";
@@ -274,7 +274,7 @@ void tst_PersonImport::unreadableFileAmongReadableOnes()
         = importVCardFiles(currentBook(), { missing, QStringLiteral(EXCHANGE_FIXTURES_DIR "/latin2-30.vcf") }, workingDate);
     QCOMPARE(::summaryText(summary),
         QStringLiteral("Vizitky: přidáno 2, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
-                       "Soubor %1 nelze přečíst: File not found.\n").arg(missing));
+                       "Soubor %1 nelze přečíst: soubor neexistuje.\n").arg(missing));
     QCOMPARE(currentBook().readAllRecords().size(), size_t(2));
 }
 
@@ -305,10 +305,10 @@ void tst_PersonImport::summaryText_data()
                                             "  Pan X: Vizitka je větší než 10 MB.\n"
                                             "  2. vizitka v souboru a.vcf: Pole se jménem nesmí být prázdné.\n";
     ImportSummary unreadable = summary(1, 0, 0);
-    unreadable.fileProblems = { QStringLiteral("Soubor a.vcf nelze přečíst: File not found.") };
+    unreadable.fileProblems = { QStringLiteral("Soubor a.vcf nelze přečíst: soubor neexistuje.") };
     QTest::newRow("a file that cannot be read")
         << unreadable << "Vizitky: přidáno 1, aktualizováno 0, beze změny 0, odmítnuto 0.\n"
-                         "Soubor a.vcf nelze přečíst: File not found.\n";
+                         "Soubor a.vcf nelze přečíst: soubor neexistuje.\n";
 }
 
 void tst_PersonImport::summaryText()

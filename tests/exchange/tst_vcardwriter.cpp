@@ -98,6 +98,12 @@ void tst_VCardWriter::contentLines_data()
         << textProperty("NOTE", "a\\b,c;d") << v4 << QByteArray("NOTE:a\\\\b\\,c\\;d\r\n");
     QTest::newRow("line breaks LF, CRLF, CR")
         << textProperty("NOTE", "a\nb\r\nc\rd") << v3 << QByteArray("NOTE:a\\nb\\nc\\nd\r\n");
+    QTest::newRow("no raw controls but TAB") << textProperty("FN", "\x1b[2J\x1b]0;pwned\x07" "E\tvil\x7f\xc2\x9b") << v4
+                                             << QByteArray("FN:[2J]0\\;pwnedE\tvil\r\n");
+    VCardProperty sorted = structured("N", { "Dvo\x1břák", "Ji\x01ří", "", "", "" });
+    sorted.params.insert(QStringLiteral("SORT-AS"), { QStringLiteral("d\x1b") });
+    QTest::newRow("no raw controls in components and parameters")
+        << sorted << v3 << QByteArray("N;SORT-AS=d:Dvořák;Jiří;;;\r\n");
     QTest::newRow("components escaped one by one") << structured("N", { "Dvořák; ml.", "Jiří, Jan", "", "Ing.", "" })
                                                    << v4 << QByteArray("N:Dvořák\\; ml.;Jiří\\, Jan;;Ing.;\r\n");
     VCardProperty address = structured("ADR", { "", "", "Náměstí 1", "Brno", "", "602 00", "" });

@@ -197,7 +197,7 @@ void TestDeletePersons::failureLeavesFileWhole()
     QVERIFY(window.trigger("Vymazatosobu1"));
     QCOMPARE(boxes.shown().size(), 2);
     QCOMPARE(boxes.shown()[0].icon, QMessageBox::Question);
-    QCOMPARE(boxes.shown()[1].text, QStringLiteral("Disk full."));
+    QCOMPARE(boxes.shown()[1].text, QStringLiteral("Disk je plný."));
     QCOMPARE(boxes.shown()[1].icon, QMessageBox::Critical);
     QCOMPARE(fileBytes(dataFileName), file);
     QVERIFY(!QFile::exists(QStringLiteral("database.tmp")));

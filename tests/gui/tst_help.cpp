@@ -3,6 +3,7 @@
 #include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "version.h"
 #include "widgets/textwindow.h"
 
 #include <QAction>
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(!showBox.closedByForce());
         QCOMPARE(title, QStringLiteral("O programu"));
         QCOMPARE(name, QStringLiteral("Rodokal"));
-        QCOMPARE(version, QStringLiteral("Verze 1.0"));
+        QCOMPARE(version, QStringLiteral("Verze " RODOKAL_VERSION));
         QCOMPARE(button, QStringLiteral("OK"));
         QVERIFY(hasIcon);
         QVERIFY(escCloses);

@@ -29,10 +29,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("full stop added") << "Read beyond end of file"
-                                         << "Read beyond end of file.";
-        QTest::newRow("full stop kept") << "No space left on device."
-                                        << "No space left on device.";
+        QTest::newRow("full stop added") << "Soubor je kratší, než má být"
+                                         << "Soubor je kratší, než má být.";
+        QTest::newRow("full stop kept") << "Na disku není místo."
+                                        << "Na disku není místo.";
+        // A bare text of the file layer is the whole message.
+        QTest::newRow("capital letter") << "disk je plný"
+                                        << "Disk je plný.";
     }
 
     void error()

@@ -373,7 +373,7 @@ void TestPersonEditing::failedSaveRestoresCurrentPerson()
     });
     QVERIFY(window.trigger("novosoba1"));
     QVERIFY(dialog.ran());
-    QCOMPARE(dialog.message(), QStringLiteral("Disk full."));
+    QCOMPARE(dialog.message(), QStringLiteral("Disk je plný."));
     QCOMPARE(fileBytes(dataFileName).left(file.size()), file);
     QCOMPARE(bytes(window.currentRecord()), bytes(currentPerson.record));
     QCOMPARE(window.entries(), QStringList { QStringLiteral("Nováková Jana") });

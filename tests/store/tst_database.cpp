@@ -338,7 +338,7 @@ private slots:
         FailingFileSystem disk;
         disk.failAtWrite(1);
         Person newPerson = person(QStringLiteral("Nový"), QString());
-        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(newPerson); }), QStringLiteral("Disk full"));
+        QCOMPARE(fileErrorMessage([&] { currentBook().savePerson(newPerson); }), QStringLiteral("disk je plný"));
         QCOMPARE(fileBytes(dataFileName), before);
     }
 
@@ -347,8 +347,8 @@ private slots:
         WorkingDirectory folder;
         Person subject;
         QVERIFY(!currentBook().dataFileExists());
-        QCOMPARE(fileErrorMessage([&] { currentBook().loadPerson(subject, 1); }), QStringLiteral("File not found"));
-        QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("File not found"));
+        QCOMPARE(fileErrorMessage([&] { currentBook().loadPerson(subject, 1); }), QStringLiteral("soubor neexistuje"));
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("soubor neexistuje"));
     }
 
     void unreadableFileIsAccessDenied()
@@ -358,7 +358,7 @@ private slots:
         WorkingDirectory folder;
         storeNumbered(1);
         QFile::setPermissions(dataFileName, QFileDevice::WriteOwner);
-        QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("File access denied"));
+        QCOMPARE(fileErrorMessage([&] { (void)currentBook().readAllRecords(); }), QStringLiteral("přístup odepřen"));
     }
 };
 

@@ -1,7 +1,8 @@
 // Every write of the store, failed at each of its calls to the file layer in
 // turn, and with each of its writes stopping halfway as on a full disk.
 // Whatever fails, the error is reported, the file is exactly as before or as
-// after, nothing temporary is left behind, and the next operation succeeds.
+// after, database.bak is a file of its own with the data of a moment before,
+// nothing temporary is left behind, and the next operation succeeds.
 
 #include "calendar/date.h"
 #include "support/currentbook.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -151,6 +153,41 @@ std::optional<QByteArray> contentsOf(const QString& name)
     return fileBytes(name);
 }
 
+// The backup of some earlier change, there before each operation.
+const QByteArray olderBackup = [] {
+    const Record r = person(99);
+    return QByteArray(reinterpret_cast<const char*>(&r), recordSize);
+}();
+
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// database.bak is a file of its own holding the data of a moment before: the
+// backup of the earlier change, or what the failed operation found.
+QString backupProblem(const std::optional<QByteArray>& before)
+{
+    if (!QFile::exists(backupFileName))
+        return {};
+    if (sameFile(backupFileName, dataFileName))
+        return QStringLiteral("database.bak is a second name of database.dat");
+    const QByteArray backup = fileBytes(backupFileName);
+    if (backup != olderBackup && backup != before)
+        return QStringLiteral("database.bak holds neither the earlier backup nor the data before");
+    return {};
+}
+
+void prepare(const Operation& op)
+{
+    op.prepare();
+    writeFileBytes(backupFileName, olderBackup);
+}
+
 // Names that are data, not leftovers.
 bool isKept(const QString& name)
 {
@@ -179,7 +216,7 @@ void emptyFolder()
 
 enum class Fault {
     CallFails,       // the n-th call of the file layer fails with EIO
-    WriteStopsHalfway, // the n-th write writes half its bytes, then "Disk full"
+    WriteStopsHalfway, // the n-th write writes half its bytes, then ENOSPC
 };
 
 } // namespace
@@ -209,16 +246,18 @@ private slots:
         const Operation& op = operations().at(operation);
         WorkingDirectory folder;
 
-        op.prepare();
+        prepare(op);
         const std::optional<QByteArray> before = contentsOf(op.file);
         QVERIFY(op.run().isEmpty());
         const std::optional<QByteArray> after = contentsOf(op.file);
         QVERIFY(after != before);
+        const QByteArray backupAfter = fileBytes(backupFileName);
+        QCOMPARE(backupProblem(before), QString());
 
         int failures = 0;
         for (int n = 1;; ++n) {
             emptyFolder();
-            op.prepare();
+            prepare(op);
             bool reported = false;
             QString warning;
             QString failedCall;
@@ -246,6 +285,14 @@ private slots:
                 QVERIFY2(now == after, qPrintable(where + QStringLiteral(", reported as done")));
             if (now == before)
                 QVERIFY2(reported, qPrintable(where + QStringLiteral(", nothing changed and no error")));
+            const QString backupFault = backupProblem(before);
+            QVERIFY2(backupFault.isEmpty(), qPrintable(where + u' ' + backupFault));
+            if (now == before)
+                QVERIFY2(fileBytes(backupFileName) == olderBackup,
+                         qPrintable(where + QStringLiteral(", nothing stored but the backup changed")));
+            else if (fileBytes(backupFileName) != backupAfter)
+                QVERIFY2(warning.contains(backupFileName),
+                         qPrintable(where + QStringLiteral(", the backup is not renewed and the warning does not say so")));
             if (reported || !warning.isEmpty()) {
                 QVERIFY2(leftovers().isEmpty(), qPrintable(where + u' ' + leftovers().join(u',')));
             } else {
@@ -266,6 +313,7 @@ private slots:
             }
             QVERIFY2(leftovers().isEmpty(), qPrintable(where + u' ' + leftovers().join(u',')));
             QVERIFY2(!currentBook().checkDataFile().damaged, qPrintable(where));
+            QVERIFY2(!sameFile(backupFileName, dataFileName), qPrintable(where + QStringLiteral(", next operation")));
         }
         QVERIFY(failures > 0);
         qInfo("%d failures in turn", failures);

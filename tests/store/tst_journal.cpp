@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -322,6 +324,36 @@ private slots:
         QVERIFY(!QFile::exists(temporaryFileName));
         QVERIFY(!QFile::exists(settingsTemporaryFileName));
         QCOMPARE(fileBytes(dataFileName), data);
+    }
+
+    // A save keeps the old file under a name of its own until the new one is
+    // in place; killed on the way, the next start puts it where it belongs.
+    void interruptedBackupIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("renamedOver");
+        QTest::newRow("killed before the new file was in place") << false;
+        QTest::newRow("killed after") << true;
+    }
+
+    void interruptedBackupIsFinishedAtTheNextStart()
+    {
+        QFETCH(bool, renamedOver);
+        const QByteArray earlierBackup = bytes({person(7)});
+        const QByteArray old = bytes({person(1)});
+        const QByteArray saved = bytes({person(1, u"Brno")});
+        const QString pending = pendingBackupName(backupFileName);
+        writeFileBytes(backupFileName, earlierBackup);
+        writeFileBytes(dataFileName, old);
+        // A hard link, as the save makes it; QFile::link makes a symbolic one.
+        QCOMPARE(::link(QFile::encodeName(dataFileName).constData(), QFile::encodeName(pending).constData()), 0);
+        if (renamedOver) {
+            writeFileBytes(temporaryFileName, saved);
+            QCOMPARE(::rename(QFile::encodeName(temporaryFileName).constData(), QFile::encodeName(dataFileName).constData()), 0);
+        }
+        QVERIFY(!currentBook().checkDataFile().damaged);
+        QVERIFY(!QFile::exists(pending));
+        QCOMPARE(fileBytes(dataFileName), renamedOver ? saved : old);
+        QCOMPARE(fileBytes(backupFileName), renamedOver ? old : earlierBackup);
     }
 
     // Created exclusively, a temporary file never reuses one that is there;

@@ -205,6 +205,26 @@ private slots:
         QCOMPARE(uidsByName(book).size(), size_t(3));
     }
 
+    void indexWhoseMakingWasCutShortIsMadeAgainSilently()
+    {
+        const WorkingDirectory directory;
+        writeRecords({named("Adam")});
+        {
+            // What a kill leaves after SQLite made the file and before the
+            // first transaction: a database without a table.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cut"));
+            db.setDatabaseName(indexFileName);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("cut"));
+        AddressBook book(directory.path());
+        QCOMPARE(book.openIndex(), QString());
+        QVERIFY(!QFile::exists(damagedIndexFileName));
+        QCOMPARE(uidsByName(book).size(), size_t(1));
+    }
+
     void rewriteGivesTheIdentitiesItNames()
     {
         const WorkingDirectory directory;
