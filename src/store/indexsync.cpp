@@ -15,8 +15,8 @@ std::optional<SyncAccountRow> PersonIndex::syncAccount()
     exec(query);
     if (!query.next())
         return std::nullopt;
-    return SyncAccountRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                          query.value(3).toString(), query.value(4).toString()};
+    return SyncAccountRow { query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+        query.value(3).toString(), query.value(4).toString() };
 }
 
 void PersonIndex::setSyncAccount(const std::optional<SyncAccountRow>& account)
@@ -52,10 +52,10 @@ void PersonIndex::noteSynced(const std::vector<SyncedCard>& cards)
 {
     ensureOpen();
     inTransaction([&] {
-        QSqlQuery keep = prepared(QStringLiteral(
-            "UPDATE person SET href = ?, etag = ?, synced_card = ?, card = ? WHERE uid = ?"));
-        QSqlQuery forget =
-            prepared(QStringLiteral("UPDATE person SET href = NULL, etag = NULL, synced_card = NULL WHERE uid = ?"));
+        QSqlQuery keep
+            = prepared(QStringLiteral("UPDATE person SET href = ?, etag = ?, synced_card = ?, card = ? WHERE uid = ?"));
+        QSqlQuery forget
+            = prepared(QStringLiteral("UPDATE person SET href = NULL, etag = NULL, synced_card = NULL WHERE uid = ?"));
         for (const SyncedCard& card : cards) {
             QSqlQuery& query = card.href.isEmpty() ? forget : keep;
             if (!card.href.isEmpty()) {

@@ -120,7 +120,9 @@ void CardDavClient::fetchBatch(quint64 request, const QUrl& addressBook, const Q
 {
     const QList<QUrl> batch = cards.mid(from, multigetBatch);
     if (batch.isEmpty()) {
-        emit cardsFetched(request, { {}, {}, true });
+        // Never before the caller has the request's number.
+        QMetaObject::invokeMethod(
+            this, [this, request] { emit cardsFetched(request, { {}, {}, true }); }, Qt::QueuedConnection);
         return;
     }
     QList<QByteArray> hrefs;

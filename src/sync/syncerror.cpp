@@ -136,3 +136,17 @@ SyncError SyncError::cardNotDeleted(const QUrl& card, int status)
             QStringLiteral("Kartu %1 nelze smazat: mezitím se na serveru změnila.").arg(cardName(card)), status);
     return fromStatus(card, status);
 }
+
+SyncError SyncError::localData(const QString& message)
+{
+    return make(Kind::LocalData, message);
+}
+
+SyncError SyncError::massDeletion(qsizetype count, qsizetype of, bool here)
+{
+    return make(Kind::MassDeletion,
+        QStringLiteral("Synchronizace by smazala %1 z %2 osob %3, a proto se zastavila.")
+            .arg(count)
+            .arg(of)
+            .arg(here ? QStringLiteral("v Rodokalu") : QStringLiteral("na serveru")));
+}

@@ -22,6 +22,10 @@ struct SyncError {
         // The sync token is no longer valid: list the cards instead.
         InvalidSyncToken,
         Http,
+        // The local data cannot be read or written, or must not be synced as it is.
+        LocalData,
+        // The sync would delete too many persons on one side.
+        MassDeletion,
     };
 
     Kind kind = Kind::Http;
@@ -43,4 +47,7 @@ struct SyncError {
     static SyncError invalidSyncToken(const QUrl& url, int status);
     static SyncError cardNotStored(const QUrl& card, int status, bool uidConflict);
     static SyncError cardNotDeleted(const QUrl& card, int status);
+    static SyncError localData(const QString& message);
+    // `here`: the persons would go from this program, else from the server.
+    static SyncError massDeletion(qsizetype count, qsizetype of, bool here);
 };
