@@ -21,6 +21,9 @@ constexpr std::array commandOptions {
     CommandOption { u"import-vcard", Command::ImportVCard },
     CommandOption { u"export-vcard", Command::ExportVCard },
     CommandOption { u"export-ics", Command::ExportIcs },
+    CommandOption { u"add-carddav", Command::AddCardDav },
+    CommandOption { u"sync", Command::Sync },
+    CommandOption { u"remove-carddav", Command::RemoveCardDav },
 };
 
 // Qt's options for every window program (QGuiApplication, QApplication);
@@ -28,7 +31,8 @@ constexpr std::array commandOptions {
 constexpr std::array qtOptionsWithValue { u"platform", u"platformpluginpath", u"platformtheme", u"plugin",
     u"qwindowgeometry", u"qwindowtitle", u"qwindowicon", u"style", u"stylesheet", u"session", u"display", u"geometry",
     u"title", u"name" };
-constexpr std::array qtSwitches { u"reverse", u"widgetcount", u"nograb", u"dograb", u"sync" };
+// Qt's X11 -sync is left out: --sync is ours.
+constexpr std::array qtSwitches { u"reverse", u"widgetcount", u"nograb", u"dograb" };
 
 template <typename Array> bool contains(const Array& names, QStringView name)
 {
@@ -99,11 +103,20 @@ private:
                 return;
             }
         }
-        if (name == u"folder" || name == u"date" || name == u"vcard-version") {
+        if (name == u"force") {
+            m_forceWord = written;
+            m_result.force = true;
+            return;
+        }
+        if (name == u"folder" || name == u"date" || name == u"vcard-version" || name == u"user"
+            || name == u"address-book") {
             const std::optional<QString> value = valueOf(written, attached);
             if (!value)
                 return;
-            if (name == u"folder")
+            if (name == u"user" || name == u"address-book") {
+                m_accountWord = written;
+                (name == u"user" ? m_result.userName : m_result.addressBook) = *value;
+            } else if (name == u"folder")
                 m_result.folder = *value;
             else if (name == u"date")
                 readDate(*value);
@@ -123,8 +136,8 @@ private:
 
     void readCommand(const QString& written, Command command, const std::optional<QString>& attached)
     {
-        const bool takesValue
-            = command == Command::ImportVCard || command == Command::ExportVCard || command == Command::ExportIcs;
+        const bool takesValue = command == Command::ImportVCard || command == Command::ExportVCard
+            || command == Command::ExportIcs || command == Command::AddCardDav;
         if (!takesValue && attached) {
             fail(QStringLiteral("volba %1 nemá hodnotu").arg(quoted(written)));
             return;
@@ -144,7 +157,7 @@ private:
                 m_result.inputFiles.append(m_arguments[m_position++]);
         } else if (takesValue) {
             if (const std::optional<QString> value = valueOf(written, attached))
-                m_result.output = *value;
+                (command == Command::AddCardDav ? m_result.serverUrl : m_result.output) = *value;
         }
     }
 
@@ -200,6 +213,12 @@ private:
             fail(QStringLiteral("u volby %1 chybí soubor").arg(quoted(m_commandWord)));
         } else if (!m_versionWord.isEmpty() && m_result.command != Command::ExportVCard) {
             fail(QStringLiteral("volba %1 platí jen s volbou „--export-vcard“").arg(quoted(m_versionWord)));
+        } else if (m_result.command == Command::AddCardDav && m_result.userName.isEmpty()) {
+            fail(QStringLiteral("u volby %1 chybí volba „--user“").arg(quoted(m_commandWord)));
+        } else if (!m_accountWord.isEmpty() && m_result.command != Command::AddCardDav) {
+            fail(QStringLiteral("volba %1 platí jen s volbou „--add-carddav“").arg(quoted(m_accountWord)));
+        } else if (!m_forceWord.isEmpty() && m_result.command != Command::Sync) {
+            fail(QStringLiteral("volba %1 platí jen s volbou „--sync“").arg(quoted(m_forceWord)));
         } else if (!m_strayArgument.isEmpty() && m_result.command != Command::StartWindow) {
             fail(QStringLiteral("nečekaný argument %1").arg(quoted(m_strayArgument)));
         }
@@ -220,6 +239,8 @@ private:
     // How the command was written ("--import-vcard", "/p"), for the messages.
     QString m_commandWord;
     QString m_versionWord;
+    QString m_accountWord;
+    QString m_forceWord;
     // The first word that is neither an option nor a value of one: the
     // window passes over such words, a command does not.
     QString m_strayArgument;
@@ -246,6 +267,12 @@ QString usageText()
                           "  --export-vcard SOUBOR|-  zapíše všechny osoby jako vCard (- je standardní výstup)\n"
                           "  --vcard-version 3.0|4.0  verze vCard pro --export-vcard (obvykle 4.0)\n"
                           "  --export-ics SOUBOR|-    zapíše narozeniny a svátky jako kalendář iCalendar\n"
+                          "  --add-carddav URL --user JMÉNO [--address-book ADRESA]\n"
+                          "                           nastaví účet CardDAV (heslo ze standardního vstupu\n"
+                          "                           nebo z terminálu) a vypíše nalezené adresáře\n"
+                          "  --sync [--force]         synchronizuje osoby s účtem CardDAV (--force dovolí\n"
+                          "                           smazat víc než polovinu osob jedné strany)\n"
+                          "  --remove-carddav         zapomene účet CardDAV a jeho heslo\n"
                           "  --help                   vypíše tento návod a skončí\n"
                           "  --version                vypíše verzi programu a skončí\n"
                           "\n"

@@ -1,5 +1,7 @@
 #include "radicaleserver.h"
 
+#include "clientoutcome.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,6 +82,16 @@ QString RadicaleServer::start(const QString& folder)
     if (!waitUntilListening())
         return QStringLiteral("Radicale did not start: %1").arg(m_process.errorString());
     return {};
+}
+
+QString RadicaleServer::startWithAddressBook(const QString& folder, const QString& path)
+{
+    if (const QString problem = start(folder); !problem.isEmpty())
+        return problem;
+    CardDavClient client(account());
+    const auto created = outcomeOf(
+        client, client.createAddressBook(url(path), QStringLiteral("Kontakty")), &CardDavClient::addressBookCreated);
+    return created.result ? QString() : created.error->message;
 }
 
 bool RadicaleServer::waitUntilListening()

@@ -26,6 +26,9 @@ public:
     // Returns once the server accepts connections; the reason when it will not.
     [[nodiscard]] QString start(const QString& folder);
 
+    // start() and an address book at `path` of the user's; the reason when either fails.
+    [[nodiscard]] QString startWithAddressBook(const QString& folder, const QString& path);
+
     [[nodiscard]] QUrl url(const QString& path) const;
     [[nodiscard]] CardDavAccount account(const QString& password = RadicaleServer::password) const;
 

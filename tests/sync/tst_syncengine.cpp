@@ -92,15 +92,11 @@ void TestSyncEngine::init()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("server")));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
     m_server = std::make_unique<RadicaleServer>();
-    const QString problem = m_server->start(m_dir->filePath(QStringLiteral("server")));
+    const QString problem = m_server->startWithAddressBook(m_dir->filePath(QStringLiteral("server")), bookPath);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     m_account = m_server->account();
     m_account.addressBookUrl = m_server->url(bookPath);
     m_phone = std::make_unique<CardDavClient>(m_account);
-    const auto created
-        = outcomeOf(*m_phone, m_phone->createAddressBook(m_account.addressBookUrl, QStringLiteral("Kontakty")),
-            &CardDavClient::addressBookCreated);
-    QVERIFY2(created.result, created.problem());
     m_book = std::make_unique<AddressBook>(m_dir->filePath(QStringLiteral("data")));
     m_book->setSyncAccount(SyncAccountRow {
         m_account.serverUrl.toString(), m_account.userName, m_account.addressBookUrl.toString(), {}, {} });
