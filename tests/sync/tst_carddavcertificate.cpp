@@ -1,5 +1,5 @@
 #include "clientoutcome.h"
-#include "radicaleserver.h"
+#include "davserver.h"
 
 #include "sync/carddavclient.h"
 
@@ -53,7 +53,7 @@ void TestCardDavCertificate::acceptsOnlyThePinnedCertificate()
     const QByteArray digest = made.first().digest(QCryptographicHash::Sha256);
     const QString fingerprint = QString::fromLatin1(digest.toHex(':').toUpper());
 
-    RadicaleServer server;
+    DavServer server;
     server.setCertificate(certificate, key);
     const QString problem = server.start(dir.path());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

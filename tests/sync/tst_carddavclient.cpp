@@ -1,5 +1,5 @@
 #include "clientoutcome.h"
-#include "radicaleserver.h"
+#include "davserver.h"
 
 #include "sync/carddavclient.h"
 
@@ -60,7 +60,7 @@ private:
     CardBatch fetchAll(const QList<QUrl>& cards, qsizetype* batches);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<RadicaleServer> m_server;
+    std::unique_ptr<DavServer> m_server;
     std::unique_ptr<CardDavClient> m_client;
 };
 
@@ -68,7 +68,7 @@ void TestCardDavClient::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_server = std::make_unique<RadicaleServer>();
+    m_server = std::make_unique<DavServer>();
     const QString problem = m_server->start(m_dir->path());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     m_client = std::make_unique<CardDavClient>(m_server->account());
@@ -138,11 +138,11 @@ void TestCardDavClient::refusesWrongCredentials_data()
     QTest::addColumn<QString>("password");
     // Whether the manager just logged the user in with the right password.
     QTest::addColumn<bool>("sharedManager");
-    QTest::newRow("wrong password") << RadicaleServer::user << QStringLiteral("kocka-7") << false;
-    QTest::newRow("wrong password beyond Latin-1") << RadicaleServer::user << QStringLiteral("Kočka-8") << false;
-    QTest::newRow("unknown user") << QStringLiteral("bohouš") << RadicaleServer::password << false;
+    QTest::newRow("wrong password") << DavServer::user << QStringLiteral("kocka-7") << false;
+    QTest::newRow("wrong password beyond Latin-1") << DavServer::user << QStringLiteral("Kočka-8") << false;
+    QTest::newRow("unknown user") << QStringLiteral("bohouš") << DavServer::password << false;
     QTest::newRow("wrong password on a manager that knows the right one")
-        << RadicaleServer::asciiUser << QStringLiteral("heslo-7") << true;
+        << DavServer::asciiUser << QStringLiteral("heslo-7") << true;
 }
 
 void TestCardDavClient::refusesWrongCredentials()
@@ -153,7 +153,7 @@ void TestCardDavClient::refusesWrongCredentials()
     const QUrl root = m_server->url(QStringLiteral("/"));
     QNetworkAccessManager manager;
     if (sharedManager) {
-        CardDavAccount right = m_server->account(RadicaleServer::asciiPassword);
+        CardDavAccount right = m_server->account(DavServer::asciiPassword);
         right.userName = user;
         CardDavClient client(right, &manager);
         const auto found = outcomeOf(client, client.discover(root), &CardDavClient::addressBooksFound);

@@ -1,6 +1,6 @@
 #include "../cli/builtprogram.h"
 #include "clientoutcome.h"
-#include "radicaleserver.h"
+#include "davserver.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,11 +34,11 @@ private:
     [[nodiscard]] QStringList addArguments() const
     {
         return { QStringLiteral("--add-carddav"), m_server->url(QStringLiteral("/")).toString(),
-            QStringLiteral("--user"), RadicaleServer::user };
+            QStringLiteral("--user"), DavServer::user };
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<RadicaleServer> m_server;
+    std::unique_ptr<DavServer> m_server;
     QString m_data;
 };
 
@@ -49,7 +49,7 @@ void TestCardDavCommands::init()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("server")));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
     m_data = m_dir->filePath(QStringLiteral("data"));
-    m_server = std::make_unique<RadicaleServer>();
+    m_server = std::make_unique<DavServer>();
     const QString problem = m_server->startWithAddressBook(m_dir->filePath(QStringLiteral("server")), bookPath);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     CardDavClient client(m_server->account());
@@ -77,7 +77,7 @@ void TestCardDavCommands::wrongPasswordStoresNothing()
 {
     QFETCH(bool, serverDown);
     if (serverDown)
-        m_server.reset(new RadicaleServer);
+        m_server.reset(new DavServer);
     QStringList arguments = addArguments();
     if (serverDown)
         arguments[1] = QStringLiteral("http://127.0.0.1:1/");
@@ -94,7 +94,7 @@ void TestCardDavCommands::wrongPasswordStoresNothing()
 
 void TestCardDavCommands::accountSyncsAndIsRemoved()
 {
-    const Finished added = run(addArguments(), RadicaleServer::password.toUtf8() + '\n');
+    const Finished added = run(addArguments(), DavServer::password.toUtf8() + '\n');
     QVERIFY2(added.exitCode == 0, qPrintable(added.err));
     QVERIFY2(added.out.contains(QStringLiteral("Vybraný adresář: %1").arg(bookPath)), qPrintable(added.out));
     QVERIFY2(added.out.contains(QStringLiteral("Kontakty")), qPrintable(added.out));
@@ -110,7 +110,7 @@ void TestCardDavCommands::accountSyncsAndIsRemoved()
     while (files.hasNext()) {
         QFile file(files.next());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(!file.readAll().contains(RadicaleServer::password.toUtf8()), qPrintable(file.fileName()));
+        QVERIFY2(!file.readAll().contains(DavServer::password.toUtf8()), qPrintable(file.fileName()));
     }
 
     const Finished removed = run({ QStringLiteral("--remove-carddav") });

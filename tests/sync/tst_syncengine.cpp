@@ -1,5 +1,5 @@
 #include "clientoutcome.h"
-#include "radicaleserver.h"
+#include "davserver.h"
 #include "syncrun.h"
 
 #include "../exchange/richcard.h"
@@ -16,8 +16,6 @@
 #include <memory>
 
 namespace {
-
-const QString bookPath = QStringLiteral("/anna/kontakty/");
 
 QByteArray simpleCard(const QString& uid, const QString& given, const QString& family, const QString& tel = {})
 {
@@ -43,12 +41,13 @@ QString valueOf(const QByteArray& data, const QString& property)
 
 } // namespace
 
-// The sync of an address book with a real Radicale, a phone's edits made by a
-// second client between the syncs.
+// The sync of an address book with a real Radicale and a real Xandikos, a
+// phone's edits made by a second client between the syncs.
 class TestSyncEngine : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void init();
     void cleanup();
     void firstSyncJoinsBothSides();
@@ -64,7 +63,7 @@ private slots:
 private:
     [[nodiscard]] QUrl cardUrl(const QString& uid) const
     {
-        return m_server->url(bookPath + uid + QStringLiteral(".vcf"));
+        return m_server->url(m_server->bookPath(QStringLiteral("/anna/kontakty/")) + uid + QStringLiteral(".vcf"));
     }
     // The phone: stores a card and returns its ETag.
     QString phonePut(const QString& uid, const QByteArray& data, const QString& ifMatch = {});
@@ -79,19 +78,31 @@ private:
     [[nodiscard]] qsizetype localIndexOf(const QString& firstName);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<RadicaleServer> m_server;
+    std::unique_ptr<DavServer> m_server;
     std::unique_ptr<CardDavClient> m_phone;
     std::unique_ptr<AddressBook> m_book;
     CardDavAccount m_account;
 };
 
+void TestSyncEngine::initTestCase_data()
+{
+    QTest::addColumn<bool>("xandikos");
+    QTest::newRow("Radicale") << false;
+    QTest::newRow("Xandikos") << true;
+}
+
 void TestSyncEngine::init()
 {
+    QFETCH_GLOBAL(bool, xandikos);
+    const DavServer::Program program = xandikos ? DavServer::Program::Xandikos : DavServer::Program::Radicale;
+    if (!DavServer::installed(program))
+        QSKIP("xandikos is not installed: apt-get install xandikos");
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("server")));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
-    m_server = std::make_unique<RadicaleServer>();
+    m_server = std::make_unique<DavServer>(program);
+    const QString bookPath = m_server->bookPath(QStringLiteral("/anna/kontakty/"));
     const QString problem = m_server->startWithAddressBook(m_dir->filePath(QStringLiteral("server")), bookPath);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     m_account = m_server->account();

@@ -1,4 +1,4 @@
-#include "radicaleserver.h"
+#include "davserver.h"
 
 #include "clientoutcome.h"
 
@@ -27,7 +27,7 @@ quint16 freePort()
 
 } // namespace
 
-RadicaleServer::~RadicaleServer()
+DavServer::~DavServer()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
@@ -36,15 +36,17 @@ RadicaleServer::~RadicaleServer()
     }
 }
 
-void RadicaleServer::setCertificate(const QString& certificate, const QString& key)
+void DavServer::setCertificate(const QString& certificate, const QString& key)
 {
     m_certificate = certificate;
     m_key = key;
 }
 
-QString RadicaleServer::start(const QString& folder)
+QString DavServer::start(const QString& folder)
 {
     m_port = freePort();
+    if (m_program == Program::Xandikos)
+        return startXandikos(folder);
     const QDir dir(folder);
     const QString tls = m_certificate.isEmpty()
         ? QString()
@@ -84,17 +86,32 @@ QString RadicaleServer::start(const QString& folder)
     return {};
 }
 
-QString RadicaleServer::startWithAddressBook(const QString& folder, const QString& path)
+QString DavServer::startXandikos(const QString& folder)
+{
+    // It logs every request to the error channel.
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(QStringLiteral(XANDIKOS_PROGRAM),
+        { QStringLiteral("--defaults"), QStringLiteral("-d"), QDir(folder).filePath(QStringLiteral("xandikos")),
+            QStringLiteral("-l"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_port) });
+    if (m_port == 0 || !waitUntilListening())
+        return QStringLiteral("Xandikos did not start: %1").arg(m_process.errorString());
+    return {};
+}
+
+QString DavServer::startWithAddressBook(const QString& folder, const QString& path)
 {
     if (const QString problem = start(folder); !problem.isEmpty())
         return problem;
+    if (m_program == Program::Xandikos)
+        return {};
     CardDavClient client(account());
     const auto created = outcomeOf(
         client, client.createAddressBook(url(path), QStringLiteral("Kontakty")), &CardDavClient::addressBookCreated);
     return created.result ? QString() : created.error->message;
 }
 
-bool RadicaleServer::waitUntilListening()
+bool DavServer::waitUntilListening()
 {
     // Polls by connecting: a refused connection comes back at once, so each
     // attempt waits for a short tick of the event loop, not for a fixed time.
@@ -114,7 +131,7 @@ bool RadicaleServer::waitUntilListening()
     }
 }
 
-QUrl RadicaleServer::url(const QString& path) const
+QUrl DavServer::url(const QString& path) const
 {
     QUrl url;
     url.setScheme(m_certificate.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"));
@@ -124,7 +141,7 @@ QUrl RadicaleServer::url(const QString& path) const
     return url;
 }
 
-CardDavAccount RadicaleServer::account(const QString& password) const
+CardDavAccount DavServer::account(const QString& password) const
 {
     return { url(QStringLiteral("/")), user, password, {}, {} };
 }
