@@ -46,6 +46,7 @@ public:
     [[nodiscard]] QString startWithAddressBook(const QString& folder, const QString& path);
 
     [[nodiscard]] QUrl url(const QString& path) const;
+    [[nodiscard]] quint16 port() const { return m_port; }
     [[nodiscard]] CardDavAccount account(const QString& password = DavServer::password) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "clientoutcome.h"
 #include "davserver.h"
+#include "faultproxy.h"
 #include "syncrun.h"
 
 #include "../exchange/richcard.h"
@@ -56,6 +57,9 @@ private slots:
     void conflictKeepsBothValues();
     void deletionAgainstEditKeepsThePerson_data();
     void deletionAgainstEditKeepsThePerson();
+    void editDuringTheSyncIsNotLost();
+    void interruptedSyncResumesWithoutDuplicates_data();
+    void interruptedSyncResumesWithoutDuplicates();
     void massDeletionStops_data();
     void massDeletionStops();
     void missingDataFileRefuses();
@@ -64,6 +68,11 @@ private:
     [[nodiscard]] QUrl cardUrl(const QString& uid) const
     {
         return m_server->url(m_server->bookPath(QStringLiteral("/anna/kontakty/")) + uid + QStringLiteral(".vcf"));
+    }
+    // The phone: stores a new card of that person under the UID.
+    bool phoneAdds(const QString& uid, const QString& given, const QString& family, const QString& tel = {})
+    {
+        return !phonePut(uid, simpleCard(uid, given, family, tel)).isEmpty();
     }
     // The phone: stores a card and returns its ETag.
     QString phonePut(const QString& uid, const QByteArray& data, const QString& ifMatch = {});
@@ -170,9 +179,7 @@ qsizetype TestSyncEngine::localIndexOf(const QString& firstName)
 void TestSyncEngine::firstSyncJoinsBothSides()
 {
     QVERIFY(!phonePut(QStringLiteral("jana"), richCard).isEmpty());
-    QVERIFY(!phonePut(
-        QStringLiteral("petr"), simpleCard(QStringLiteral("petr"), QStringLiteral("Petr"), QStringLiteral("Svoboda")))
-                 .isEmpty());
+    QVERIFY(phoneAdds(QStringLiteral("petr"), QStringLiteral("Petr"), QStringLiteral("Svoboda")));
     addLocal(person(QStringLiteral("Karel"), QStringLiteral("Dvořák"), QStringLiteral("5.3.1980")));
 
     const SyncOutcome first = sync();
@@ -233,15 +240,9 @@ void TestSyncEngine::editsTravelBothWaysAndKeepTheCard()
 
 void TestSyncEngine::deletionsTravelBothWays()
 {
-    QVERIFY(!phonePut(
-        QStringLiteral("petr"), simpleCard(QStringLiteral("petr"), QStringLiteral("Petr"), QStringLiteral("Svoboda")))
-                 .isEmpty());
-    QVERIFY(!phonePut(
-        QStringLiteral("eva"), simpleCard(QStringLiteral("eva"), QStringLiteral("Eva"), QStringLiteral("Malá")))
-                 .isEmpty());
-    QVERIFY(!phonePut(
-        QStringLiteral("ota"), simpleCard(QStringLiteral("ota"), QStringLiteral("Ota"), QStringLiteral("Velký")))
-                 .isEmpty());
+    QVERIFY(phoneAdds(QStringLiteral("petr"), QStringLiteral("Petr"), QStringLiteral("Svoboda")));
+    QVERIFY(phoneAdds(QStringLiteral("eva"), QStringLiteral("Eva"), QStringLiteral("Malá")));
+    QVERIFY(phoneAdds(QStringLiteral("ota"), QStringLiteral("Ota"), QStringLiteral("Velký")));
     QVERIFY2(sync().summary, sync().problem());
 
     const auto cards = serverCards();
@@ -266,8 +267,7 @@ void TestSyncEngine::deletionsTravelBothWays()
 void TestSyncEngine::conflictKeepsBothValues()
 {
     const QString uid = QStringLiteral("petr");
-    QVERIFY(!phonePut(uid, simpleCard(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("111")))
-                 .isEmpty());
+    QVERIFY(phoneAdds(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("111")));
     QVERIFY2(sync().summary, sync().problem());
     QVERIFY(!phonePut(uid, simpleCard(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("222")),
         serverCards().value(uid).etag)
@@ -304,8 +304,7 @@ void TestSyncEngine::deletionAgainstEditKeepsThePerson()
 {
     QFETCH(bool, deletedOnServer);
     const QString uid = QStringLiteral("petr");
-    QVERIFY(!phonePut(uid, simpleCard(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("111")))
-                 .isEmpty());
+    QVERIFY(phoneAdds(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("111")));
     // Someone stays, or the emptied file would stop the sync.
     addLocal(person(QStringLiteral("Ota"), QStringLiteral("Velký")));
     QVERIFY2(sync().summary, sync().problem());
@@ -333,6 +332,70 @@ void TestSyncEngine::deletionAgainstEditKeepsThePerson()
     const Record kept = localRecords()[size_t(petr)];
     QCOMPARE(fieldText(kept.town), deletedOnServer ? QStringLiteral("Jihlava") : QString());
     QCOMPARE(fieldText(kept.mobile), deletedOnServer ? QStringLiteral("111") : QStringLiteral("222"));
+    QCOMPARE(sync().text(), QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0"));
+}
+
+void TestSyncEngine::editDuringTheSyncIsNotLost()
+{
+    const QString uid = QStringLiteral("petr");
+    QVERIFY(phoneAdds(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("111")));
+    QVERIFY2(sync().summary, sync().problem());
+    std::vector<Record> records = localRecords();
+    setFieldText(u"Tábor", records[0].town);
+    (void)m_book->saveStoredRecords({ records[0] });
+
+    // The phone stores its edit after this side listed the changes and before it uploads.
+    bool phoneEdited = false;
+    const SyncOutcome outcome = runSync(*m_book, m_account, false, [&](const QString& step) {
+        if (phoneEdited || !step.startsWith(QStringLiteral("Odesílá")))
+            return;
+        phoneEdited = true;
+        QVERIFY(
+            !phonePut(uid, simpleCard(uid, QStringLiteral("Petr"), QStringLiteral("Svoboda"), QStringLiteral("222")),
+                serverCards().value(uid).etag)
+                 .isEmpty());
+    });
+    QVERIFY(phoneEdited);
+    QVERIFY2(outcome.summary, outcome.problem());
+    QCOMPARE(fieldText(localRecords()[0].mobile), QStringLiteral("222"));
+    QCOMPARE(fieldText(localRecords()[0].town), QStringLiteral("Tábor"));
+    const VCard card = parsedCard(serverCards().value(uid).data);
+    QCOMPARE(telephoneNumber(*card.find(u"TEL")), QStringLiteral("222"));
+    QCOMPARE(card.find(u"ADR")->component(3), QStringLiteral("Tábor"));
+}
+
+void TestSyncEngine::interruptedSyncResumesWithoutDuplicates_data()
+{
+    QTest::addColumn<int>("cutAt");
+    QTest::newRow("cut while fetching the server's cards") << 1;
+    QTest::newRow("cut while fetching the uploaded cards") << 2;
+}
+
+void TestSyncEngine::interruptedSyncResumesWithoutDuplicates()
+{
+    QFETCH(int, cutAt);
+    QVERIFY(phoneAdds(QStringLiteral("petr"), QStringLiteral("Petr"), QStringLiteral("Svoboda")));
+    QVERIFY(phoneAdds(QStringLiteral("eva"), QStringLiteral("Eva"), QStringLiteral("Malá")));
+    for (const char* name : { "Karel", "Lída", "Marek" })
+        addLocal(person(QString::fromUtf8(name), QStringLiteral("Dvořák")));
+
+    FaultProxy proxy(m_server->port(), "addressbook-multiget", cutAt);
+    CardDavAccount proxied = m_account;
+    proxied.serverUrl = proxy.through(proxied.serverUrl);
+    proxied.addressBookUrl = proxy.through(proxied.addressBookUrl);
+    const SyncOutcome cut = runSync(*m_book, proxied);
+    QVERIFY(proxy.cut());
+    QVERIFY(cut.error);
+
+    const SyncOutcome resumed = sync();
+    QVERIFY2(resumed.summary, resumed.problem());
+    QCOMPARE(localRecords().size(), size_t(5));
+    const auto cards = serverCards();
+    QCOMPARE(cards.size(), 5);
+    QSet<QString> uids;
+    for (std::int32_t id = 1; id <= 5; ++id)
+        uids.insert(m_book->identityOf(id)->uid);
+    QCOMPARE(uids, QSet<QString>(cards.keyBegin(), cards.keyEnd()));
     QCOMPARE(sync().text(), QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0"));
 }
 
