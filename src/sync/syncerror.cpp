@@ -110,6 +110,10 @@ SyncError SyncError::cardNotStored(const QUrl& card, int status, bool uidConflic
         case 415:
             reason = QStringLiteral("server ji nepřijal jako platnou vizitku");
             break;
+        case 207:
+            // Xandikos answers a card it would not store with a multistatus, not an error.
+            reason = QStringLiteral("server ji neuložil");
+            break;
         case 403:
             reason = QStringLiteral("server zápis nepovolil");
             break;

@@ -85,6 +85,7 @@ class TestDavHostileAnswers : public QObject {
 private slots:
     void endsWithAnError_data();
     void endsWithAnError();
+    void uploadAnsweredWithMultistatusIsRefused();
 };
 
 void TestDavHostileAnswers::endsWithAnError_data()
@@ -150,6 +151,21 @@ void TestDavHostileAnswers::endsWithAnError()
     QVERIFY2(listed.error->kind == kind, qPrintable(listed.error->message));
     QVERIFY(!listed.error->message.isEmpty());
     qDebug().noquote() << listed.error->message;
+}
+
+// Xandikos answers a card it will not store with 207: a success status that is none.
+void TestDavHostileAnswers::uploadAnsweredWithMultistatusIsRefused()
+{
+    FaultyServer server(Fault::Answer,
+        multistatusAnswer("<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/anna/kontakty/a.vcf</d:href>"
+                          "<d:status>HTTP/1.1 415 Unsupported Media Type</d:status></d:response></d:multistatus>"));
+    CardDavClient client({ server.url(), QStringLiteral("anna"), QStringLiteral("heslo"), {}, {} });
+    const auto put = outcomeOf(client,
+        client.putCard(server.url().resolved(QUrl(QStringLiteral("a.vcf"))), "BEGIN:VCARD\r\nEND:VCARD\r\n"),
+        &CardDavClient::cardPut);
+    QVERIFY(!put.result);
+    QCOMPARE(put.error->kind, SyncError::Kind::Refused);
+    QVERIFY2(put.error->message.contains(QStringLiteral("a.vcf")), put.problem());
 }
 
 QTEST_GUILESS_MAIN(TestDavHostileAnswers)
