@@ -118,13 +118,12 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
     }
     const SyncAccountRow row { server.toString(), commandLine.userName, chosen->url.toString(), {}, {} };
     const QString key = PasswordStore::keyOf(row.serverUrl, row.userName);
-    if (const QString problem = keyringError([&](QObject* context, PasswordStore::Done done) {
-            PasswordStore::write(key, *password, context, std::move(done));
-        });
-        !problem.isEmpty()) {
+    const QString problem = keyringError([&](QObject* context, PasswordStore::Done done) {
+        PasswordStore::write(key, *password, context, std::move(done));
+    });
+    if (!problem.isEmpty()) {
         out.flush();
-        printError(err, problem + QStringLiteral(" Účet není uložen."));
-        return 1;
+        printError(err, problem + QStringLiteral(" Rodokal se na heslo zeptá při každé synchronizaci."));
     }
     book.setSyncAccount(row);
     out << QStringLiteral("Vybraný adresář: %1  %2\n").arg(chosen->url.path(), chosen->displayName);
@@ -151,7 +150,7 @@ int sync(AddressBook& book, const CommandLine& commandLine, Day workingDate, QTe
     waitFor(finished);
     if (!password) {
         if (!problem.isEmpty())
-            printError(err, problem);
+            printError(err, problem + QStringLiteral(" Zadejte heslo."));
         // Without a keyring the password is asked for each time.
         if (!isatty(STDIN_FILENO) && problem.isEmpty()) {
             printError(err, QStringLiteral("heslo účtu v klíčence není, nastavte účet znovu volbou --add-carddav"));

@@ -12,16 +12,14 @@ QString errorLine(const QKeychain::Job& job)
     case QKeychain::NoError:
     case QKeychain::EntryNotFound:
         return {};
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-        return QStringLiteral("Klíčenka pracovního prostředí (Secret Service) není k dispozici, heslo nelze uložit ani "
-                              "přečíst: %1")
-            .arg(job.errorString());
     case QKeychain::AccessDeniedByUser:
     case QKeychain::AccessDenied:
         return QStringLiteral("Klíčenka odepřela přístup k heslu: %1").arg(job.errorString());
     default:
-        return QStringLiteral("Klíčenka selhala: %1").arg(job.errorString());
+        // Without a session bus QtKeychain says OtherError, not NoBackendAvailable.
+        return QStringLiteral("Klíčenka pracovního prostředí (Secret Service) není k dispozici, heslo v ní nelze "
+                              "uložit ani přečíst: %1")
+            .arg(job.errorString());
     }
 }
 
