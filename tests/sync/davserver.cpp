@@ -54,6 +54,7 @@ QString DavServer::start(const QString& folder)
     const QByteArray config
         = QStringLiteral("[server]\n"
                          "hosts = 127.0.0.1:%1\n"
+                         "max_content_length = %5\n"
                          "%4"
                          "[auth]\n"
                          "type = htpasswd\n"
@@ -71,6 +72,7 @@ QString DavServer::start(const QString& folder)
                          "level = warning\n")
               .arg(m_port)
               .arg(dir.filePath(QStringLiteral("users")), dir.filePath(QStringLiteral("collections")), tls)
+              .arg(m_maxRequestBytes)
               .toUtf8();
     if (m_port == 0 || !write(dir.filePath(QStringLiteral("config")), config)
         || !write(dir.filePath(QStringLiteral("users")),

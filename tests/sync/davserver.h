@@ -28,6 +28,8 @@ public:
     DavServer& operator=(const DavServer&) = delete;
     ~DavServer();
 
+    // Radicale refuses a request body longer than this with 413.
+    void setMaxRequestBytes(qint64 bytes) { m_maxRequestBytes = bytes; }
     // Serves HTTPS with this certificate and key (PEM files) instead of HTTP.
     void setCertificate(const QString& certificate, const QString& key);
     // Returns once the server accepts connections; the reason when it will not.
@@ -58,4 +60,5 @@ private:
     QString m_key;
     QProcess m_process;
     quint16 m_port = 0;
+    qint64 m_maxRequestBytes = 100'000'000;
 };

@@ -60,6 +60,7 @@ private slots:
     void editDuringTheSyncIsNotLost();
     void interruptedSyncResumesWithoutDuplicates_data();
     void interruptedSyncResumesWithoutDuplicates();
+    void refusedCardStopsAloneTheRestGoesOn();
     void massDeletionStops_data();
     void massDeletionStops();
     void missingDataFileRefuses();
@@ -397,6 +398,38 @@ void TestSyncEngine::interruptedSyncResumesWithoutDuplicates()
         uids.insert(m_book->identityOf(id)->uid);
     QCOMPARE(uids, QSet<QString>(cards.keyBegin(), cards.keyEnd()));
     QCOMPARE(sync().text(), QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0"));
+}
+
+void TestSyncEngine::refusedCardStopsAloneTheRestGoesOn()
+{
+    QFETCH_GLOBAL(bool, xandikos);
+    if (xandikos)
+        QSKIP("Xandikos has no limit of a request's size");
+    // A server of its own that refuses bodies longer than a card with a photo.
+    m_server = std::make_unique<DavServer>();
+    m_server->setMaxRequestBytes(600);
+    QTemporaryDir folder;
+    QVERIFY2(m_server->startWithAddressBook(folder.path(), QStringLiteral("/anna/kontakty/")).isEmpty(), "server");
+    m_account = m_server->account();
+    m_account.addressBookUrl = m_server->url(QStringLiteral("/anna/kontakty/"));
+    m_phone = std::make_unique<CardDavClient>(m_account);
+
+    addLocal(person(QStringLiteral("Karel"), QStringLiteral("Dvořák")));
+    // Jana came from her phone's card, photo and all.
+    (void)m_book->rewriteRecords([](const std::vector<Record>& stored, IdentityChanges& identities) {
+        std::vector<Record> records = stored;
+        records.push_back(makeRecord(person(QStringLiteral("Jana"), QStringLiteral("Nováková")), 2));
+        identities[2].uid = QStringLiteral("jana");
+        identities[2].card = richCard;
+        return std::optional(records);
+    });
+    const SyncOutcome outcome = sync();
+    QVERIFY2(outcome.summary, outcome.problem());
+    QCOMPARE(outcome.summary->uploaded, 1);
+    QCOMPARE(outcome.summary->problems.size(), 1);
+    QVERIFY2(outcome.summary->problems.first().contains(QStringLiteral("příliš velká")),
+        qPrintable(outcome.summary->problems.first()));
+    QCOMPARE(serverCards().keys(), QStringList { m_book->identityOf(1)->uid });
 }
 
 void TestSyncEngine::massDeletionStops_data()
