@@ -2,23 +2,29 @@
 #include "davserver.h"
 
 #include "store/addressbook.h"
+#include "support/gui/dialogs.h"
 #include "support/gui/mainwindowfixture.h"
+#include "sync/gui/carddavaccountdialog.h"
 #include "sync/gui/synccommands.h"
 #include "sync/passwordstore.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 
-// «Synchronizovat» in the window against a real Radicale, the password in a
+// «Účty CardDAV…» and «Synchronizovat» in the window against a real Radicale, the password in a
 // keyring of the test's own (withkeyring.sh).
 class TestSyncWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void synchronizeFetchesTheServersCardsIntoTheList();
+    void accountSetUpInTheDialogSyncsIntoTheList();
 };
 
-void TestSyncWindow::synchronizeFetchesTheServersCardsIntoTheList()
+void TestSyncWindow::accountSetUpInTheDialogSyncsIntoTheList()
 {
     MainWindowFixture fixture;
     QTemporaryDir serverFolder;
@@ -35,14 +41,26 @@ void TestSyncWindow::synchronizeFetchesTheServersCardsIntoTheList()
     QVERIFY(fixture.start());
 
     const QString serverUrl = server.url(QStringLiteral("/")).toString();
-    fixture.book().setSyncAccount(
-        SyncAccountRow { serverUrl, DavServer::user, server.url(bookPath).toString(), {}, {} });
-    std::optional<QString> stored;
-    PasswordStore::write(PasswordStore::keyOf(serverUrl, DavServer::user), DavServer::password, this,
-        [&](const QString& error) { stored = error; });
-    while (!stored)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QVERIFY2(stored->isEmpty(), qPrintable(*stored));
+    // The user types the server, tests it, picks the address book and saves.
+    DialogActionOf<CardDavAccountDialog> setUp([&](CardDavAccountDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("adresa"))->setText(serverUrl);
+        dialog.findChild<QLineEdit*>(QStringLiteral("uzivatel"))->setText(DavServer::user);
+        dialog.findChild<QLineEdit*>(QStringLiteral("heslo"))->setText(DavServer::password);
+        auto* books = dialog.findChild<QComboBox*>(QStringLiteral("adresare"));
+        dialog.findChild<QPushButton*>(QStringLiteral("Vyzkouset"))->click();
+        while (books->count() == 0 && dialog.findChild<QLabel*>(QStringLiteral("stav"))->text().startsWith(u"Hledají"))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCOMPARE(books->count(), 1);
+        QVERIFY(books->currentText().contains(bookPath));
+        dialog.findChild<QPushButton*>(QStringLiteral("Ulozit"))->click();
+        while (dialog.isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    QVERIFY(fixture.trigger("UctyCardDAV1"));
+    QVERIFY(setUp.ran());
+    QVERIFY(!setUp.closedByForce());
+    QCOMPARE(fixture.book().syncAccount()->addressBook, server.url(bookPath).toString());
+    QVERIFY(fixture.activate());
 
     auto* commands = fixture->findChild<SyncCommands*>();
     QVERIFY(commands);

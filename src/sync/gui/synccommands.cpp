@@ -1,5 +1,7 @@
 #include "sync/gui/synccommands.h"
 
+#include "sync/gui/carddavaccountdialog.h"
+
 #include "base/fileerror.h"
 #include "session/session.h"
 #include "store/addressbook.h"
@@ -21,9 +23,20 @@ SyncCommands::SyncCommands(Session& session, QMenu* menu, QStatusBar* statusBar,
 {
     m_action->setObjectName(QStringLiteral("Synchronizovat1"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    if (menu)
+    auto* accounts = new QAction(QStringLiteral("Úč&ty CardDAV..."), parent);
+    accounts->setObjectName(QStringLiteral("UctyCardDAV1"));
+    connect(accounts, &QAction::triggered, this, &SyncCommands::editAccount);
+    if (menu) {
+        menu->addAction(accounts);
         menu->addAction(m_action);
+    }
     connect(m_action, &QAction::triggered, this, &SyncCommands::synchronize);
+}
+
+void SyncCommands::editAccount()
+{
+    CardDavAccountDialog dialog(m_session.addressBook(), m_parent);
+    dialog.exec();
 }
 
 void SyncCommands::synchronize()

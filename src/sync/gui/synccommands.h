@@ -10,18 +10,20 @@ class Session;
 class SyncEngine;
 struct SyncAccountRow;
 
-// The window's sync with the CardDAV account set up by `rodokal
-// --add-carddav`: «Synchronizovat» (Ctrl+Shift+S) runs in the background,
+// The window's sync with the CardDAV account («Účty CardDAV…» or `rodokal
+// --add-carddav`): «Synchronizovat» (Ctrl+Shift+S) runs in the background,
 // nothing modal while it runs; its steps, the summary and any error show in
 // the status bar. The person list follows the book's signals.
 class SyncCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Adds its item to `menu`.
+    // Adds its items to `menu`.
     SyncCommands(Session& session, QMenu* menu, QStatusBar* statusBar, QWidget* parent);
 
     void synchronize();
+    // «Účty CardDAV…»: set up, test, choose the address book, remove.
+    void editAccount();
     [[nodiscard]] bool running() const { return m_engine != nullptr; }
 
 signals:
