@@ -22,6 +22,8 @@ class TestSyncWindow : public QObject {
 
 private slots:
     void accountSetUpInTheDialogSyncsIntoTheList();
+    void massDeletionIsAskedFor_data();
+    void massDeletionIsAskedFor();
 };
 
 void TestSyncWindow::accountSetUpInTheDialogSyncsIntoTheList()
@@ -75,6 +77,59 @@ void TestSyncWindow::accountSetUpInTheDialogSyncsIntoTheList()
     QCOMPARE(line, QStringLiteral("staženo 1, odesláno 0, smazáno 0, konflikty 0"));
     QCOMPARE(fixture->statusBar()->currentMessage(), line);
     QCOMPARE(fixture.personList().storedCount(), 1);
+}
+
+void TestSyncWindow::massDeletionIsAskedFor_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("refused") << false;
+    QTest::newRow("confirmed") << true;
+}
+
+void TestSyncWindow::massDeletionIsAskedFor()
+{
+    QFETCH(bool, confirmed);
+    MainWindowFixture fixture;
+    std::vector<PersonSpec> persons;
+    for (int i = 0; i < 12; ++i)
+        persons.push_back(person(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Nováková")));
+    writePersons(persons);
+    QTemporaryDir serverFolder;
+    DavServer server;
+    const QString bookPath = QStringLiteral("/anna/kontakty/");
+    QVERIFY(server.startWithAddressBook(serverFolder.path(), bookPath).isEmpty());
+    QVERIFY(fixture.start());
+    const QString serverUrl = server.url(QStringLiteral("/")).toString();
+    fixture.book().setSyncAccount(
+        SyncAccountRow { serverUrl, DavServer::user, server.url(bookPath).toString(), {}, {} });
+    std::optional<QString> stored;
+    PasswordStore::write(PasswordStore::keyOf(serverUrl, DavServer::user), DavServer::password, this,
+        [&](const QString& error) { stored = error; });
+    while (!stored)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto* commands = fixture->findChild<SyncCommands*>();
+    QSignalSpy finished(commands, &SyncCommands::finished);
+    QVERIFY(fixture.trigger("Synchronizovat1"));
+    while (finished.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY2(finished.first().first().toString().startsWith(u"staženo 0, odesláno 12"),
+        qPrintable(finished.first().first().toString()));
+
+    // The phone's user empties the address book.
+    CardDavClient phone(server.account());
+    const auto listed = outcomeOf(phone, phone.listCards(server.url(bookPath)), &CardDavClient::cardsListed);
+    QVERIFY(listed.result);
+    for (const CardVersion& card : *listed.result)
+        QVERIFY(outcomeOf(phone, phone.deleteCard(card.url, card.etag), &CardDavClient::cardDeleted).result);
+
+    const MessageBoxAnswer answer(confirmed ? QMessageBox::Yes : QMessageBox::No);
+    finished.clear();
+    QVERIFY(fixture.trigger("Synchronizovat1"));
+    while (finished.size() < (confirmed ? 2 : 1))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(answer.ran());
+    QVERIFY2(answer.text().contains(QStringLiteral("smazala 12 z 12 osob v Rodokalu")), qPrintable(answer.text()));
+    QCOMPARE(fixture.personList().storedCount(), confirmed ? 0 : 12);
 }
 
 QTEST_MAIN(TestSyncWindow)

@@ -7,6 +7,7 @@
 #include "store/addressbook.h"
 #include "sync/passwordstore.h"
 #include "sync/syncengine.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -70,7 +71,7 @@ void SyncCommands::synchronize()
         });
 }
 
-void SyncCommands::startWith(const SyncAccountRow& row, const QString& password)
+void SyncCommands::startWith(const SyncAccountRow& row, const QString& password, bool force)
 {
     const CardDavAccount account { QUrl(row.serverUrl), row.userName, password, QUrl(row.addressBook),
         row.certificate };
@@ -83,7 +84,17 @@ void SyncCommands::startWith(const SyncAccountRow& row, const QString& password)
             line += QStringLiteral("; ") + problem;
         end(line);
     });
-    connect(m_engine, &SyncEngine::failed, this, [this](const SyncError& error) { end(error.message); });
+    connect(m_engine, &SyncEngine::failed, this, [this, row, password, force](const SyncError& error) {
+        end(error.message);
+        // The sync has stopped before deleting anything: the user decides.
+        if (error.kind == SyncError::Kind::MassDeletion && !force
+            && MessageBox::question(
+                m_parent, error.message + QStringLiteral("\nPřesto synchronizovat a osoby smazat?"), false)) {
+            m_action->setEnabled(false);
+            startWith(row, password, true);
+        }
+    });
+    m_engine->setForce(force);
     m_engine->start();
 }
 

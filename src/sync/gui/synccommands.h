@@ -31,7 +31,7 @@ signals:
     void finished(const QString& line);
 
 private:
-    void startWith(const SyncAccountRow& account, const QString& password);
+    void startWith(const SyncAccountRow& account, const QString& password, bool force = false);
     void end(const QString& line);
 
     Session& m_session;
