@@ -10,7 +10,8 @@ build="${RODOKAL_BUILD_DIR:-$root/build}"
 packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n
           libgl-dev libbenchmark-dev pkg-config libical-dev python3-icalendar python3-vobject
           libicu-dev desktop-file-utils appstream dbus-daemon ninja-build clang libclang-rt-14-dev ccache
-          debhelper dpkg-dev fakeroot lintian poppler-utils)
+          debhelper dpkg-dev fakeroot lintian poppler-utils radicale openssl qtkeychain-qt6-dev gnome-keyring
+          xandikos)
 # One dpkg-query for all: a process per package made up most of a start's wait.
 status=$'\n'$(dpkg-query -W -f='${Package}=${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
 missing=()

@@ -23,6 +23,9 @@ constexpr std::array commandOptions {
     CommandOption { u"export-ics", Command::ExportIcs },
     CommandOption { u"calendar-pdf", Command::CalendarPdf },
     CommandOption { u"list-pdf", Command::ListPdf },
+    CommandOption { u"add-carddav", Command::AddCardDav },
+    CommandOption { u"sync", Command::Sync },
+    CommandOption { u"remove-carddav", Command::RemoveCardDav },
 };
 
 // Qt's options for every window program (QGuiApplication, QApplication);
@@ -30,7 +33,8 @@ constexpr std::array commandOptions {
 constexpr std::array qtOptionsWithValue { u"platform", u"platformpluginpath", u"platformtheme", u"plugin",
     u"qwindowgeometry", u"qwindowtitle", u"qwindowicon", u"style", u"stylesheet", u"session", u"display", u"geometry",
     u"title", u"name" };
-constexpr std::array qtSwitches { u"reverse", u"widgetcount", u"nograb", u"dograb", u"sync" };
+// Qt's X11 -sync is left out: --sync is ours.
+constexpr std::array qtSwitches { u"reverse", u"widgetcount", u"nograb", u"dograb" };
 
 template <typename Array> bool contains(const Array& names, QStringView name)
 {
@@ -108,11 +112,20 @@ private:
             m_calendarWord = written;
             return;
         }
-        if (name == u"folder" || name == u"date" || name == u"vcard-version" || name == u"year") {
+        if (name == u"force") {
+            m_forceWord = written;
+            m_result.force = true;
+            return;
+        }
+        if (name == u"folder" || name == u"date" || name == u"vcard-version" || name == u"year" || name == u"user"
+            || name == u"address-book") {
             const std::optional<QString> value = valueOf(written, attached);
             if (!value)
                 return;
-            if (name == u"folder")
+            if (name == u"user" || name == u"address-book") {
+                m_accountWord = written;
+                (name == u"user" ? m_result.userName : m_result.addressBook) = *value;
+            } else if (name == u"folder")
                 m_result.folder = *value;
             else if (name == u"date")
                 readDate(*value);
@@ -135,7 +148,8 @@ private:
     void readCommand(const QString& written, Command command, const std::optional<QString>& attached)
     {
         const bool takesValue = command == Command::ImportVCard || command == Command::ExportVCard
-            || command == Command::ExportIcs || command == Command::CalendarPdf || command == Command::ListPdf;
+            || command == Command::ExportIcs || command == Command::CalendarPdf || command == Command::ListPdf
+            || command == Command::AddCardDav;
         if (!takesValue && attached) {
             fail(QStringLiteral("volba %1 nemá hodnotu").arg(quoted(written)));
             return;
@@ -155,7 +169,7 @@ private:
                 m_result.inputFiles.append(m_arguments[m_position++]);
         } else if (takesValue) {
             if (const std::optional<QString> value = valueOf(written, attached))
-                m_result.output = *value;
+                (command == Command::AddCardDav ? m_result.serverUrl : m_result.output) = *value;
         }
     }
 
@@ -224,6 +238,12 @@ private:
             fail(QStringLiteral("volba %1 platí jen s volbou „--export-vcard“").arg(quoted(m_versionWord)));
         } else if (!m_calendarWord.isEmpty() && m_result.command != Command::CalendarPdf) {
             fail(QStringLiteral("volba %1 platí jen s volbou „--calendar-pdf“").arg(quoted(m_calendarWord)));
+        } else if (m_result.command == Command::AddCardDav && m_result.userName.isEmpty()) {
+            fail(QStringLiteral("u volby %1 chybí volba „--user“").arg(quoted(m_commandWord)));
+        } else if (!m_accountWord.isEmpty() && m_result.command != Command::AddCardDav) {
+            fail(QStringLiteral("volba %1 platí jen s volbou „--add-carddav“").arg(quoted(m_accountWord)));
+        } else if (!m_forceWord.isEmpty() && m_result.command != Command::Sync) {
+            fail(QStringLiteral("volba %1 platí jen s volbou „--sync“").arg(quoted(m_forceWord)));
         } else if (!m_strayArgument.isEmpty() && m_result.command != Command::StartWindow) {
             fail(QStringLiteral("nečekaný argument %1").arg(quoted(m_strayArgument)));
         }
@@ -246,6 +266,8 @@ private:
     QString m_versionWord;
     // --year or --month-pages as written.
     QString m_calendarWord;
+    QString m_accountWord;
+    QString m_forceWord;
     // The first word that is neither an option nor a value of one: the
     // window passes over such words, a command does not.
     QString m_strayArgument;
@@ -276,6 +298,12 @@ QString usageText()
                           "  --year RRRR              rok kalendáře pro --calendar-pdf (obvykle letošní)\n"
                           "  --month-pages            kalendář po měsících, každý na jedné stránce\n"
                           "  --list-pdf SOUBOR        zapíše seznam osob jako PDF\n"
+                          "  --add-carddav URL --user JMÉNO [--address-book ADRESA]\n"
+                          "                           nastaví účet CardDAV (heslo ze standardního vstupu\n"
+                          "                           nebo z terminálu) a vypíše nalezené adresáře\n"
+                          "  --sync [--force]         synchronizuje osoby s účtem CardDAV (--force dovolí\n"
+                          "                           smazat víc než polovinu osob jedné strany)\n"
+                          "  --remove-carddav         zapomene účet CardDAV a jeho heslo\n"
                           "  --help                   vypíše tento návod a skončí\n"
                           "  --version                vypíše verzi programu a skončí\n"
                           "\n"

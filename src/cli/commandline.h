@@ -21,6 +21,9 @@ struct CommandLine {
         ExportIcs,
         CalendarPdf,
         ListPdf,
+        AddCardDav,
+        Sync,
+        RemoveCardDav,
         // The arguments cannot be followed; see error.
         Invalid,
     };
@@ -40,6 +43,12 @@ struct CommandLine {
     std::optional<int> year {};
     // --month-pages of --calendar-pdf: a page per month instead of the year on one page.
     bool monthPages = false;
+    // --add-carddav URL --user NAME [--address-book HREF]
+    QString serverUrl {};
+    QString userName {};
+    QString addressBook {};
+    // --sync --force: also a sync that deletes more than half of one side.
+    bool force = false;
 
     // For Invalid: a Czech message without the program's name, and the exit
     // code: 2 for options used wrongly (the usage follows the message), 1 for
@@ -54,7 +63,8 @@ struct CommandLine {
 // value as the next argument or after "=" (--folder=DIR); --import-vcard
 // takes every following argument up to the next option, and everything after
 // "--". Options may repeat; the last value counts. Two different commands, or
-// a command with "/p", are invalid.
+// a command with "/p", are invalid. --sync is the program's own command,
+// never Qt's X11 switch of that name.
 [[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
 
 // The Czech usage printed by --help, ending in a line break.

@@ -4,6 +4,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/date.h"
+#include "cli/carddavcommands.h"
 #include "cli/descriptoroutput.h"
 #include "desktop/datafolder.h"
 #include "exchange/controlcharacters.h"
@@ -223,8 +224,14 @@ int runCommandLine(const CommandLine& commandLine, QTextStream& out, QTextStream
         if (commandLine.command != Command::Reminders && !drawsDocument(commandLine))
             if (const QString line = book.openIndex(); !line.isEmpty())
                 printError(err, line);
-        runCommand(book, commandLine, commandLine.workingDate.value_or(Day::fromQDate(systemDate())), inputFiles,
-                   output, out, err, drawDocument);
+        const Day workingDate = commandLine.workingDate.value_or(Day::fromQDate(systemDate()));
+        if (commandLine.command == Command::AddCardDav || commandLine.command == Command::Sync
+            || commandLine.command == Command::RemoveCardDav) {
+            const int code = runCardDavCommand(book, commandLine, workingDate, out, err);
+            finishOutput(out);
+            return code;
+        }
+        runCommand(book, commandLine, workingDate, inputFiles, output, out, err, drawDocument);
         finishOutput(out);
         return 0;
     } catch (const FileError& error) {

@@ -7,6 +7,7 @@
 #include "calendar/spaceddate.h"
 #include "editing/gui/personcommands.h"
 #include "exchange/gui/exchangecommands.h"
+#include "sync/gui/synccommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
 #include "mainwindow/comingdayspane.h"
@@ -495,6 +496,8 @@ void MainWindow::createCommands()
     onTrigger(d->importVCard, std::bind_front(&ExchangeCommands::importVCards, exchange));
     onTrigger(d->exportVCard, std::bind_front(&ExchangeCommands::exportVCards, exchange));
     onTrigger(d->exportCalendar, std::bind_front(&ExchangeCommands::exportCalendar, exchange));
+
+    new SyncCommands(session, findChild<QMenu*>(QStringLiteral("Funkce1")), statusBar(), this);
 }
 
 void MainWindow::onTrigger(QAction* action, std::function<void()> command)

@@ -9,6 +9,7 @@
 #include "store/person.h"
 #include "store/recordchange.h"
 #include "store/settings.h"
+#include "store/syncstate.h"
 
 #include <QObject>
 #include <QString>
@@ -132,6 +133,14 @@ public:
     // (uid, id) of every live row, for checks.
     [[nodiscard]] std::vector<std::pair<QString, std::int32_t>> indexRows();
 
+    // --- the sync state (in the identity index) -------------------------------------
+    [[nodiscard]] std::optional<SyncAccountRow> syncAccount();
+    // nullopt forgets the account and every person's sync state.
+    void setSyncAccount(const std::optional<SyncAccountRow>& account);
+    void setSyncToken(const QString& token);
+    void noteSynced(const std::vector<SyncedCard>& cards);
+    void forgetDeleted(const QStringList& uids);
+
     // --- settings ----------------------------------------------------------------
     [[nodiscard]] Settings loadSettings() const;
     [[nodiscard]] WriteResult saveSettings(const Settings& settings);
@@ -159,6 +168,8 @@ private:
     template <typename Operation, typename Note>
     auto writeIndexed(Operation&& operation, Note&& note);
     [[nodiscard]] PersonIndex* index();
+    // The index, in step with the records; throws when the folder has none.
+    [[nodiscard]] PersonIndex& syncIndex();
     // Notes in the index what a rewrite is about to give; the index it noted them in.
     PersonIndex* notePending(const std::vector<Record>& records, const IdentityChanges& identities);
     using FileStamp = DataFileStamp;

@@ -14,7 +14,7 @@ IdentityChanges PersonIndex::pendingIdentities(const std::vector<std::int64_t>& 
 {
     std::unordered_multimap<std::int64_t, PersonIdentity> pending;
     QSqlQuery query = prepared(QStringLiteral("SELECT fingerprint, uid, card, synced_card, first_name, last_name,"
-                                              " card_hash, changed FROM pending"));
+                                              " card_hash, changed, href, etag FROM pending"));
     exec(query);
     while (query.next())
         pending.emplace(query.value(0).toLongLong(), identityFrom(query, 1));

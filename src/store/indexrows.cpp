@@ -21,7 +21,7 @@ bool changedBeyondFlags(Record record, Record previous)
     return std::memcmp(&record, &previous, sizeof(Record)) != 0;
 }
 
-const QString identityColumns = QStringLiteral("uid, card, synced_card, first_name, last_name, card_hash, changed");
+const QString identityColumns = QStringLiteral("uid, card, synced_card, first_name, last_name, card_hash, changed, href, etag");
 } // namespace
 
 void PersonIndex::noteAppended(std::span<const Record> records, const DataFileStamp& before,
@@ -104,18 +104,23 @@ void PersonIndex::noteRemoved(const IdList& ids, const DataFileStamp& before, co
 void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, const PersonIdentity*>>& pending)
 {
     ensureOpen();
-    // Without the cards: they double what a large import writes, and an
-    // interrupted import is done again, which brings them.
+    // Without the cards as they came: they double what a large import
+    // writes, and an interrupted import is done again, which brings them.
     inTransaction([&] {
         QSqlQuery clear = prepared(QStringLiteral("DELETE FROM pending"));
         exec(clear);
-        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (fingerprint, uid, first_name, last_name)"
-                                                   " VALUES (?, ?, ?, ?)"));
+        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (fingerprint, uid, first_name, last_name,"
+                                                   " synced_card, href, etag) VALUES (?, ?, ?, ?, ?, ?, ?)"));
         for (const auto& [fingerprint, identity] : pending) {
             insert.addBindValue(qint64(fingerprint));
             insert.addBindValue(textValue(identity->uid));
             insert.addBindValue(textValue(identity->firstName));
             insert.addBindValue(textValue(identity->lastName));
+            // A sync's state is small and must survive with the UID, or the
+            // next sync takes the person for a new one.
+            insert.addBindValue(bytesValue(identity->syncedCard));
+            insert.addBindValue(textValue(identity->href));
+            insert.addBindValue(textValue(identity->etag));
             exec(insert);
         }
     });
@@ -141,7 +146,7 @@ void PersonIndex::noteReplaced(const DataFileStamp& after)
 void PersonIndex::updateIdentity(qint64 rowId, const PersonIdentity& identity)
 {
     QSqlQuery query = prepared(QStringLiteral("UPDATE person SET card = ?, synced_card = ?, first_name = ?,"
-                                              " last_name = ?, card_hash = ?, changed = ? WHERE rowid = ?"));
+                                              " last_name = ?, card_hash = ?, changed = ?, href = ?, etag = ? WHERE rowid = ?"));
     bindIdentity(query, identity);
     query.addBindValue(rowId);
     exec(query);
@@ -157,6 +162,8 @@ PersonIdentity PersonIndex::identityFrom(const QSqlQuery& query, int first) cons
     identity.lastName = query.value(first + 4).toString();
     identity.cardHash = query.value(first + 5).toByteArray();
     identity.changed = timeFrom(query.value(first + 6));
+    identity.href = query.value(first + 7).toString();
+    identity.etag = query.value(first + 8).toString();
     return identity;
 }
 

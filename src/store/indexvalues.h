@@ -37,8 +37,8 @@
     return bytes.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(bytes);
 }
 
-// card, synced_card, first_name, last_name, card_hash, changed: the
-// identity's columns beside the UID, in that order.
+// card, synced_card, first_name, last_name, card_hash, changed, href, etag:
+// the identity's columns beside the UID, in that order.
 inline void bindIdentity(QSqlQuery& query, const PersonIdentity& identity)
 {
     query.addBindValue(bytesValue(identity.card));
@@ -47,4 +47,6 @@ inline void bindIdentity(QSqlQuery& query, const PersonIdentity& identity)
     query.addBindValue(textValue(identity.lastName));
     query.addBindValue(bytesValue(identity.cardHash));
     query.addBindValue(timeValue(identity.changed));
+    query.addBindValue(textValue(identity.href));
+    query.addBindValue(textValue(identity.etag));
 }

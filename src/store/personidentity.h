@@ -18,6 +18,10 @@ struct PersonIdentity {
     QByteArray card;
     // The card as last exported or synced; empty when never.
     QByteArray syncedCard;
+    // Where the synced address book keeps the person's card and which
+    // version of it syncedCard is; empty when never synced.
+    QString href;
+    QString etag;
     // The names in their original script when the record holds a
     // transcription; empty otherwise.
     QString firstName;

@@ -18,7 +18,12 @@
 namespace {
 // "Rodk" in the file header, so that another program's SQLite file is told from ours.
 constexpr int applicationId = 0x526f646b;
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
+
+// The one synced account: where it is, and the address book's state at the last sync.
+constexpr const char* syncAccountTable =
+    "CREATE TABLE sync_account (id INTEGER PRIMARY KEY CHECK (id = 1), server_url TEXT, user_name TEXT,"
+    " address_book TEXT, certificate TEXT, sync_token TEXT)";
 
 const char* const schema[] = {
     "CREATE TABLE person ("
@@ -27,7 +32,7 @@ const char* const schema[] = {
     " fingerprint INTEGER NOT NULL,"
     " card BLOB, synced_card BLOB, first_name TEXT, last_name TEXT, card_hash BLOB,"
     " changed INTEGER," // ms since the epoch, UTC
-    " deleted INTEGER)",
+    " deleted INTEGER, href TEXT, etag TEXT)",
     "CREATE INDEX person_position ON person(position)",
     "CREATE INDEX person_card_hash ON person(card_hash) WHERE card_hash IS NOT NULL",
     "CREATE TABLE data_file (id INTEGER PRIMARY KEY CHECK (id = 1), present INTEGER, device INTEGER,"
@@ -36,7 +41,17 @@ const char* const schema[] = {
     // records' fingerprints: a crash between the rewrite and the index's
     // change leaves them for the next matching.
     "CREATE TABLE pending (fingerprint INTEGER NOT NULL, uid TEXT, card BLOB, synced_card BLOB,"
-    " first_name TEXT, last_name TEXT, card_hash BLOB, changed INTEGER)",
+    " first_name TEXT, last_name TEXT, card_hash BLOB, changed INTEGER, href TEXT, etag TEXT)",
+    syncAccountTable,
+};
+
+// From the first version, which had no sync state: the rows stay.
+const char* const migrationFrom1[] = {
+    "ALTER TABLE person ADD COLUMN href TEXT",
+    "ALTER TABLE person ADD COLUMN etag TEXT",
+    "ALTER TABLE pending ADD COLUMN href TEXT",
+    "ALTER TABLE pending ADD COLUMN etag TEXT",
+    syncAccountTable,
 };
 
 } // namespace
@@ -157,6 +172,8 @@ void PersonIndex::ensureOpen()
         // An index whose making a crash cut short holds no table yet: made again, nothing lost.
         if (!existed || (id == 0 && version == 0 && scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0)) {
             create();
+        } else if (id == applicationId && version == 1) {
+            migrateFrom1();
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));
         } else {
@@ -182,9 +199,19 @@ void PersonIndex::setUp()
 
 void PersonIndex::create()
 {
+    build(schema);
+}
+
+void PersonIndex::migrateFrom1()
+{
+    build(migrationFrom1);
+}
+
+void PersonIndex::build(std::span<const char* const> statements)
+{
     setUp();
     inTransaction([&] {
-        for (const char* text : schema) {
+        for (const char* text : statements) {
             QSqlQuery query = prepared(QString::fromLatin1(text));
             exec(query);
         }
@@ -250,8 +277,8 @@ void PersonIndex::setStamp(const DataFileStamp& stamp)
 QSqlQuery PersonIndex::insertQuery()
 {
     return prepared(QStringLiteral(
-        "INSERT INTO person (uid, position, fingerprint, card, synced_card, first_name, last_name, card_hash, changed)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "INSERT INTO person (uid, position, fingerprint, card, synced_card, first_name, last_name, card_hash, changed,"
+        " href, etag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
 }
 
 void PersonIndex::insertRow(QSqlQuery& query, std::int32_t id, std::int64_t fingerprint,

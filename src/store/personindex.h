@@ -3,6 +3,7 @@
 #include "store/datafilestamp.h"
 #include "store/person.h"
 #include "store/personidentity.h"
+#include "store/syncstate.h"
 
 #include <QString>
 
@@ -84,6 +85,17 @@ public:
     // Rows of deleted persons.
     [[nodiscard]] std::vector<PersonIdentity> deletedIdentities();
 
+    // --- the sync state
+    [[nodiscard]] std::optional<SyncAccountRow> syncAccount();
+    // nullopt forgets the account and what every person's row knows of it.
+    void setSyncAccount(const std::optional<SyncAccountRow>& account);
+    void setSyncToken(const QString& token);
+    // The cards given become the persons' synced cards, as they came also
+    // their cards, in one transaction.
+    void noteSynced(const std::vector<SyncedCard>& cards);
+    // The rows of deleted persons with these UIDs are dropped: the server forgot them too.
+    void forgetDeleted(const QStringList& uids);
+
     // For the tests and the crash check: (uid, id) of every live row.
     [[nodiscard]] std::vector<std::pair<QString, std::int32_t>> liveRows();
 
@@ -100,6 +112,9 @@ private:
     void setUp();
     void create();
     void keepAsideAndCreate(const QString& why);
+    void migrateFrom1();
+    // Runs the statements and marks the file as our index of this version, in one transaction.
+    void build(std::span<const char* const> statements);
     [[nodiscard]] bool inStep(const DataFileStamp& stamp);
     void reconcile(const IdentityChanges& changes, const DataFileStamp& stamp);
     // The identities noted as pending, given to the records of their fingerprints.

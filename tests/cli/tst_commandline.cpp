@@ -135,6 +135,12 @@ void tst_CommandLine::parse_data()
                                << "" << none << "" << false;
     QTest::newRow("version") << QStringList { "--version" } << Command::Version << ""
                              << "" << none << "" << false;
+    QTest::newRow("--sync is ours, not Qt's X11 switch") << QStringList { "--sync", "--force" } << Command::Sync << ""
+                                                          << "" << none << "" << false;
+    QTest::newRow("account") << QStringList { "--add-carddav", "https://dav.example.cz", "--user", "anna" }
+                             << Command::AddCardDav << "" << "" << none << "" << false;
+    QTest::newRow("account removed") << QStringList { "--remove-carddav" } << Command::RemoveCardDav << ""
+                                     << "" << none << "" << false;
 }
 
 void tst_CommandLine::parse()
@@ -185,6 +191,12 @@ void tst_CommandLine::invalid_data()
     QTest::newRow("a date in the locale's form")
         << QStringList { "--date", "2026-12-24", "--reminders" }
         << "chybné datum „2026-12-24“, zadejte den, měsíc a rok, například 24.12.2026" << 1;
+    QTest::newRow("account without user") << QStringList { "--add-carddav", "https://dav.example.cz" }
+                                          << "u volby „--add-carddav“ chybí volba „--user“" << 2;
+    QTest::newRow("force without sync") << QStringList { "--force", "--reminders" }
+                                        << "volba „--force“ platí jen s volbou „--sync“" << 2;
+    QTest::newRow("user without account") << QStringList { "--sync", "--user", "anna" }
+                                          << "volba „--user“ platí jen s volbou „--add-carddav“" << 2;
     QTest::newRow("no such vCard version") << QStringList { "--export-vcard", "-", "--vcard-version", "2.1" }
                                            << "neznámá verze vCard „2.1“, zadejte 3.0 nebo 4.0" << 1;
     QTest::newRow("a year without the calendar") << QStringList { "--list-pdf", "s.pdf", "--year", "2026" }

@@ -280,6 +280,74 @@ private slots:
         uidsByName(book);
     }
 
+    void indexOfTheFirstVersionKeepsItsRowsAndLearnsTheSyncState()
+    {
+        const WorkingDirectory directory;
+        writeRecords({named("Adam"), named("Bára")});
+        std::map<QString, QString> before;
+        {
+            AddressBook book(directory.path());
+            before = uidsByName(book);
+        }
+        {
+            // The first version's tables: no sync columns, no account.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(indexFileName);
+            QVERIFY(db.open());
+            for (const char* text : {"ALTER TABLE person DROP COLUMN href", "ALTER TABLE person DROP COLUMN etag",
+                                     "ALTER TABLE pending DROP COLUMN href", "ALTER TABLE pending DROP COLUMN etag",
+                                     "DROP TABLE sync_account", "PRAGMA user_version=1"})
+                QVERIFY2(QSqlQuery(db).exec(QString::fromLatin1(text)), text);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        AddressBook book(directory.path());
+        QCOMPARE(book.openIndex(), QString());
+        QCOMPARE(uidsByName(book), before);
+        QCOMPARE(book.syncAccount(), std::nullopt);
+        book.setSyncAccount(SyncAccountRow{QStringLiteral("http://127.0.0.1/"), QStringLiteral("anna"),
+                                           QStringLiteral("/anna/kontakty/"), {}, {}});
+        book.setSyncToken(QStringLiteral("token-1"));
+        QCOMPARE(book.syncAccount()->syncToken, QStringLiteral("token-1"));
+    }
+
+    void syncStateFollowsThePersonThroughWrites()
+    {
+        const WorkingDirectory directory;
+        writeRecords({named("Adam"), named("Bára"), named("Cyril")});
+        AddressBook book(directory.path());
+        const auto uids = uidsByName(book);
+        const QString bara = uids.at(QStringLiteral("Bára"));
+        const QString cyril = uids.at(QStringLiteral("Cyril"));
+        book.noteSynced({{bara, QStringLiteral("/k/b.vcf"), QStringLiteral("\"1\""), "BEGIN:VCARD b"},
+                         {cyril, QStringLiteral("/k/c.vcf"), QStringLiteral("\"2\""), "BEGIN:VCARD c"}});
+        // Adam deleted: Bára and Cyril move down and keep their state.
+        IdList removed;
+        (void)book.removePersons({1}, removed);
+        QCOMPARE(book.identityOf(1)->href, QStringLiteral("/k/b.vcf"));
+        QCOMPARE(book.identityOf(1)->syncedCard, QByteArray("BEGIN:VCARD b"));
+        QCOMPARE(book.identityOf(2)->etag, QStringLiteral("\"2\""));
+        // A rewrite giving a new state; a deleted person's state stays with its row.
+        (void)book.removePersons({2}, removed);
+        QCOMPARE(book.deletedIdentities().back().href, QStringLiteral("/k/c.vcf"));
+        (void)book.rewriteRecords([&](const std::vector<Record>& stored, IdentityChanges& identities) {
+            std::vector<Record> records = stored;
+            setFieldText(u"Barbora", records[0].firstName);
+            identities[1] = *book.identityOf(1);
+            identities[1].etag = QStringLiteral("\"3\"");
+            return std::optional(records);
+        });
+        QCOMPARE(book.identityOf(1)->uid, bara);
+        QCOMPARE(book.identityOf(1)->etag, QStringLiteral("\"3\""));
+        book.forgetDeleted({cyril});
+        for (const PersonIdentity& deleted : book.deletedIdentities())
+            QVERIFY(deleted.uid != cyril);
+        // Forgetting the account forgets what the rows knew of it.
+        book.setSyncAccount(std::nullopt);
+        QCOMPARE(book.identityOf(1)->href, QString());
+        QCOMPARE(book.identityOf(1)->syncedCard, QByteArray());
+    }
+
     void anotherBookSeesTheSameIdentities()
     {
         const WorkingDirectory directory;

@@ -1,0 +1,99 @@
+// The first sync of a large address book from a local Radicale, and a sync
+// with nothing changed: requests sent and time. One run each, printed as a
+// table; a server on 127.0.0.1 measures the client and the server together.
+
+#include "../tests/sync/davserver.h"
+#include "../tests/sync/syncrun.h"
+
+#include "store/addressbook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const QString bookPath = QStringLiteral("/anna/kontakty/");
+
+// Radicale's own storage, written directly: uploading them one by one would take longer than the sync itself.
+bool writeCards(const QString& collection, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QFile file(QDir(collection).filePath(QStringLiteral("card-%1.vcf").arg(i)));
+        const QByteArray card
+            = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:card-%1\r\nFN:Osoba%1 Nováková\r\n"
+                             "N:Nováková;Osoba%1;;;\r\nBDAY:1980-03-%2\r\nTEL;TYPE=CELL:+420 603 %3\r\n"
+                             "ORG:Pekárna\r\nX-FOO:bar\r\nEND:VCARD\r\n")
+                  .arg(i)
+                  .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                  .arg(100000 + i)
+                  .toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(card) != card.size())
+            return false;
+    }
+    return true;
+}
+
+struct Run {
+    qint64 milliseconds = 0;
+    int requests = 0;
+    QString summary;
+};
+
+Run measure(AddressBook& book, const CardDavAccount& account, QNetworkAccessManager& manager)
+{
+    int requests = 0;
+    QObject context;
+    QObject::connect(&manager, &QNetworkAccessManager::finished, &context, [&] { ++requests; });
+    QElapsedTimer timer;
+    timer.start();
+    SyncEngine engine(book, account, Day::fromQDate(QDate(2026, 6, 1)), &manager);
+    std::optional<QString> result;
+    QObject::connect(&engine, &SyncEngine::finished, [&](const SyncSummary& summary) { result = summary.text(); });
+    QObject::connect(&engine, &SyncEngine::failed, [&](const SyncError& error) { result = error.message; });
+    engine.start();
+    while (!result)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return { timer.elapsed(), requests, *result };
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("server"));
+    QDir(dir.path()).mkdir(QStringLiteral("data"));
+    DavServer server;
+    if (const QString problem = server.startWithAddressBook(dir.filePath(QStringLiteral("server")), bookPath);
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+    if (!writeCards(dir.filePath(QStringLiteral("server/collections/collection-root/anna/kontakty")), count)) {
+        std::fprintf(stderr, "cannot write the cards\n");
+        return 1;
+    }
+    CardDavAccount account = server.account();
+    account.addressBookUrl = server.url(bookPath);
+    AddressBook book(dir.filePath(QStringLiteral("data")));
+    book.setSyncAccount(
+        SyncAccountRow { account.serverUrl.toString(), account.userName, account.addressBookUrl.toString(), {}, {} });
+    QNetworkAccessManager manager;
+    std::printf("%-28s %8s %10s %9s  %s\n", "sync", "cards", "requests", "time", "summary");
+    const Run first = measure(book, account, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "first (all from the server)", count, first.requests,
+        first.milliseconds, qPrintable(first.summary));
+    const Run unchanged = measure(book, account, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "nothing changed", count, unchanged.requests, unchanged.milliseconds,
+        qPrintable(unchanged.summary));
+    return 0;
+}

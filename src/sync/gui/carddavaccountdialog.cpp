@@ -1,0 +1,152 @@
+#include "sync/gui/carddavaccountdialog.h"
+
+#include "base/fileerror.h"
+#include "store/addressbook.h"
+#include "sync/carddavclient.h"
+#include "sync/passwordstore.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename Widget> Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
+    : QDialog(parent)
+    , m_book(book)
+    , m_server(named(new QLineEdit(this), "adresa"))
+    , m_user(named(new QLineEdit(this), "uzivatel"))
+    , m_password(named(new QLineEdit(this), "heslo"))
+    , m_books(named(new QComboBox(this), "adresare"))
+    , m_state(named(new QLabel(this), "stav"))
+    , m_test(named(new QPushButton(QStringLiteral("&Vyzkoušet"), this), "Vyzkouset"))
+    , m_save(named(new QPushButton(QStringLiteral("&Uložit"), this), "Ulozit"))
+    , m_remove(named(new QPushButton(QStringLiteral("&Odebrat"), this), "Odebrat"))
+{
+    setObjectName(QStringLiteral("UctyCardDAV"));
+    setWindowTitle(QStringLiteral("Účty CardDAV"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_state->setWordWrap(true);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Server:"), m_server);
+    form->addRow(QStringLiteral("&Jméno:"), m_user);
+    form->addRow(QStringLiteral("&Heslo:"), m_password);
+    form->addRow(QString(), m_test);
+    form->addRow(QStringLiteral("&Adresář:"), m_books);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_save, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_remove, QDialogButtonBox::DestructiveRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_state);
+    layout->addWidget(buttons);
+    // The buttons' roles would close the dialog before the keyring answered.
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_test, &QPushButton::clicked, this, &CardDavAccountDialog::test);
+    connect(m_save, &QPushButton::clicked, this, &CardDavAccountDialog::save);
+    connect(m_remove, &QPushButton::clicked, this, &CardDavAccountDialog::remove);
+    m_save->setEnabled(false);
+    std::optional<SyncAccountRow> account;
+    try {
+        account = m_book.syncAccount();
+    } catch (const FileError& error) {
+        showState(error.message());
+    }
+    m_remove->setEnabled(account.has_value());
+    if (account) {
+        m_server->setText(account->serverUrl);
+        m_user->setText(account->userName);
+        m_books->addItem(account->addressBook, account->addressBook);
+    }
+}
+
+void CardDavAccountDialog::showState(const QString& line)
+{
+    m_state->setText(line);
+}
+
+void CardDavAccountDialog::test()
+{
+    const QUrl server = QUrl::fromUserInput(m_server->text().trimmed());
+    delete m_client;
+    m_client = new CardDavClient({ server, m_user->text().trimmed(), m_password->text(), {}, {} }, nullptr, this);
+    m_test->setEnabled(false);
+    m_save->setEnabled(false);
+    showState(QStringLiteral("Hledají se adresáře…"));
+    const quint64 request = m_client->discover(server);
+    connect(m_client, &CardDavClient::addressBooksFound, this,
+        [this, request](quint64 id, const QList<AddressBookInfo>& books) {
+            if (id != request)
+                return;
+            m_test->setEnabled(true);
+            m_books->clear();
+            for (const AddressBookInfo& info : books)
+                m_books->addItem(info.displayName.isEmpty()
+                        ? info.url.path()
+                        : QStringLiteral("%1 (%2)").arg(info.displayName, info.url.path()),
+                    info.url.toString());
+            m_save->setEnabled(!books.isEmpty());
+            showState(QStringLiteral("Nalezené adresáře: %1").arg(books.size()));
+        });
+    connect(m_client, &CardDavClient::failed, this, [this, request](quint64 id, const SyncError& error) {
+        if (id != request)
+            return;
+        m_test->setEnabled(true);
+        showState(error.message);
+    });
+}
+
+void CardDavAccountDialog::save()
+{
+    const SyncAccountRow row { QUrl::fromUserInput(m_server->text().trimmed()).toString(), m_user->text().trimmed(),
+        m_books->currentData().toString(), {}, {} };
+    m_save->setEnabled(false);
+    PasswordStore::write(
+        PasswordStore::keyOf(row.serverUrl, row.userName), m_password->text(), this, [this, row](const QString& error) {
+            try {
+                m_book.setSyncAccount(row);
+            } catch (const FileError& failure) {
+                m_save->setEnabled(true);
+                return showState(failure.message());
+            }
+            if (!error.isEmpty())
+                return showState(error + QStringLiteral(" Heslo se zadá při každé synchronizaci."));
+            accept();
+        });
+}
+
+void CardDavAccountDialog::remove()
+{
+    std::optional<SyncAccountRow> account;
+    try {
+        account = m_book.syncAccount();
+    } catch (const FileError& error) {
+        return showState(error.message());
+    }
+    if (!account)
+        return accept();
+    PasswordStore::remove(
+        PasswordStore::keyOf(account->serverUrl, account->userName), this, [this](const QString& error) {
+            try {
+                m_book.setSyncAccount(std::nullopt);
+            } catch (const FileError& failure) {
+                return showState(failure.message());
+            }
+            if (!error.isEmpty())
+                return showState(error);
+            accept();
+        });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class AddressBook;
+class CardDavClient;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// «Účty CardDAV»: the server, the user and the password; «Vyzkoušet» finds
+// the address books to choose from, «Uložit» keeps the account in the index
+// and the password in the keyring, «Odebrat» forgets both. The requests run
+// in the background; the dialog stays responsive.
+class CardDavAccountDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    CardDavAccountDialog(AddressBook& book, QWidget* parent);
+
+private:
+    void test();
+    void save();
+    void remove();
+    void showState(const QString& line);
+
+    AddressBook& m_book;
+    QLineEdit* m_server;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QComboBox* m_books;
+    QLabel* m_state;
+    QPushButton* m_test;
+    QPushButton* m_save;
+    QPushButton* m_remove;
+    CardDavClient* m_client = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "faultproxy.h"
+
+#include <QTcpSocket>
+
+FaultProxy::FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt)
+    : m_upstreamPort(upstreamPort)
+    , m_marker(std::move(marker))
+    , m_cutAt(cutAt)
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, &FaultProxy::accept);
+}
+
+QUrl FaultProxy::through(QUrl url) const
+{
+    url.setPort(m_server.serverPort());
+    return url;
+}
+
+void FaultProxy::accept()
+{
+    while (QTcpSocket* client = m_server.nextPendingConnection()) {
+        auto* upstream = new QTcpSocket(client);
+        upstream->connectToHost(QHostAddress::LocalHost, m_upstreamPort);
+        connect(client, &QTcpSocket::readyRead, client, [this, client, upstream] { fromClient(client, upstream); });
+        connect(upstream, &QTcpSocket::connected, client, [this, client, upstream] { fromClient(client, upstream); });
+        connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream] { fromUpstream(client, upstream); });
+        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        connect(upstream, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+        connect(client, &QObject::destroyed, this, [this, client] { m_doomed.remove(client); });
+    }
+}
+
+void FaultProxy::fromClient(QTcpSocket* client, QTcpSocket* upstream)
+{
+    if (upstream->state() != QAbstractSocket::ConnectedState)
+        return;
+    const QByteArray data = client->readAll();
+    if (!m_marker.isEmpty() && data.contains(m_marker) && ++m_seen >= m_cutAt)
+        m_doomed.insert(client, true);
+    upstream->write(data);
+}
+
+void FaultProxy::fromUpstream(QTcpSocket* client, QTcpSocket* upstream)
+{
+    const QByteArray data = upstream->readAll();
+    if (!m_doomed.value(client)) {
+        client->write(data);
+        return;
+    }
+    // Half of what came, then the line goes dead.
+    client->write(data.left(qMax<qsizetype>(1, data.size() / 2)));
+    m_cut = true;
+    upstream->abort();
+    client->disconnectFromHost();
+}

@@ -1,0 +1,126 @@
+#include "../cli/builtprogram.h"
+#include "clientoutcome.h"
+#include "davserver.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString bookPath = QStringLiteral("/anna/kontakty/");
+}
+
+// The account and sync commands of the built program against a real Radicale,
+// the password in a real keyring of the test's own (withkeyring.sh).
+class TestCardDavCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wrongPasswordStoresNothing_data();
+    void wrongPasswordStoresNothing();
+    void accountSyncsAndIsRemoved();
+
+private:
+    [[nodiscard]] Finished run(QStringList arguments, const QByteArray& input = {}) const
+    {
+        arguments << QStringLiteral("--folder") << m_data;
+        return rodokal(arguments, {}, input);
+    }
+    [[nodiscard]] QStringList addArguments() const
+    {
+        return { QStringLiteral("--add-carddav"), m_server->url(QStringLiteral("/")).toString(),
+            QStringLiteral("--user"), DavServer::user };
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DavServer> m_server;
+    QString m_data;
+};
+
+void TestCardDavCommands::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("server")));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
+    m_data = m_dir->filePath(QStringLiteral("data"));
+    m_server = std::make_unique<DavServer>();
+    const QString problem = m_server->startWithAddressBook(m_dir->filePath(QStringLiteral("server")), bookPath);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    CardDavClient client(m_server->account());
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:petr\r\nFN:Petr Svoboda\r\nN:Svoboda;Petr;;;\r\n"
+                            "TEL;TYPE=CELL:+420 603 000 111\r\nEND:VCARD\r\n";
+    const auto put = outcomeOf(
+        client, client.putCard(m_server->url(bookPath + QStringLiteral("petr.vcf")), card), &CardDavClient::cardPut);
+    QVERIFY2(put.result, put.problem());
+}
+
+void TestCardDavCommands::cleanup()
+{
+    m_server.reset();
+    m_dir.reset();
+}
+
+void TestCardDavCommands::wrongPasswordStoresNothing_data()
+{
+    QTest::addColumn<bool>("serverDown");
+    QTest::newRow("wrong password") << false;
+    QTest::newRow("server down") << true;
+}
+
+void TestCardDavCommands::wrongPasswordStoresNothing()
+{
+    QFETCH(bool, serverDown);
+    if (serverDown)
+        m_server.reset(new DavServer);
+    QStringList arguments = addArguments();
+    if (serverDown)
+        arguments[1] = QStringLiteral("http://127.0.0.1:1/");
+    const Finished added = run(arguments, "spatne-heslo\n");
+    QCOMPARE(added.exitCode, 1);
+    QVERIFY2(added.err.contains(QStringLiteral("Účet není uložen")), qPrintable(added.err));
+    QVERIFY2(
+        added.err.contains(serverDown ? QStringLiteral("Spojení se serverem") : QStringLiteral("jméno nebo heslo")),
+        qPrintable(added.err));
+    const Finished synced = run({ QStringLiteral("--sync") });
+    QCOMPARE(synced.exitCode, 1);
+    QVERIFY2(synced.err.contains(QStringLiteral("není nastaven")), qPrintable(synced.err));
+}
+
+void TestCardDavCommands::accountSyncsAndIsRemoved()
+{
+    const Finished added = run(addArguments(), DavServer::password.toUtf8() + '\n');
+    QVERIFY2(added.exitCode == 0, qPrintable(added.err));
+    QVERIFY2(added.out.contains(QStringLiteral("Vybraný adresář: %1").arg(bookPath)), qPrintable(added.out));
+    QVERIFY2(added.out.contains(QStringLiteral("Kontakty")), qPrintable(added.out));
+
+    const Finished synced = run({ QStringLiteral("--sync") });
+    QCOMPARE(synced.out, QStringLiteral("staženo 1, odesláno 0, smazáno 0, konflikty 0\n"));
+    QCOMPARE(synced.exitCode, 0);
+    const Finished again = run({ QStringLiteral("--sync") });
+    QCOMPARE(again.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0\n"));
+
+    // The password is in the keyring, in no file of the data folder.
+    QDirIterator files(m_data, QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains(DavServer::password.toUtf8()), qPrintable(file.fileName()));
+    }
+
+    const Finished removed = run({ QStringLiteral("--remove-carddav") });
+    QVERIFY2(removed.exitCode == 0, qPrintable(removed.err));
+    const Finished refused = run({ QStringLiteral("--sync") });
+    QCOMPARE(refused.exitCode, 1);
+    // The persons stay.
+    const Finished exported = run({ QStringLiteral("--export-vcard"), QStringLiteral("-") });
+    QVERIFY(exported.out.contains(QStringLiteral("Svoboda")));
+}
+
+QTEST_GUILESS_MAIN(TestCardDavCommands)
+#include "tst_carddavcommands.moc"
