@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -160,4 +161,14 @@ void YearCalendarWindow::offerNames(int dayIndex, const QPoint& globalPosition)
         return;
     }
     menu->popup(globalPosition);
+}
+
+QSize YearCalendarWindow::sizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QSize top = layout()->itemAt(0)->sizeHint();
+    const QSize year = m_view->sizeHint();
+    return {std::max(top.width(), year.width()) + margins.left() + margins.right()
+                + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+            top.height() + layout()->spacing() + year.height() + margins.top() + margins.bottom()};
 }

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] int year() const;
     [[nodiscard]] const YearCalendar* calendar() const { return m_calendar.get(); }
     [[nodiscard]] YearCalendarView* view() const { return m_view; }
+    // Room for the whole year: a scroll area alone asks for a small part of it.
+    [[nodiscard]] QSize sizeHint() const override;
 
 private:
     void reload();
