@@ -37,6 +37,37 @@ bool isTransportError(QNetworkReply::NetworkError error)
         || error == QNetworkReply::ProtocolFailure;
 }
 
+// Qt's texts are English: the user reads Czech, with Qt's number of the error.
+QString networkErrorText(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("server spojení odmítl (neběží, nebo je adresa či port chybný)");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("server spojení předčasně ukončil");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("server tohoto jména neexistuje");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("server neodpověděl včas");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("zabezpečené spojení se nepodařilo navázat");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("síť není dostupná");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("proxy server spojení nezprostředkoval");
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("odpověď serveru neodpovídá protokolu HTTP");
+    default:
+        return QStringLiteral("chyba sítě (%1)").arg(int(error));
+    }
+}
+
 // Qt sometimes reports an answer whose connection closed before its
 // Content-Length as complete. A compressed body has another length once
 // unpacked, so only a plain one is checked.
@@ -182,7 +213,7 @@ DavAnswer DavTransfer::answerOf(const QNetworkReply* reply)
         // Only the transfer timeout cancels a reply this object did not stop itself.
         answer.error = SyncError::timeout(answer.url);
     } else if (!status.isValid() || isTransportError(error)) {
-        answer.error = SyncError::network(answer.url, reply->errorString());
+        answer.error = SyncError::network(answer.url, networkErrorText(error));
     } else if (cutShort(reply, m_body.size())) {
         answer.error = SyncError::network(answer.url, QStringLiteral("server ukončil spojení uprostřed odpovědi"));
     } else {

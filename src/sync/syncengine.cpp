@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -313,8 +314,9 @@ void SyncEngine::writeConflicts(const QList<PersonConflict>& conflicts)
         return;
     const QString path = m_book.filePath(QStringLiteral("sync.log"));
     QFile log(path);
+    errno = 0;
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        throw FileError(QStringLiteral("Do souboru %1 nelze zapsat: %2").arg(path, log.errorString()));
+        throw FileError(QStringLiteral("Do souboru %1 nelze zapsat: %2").arg(path, FileError::fromFileDevice(log, errno).message()));
     const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
     QByteArray text;
     for (const PersonConflict& conflict : conflicts)
@@ -322,8 +324,9 @@ void SyncEngine::writeConflicts(const QList<PersonConflict>& conflicts)
             text += QStringLiteral("%1\t%2\t%3: v Rodokalu «%4», na serveru «%5»; platí hodnota ze serveru\n")
                         .arg(time, conflict.person, field.field, field.local, field.server)
                         .toUtf8();
+    errno = 0;
     if (log.write(text) != text.size() || !log.flush() || ::fsync(log.handle()) != 0)
-        throw FileError(QStringLiteral("Do souboru %1 nelze zapsat: %2").arg(path, log.errorString()));
+        throw FileError(QStringLiteral("Do souboru %1 nelze zapsat: %2").arg(path, FileError::fromFileDevice(log, errno).message()));
 }
 
 void SyncEngine::uploadNext()

@@ -22,7 +22,7 @@ SyncError make(SyncError::Kind kind, const QString& message, int status = 0)
 
 SyncError SyncError::network(const QUrl& url, const QString& detail)
 {
-    return make(Kind::Network, QStringLiteral("Spojení se serverem %1 selhalo: %2").arg(shown(url), detail));
+    return make(Kind::Network, QStringLiteral("Spojení se serverem %1 selhalo: %2.").arg(shown(url), detail));
 }
 
 SyncError SyncError::timeout(const QUrl& url)
@@ -64,7 +64,7 @@ SyncError SyncError::tooLarge(const QUrl& url, qint64 limit)
 
 SyncError SyncError::badAnswer(const QUrl& url, const QString& detail)
 {
-    return make(Kind::BadAnswer, QStringLiteral("Odpovědi serveru %1 nelze rozumět: %2").arg(shown(url), detail));
+    return make(Kind::BadAnswer, QStringLiteral("Odpovědi serveru %1 nelze rozumět: %2.").arg(shown(url), detail));
 }
 
 SyncError SyncError::noAddressBooks(const QUrl& url)
