@@ -438,6 +438,7 @@ void MainWindow::createCommands()
     onSwitch(d->remindNameDay, std::bind_front(&ReminderCommands::toggleNameDayReminder, reminders),
         &MainWindow::showReminderFlags);
     onTrigger(d->reminders, std::bind_front(&ReminderCommands::showReminders, reminders));
+    connect(reminders, &ReminderCommands::personRequested, this, &MainWindow::showChosenPerson);
 
     auto* reports = new ReportCommands(session, *list, this);
     onTrigger(d->information, std::bind_front(&ReportCommands::showInformation, reports));
