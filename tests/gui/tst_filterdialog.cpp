@@ -97,7 +97,7 @@ private slots:
                                        << "Přes&tupných let"
                                        << "prestupspin";
         QTest::newRow("datumdenstatic") << "datumdenstatic"
-                                        << "&Den"
+                                        << "De&n"
                                         << "datumdenspin";
         QTest::newRow("datummesstatic") << "datummesstatic"
                                         << "Měs&íc"
@@ -115,7 +115,7 @@ private slots:
                                        << "&Jméno"
                                        << "hljmenoedit";
         QTest::newRow("adrstatic") << "adrstatic"
-                                   << "&Adresa"
+                                   << "Adre&sa"
                                    << "adredit";
         QTest::newRow("pohlavirgroup") << "pohlavirgroup"
                                        << "Po&hlaví"
@@ -133,7 +133,7 @@ private slots:
                                      << "Datum n&arození"
                                      << "";
         QTest::newRow("pripnarrgroup") << "pripnarrgroup"
-                                       << "Narozenin&y"
+                                       << "Narozen&iny"
                                        << "";
         QTest::newRow("pripsvatrgroup") << "pripsvatrgroup"
                                         << "Sv&átek"
