@@ -132,9 +132,10 @@ private slots:
         QTest::newRow("input") << made<InputDialog>();
         QTest::newRow("about") << DialogMaker([] { return std::make_unique<AboutDialog>(QStringLiteral("/tmp")); });
         QTest::newRow("import preview") << made<ImportPreviewDialog>();
-        QTest::newRow("year calendar print") << DialogMaker([] { return std::make_unique<CalendarPrintDialog>(nullptr); });
-        QTest::newRow("CardDAV account")
-            << DialogMaker([] { return std::make_unique<CardDavAccountDialog>(currentBook(), nullptr); });
+        QTest::newRow("year calendar print")
+            << DialogMaker([] { return std::make_unique<CalendarPrintDialog>(nullptr); });
+        QTest::newRow("CardDAV account") << DialogMaker(
+            [] { return std::make_unique<CardDavAccountDialog>(currentBook(), nullptr); });
         QTest::newRow("help") << made<HelpWindow>();
     }
 
