@@ -6,6 +6,7 @@
 #include "cli/runcommandline.h"
 #include "help/icon.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/rememberedperson.h"
 #include "reminders/gui/loginreminder.h"
 #include "store/addressbook.h"
 #include "widgets/screenfit.h"
@@ -52,8 +53,12 @@ int runApplication(int argc, char* argv[])
     // Closing the book at the end completes and empties its log.
     AddressBook book(folder);
     if (isLoginReminderStart(arguments)) {
-        remindAtLogin(book);
-        return 0;
+        const std::int32_t requested = remindAtLogin(book);
+        if (requested == 0)
+            return 0;
+        // The window opens on the person the user asked for, as on the one current at the last close.
+        rememberCurrentPerson(book, requested);
+        arguments.removeFirst();
     }
     MainWindow window(book, arguments);
     window.show();

@@ -315,18 +315,18 @@ void MainWindow::createMenus()
     d->editPerson = entry(personMenu, "Upravitdaje1", QStringLiteral("&Upravit údaje"), { Qt::Key_F2 });
     d->information = entry(personMenu, "informace1", QStringLiteral("&informace"), { Qt::Key_Return, Qt::Key_Enter });
     d->remindBirthday = entry(personMenu, "prnarozmenu", QStringLiteral("Připomínat n&arozeniny"));
-    d->remindNameDay = entry(personMenu, "prsvatmenu", QStringLiteral("Připomínat s&vátek"));
+    d->remindNameDay = entry(personMenu, "prsvatmenu", QStringLiteral("Připomínat svá&tek"));
     bulletGroup(this, { d->remindBirthday });
     bulletGroup(this, { d->remindNameDay });
     personMenu->addSeparator();
-    d->importVCard = entry(personMenu, "importvcard", QStringLiteral("&Importovat vCard…"));
+    d->importVCard = entry(personMenu, "importvcard", QStringLiteral("I&mportovat vCard…"));
     d->exportVCard = entry(personMenu, "exportvcard", QStringLiteral("&Exportovat vCard…"));
     d->exportCalendar = entry(personMenu, "exportics", QStringLiteral("Exportovat do &kalendáře…"));
     personMenu->addSeparator();
-    d->quit = entry(personMenu, "konec1", QStringLiteral("&Konec"), { ctrl(Qt::Key_Q) });
+    d->quit = entry(personMenu, "konec1", QStringLiteral("K&onec"), { ctrl(Qt::Key_Q) });
     connect(d->quit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* editMenu = topMenu(bar, "PRAVY1", QStringLiteral("Úpravy"));
+    QMenu* editMenu = topMenu(bar, "PRAVY1", QStringLiteral("Úp&ravy"));
     d->markAll = entry(editMenu, "VYBRATVE1", QStringLiteral("&Vybrat vše"), { ctrl(Qt::Key_A) });
     d->unmarkAll = entry(editMenu, "zRUITVBR1", QStringLiteral("&Zrušit výběr"), { ctrl(Qt::Key_Z) });
     d->invertMarks = entry(editMenu, "oBRTITVBR1", QStringLiteral("Obrátit výběr"));
@@ -337,7 +337,7 @@ void MainWindow::createMenus()
     d->allPersons = entry(viewMenu, "Vechnyosoby1", QStringLiteral("&Všechny osoby"), { ctrl(Qt::Key_F1) });
     d->markedOnly = entry(viewMenu, "jENVYBRAN1", QStringLiteral("Jen v&ybrané"), { ctrl(Qt::Key_F2) });
     d->applyFilter = entry(viewMenu, "Poutfiltr1", QStringLiteral("Použít &filtr"), { ctrl(Qt::Key_F3) });
-    d->ageOrder = entry(viewMenu, "Podlevku1", QStringLiteral("Seřadit podle &věku"), { ctrl(Qt::Key_F4) });
+    d->ageOrder = entry(viewMenu, "Podlevku1", QStringLiteral("&Seřadit podle věku"), { ctrl(Qt::Key_F4) });
     bulletGroup(this, { d->allPersons, d->applyFilter });
     d->markedOnly->setCheckable(true);
     bulletGroup(this, { d->ageOrder });
@@ -370,6 +370,12 @@ void MainWindow::createMenus()
     QMenu* helpMenu = topMenu(bar, "Npovda1", QStringLiteral("&Nápověda"));
     d->help = entry(helpMenu, "Prradapokyn1", QStringLiteral("Pár rad a pokynů"), { Qt::Key_F1 });
     d->about = entry(helpMenu, "Oprogramu1", QStringLiteral("&O programu"));
+    // F10 opens the first menu, as on other desktops, where Qt leaves it to the style.
+    auto* openFirstMenu = new QAction(this);
+    openFirstMenu->setObjectName(QStringLiteral("prvnimenu"));
+    openFirstMenu->setShortcut(Qt::Key_F10);
+    addAction(openFirstMenu);
+    connect(openFirstMenu, &QAction::triggered, bar, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
     // Last: the toolbar holds items of several menus.
     createToolBar(viewMenu);
 }
@@ -438,6 +444,7 @@ void MainWindow::createCommands()
     onSwitch(d->remindNameDay, std::bind_front(&ReminderCommands::toggleNameDayReminder, reminders),
         &MainWindow::showReminderFlags);
     onTrigger(d->reminders, std::bind_front(&ReminderCommands::showReminders, reminders));
+    connect(reminders, &ReminderCommands::personRequested, this, &MainWindow::showChosenPerson);
 
     auto* reports = new ReportCommands(session, *list, this);
     onTrigger(d->information, std::bind_front(&ReportCommands::showInformation, reports));

@@ -93,7 +93,7 @@ PersonCard::PersonCard(QWidget* parent)
     m_form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(m_form);
-    m_birthDate = addRow("datumstatic", QStringLiteral("Datum &narození"), "datumedit");
+    m_birthDate = addRow("datumstatic", QStringLiteral("&Datum narození"), "datumedit");
     m_nameDay = addRow("svatekstatic", QStringLiteral("&Svátek"), "svatekedit");
     m_address = addRow("adresastatic", QStringLiteral("&Adresa"), "adresaedit");
     m_phone = addRow("telefonstatic", QStringLiteral("&Telefon"), "telefonedit");

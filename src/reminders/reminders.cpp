@@ -168,7 +168,12 @@ inline bool ReminderBuilder::releases(const Record& record, ReminderKind kind, s
 void ReminderBuilder::addLine(const Record& record, ReminderKind kind, int days)
 {
     const QString name = entryText(record, m_settings.firstNameFirst);
-    m_result.lines.push_back({ reminderText(kind, record, name, days, m_workingDate), { { record.id, 0 }, kind }, days });
+    const Day birthDate = Day::fromStored(record.birthDate);
+    const int age = kind == ReminderKind::birthday && !hasUnknownYear(birthDate)
+        ? ageReached(birthDate, days, m_workingDate)
+        : 0;
+    m_result.lines.push_back({ reminderText(kind, record, name, days, m_workingDate), { { record.id, 0 }, kind }, days,
+        name, m_workingDate + days, age });
     m_names.push_back(name);
 }
 

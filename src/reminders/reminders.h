@@ -30,6 +30,9 @@ struct ReminderLine {
     QString text;
     ReminderTag tag;
     int daysAhead = 0; // 0 today, 1 tomorrow, …: the line's place in the list
+    QString name {}; // the person as the list writes it
+    Day date {}; // the day the occasion falls on
+    int age = 0; // the years the birthday brings; 0 for a name day or an unknown year
 };
 
 // «17. prosince Malá Eva 43 let», «Dnes Malá Eva svátek», …, and without the

@@ -97,7 +97,7 @@ private slots:
                                        << "Přes&tupných let"
                                        << "prestupspin";
         QTest::newRow("datumdenstatic") << "datumdenstatic"
-                                        << "&Den"
+                                        << "De&n"
                                         << "datumdenspin";
         QTest::newRow("datummesstatic") << "datummesstatic"
                                         << "Měs&íc"
@@ -115,7 +115,7 @@ private slots:
                                        << "&Jméno"
                                        << "hljmenoedit";
         QTest::newRow("adrstatic") << "adrstatic"
-                                   << "&Adresa"
+                                   << "Adre&sa"
                                    << "adredit";
         QTest::newRow("pohlavirgroup") << "pohlavirgroup"
                                        << "Po&hlaví"
@@ -133,7 +133,7 @@ private slots:
                                      << "Datum n&arození"
                                      << "";
         QTest::newRow("pripnarrgroup") << "pripnarrgroup"
-                                       << "Narozenin&y"
+                                       << "Narozen&iny"
                                        << "";
         QTest::newRow("pripsvatrgroup") << "pripsvatrgroup"
                                         << "Sv&átek"
@@ -435,20 +435,36 @@ private slots:
                 "pripsvatrgroup", "BitBtn1", "BitBtn2", "vynulbuton" }));
     }
 
-    // A label's accelerator moves the focus to its field.
+    void accelerators_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        // A label's letter leads to its field, a group title's into its group.
+        QTest::newRow("Měsíců") << int(Qt::Key_M) << "mesicuspin";
+        QTest::newRow("Jméno") << int(Qt::Key_J) << "hljmenoedit";
+        QTest::newRow("Adresa") << int(Qt::Key_S) << "adredit";
+        QTest::newRow("Den") << int(Qt::Key_N) << "datumdenspin";
+        QTest::newRow("Pohlaví") << int(Qt::Key_H) << "pohlavirgroup";
+        QTest::newRow("věk") << int(Qt::Key_V) << "vekrgroup";
+        QTest::newRow("Celkem dnů") << int(Qt::Key_C) << "celkemdnurgroup";
+        QTest::newRow("Přestupné roky") << int(Qt::Key_U) << "prestuprgroup";
+        QTest::newRow("Datum narození") << int(Qt::Key_A) << "datumrgroup";
+        QTest::newRow("Narozeniny") << int(Qt::Key_I) << "pripnarrgroup";
+        QTest::newRow("Svátek") << int(Qt::Key_Aacute) << "pripsvatrgroup";
+    }
+
     void accelerators()
     {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
         FilterDialog& d = *m_dialog;
         const FilterDialogControls c(d);
         c.ageGroup->setEntry(1);
+        c.birthDateGroup->setEntry(1);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d, hangGuardMs));
-        QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
-        QCOMPARE(controlOf(QApplication::focusWidget()), QStringLiteral("mesicuspin"));
-        QTest::keyClick(&d, Qt::Key_J, Qt::AltModifier);
-        QCOMPARE(controlOf(QApplication::focusWidget()), QStringLiteral("hljmenoedit"));
-        QTest::keyClick(&d, Qt::Key_H, Qt::AltModifier);
-        QCOMPARE(controlOf(QApplication::focusWidget()), QStringLiteral("pohlavirgroup"));
+        QTest::keyClick(&d, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(controlOf(QApplication::focusWidget()), focused);
     }
 
 private:

@@ -92,9 +92,10 @@ private slots:
         QTest::newRow("settings") << maker<SettingsDialog>([](SettingsDialog& d) { d.fill(Settings {}); });
         QTest::newRow("reminder list") << maker<ReminderListDialog>([](ReminderListDialog& d) {
             std::vector<ReminderLine> lines;
-            for (const char* text : { "Dnes Nováková Jana 46 let", "Zítra Malá Eva svátek",
-                     "17. prosince Procházková-Dvořáková Bohumila 100 let" })
-                lines.push_back(ReminderLine { QString::fromUtf8(text), {}, 0 });
+            const Day today = Day::fromStored(46005); // 14. 12. 2025
+            lines.push_back(ReminderLine { {}, {}, 0, QStringLiteral("Nováková Jana"), today, 46 });
+            lines.push_back(ReminderLine { {}, { {}, ReminderKind::nameDay }, 1, QStringLiteral("Malá Eva"), today + 1, 0 });
+            lines.push_back(ReminderLine { {}, {}, 3, QStringLiteral("Procházková-Dvořáková Bohumila"), today + 3, 100 });
             d.setLines(std::move(lines));
         });
         QTest::newRow("name-day choice") << maker<NameDayChoiceDialog>();

@@ -3,6 +3,7 @@
 #include "reminders/gui/loginreminder.h"
 #include "reminders/gui/reminderlistdialog.h"
 #include "store/database.h"
+#include "support/gui/dialogcontrols.h"
 #include "support/gui/dialogs.h"
 #include "support/persons.h"
 #include "support/workingdirectory.h"
@@ -11,6 +12,8 @@
 #include "store/filenames.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QtTest>
@@ -110,9 +113,12 @@ private slots:
         QTest::addColumn<bool>("withPersons");
         QTest::addColumn<bool>("remindBirthday");
         QTest::addColumn<QStringList>("expectedLines");
-        QTest::newRow("no data file") << false << false << QStringList {};
-        QTest::newRow("nothing switched on") << true << false << QStringList {};
-        QTest::newRow("a birthday tomorrow") << true << true << QStringList { "15. prosince Malá Eva 43 let" };
+        QTest::addColumn<QStringList>("expectedNotification");
+        QTest::newRow("no data file") << false << false << QStringList {} << QStringList {};
+        QTest::newRow("nothing switched on") << true << false << QStringList {} << QStringList {};
+        QTest::newRow("a birthday tomorrow")
+            << true << true << QStringList { "zítra · út 15. 12. · Malá Eva · 43 let · narozeniny" }
+            << QStringList { "15. prosince Malá Eva 43 let" };
     }
 
     void remindsWithoutMainWindow()
@@ -120,6 +126,7 @@ private slots:
         QFETCH(bool, withPersons);
         QFETCH(bool, remindBirthday);
         QFETCH(QStringList, expectedLines);
+        QFETCH(QStringList, expectedNotification);
         const WorkingDirectory folder;
         if (withPersons)
             writePersons(
@@ -137,7 +144,7 @@ private slots:
                 shownLines.append(list->item(i)->text());
             dialog.accept();
         });
-        remindAtLogin(currentBook(), [&](const QStringList& lines) { notifications.append(lines); });
+        QCOMPARE(remindAtLogin(currentBook(), [&](const QStringList& lines) { notifications.append(lines); }), 0);
 
         QCOMPARE(window.ran(), !expectedLines.isEmpty());
         QCOMPARE(shownLines, expectedLines);
@@ -146,7 +153,7 @@ private slots:
             return;
         }
         QVERIFY(!mainWindowSeen);
-        QCOMPARE(notifications, QList<QStringList> { expectedLines });
+        QCOMPARE(notifications, QList<QStringList> { expectedNotification });
     }
 
     // The lines the window shows are those the one read of the file gave:
@@ -171,9 +178,26 @@ private slots:
         const ReadCountingFileSystem disk;
         remindAtLogin(currentBook(), [&](const QStringList& lines) { notified = lines; });
 
-        QCOMPARE(shownLines, QStringList { "15. prosince Malá Eva 43 let" });
-        QCOMPARE(notified, shownLines);
+        QCOMPARE(shownLines, QStringList { "zítra · út 15. 12. · Malá Eva · 43 let · narozeniny" });
+        QCOMPARE(notified, QStringList { "15. prosince Malá Eva 43 let" });
         QCOMPARE(disk.dataBytesRead(), size);
+    }
+
+    // «Zobrazit osobu» gives the person for the main window to open on; the
+    // dismissals are stored before.
+    void asksForThePerson()
+    {
+        const WorkingDirectory folder;
+        writePersons({ person("Jan", "Novák", "1.1.1970"), person("Eva", "Malá", "15.12.1983", "", true) });
+        DialogActionOf<ReminderListDialog> window([&](ReminderListDialog& dialog) {
+            const ReminderListControls f(dialog);
+            f.remindAgainCheck->click();
+            f.showPersonButton->click();
+        });
+        QCOMPARE(remindAtLogin(currentBook(), [](const QStringList&) {}), 2);
+        QVERIFY(window.ran());
+        QVERIFY(!window.closedByForce());
+        QCOMPARE(currentBook().readAllRecords().at(1).birthdayReminded, 1);
     }
 };
 

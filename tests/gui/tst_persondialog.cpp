@@ -72,7 +72,7 @@ void TestPersonDialog::controls()
     } lines[] = {
         { "jmeno", "&Jméno", 50 },
         { "prijmeni", "Příjme&ní", 50 },
-        { "datum", "Datum &narození", 32767, "d.m.rrrr" },
+        { "datum", "&Datum narození", 32767, "d.m.rrrr" },
         { "svatek", "&Svátek", 32767, "d.m." },
         { "ulice", "&Ulice a číslo domu", 50 },
         { "mesto", "Měst&o/obec", 50 },

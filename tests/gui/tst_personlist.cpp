@@ -342,14 +342,14 @@ private slots:
         line("osoba1", "Upravitdaje1", "&Upravit údaje", "F2");
         line("osoba1", "informace1", "&informace", "Return");
         line("osoba1", "prnarozmenu", "Připomínat n&arozeniny", "", "radio");
-        line("osoba1", "prsvatmenu", "Připomínat s&vátek", "", "radio");
+        line("osoba1", "prsvatmenu", "Připomínat svá&tek", "", "radio");
         line("PRAVY1", "VYBRATVE1", "&Vybrat vše", "Ctrl+A");
         line("PRAVY1", "zRUITVBR1", "&Zrušit výběr", "Ctrl+Z");
         line("PRAVY1", "oBRTITVBR1", "Obrátit výběr", "");
         line("Zobrazit1", "Vechnyosoby1", "&Všechny osoby", "Ctrl+F1", "radio");
         line("Zobrazit1", "jENVYBRAN1", "Jen v&ybrané", "Ctrl+F2", "check");
         line("Zobrazit1", "Poutfiltr1", "Použít &filtr", "Ctrl+F3", "radio");
-        line("Zobrazit1", "Podlevku1", "Seřadit podle &věku", "Ctrl+F4", "radio");
+        line("Zobrazit1", "Podlevku1", "&Seřadit podle věku", "Ctrl+F4", "radio");
         line("Kalend1", "Zmnitaktulndatum1", "Změnit &aktuální datum", "F3");
         line("Kalend1", "Svtek1", "&Svátek", "F4");
         line("Kalend1", "Dnyvtdnu1", "Dny v &týdnu", "F6");
@@ -391,7 +391,7 @@ private slots:
         QStringList texts;
         for (QAction* a : window->menuBar()->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList { "&osoba", "Úpravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
+        QCOMPARE(texts, (QStringList { "&osoba", "Úp&ravy", "&Zobrazit", "&Kalendář", "&Funkce", "&Nápověda" }));
         QCOMPARE(window.action("informace1")->shortcuts(),
             (QList<QKeySequence> { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }));
     }

@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTreeView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void dateOrder_data();
     void dateOrder();
     void afterStart();
+    void showPerson_data();
+    void showPerson();
 };
 
 namespace {
@@ -82,7 +86,7 @@ void TestReminderList::birthdayInTwoDays()
     QVERIFY(listDialog.ran());
     QVERIFY(!listDialog.closedByForce());
     QCOMPARE(title, QStringLiteral("Narozeniny a svátky"));
-    QCOMPARE(texts, QStringList { "16. prosince Malá Eva 43 let" });
+    QCOMPARE(texts, QStringList { "za 2 dny · st 16. 12. · Malá Eva · 43 let · narozeniny" });
     QVERIFY(topLineCurrent);
     QVERIFY(checked);
     QCOMPARE(stored(1).birthdayReminded, 1);
@@ -102,16 +106,20 @@ void TestReminderList::checkFollowsLine()
     QVERIFY(w.start());
 
     QStringList texts;
+    QStringList checkLabels;
     QList<bool> checkStates;
     DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& dialog) {
         const ReminderListControls f(dialog);
         texts = lines(f);
         QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the top line
+        checkLabels << f.remindAgainCheck->text();
         selection(f, 1);
+        checkLabels << f.remindAgainCheck->text();
         checkStates << f.remindAgainCheck->isChecked();
         QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // unchecked and checked again: not dismissed
         QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton);
         selection(f, 2);
+        checkLabels << f.remindAgainCheck->text();
         QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss the name day
         selection(f, 0);
         checkStates << f.remindAgainCheck->isChecked();
@@ -125,7 +133,10 @@ void TestReminderList::checkFollowsLine()
     QVERIFY(!listDialog.closedByForce());
     QCOMPARE(texts,
         (QStringList {
-            "15. prosince Novák Jan 56 let", "16. prosince Malá Eva 43 let", "18. prosince Malá Eva svátek" }));
+            "zítra · út 15. 12. · Novák Jan · 56 let · narozeniny",
+            "za 2 dny · st 16. 12. · Malá Eva · 43 let · narozeniny", "za 4 dny · pá 18. 12. · Malá Eva · svátek" }));
+    QCOMPARE(checkLabels,
+        (QStringList { "&Ještě připomenout: Novák Jan", "&Ještě připomenout: Malá Eva", "&Ještě připomenout: Malá Eva" }));
     QCOMPARE(checkStates, (QList<bool> { true, false, true }));
     QCOMPARE(stored(0).birthdayReminded, 0);
     QCOMPARE(stored(0).nameDayReminded, 1);
@@ -152,6 +163,7 @@ void TestReminderList::dateOrder_data()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<std::vector<PersonSpec>>("persons");
+    QTest::addColumn<bool>("firstNameFirst");
     QTest::addColumn<QStringList>("shown");
 
     // As text, «2. ledna» would stand before «31. prosince» and «Dnes» last.
@@ -161,16 +173,29 @@ void TestReminderList::dateOrder_data()
                person("Jan", "Dvořák", "31.12.1970", "", true, false),
                person("Petr", "Novák", "30.12.1980", "", true, false),
                person("Karel", "Adam", "", "30.12.", false, true) }
-        << QStringList { "Dnes Adam Karel svátek", "Dnes Novák Petr 46 let", "31. prosince Dvořák Jan 56 let",
-               "2. ledna Malá Eva 37 let" };
+        << false
+        << QStringList { "dnes · st 30. 12. · Adam Karel · svátek", "dnes · st 30. 12. · Novák Petr · 46 let · narozeniny",
+               "zítra · čt 31. 12. · Dvořák Jan · 56 let · narozeniny",
+               "za 3 dny · so 2. 1. · Malá Eva · 37 let · narozeniny" };
     // Ties by name; a person's birthday before the name day of the same day.
     QTest::newRow("one day, several persons")
         << QDate(2026, 12, 14)
         << std::vector<PersonSpec> { person("Zdeněk", "Černý", "16.12.2000", "16.12.", true, true),
                person("Ota", "Bílý", "16.12.2001", "", true, false),
                person("Ivo", "Šimek", "15.12.1999", "", true, false) }
-        << QStringList { "15. prosince Šimek Ivo 27 let", "16. prosince Bílý Ota 25 let",
-               "16. prosince Černý Zdeněk 26 let", "16. prosince Černý Zdeněk svátek" };
+        << false
+        << QStringList { "zítra · út 15. 12. · Šimek Ivo · 27 let · narozeniny",
+               "za 2 dny · st 16. 12. · Bílý Ota · 25 let · narozeniny",
+               "za 2 dny · st 16. 12. · Černý Zdeněk · 26 let · narozeniny",
+               "za 2 dny · st 16. 12. · Černý Zdeněk · svátek" };
+    // The name as the settings order it; a birth year unknown gives no age.
+    QTest::newRow("first name first")
+        << QDate(2027, 1, 3)
+        << std::vector<PersonSpec> { person("Natálie", "Matoušková", "7.1.1981", "", true, false),
+               person("Ota", "Bílý", "", "7.1.", false, true) }
+        << true
+        << QStringList { "za 4 dny · čt 7. 1. · Natálie Matoušková · 46 let · narozeniny",
+               "za 4 dny · čt 7. 1. · Ota Bílý · svátek" };
 }
 
 // The window lists the lines in the order they come, today first, and does
@@ -179,10 +204,14 @@ void TestReminderList::dateOrder()
 {
     QFETCH(QDate, today);
     QFETCH(std::vector<PersonSpec>, persons);
+    QFETCH(bool, firstNameFirst);
     QFETCH(QStringList, shown);
 
     MainWindowFixture w(today);
     writePersons(persons);
+    Settings settings;
+    settings.firstNameFirst = firstNameFirst;
+    writeFileBytes(settingsFileName, settingsToBytes(settings));
     QVERIFY(w.start());
 
     QStringList texts;
@@ -212,13 +241,57 @@ void TestReminderList::afterStart()
     });
     QVERIFY(w.start());
     QVERIFY(listDialog.ran());
-    QCOMPARE(texts, QStringList { "Dnes Malá Eva 43 let" });
+    QCOMPARE(texts, QStringList { "dnes · po 14. 12. · Malá Eva · 43 let · narozeniny" });
     QVERIFY(w->isVisible());
 
     // Once only: the window's activation after the list has closed does not bring it back.
     const DialogAction again([](QWidget& window) { window.close(); });
     QApplication::processEvents();
     QVERIFY(!again.ran());
+}
+
+void TestReminderList::showPerson_data()
+{
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("Zobrazit osobu") << false;
+    QTest::newRow("double-click") << true;
+}
+
+// The row's person becomes current in the main window, even where the search
+// hid it, and what the user dismissed before is stored all the same.
+void TestReminderList::showPerson()
+{
+    QFETCH(bool, byDoubleClick);
+    MainWindowFixture w;
+    writePersons({ person("Jan", "Novák", "15.12.1970", "", true, false),
+        person("Eva", "Malá", "16.12.1983", "", true, false), person("Ivo", "Adam", "1.5.1990") });
+    QVERIFY(w.start());
+    auto* search = control<QLineEdit>(w.window(), "hledani");
+    QTest::keyClicks(search, QStringLiteral("Adam"));
+    QCOMPARE(w.entries(), QStringList { "Adam Ivo" });
+
+    bool buttonEnabled = false;
+    DialogActionOf<ReminderListDialog> listDialog([&](ReminderListDialog& dialog) {
+        const ReminderListControls f(dialog);
+        buttonEnabled = f.showPersonButton->isEnabled();
+        QTest::mouseClick(f.remindAgainCheck, Qt::LeftButton); // dismiss Novák
+        selection(f, 1);
+        if (byDoubleClick) {
+            const QRect spot = f.reminderList->visualItemRect(f.reminderList->item(1));
+            QTest::mouseDClick(f.reminderList->viewport(), Qt::LeftButton, {}, spot.center());
+        } else {
+            QTest::mouseClick(f.showPersonButton, Qt::LeftButton);
+        }
+    });
+    QTest::keyClick(&w.window(), Qt::Key_F5);
+
+    QVERIFY(listDialog.ran());
+    QVERIFY(!listDialog.closedByForce());
+    QVERIFY(buttonEnabled);
+    QCOMPARE(w.currentRecord().id, 2);
+    QCOMPARE(w.list()->currentIndex().row(), w.entries().indexOf(QStringLiteral("Malá Eva")));
+    QCOMPARE(stored(0).birthdayReminded, 1);
+    QCOMPARE(stored(1).birthdayReminded, 0);
 }
 
 QTEST_MAIN(TestReminderList)

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("pocetdnunarspinRange"))->text(), QStringLiteral("1–10 dní"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("pocetdnusvspinRange"))->text(), QStringLiteral("2–10 dní"));
         QCOMPARE(c.remindOnStartCheck->text(), QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"));
-        QCOMPARE(c.soundForMarkedCheck->text(), QStringLiteral("&Zvuk pro vybrané položky"));
+        QCOMPARE(c.soundForMarkedCheck->text(), QStringLiteral("Z&vuk pro vybrané položky"));
         QCOMPARE(c.okButton->text(), QStringLiteral("OK"));
         QVERIFY(c.okButton->isDefault());
         QCOMPARE(c.cancelButton->text(), QStringLiteral("Zrušit"));

@@ -53,7 +53,7 @@ PersonDialog::PersonDialog(QWidget* parent)
     grid->setColumnMinimumWidth(1, 121);
     m_firstNameEdit = addRow(*grid, this, "jmeno", "&Jméno", m_firstNameLabel, true);
     m_lastNameEdit = addRow(*grid, this, "prijmeni", "Příjme&ní", m_lastNameLabel, true);
-    m_birthDateEdit = addRow(*grid, this, "datum", "Datum &narození", m_dateLabel, false);
+    m_birthDateEdit = addRow(*grid, this, "datum", "&Datum narození", m_dateLabel, false);
     m_nameDayEdit = addRow(*grid, this, "svatek", "&Svátek", m_nameDayLabel, false);
     m_streetEdit = addRow(*grid, this, "ulice", "&Ulice a číslo domu", m_streetLabel, true);
     m_townEdit = addRow(*grid, this, "mesto", "Měst&o/obec", m_townLabel, true);

@@ -170,7 +170,7 @@ void FilterDialog::createControls()
     m_birthDateDaySpin = new NumberField("datumdenspin", -1, 31, 0, this);
     m_birthDateMonthSpin = new NumberField("datummesspin", -1, 12, 0, this);
     m_birthDateYearSpin = new NumberField("datumrokspin", -1, 3000, 0, this);
-    m_birthDateDayLabel = caption("datumdenstatic", QStringLiteral("&Den"), m_birthDateDaySpin, this);
+    m_birthDateDayLabel = caption("datumdenstatic", QStringLiteral("De&n"), m_birthDateDaySpin, this);
     m_birthDateMonthLabel = caption("datummesstatic", QStringLiteral("Měs&íc"), m_birthDateMonthSpin, this);
     m_birthDateYearLabel = caption("datumrokstatic", QStringLiteral("&Rok"), m_birthDateYearSpin, this);
     // -1 is no value of its own but "any": a screen reader says so too.
@@ -199,8 +199,8 @@ void FilterDialog::createControls()
     m_nameLabel = caption("hljmenostatic", QStringLiteral("&Jméno"), m_nameEdit, this);
     m_addressEdit = new QLineEdit(this);
     m_addressEdit->setObjectName(QStringLiteral("adredit"));
-    m_addressLabel = caption("adrstatic", QStringLiteral("&Adresa"), m_addressEdit, this);
-    m_birthdayReminderGroup = group("pripnarrgroup", QStringLiteral("Narozenin&y"), reminderOptions);
+    m_addressLabel = caption("adrstatic", QStringLiteral("Adre&sa"), m_addressEdit, this);
+    m_birthdayReminderGroup = group("pripnarrgroup", QStringLiteral("Narozen&iny"), reminderOptions);
     m_nameDayReminderGroup = group("pripsvatrgroup", QStringLiteral("Sv&átek"), reminderOptions);
 
     const auto button = [this](const char* name, const QString& text) {

@@ -14,7 +14,7 @@ bool isLoginReminderStart(const QStringList& arguments)
     return !arguments.isEmpty() && arguments.first() == u"/p";
 }
 
-void remindAtLogin(AddressBook& book, const OccasionNotify& notify)
+std::int32_t remindAtLogin(AddressBook& book, const OccasionNotify& notify)
 {
     try {
         // What an interrupted write left is finished before the file is read;
@@ -28,7 +28,7 @@ void remindAtLogin(AddressBook& book, const OccasionNotify& notify)
         if (released.hasWarning())
             MessageBox::error(nullptr, released.warning);
         if (lines.empty())
-            return;
+            return 0;
         QStringList texts;
         for (const ReminderLine& line : lines)
             texts.append(line.text);
@@ -37,8 +37,9 @@ void remindAtLogin(AddressBook& book, const OccasionNotify& notify)
         else
             static_cast<void>(OccasionNotifier().notify(texts));
         PersonListModel personList(session);
-        ReminderCommands(session, personList, nullptr).showReminderLines(std::move(lines));
+        return ReminderCommands(session, personList, nullptr).showReminderLines(std::move(lines));
     } catch (const FileError& error) {
         MessageBox::error(nullptr, error.message());
     }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class AddressBook;
@@ -20,5 +21,6 @@ using OccasionNotify = std::function<void(const QStringList& lines)>;
 // Reminds in the current directory on the clock's date and returns when the
 // window has been closed, or at once when there is nothing to remind. An
 // error of the file layer is shown in the error box. Without `notify`, the
-// notification goes to the session bus.
-void remindAtLogin(AddressBook& book, const OccasionNotify& notify = {});
+// notification goes to the session bus. Gives the id of the person the user
+// asked to see («Zobrazit osobu»), for the main window to open on; 0 when none.
+std::int32_t remindAtLogin(AddressBook& book, const OccasionNotify& notify = {});

@@ -65,14 +65,18 @@ void ReminderCommands::showReminders()
     showReminderLines(std::move(lines));
 }
 
-void ReminderCommands::showReminderLines(std::vector<ReminderLine> lines)
+std::int32_t ReminderCommands::showReminderLines(std::vector<ReminderLine> lines)
 {
     if (lines.empty())
-        return;
+        return 0;
     if (!m_listDialog)
         m_listDialog = new ReminderListDialog(m_parent);
     m_listDialog->setLines(std::move(lines));
     m_listDialog->exec();
     if (const WriteResult dismissed = saveDismissals(m_session.addressBook(), m_listDialog->lines()); dismissed.hasWarning())
         MessageBox::error(m_parent, dismissed.warning);
+    const std::int32_t requested = m_listDialog->requestedPerson();
+    if (requested > 0)
+        emit personRequested(requested);
+    return requested;
 }

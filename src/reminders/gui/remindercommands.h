@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 class PersonListModel;
 class QWidget;
 class ReminderListDialog;
@@ -32,8 +34,13 @@ public:
     // something to remind; the user's dismissals are stored however it closes.
     void showReminders();
     // The same with lines computed already (the reminders at login, which
-    // read the file once), released flags stored.
-    void showReminderLines(std::vector<ReminderLine> lines);
+    // read the file once), released flags stored. Gives the id of the person
+    // the user asked to see, 0 when none.
+    std::int32_t showReminderLines(std::vector<ReminderLine> lines);
+
+signals:
+    // «Zobrazit osobu»: the window has closed and the person is to be current.
+    void personRequested(std::int32_t id);
 
 private:
     Session& m_session;

@@ -125,9 +125,9 @@ SettingsDialog::SettingsDialog(QWidget* parent)
 
     m_remindOnStartCheck = new QCheckBox(QStringLiteral("Po spuštění programu &připomínat narozeniny a svátky"), this);
     m_remindOnStartCheck->setObjectName(QStringLiteral("pospustenipripcheck"));
-    m_soundForMarkedCheck = new QCheckBox(QStringLiteral("&Zvuk pro vybrané položky"), this);
+    m_soundForMarkedCheck = new QCheckBox(QStringLiteral("Z&vuk pro vybrané položky"), this);
     m_soundForMarkedCheck->setObjectName(QStringLiteral("zvukprovybranecheck"));
-    m_remindAtLoginCheck = new QCheckBox(QStringLiteral("Připomínat po &přihlášení"), this);
+    m_remindAtLoginCheck = new QCheckBox(QStringLiteral("Připomínat po při&hlášení"), this);
     m_remindAtLoginCheck->setObjectName(QStringLiteral("prihlaseni"));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);

@@ -151,12 +151,14 @@ struct ReminderListControls {
     explicit ReminderListControls(const QWidget& d)
         : reminderList(control<QListWidget>(d, "priposobylist"))
         , remindAgainCheck(control<QCheckBox>(d, "jestecheck"))
+        , showPersonButton(control<QPushButton>(d, "zobrazitbutton"))
         , okButton(control<QPushButton>(d, "BitBtn1"))
     {
     }
 
     QListWidget* reminderList;
     QCheckBox* remindAgainCheck;
+    QPushButton* showPersonButton;
     QPushButton* okButton;
 };
 
