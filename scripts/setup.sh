@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${RODOKAL_BUILD_DIR:-$root/build}"
 
-packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n
+packages=(build-essential cmake qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-multimedia-dev qt6-translations-l10n
           libgl-dev libbenchmark-dev pkg-config libical-dev python3-icalendar python3-vobject
           libicu-dev desktop-file-utils appstream dbus-daemon ninja-build clang libclang-rt-14-dev ccache
           debhelper dpkg-dev fakeroot lintian poppler-utils radicale openssl qtkeychain-qt6-dev gnome-keyring

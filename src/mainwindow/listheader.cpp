@@ -17,7 +17,8 @@ ListHeader::ListHeader(QWidget* parent)
     connect(this, &QHeaderView::sectionClicked, this, [this](int section) {
         if (section == PersonListModel::NameColumn)
             emit orderByNameWanted();
-        else if (section != PersonListModel::NameDayColumn)
+        else if (section == PersonListModel::BirthdayColumn || section == PersonListModel::CountdownColumn
+            || section == PersonListModel::AgeColumn)
             emit orderByAgeWanted();
     });
 }

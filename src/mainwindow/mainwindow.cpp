@@ -5,9 +5,9 @@
 #include "calendar/date.h"
 #include "calendar/datetext.h"
 #include "calendar/spaceddate.h"
+#include "desktop/usersettings.h"
 #include "editing/gui/personcommands.h"
 #include "exchange/gui/exchangecommands.h"
-#include "sync/gui/synccommands.h"
 #include "filter/gui/filtercommands.h"
 #include "help/helpcommands.h"
 #include "mainwindow/comingdayspane.h"
@@ -30,10 +30,11 @@
 #include "session/session.h"
 #include "settings/gui/settingscommands.h"
 #include "store/addressbook.h"
+#include "sync/gui/synccommands.h"
 #include "tools/gui/toolcommands.h"
-#include "yearcalendar/gui/yearcalendarcommands.h"
 #include "widgets/messagebox.h"
 #include "widgets/textfield.h"
+#include "yearcalendar/gui/yearcalendarcommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -62,7 +63,6 @@ const QString splitterKey = QStringLiteral("MainWindow/splitter");
 const QString columnsKey = QStringLiteral("MainWindow/columns");
 const QString rightSideKey = QStringLiteral("MainWindow/rightSide");
 const QString comingDaysKey = QStringLiteral("MainWindow/comingDays");
-const QString toolBarKey = QStringLiteral("MainWindow/toolBar");
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field)
 {
@@ -108,6 +108,7 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     setObjectName(QStringLiteral("Form1"));
     d->arguments = std::move(arguments);
     d->book = &book;
+    d->comingDaysSpan = comingDaysSpan();
     d->session = new Session(book, this);
     d->personList = new PersonListModel(*d->session, this);
     createControls();
@@ -146,6 +147,11 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
             if (!roles.contains(Qt::CheckStateRole))
                 showOccasions();
         });
+    // The list does not follow a reminder switch, the strip's bells do.
+    connect(&book, &AddressBook::personChanged, this, [this](const Record& record, const Record& previous) {
+        if (record.remindBirthday != previous.remindBirthday || record.remindNameDay != previous.remindNameDay)
+            showOccasions();
+    });
     const auto choose = [this](std::int32_t id) { runCommand([this, id] { showChosenPerson(id); }); };
     connect(d->strip, &TodayStrip::personChosen, this, choose);
     connect(d->comingDays, &ComingDaysPane::personChosen, this, choose);
@@ -218,6 +224,8 @@ void MainWindow::createControls()
         d->header->resizeSection(column,
             std::max(d->header->sectionSizeHint(column),
                 d->listView->fontMetrics().horizontalAdvance(text) + character * 3));
+    // The town is there for the one who asks for it.
+    d->header->setSectionHidden(PersonListModel::TownColumn, true);
     d->header->restoreState(rememberedValue(columnsKey).toByteArray());
     // The tree view makes its header clickable only for its own sorting, which the list does not use.
     d->header->setSectionsClickable(true);
@@ -355,7 +363,8 @@ void MainWindow::createMenus()
     d->nameDay = entry(calendarMenu, "Svtek1", QStringLiteral("&Svátek"), { Qt::Key_F4 });
     d->dayOfWeek = entry(calendarMenu, "Dnyvtdnu1", QStringLiteral("Dny v &týdnu"), { Qt::Key_F6 });
     calendarMenu->addSeparator();
-    d->yearCalendar = entry(calendarMenu, "Roknarozenin1", QStringLiteral("&Rok narozenin a svátků"), { ctrl(Qt::Key_R) });
+    d->yearCalendar
+        = entry(calendarMenu, "Roknarozenin1", QStringLiteral("&Rok narozenin a svátků"), { ctrl(Qt::Key_R) });
     d->printCalendar = entry(calendarMenu, "Tiskkalende1", QStringLiteral("Tisk &kalendáře…"));
     d->calendarPdf = entry(calendarMenu, "KalendarPDF1", QStringLiteral("Uložit kalendář jako &PDF…"));
     d->printList = entry(calendarMenu, "Tiskseznamu1", QStringLiteral("Tisk s&eznamu…"));
@@ -378,43 +387,6 @@ void MainWindow::createMenus()
     connect(openFirstMenu, &QAction::triggered, bar, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
     // Last: the toolbar holds items of several menus.
     createToolBar(viewMenu);
-}
-
-void MainWindow::createToolBar(QMenu* viewMenu)
-{
-    d->toolBar = new QToolBar(QStringLiteral("Nástroje"), this);
-    d->toolBar->setObjectName(QStringLiteral("nastrojovalista"));
-    d->toolBar->setMovable(false);
-    d->toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addToolBar(Qt::TopToolBarArea, d->toolBar);
-    const std::pair<QAction*, QString> tools[] = {
-        { d->newPerson, QStringLiteral("contact-new") },
-        { d->editPerson, QStringLiteral("document-edit") },
-        { d->deletePerson, QStringLiteral("edit-delete") },
-        { nullptr, {} },
-        { d->reminders, QStringLiteral("appointment-soon") },
-        { d->filter, QStringLiteral("view-filter") },
-    };
-    for (const auto& [action, icon] : tools) {
-        if (!action) {
-            d->toolBar->addSeparator();
-            continue;
-        }
-        action->setIcon(QIcon::fromTheme(icon));
-        d->toolBar->addAction(action);
-    }
-    QAction* toggle = d->toolBar->toggleViewAction();
-    toggle->setObjectName(QStringLiteral("nastrojovalistamenu"));
-    toggle->setText(QStringLiteral("&Nástrojová lišta"));
-    viewMenu->addAction(toggle);
-    d->toolBar->setVisible(rememberedValue(toolBarKey).toBool() || !rememberedValue(toolBarKey).isValid());
-
-    // The person items where the pointer is.
-    d->listView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* separator = new QAction(d->listView);
-    separator->setSeparator(true);
-    d->listView->addActions(
-        { d->editPerson, d->information, d->deletePerson, separator, d->remindBirthday, d->remindNameDay });
 }
 
 void MainWindow::createCommands()
@@ -493,13 +465,18 @@ void MainWindow::createCommands()
 
     auto* settings = new SettingsCommands(session, *list, this);
     onTrigger(d->settings, std::bind_front(&SettingsCommands::editSettings, settings));
+    connect(settings, &SettingsCommands::comingDaysSpanChanged, this, [this](int days) {
+        d->comingDaysSpan = days;
+        showOccasions();
+    });
 
     auto* help = new HelpCommands(session, *list, this);
     onTrigger(d->help, std::bind_front(&HelpCommands::openHelpText, help));
     onTrigger(d->about, std::bind_front(&HelpCommands::showAboutBox, help));
 
     auto* exchange = new ExchangeCommands(session, *list, this);
-    connect(exchange, &ExchangeCommands::reported, this, [this](const QString& line) { d->messageBar->showMessage(line); });
+    connect(
+        exchange, &ExchangeCommands::reported, this, [this](const QString& line) { d->messageBar->showMessage(line); });
     onTrigger(d->importVCard, std::bind_front(&ExchangeCommands::importVCards, exchange));
     onTrigger(d->exportVCard, std::bind_front(&ExchangeCommands::exportVCards, exchange));
     onTrigger(d->exportCalendar, std::bind_front(&ExchangeCommands::exportCalendar, exchange));
@@ -544,7 +521,7 @@ bool MainWindow::event(QEvent* event)
         rememberValue(columnsKey, d->header->saveState());
         rememberValue(rightSideKey, d->rightSide->saveState());
         rememberValue(comingDaysKey, d->showComingDays->isChecked());
-        rememberValue(toolBarKey, !d->toolBar->isHidden());
+        rememberToolBar();
         if (d->ready)
             runCommand([this] { rememberCurrentPerson(*d->book, d->session->currentPerson().record.id); });
     }

@@ -41,6 +41,7 @@ private:
     void createMenus();
     void createCommands();
     void createToolBar(QMenu* viewMenu);
+    void rememberToolBar();
     void showWorkingDate();
     void afterFirstActivation();
     // The person current at the last close of this folder, where the list shows it.

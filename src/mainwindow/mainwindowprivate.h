@@ -47,6 +47,8 @@ struct MainWindow::Private {
     QLabel* workingDate = nullptr;
     QLabel* folderName = nullptr;
     bool splitterRestored = false;
+    // How far the pane of the coming days looks ahead (and the strip, within it).
+    int comingDaysSpan = 0;
 
     QAction* newPerson = nullptr;
     QAction* deletePerson = nullptr;

@@ -31,21 +31,20 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <functional>
 
 // What the window shows follows the session, the list and the book.
 
-namespace {
-
-// How far the pane of the coming days looks ahead.
-constexpr int comingDaysAhead = 30;
-
-} // namespace
-
 void MainWindow::showOccasions()
 {
-    const std::vector<Occasion> occasions = comingOccasions(*d->personList, d->session->workingDate(), comingDaysAhead);
+    // The strip names its week whatever the span of the pane.
+    constexpr int stripDays = 7;
+    std::vector<Occasion> occasions
+        = comingOccasions(*d->personList, d->session->workingDate(), std::max(d->comingDaysSpan, stripDays));
+    runCommand([this, &occasions] { markReminded(occasions, *d->book); });
     d->strip->showOccasions(occasions);
+    std::erase_if(occasions, [this](const Occasion& occasion) { return occasion.daysAway > d->comingDaysSpan; });
     d->comingDays->showOccasions(occasions);
 }
 

@@ -1,11 +1,9 @@
 #include "mainwindow/windowgeometry.h"
 
-#include "desktop/applicationid.h"
-#include "desktop/xdgfolders.h"
+#include "desktop/usersettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,25 +12,17 @@ namespace {
 
 const QString geometryKey = QStringLiteral("MainWindow/geometry");
 
-// The file is named here rather than left to QSettings, which reads
-// XDG_CONFIG_HOME once per process.
-QSettings windowSettings()
-{
-    return QSettings(
-        QStringLiteral("%1/%2/%3.conf").arg(xdgConfigHome(), organizationName, applicationName), QSettings::IniFormat);
-}
-
 } // namespace
 
 bool restoreWindowGeometry(QWidget& window)
 {
-    const QByteArray geometry = windowSettings().value(geometryKey).toByteArray();
+    const QByteArray geometry = userValue(geometryKey).toByteArray();
     return !geometry.isEmpty() && window.restoreGeometry(geometry);
 }
 
 void saveWindowGeometry(const QWidget& window)
 {
-    windowSettings().setValue(geometryKey, window.saveGeometry());
+    setUserValue(geometryKey, window.saveGeometry());
 }
 
 void placeByDefault(QWidget& window)
@@ -51,10 +41,10 @@ void placeByDefault(QWidget& window)
 
 QVariant rememberedValue(const QString& key)
 {
-    return windowSettings().value(key);
+    return userValue(key);
 }
 
 void rememberValue(const QString& key, const QVariant& value)
 {
-    windowSettings().setValue(key, value);
+    setUserValue(key, value);
 }

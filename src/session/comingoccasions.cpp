@@ -4,6 +4,7 @@
 #include "calendar/spaceddate.h"
 #include "calendar/wordforms.h"
 #include "session/personlistmodel.h"
+#include "store/addressbook.h"
 #include "store/person.h"
 
 #include <QStringList>
@@ -37,7 +38,24 @@ void addOccasion(std::vector<Occasion>& found, const PersonListModel& list, int 
 
 QString link(const Occasion& occasion)
 {
-    return QStringLiteral("<a href=\"person:%1\">%2</a>").arg(occasion.id).arg(occasion.name.toHtmlEscaped());
+    const QString bell = occasion.reminded ? QStringLiteral(" \U0001F514") : QString();
+    return QStringLiteral("<a href=\"person:%1\">%2</a>%3").arg(occasion.id).arg(occasion.name.toHtmlEscaped(), bell);
+}
+
+// The strip is read at a glance: the rest of a long week is in the pane.
+constexpr int weekShown = 4;
+
+// The occasions todayText() names: all of today and tomorrow, the first of the week.
+template <typename Occasions, typename Visit> void forShownInStrip(Occasions& occasions, Visit visit)
+{
+    int week = 0;
+    for (auto& occasion : occasions) {
+        if (occasion.daysAway > 7)
+            break;
+        if (occasion.daysAway > 1 && ++week > weekShown)
+            break;
+        visit(occasion);
+    }
 }
 
 QString whatOf(const Occasion& occasion)
@@ -62,27 +80,42 @@ std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, in
     return found;
 }
 
+void markReminded(std::vector<Occasion>& occasions, AddressBook& book)
+{
+    IdList ids;
+    forShownInStrip(occasions, [&ids](const Occasion& occasion) { ids.push_back(occasion.id); });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.empty())
+        return;
+    const std::vector<Record> records = book.recordsOf(ids);
+    forShownInStrip(occasions, [&records](Occasion& occasion) {
+        const auto record = std::find_if(
+            records.begin(), records.end(), [&occasion](const Record& r) { return r.id == occasion.id; });
+        occasion.reminded
+            = record != records.end() && (occasion.birthday ? record->remindBirthday : record->remindNameDay) != 0;
+    });
+}
+
 QString todayText(const std::vector<Occasion>& occasions)
 {
     QStringList today;
     QStringList tomorrow;
     QStringList week;
-    for (const Occasion& occasion : occasions) {
+    forShownInStrip(occasions, [&](const Occasion& occasion) {
         if (occasion.daysAway == 0)
             today << link(occasion) + u' ' + whatOf(occasion);
         else if (occasion.daysAway == 1)
             tomorrow << link(occasion) + u' ' + whatOf(occasion);
-        else if (occasion.daysAway <= 7)
+        else
             week << spacedDayMonthText(occasion.date) + u' ' + link(occasion)
                     + (occasion.birthday ? occasion.age > 0 ? QStringLiteral(" (%1)").arg(occasion.age) : QString()
                                          : QStringLiteral(" (svátek)"));
-    }
-    // The strip is read at a glance: the rest of a long week is in the pane.
-    constexpr int weekShown = 4;
-    if (week.size() > weekShown) {
-        week.resize(weekShown);
+    });
+    const auto weekCount = std::count_if(occasions.begin(), occasions.end(),
+        [](const Occasion& occasion) { return occasion.daysAway > 1 && occasion.daysAway <= 7; });
+    if (weekCount > weekShown)
         week.last() += QStringLiteral(", …");
-    }
     QStringList parts;
     if (!today.isEmpty())
         parts << QStringLiteral("Dnes: ") + today.join(QStringLiteral(", "));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class AddressBook;
 class PersonListModel;
 
 // The birthdays and name days of the coming days, for the window's overviews:
@@ -18,16 +19,21 @@ struct Occasion {
     int daysAway = 0; // 0 today
     bool birthday = true; // else the name day
     int age = 0; // the age the birthday brings; 0 when the year is unknown
+    bool reminded = false; // the person's reminder switch of this occasion is on
 };
 
 // Of the list's persons, everything on `today` and the `days` days after it,
 // by date, a birthday before a name day, then in list order.
 [[nodiscard]] std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, int days);
 
-// «Dnes: Jelínková Dagmar má 23. narozeniny · Zítra: Malá Eva má svátek ·
+// Sets `reminded` of the occasions todayText() names, from the records of
+// those few persons: the list's entries hold no reminder switches.
+void markReminded(std::vector<Occasion>& occasions, AddressBook& book);
+
+// «Dnes: Jelínková Dagmar 🔔 má 23. narozeniny · Zítra: Malá Eva má svátek ·
 // Příštích 7 dní: 7. 1. Matoušková Natálie (46), …» as rich text, each name a
-// link «person:<id>»; of the week only the first four and «…»; empty when
-// nothing falls within the 7 days.
+// link «person:<id>», a reminded one followed by a bell; of the week only the
+// first four and «…»; empty when nothing falls within the 7 days.
 [[nodiscard]] QString todayText(const std::vector<Occasion>& occasions);
 
 // «za 7 dní · čt 7. 1. · Matoušková Natálie · 46 let · narozeniny»

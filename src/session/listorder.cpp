@@ -1,12 +1,12 @@
 #include "session/listorder.h"
 
-#include "base/cp1250.h"
 #include "base/collation.h"
+#include "base/cp1250.h"
 #include "calendar/date.h"
 
 #include <algorithm>
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -112,8 +112,7 @@ std::vector<int> replaySwaps(const Sorted& sorted, SameKey sameKey, IndexOf inde
 // order: linear in the persons, where a comparison sort of a million dates
 // took longer per date the more there were. The counts of every pass are
 // taken as the values are added, so the values are read once per pass.
-class KeySort
-{
+class KeySort {
 public:
     KeySort(size_t count, int keyBits)
         : m_passes((keyBits + bitsPerPass - 1) / bitsPerPass)
@@ -244,11 +243,14 @@ std::uint32_t PersonEntries::storeText(const Record& record, bool firstNameFirst
 {
     char joined[2 * fieldLength + 1];
     const size_t length = joinedNames(record, firstNameFirst, joined);
-    if (m_texts.size() + 1 + length > std::numeric_limits<std::uint32_t>::max())
+    const size_t townLength = qstrnlen(record.town, fieldLength);
+    if (m_texts.size() + 2 + length + townLength > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many persons for the list");
     const auto at = std::uint32_t(m_texts.size());
     m_texts.push_back(char(length));
     m_texts.insert(m_texts.end(), joined, joined + length);
+    m_texts.push_back(char(townLength));
+    m_texts.insert(m_texts.end(), record.town, record.town + townLength);
     return at;
 }
 
@@ -312,9 +314,21 @@ QByteArrayView PersonEntries::textBytes(size_t row) const
     return QByteArrayView(start + 1, qsizetype(static_cast<unsigned char>(*start)));
 }
 
+QByteArrayView PersonEntries::townBytes(size_t row) const
+{
+    const QByteArrayView name = textBytes(row);
+    const char* start = name.data() + name.size();
+    return QByteArrayView(start + 1, qsizetype(static_cast<unsigned char>(*start)));
+}
+
 QString PersonEntries::text(size_t row) const
 {
     return fromCp1250(textBytes(row));
+}
+
+QString PersonEntries::town(size_t row) const
+{
+    return fromCp1250(townBytes(row));
 }
 
 void PersonEntries::sortAlphabetically(const QLocale& locale)
@@ -341,10 +355,11 @@ void PersonEntries::reorder(const std::vector<int>& order)
     texts.reserve(m_texts.capacity());
     for (const int row : order) {
         Entry entry = m_entries[size_t(row)];
-        const QByteArrayView bytes = textBytes(size_t(row));
         entry.text = std::uint32_t(texts.size());
-        texts.push_back(char(bytes.size()));
-        texts.insert(texts.end(), bytes.begin(), bytes.end());
+        for (const QByteArrayView bytes : { textBytes(size_t(row)), townBytes(size_t(row)) }) {
+            texts.push_back(char(bytes.size()));
+            texts.insert(texts.end(), bytes.begin(), bytes.end());
+        }
         arranged.push_back(entry);
     }
     m_entries = std::move(arranged);

@@ -21,8 +21,7 @@
 // the unknown year has no age: from either end it comes after every day of
 // the calendar, in the order of its day and month. (Values beyond the
 // calendar, from a damaged file, keep their own place.)
-class AgeKey
-{
+class AgeKey {
 public:
     explicit AgeKey(bool oldestFirst);
 
@@ -60,11 +59,10 @@ private:
 [[nodiscard]] std::vector<int> orderByAgeComparing(const std::vector<double>& dates, bool oldestFirst);
 
 // The entries of the person list: per person its id, its date of birth, its
-// name day and the text the list shows, and nothing else. The texts stay in Windows-1250
+// name day, the text the list shows and the town, and nothing else. The texts stay in Windows-1250
 // in one block, so a million entries take some 40 MB and are built without
 // an allocation per person.
-class PersonEntries
-{
+class PersonEntries {
 public:
     [[nodiscard]] size_t size() const { return m_entries.size(); }
     [[nodiscard]] bool empty() const { return m_entries.empty(); }
@@ -77,6 +75,7 @@ public:
     [[nodiscard]] double nameDay(size_t row) const { return m_entries[row].nameDay; }
     // The entryText() of the person.
     [[nodiscard]] QString text(size_t row) const;
+    [[nodiscard]] QString town(size_t row) const;
     // Whether the search finds the entry's text, as in foldedText() of it.
     [[nodiscard]] bool textContains(size_t row, const FoldedSearch& search) const
     {
@@ -116,10 +115,11 @@ private:
         double birthDate;
         double nameDay;
         std::int32_t id;
-        std::uint32_t text; // where its length byte and its bytes start in m_texts
+        std::uint32_t text; // where its length byte and its bytes start in m_texts, the town's behind them
     };
 
     [[nodiscard]] QByteArrayView textBytes(size_t row) const;
+    [[nodiscard]] QByteArrayView townBytes(size_t row) const;
     void touch() { m_stamp = nextStamp(); }
     static std::uint64_t nextStamp();
     [[nodiscard]] std::uint32_t storeText(const Record& record, bool firstNameFirst);

@@ -1,18 +1,17 @@
 #include "session/personlistmodel.h"
 
 #include "base/collation.h"
-#include "session/session.h"
+#include "base/fileerror.h"
 #include "calendar/date.h"
 #include "calendar/spaceddate.h"
 #include "calendar/wordforms.h"
 #include "session/listorder.h"
-#include "base/fileerror.h"
+#include "session/session.h"
 #include "store/addressbook.h"
 #include "store/filenames.h"
 
 #include <QFileInfo>
 #include <QItemSelectionModel>
-
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +82,8 @@ QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, i
         return QStringLiteral("Věk");
     case NameDayColumn:
         return QStringLiteral("Svátek");
+    case TownColumn:
+        return QStringLiteral("Obec");
     default:
         return {};
     }
@@ -119,6 +120,8 @@ QVariant PersonListModel::data(const QModelIndex& index, int role) const
 
 QVariant PersonListModel::columnText(size_t row, int column) const
 {
+    if (column == TownColumn)
+        return m_entries.town(row);
     const bool nameDay = column == NameDayColumn;
     const double stored = nameDay ? m_entries.nameDay(row) : m_entries.birthDate(row);
     const Day date = isDateValue(stored) ? Day::fromStored(stored) : Day::none();

@@ -46,14 +46,15 @@ public:
 
     // The columns of the list; all but the name are worked out of the
     // entry and the working date for the rows a view shows.
-    enum Column { NameColumn, BirthdayColumn, CountdownColumn, AgeColumn, NameDayColumn, ColumnCount };
+    enum Column { NameColumn, BirthdayColumn, CountdownColumn, AgeColumn, NameDayColumn, TownColumn, ColumnCount };
     Q_ENUM(Column)
 
     [[nodiscard]] QModelIndex index(int row, int column = NameColumn, const QModelIndex& parent = {}) const override;
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     [[nodiscard]] int count() const { return int(m_entries.size()); }
     // The id of a row; 0 outside the list.

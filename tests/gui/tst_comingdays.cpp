@@ -30,12 +30,19 @@ private slots:
         QTest::newRow("two") << std::vector { person("Petr", "Novák", "31.12.1961"),
             person("Jana", "Malá", "", "1.1.") }
                              << "Dnes: Novák Petr má 65. narozeniny · Zítra: Malá Jana má svátek";
-        QTest::newRow("five, and more in the week") << std::vector { person("Petr", "Novák", "31.12.1961"),
-            person("Jana", "Malá", "", "1.1."), person("Eva", "", "7.1.1981"),
-            person("Ivo", "Král", "3.1.1990", "5.1."), farAway, person("Olga", "Sýkorová", "8.1.1950"),
-            person("Ivo", "Malý", "7.1.2000"), person("Jan", "Malý", "7.1.2001") }
-                              << "Dnes: Novák Petr má 65. narozeniny · Zítra: Malá Jana má svátek · Příštích 7 dní: "
-                                 "3. 1. Král Ivo (37), 5. 1. Král Ivo (svátek), 7. 1. Eva (46), 7. 1. Malý Ivo (27), …";
+        QTest::newRow("five, and more in the week")
+            << std::vector { person("Petr", "Novák", "31.12.1961"), person("Jana", "Malá", "", "1.1."),
+                   person("Eva", "", "7.1.1981"), person("Ivo", "Král", "3.1.1990", "5.1."), farAway,
+                   person("Olga", "Sýkorová", "8.1.1950"), person("Ivo", "Malý", "7.1.2000"),
+                   person("Jan", "Malý", "7.1.2001") }
+            << "Dnes: Novák Petr má 65. narozeniny · Zítra: Malá Jana má svátek · Příštích 7 dní: "
+               "3. 1. Král Ivo (37), 5. 1. Král Ivo (svátek), 7. 1. Eva (46), 7. 1. Malý Ivo (27), …";
+        // Each occasion by its own switch: Jana's birthday switch rings no bell for her name day.
+        QTest::newRow("bells") << std::vector { person("Petr", "Novák", "31.12.1961", "", true),
+            person("Jana", "Malá", "2.5.1990", "1.1.", true, false),
+            person("Ivo", "Král", "3.1.1990", "5.1.", false, true) }
+                               << "Dnes: Novák Petr \U0001F514 má 65. narozeniny · Zítra: Malá Jana má svátek · "
+                                  "Příštích 7 dní: 3. 1. Král Ivo (37), 5. 1. Král Ivo \U0001F514 (svátek)";
     }
 
     void strip()
@@ -48,6 +55,21 @@ private slots:
         const auto* strip = window->findChild<QLabel*>(QStringLiteral("dnes"));
         QCOMPARE(strip->isVisible(), !text.isEmpty());
         QCOMPARE(QTextDocumentFragment::fromHtml(strip->text()).toPlainText(), text);
+    }
+
+    // The bell follows the switch of the current person at once.
+    void stripFollowsReminderSwitch()
+    {
+        MainWindowFixture window(QDate(2026, 12, 31));
+        writePersons({ person("Petr", "Novák", "31.12.1961") });
+        QVERIFY(window.start());
+        const auto* strip = window->findChild<QLabel*>(QStringLiteral("dnes"));
+        const auto shown = [strip] { return QTextDocumentFragment::fromHtml(strip->text()).toPlainText(); };
+        QCOMPARE(shown(), QStringLiteral("Dnes: Novák Petr má 65. narozeniny"));
+        QVERIFY(window.trigger("prnarozmenu"));
+        QCOMPARE(shown(), QStringLiteral("Dnes: Novák Petr \U0001F514 má 65. narozeniny"));
+        QVERIFY(window.trigger("prnarozmenu"));
+        QCOMPARE(shown(), QStringLiteral("Dnes: Novák Petr má 65. narozeniny"));
     }
 
     // A name in the strip makes its person current, even one the search hid.

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -41,6 +42,11 @@ void typeInto(QSpinBox* spin, const QString& text)
     QTest::keyClick(field, Qt::Key_Backspace);
     if (!text.isEmpty())
         QTest::keyClicks(field, text);
+}
+
+void cancel(SettingsDialog& dialog)
+{
+    SettingsDialogControls(dialog).cancelButton->click();
 }
 
 } // namespace
@@ -267,10 +273,18 @@ private slots:
         QTest::addColumn<bool>("enter");
         QTest::addColumn<QString>("birthdayProblem");
         QTest::addColumn<QString>("nameDayProblem");
-        QTest::newRow("too big, Enter") << "15" << "99" << true << "nejvýše 10 dní" << "nejvýše 10 dní";
-        QTest::newRow("too small, OK clicked") << "0" << "1" << false << "nejméně 1 den" << "nejméně 2 dny";
-        QTest::newRow("one too big, OK clicked") << "7" << "14" << false << "" << "nejvýše 10 dní";
-        QTest::newRow("in range, Enter") << "7" << "3" << true << "" << "";
+        QTest::newRow("too big, Enter") << "15"
+                                        << "99" << true << "nejvýše 10 dní"
+                                        << "nejvýše 10 dní";
+        QTest::newRow("too small, OK clicked") << "0"
+                                               << "1" << false << "nejméně 1 den"
+                                               << "nejméně 2 dny";
+        QTest::newRow("one too big, OK clicked") << "7"
+                                                 << "14" << false << ""
+                                                 << "nejvýše 10 dní";
+        QTest::newRow("in range, Enter") << "7"
+                                         << "3" << true << ""
+                                         << "";
     }
 
     void reminderDays()
@@ -311,8 +325,62 @@ private slots:
         QCOMPARE(shownNameDay, nameDayProblem);
         QCOMPARE(typedStays, nameDayDays);
         QCOMPARE(fileBytes(settingsFileName),
-                 wrong ? bytes({0, 4, 5, 0, 1, 0})
-                       : bytes({0, birthdayDays.toInt(), nameDayDays.toInt(), 0, 1, 0}));
+            wrong ? bytes({ 0, 4, 5, 0, 1, 0 }) : bytes({ 0, birthdayDays.toInt(), nameDayDays.toInt(), 0, 1, 0 }));
+    }
+
+    // The span of the pane of the coming days: kept beside the window's
+    // state, never in rodokal.kfg; a number out of range keeps the dialog open.
+    void comingDaysSpan_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("five days") << "5"
+                                   << "" << 1;
+        QTest::newRow("a year") << "365"
+                                << "" << 3;
+        QTest::newRow("too big") << "366"
+                                 << "nejvýše 365 dní" << 2;
+        QTest::newRow("too small") << "0"
+                                   << "nejméně 1 den" << 2;
+    }
+
+    void comingDaysSpan()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        QFETCH(int, lines);
+        MainWindowFixture window(QDate(2026, 12, 31));
+        writePersons({ person("Petr", "Novák", "2.1.1961"), person("Adam", "Zelený", "20.1.1970"),
+            person("Olga", "Sýkorová", "8.12.1950") });
+        QVERIFY(window.start());
+        const auto pane = [&window] { return window->findChild<QListWidget*>(QStringLiteral("nejblizsioslavy")); };
+        QCOMPARE(pane()->count(), 2);
+        QString shownProblem;
+        int shownSpan = 0;
+        DialogActionOf<SettingsDialog> typing([&](SettingsDialog& dialog) {
+            auto* spin = dialog.findChild<QSpinBox*>(QStringLiteral("nejblizsioslavyspin"));
+            shownSpan = spin->value();
+            QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("nejblizsioslavystatic"))->text(),
+                QStringLiteral("Nejbližší &oslavy na dní"));
+            QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("nejblizsioslavyspinRange"))->text(),
+                QStringLiteral("1–365 dní"));
+            typeInto(spin, typed);
+            QTest::keyClick(spin, Qt::Key_Return);
+            shownProblem = dialog.findChild<QLabel*>(QStringLiteral("nejblizsioslavyspinProblem"))->text();
+            if (dialog.isVisible())
+                cancel(dialog);
+        });
+        QVERIFY(window.trigger("Nastaven1"));
+        QVERIFY(typing.ran());
+        QVERIFY(!typing.closedByForce());
+        QCOMPARE(shownSpan, 30);
+        QCOMPARE(shownProblem, problem);
+        QCOMPARE(pane()->count(), lines);
+        QVERIFY(window.restart());
+        QCOMPARE(pane()->count(), lines);
+        if (problem.isEmpty())
+            QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }
 };
 

@@ -1,11 +1,12 @@
 #include "settings/gui/settingscommands.h"
 
 #include "desktop/autostart.h"
+#include "desktop/usersettings.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
 #include "settings/gui/settingsdialog.h"
-#include "widgets/messagebox.h"
 #include "store/addressbook.h"
+#include "widgets/messagebox.h"
 
 SettingsCommands::SettingsCommands(Session& session, PersonListModel& personList, QWidget* parent)
     : QObject(parent)
@@ -22,6 +23,8 @@ void SettingsCommands::editSettings()
     m_dialog->fill(m_session.settings());
     const bool remindedAtLogin = autostartEnabled();
     m_dialog->setRemindAtLogin(remindedAtLogin);
+    const int span = comingDaysSpan();
+    m_dialog->setComingDaysSpan(span);
     if (m_dialog->exec() != QDialog::Accepted)
         return;
     const Settings newSettings = m_dialog->values();
@@ -38,4 +41,8 @@ void SettingsCommands::editSettings()
     // switched off (Hidden=true) is not rewritten.
     if (m_dialog->remindsAtLogin() != remindedAtLogin)
         setAutostartEnabled(m_dialog->remindsAtLogin());
+    if (m_dialog->comingDaysSpan() != span) {
+        setComingDaysSpan(m_dialog->comingDaysSpan());
+        emit comingDaysSpanChanged(m_dialog->comingDaysSpan());
+    }
 }

@@ -16,6 +16,10 @@ public:
 
     void editSettings();
 
+signals:
+    // The user chose another span for the pane of the coming days.
+    void comingDaysSpanChanged(int days);
+
 private:
     Session& m_session;
     PersonListModel& m_personList;

@@ -1,6 +1,7 @@
 #include "settings/gui/settingsdialog.h"
 
 #include "calendar/wordforms.h"
+#include "desktop/usersettings.h"
 #include "widgets/buttonrow.h"
 
 #include <QCheckBox>
@@ -114,12 +115,17 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_nameDayDaysAheadLabel = new QLabel(QStringLiteral("Připomínat &svátek předem dnů"), this);
     m_nameDayDaysAheadLabel->setObjectName(QStringLiteral("pocetdnusvstatic"));
     m_nameDayDaysAheadLabel->setBuddy(m_nameDayDaysAheadSpin);
-    for (DayCountSpinBox* spin : {m_birthdayDaysAheadSpin, m_nameDayDaysAheadSpin}) {
+    m_comingDaysSpin = new DayCountSpinBox(comingDaysSpanFrom, comingDaysSpanTo, this);
+    m_comingDaysSpin->setObjectName(QStringLiteral("nejblizsioslavyspin"));
+    m_comingDaysLabel = new QLabel(QStringLiteral("Nejbližší &oslavy na dní"), this);
+    m_comingDaysLabel->setObjectName(QStringLiteral("nejblizsioslavystatic"));
+    m_comingDaysLabel->setBuddy(m_comingDaysSpin);
+    for (DayCountSpinBox* spin : { m_birthdayDaysAheadSpin, m_nameDayDaysAheadSpin, m_comingDaysSpin }) {
         auto* range = new QLabel(QStringLiteral("%1–%2 dní").arg(spin->from()).arg(spin->to()), this);
         range->setObjectName(spin->objectName() + QStringLiteral("Range"));
         auto* problem = new QLabel(this);
         problem->setObjectName(spin->objectName() + QStringLiteral("Problem"));
-        m_dayCounts.push_back({spin, range, problem});
+        m_dayCounts.push_back({ spin, range, problem });
         connect(spin, &QSpinBox::valueChanged, problem, [spin, problem] { problem->setText(spin->problem()); });
     }
 
@@ -148,13 +154,16 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     counts->addWidget(m_birthdayDaysAheadSpin, 0, 1);
     counts->addWidget(m_nameDayDaysAheadLabel, 1, 0);
     counts->addWidget(m_nameDayDaysAheadSpin, 1, 1);
-    for (int row = 0; row < 2; ++row) {
+    counts->addWidget(m_comingDaysLabel, 2, 0);
+    counts->addWidget(m_comingDaysSpin, 2, 1);
+    for (int row = 0; row < int(m_dayCounts.size()); ++row) {
         counts->addWidget(m_dayCounts[size_t(row)].range, row, 2);
         counts->addWidget(m_dayCounts[size_t(row)].problem, row, 3);
     }
     counts->setColumnStretch(3, 1);
     m_birthdayDaysAheadSpin->setMinimumWidth(121);
     m_nameDayDaysAheadSpin->setMinimumWidth(121);
+    m_comingDaysSpin->setMinimumWidth(121);
 
     QHBoxLayout* buttons = centredButtons({ m_okButton, m_cancelButton }, 24);
 
@@ -172,7 +181,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     setTabOrder(m_oldestFirstRadio, m_youngestFirstRadio);
     setTabOrder(m_youngestFirstRadio, m_birthdayDaysAheadSpin);
     setTabOrder(m_birthdayDaysAheadSpin, m_nameDayDaysAheadSpin);
-    setTabOrder(m_nameDayDaysAheadSpin, m_remindOnStartCheck);
+    setTabOrder(m_nameDayDaysAheadSpin, m_comingDaysSpin);
+    setTabOrder(m_comingDaysSpin, m_remindOnStartCheck);
     setTabOrder(m_remindOnStartCheck, m_soundForMarkedCheck);
     setTabOrder(m_soundForMarkedCheck, m_remindAtLoginCheck);
     setTabOrder(m_remindAtLoginCheck, m_okButton);
@@ -229,4 +239,15 @@ void SettingsDialog::setRemindAtLogin(bool enabled)
 bool SettingsDialog::remindsAtLogin() const
 {
     return m_remindAtLoginCheck->isChecked();
+}
+
+void SettingsDialog::setComingDaysSpan(int days)
+{
+    m_comingDaysSpin->setValue(days);
+}
+
+int SettingsDialog::comingDaysSpan() const
+{
+    m_comingDaysSpin->interpretText();
+    return m_comingDaysSpin->value();
 }

@@ -31,6 +31,10 @@ public:
     void setRemindAtLogin(bool enabled);
     [[nodiscard]] bool remindsAtLogin() const;
 
+    // Nor is the span of the pane of the coming days, a choice of this desktop.
+    void setComingDaysSpan(int days);
+    [[nodiscard]] int comingDaysSpan() const;
+
     // Closes the dialog only when every day count lies in its range; else
     // the line beside the box says why and the box gets the focus.
     void accept() override;
@@ -52,6 +56,8 @@ private:
     DayCountSpinBox* m_birthdayDaysAheadSpin = nullptr;
     QLabel* m_nameDayDaysAheadLabel = nullptr;
     DayCountSpinBox* m_nameDayDaysAheadSpin = nullptr;
+    QLabel* m_comingDaysLabel = nullptr;
+    DayCountSpinBox* m_comingDaysSpin = nullptr;
     QCheckBox* m_remindOnStartCheck = nullptr;
     QCheckBox* m_soundForMarkedCheck = nullptr;
     QCheckBox* m_remindAtLoginCheck = nullptr;
