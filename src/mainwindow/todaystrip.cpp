@@ -1,5 +1,7 @@
 #include "mainwindow/todaystrip.h"
 
+#include <QTextDocumentFragment>
+
 TodayStrip::TodayStrip(QWidget* parent)
     : QLabel(parent)
 {
@@ -19,7 +21,14 @@ TodayStrip::TodayStrip(QWidget* parent)
 
 void TodayStrip::showOccasions(const std::vector<Occasion>& occasions)
 {
-    const QString text = todayText(occasions);
-    setText(text);
+    QString text = todayText(occasions);
     setVisible(!text.isEmpty());
+    setAccessibleDescription(QTextDocumentFragment::fromHtml(text).toPlainText());
+    // The bell as the toolbar draws it: a desktop without an emoji font
+    // would show a box; a screen reader still reads the character.
+    const int size = fontMetrics().height();
+    text.replace(QStringLiteral("\U0001F514"),
+                 QStringLiteral("<img src=\":/icons/appointment-soon.svg\" width=\"%1\" height=\"%1\" alt=\"\U0001F514\">")
+                     .arg(size));
+    setText(text);
 }

@@ -54,7 +54,7 @@ private slots:
         QVERIFY(window.start());
         const auto* strip = window->findChild<QLabel*>(QStringLiteral("dnes"));
         QCOMPARE(strip->isVisible(), !text.isEmpty());
-        QCOMPARE(QTextDocumentFragment::fromHtml(strip->text()).toPlainText(), text);
+        QCOMPARE(strip->accessibleDescription(), text);
     }
 
     // The bell follows the switch of the current person at once.
@@ -64,7 +64,7 @@ private slots:
         writePersons({ person("Petr", "Novák", "31.12.1961") });
         QVERIFY(window.start());
         const auto* strip = window->findChild<QLabel*>(QStringLiteral("dnes"));
-        const auto shown = [strip] { return QTextDocumentFragment::fromHtml(strip->text()).toPlainText(); };
+        const auto shown = [strip] { return strip->accessibleDescription(); };
         QCOMPARE(shown(), QStringLiteral("Dnes: Novák Petr má 65. narozeniny"));
         QVERIFY(window.trigger("prnarozmenu"));
         QCOMPARE(shown(), QStringLiteral("Dnes: Novák Petr \U0001F514 má 65. narozeniny"));
