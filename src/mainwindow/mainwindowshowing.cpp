@@ -52,7 +52,8 @@ void MainWindow::showOccasions()
 void MainWindow::showChosenPerson(std::int32_t id)
 {
     // The search must not hide the person the user asked for.
-    if (!d->personList->searchText().isEmpty())
+    // The field, not the list: a text still on its way to the list counts too.
+    if (!d->searchEdit->text().isEmpty())
         d->searchEdit->clear();
     d->personList->selectPerson(id);
     d->listView->scrollTo(d->listView->currentIndex());

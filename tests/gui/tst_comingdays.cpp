@@ -56,7 +56,7 @@ private slots:
         MainWindowFixture window(QDate(2026, 12, 31));
         writePersons({ person("Adam", "Zelený"), person("Petr", "Novák", "31.12.1961") });
         QVERIFY(window.start());
-        QTest::keyClicks(window.field("hledani"), QStringLiteral("zel"));
+        window.typeSearch(QStringLiteral("zel"));
         auto* strip = window->findChild<QLabel*>(QStringLiteral("dnes"));
         emit strip->linkActivated(QStringLiteral("person:2"));
         QCOMPARE(window.currentRecord().id, 2);
