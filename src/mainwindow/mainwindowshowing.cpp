@@ -44,9 +44,9 @@ constexpr int comingDaysAhead = 30;
 
 void MainWindow::showOccasions()
 {
-    const std::vector<Occasion> occasions = comingOccasions(*d->personList, d->session->workingDate(), comingDaysAhead);
+    std::vector<Occasion> occasions = comingOccasions(*d->personList, d->session->workingDate(), comingDaysAhead);
     d->strip->showOccasions(occasions);
-    d->comingDays->showOccasions(occasions);
+    d->comingDays->showOccasions(std::move(occasions));
 }
 
 void MainWindow::showChosenPerson(std::int32_t id)

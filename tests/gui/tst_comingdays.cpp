@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -71,12 +71,12 @@ private slots:
         writePersons({ person("Adam", "Zelený", "20.1.1970"), person("Petr", "Novák", "2.1.1961", "31.12."),
             person("Olga", "Sýkorová", "8.5.1950") });
         QVERIFY(window.start());
-        const auto* pane = window->findChild<QListWidget*>(QStringLiteral("nejblizsioslavy"));
+        auto* pane = window->findChild<QListView*>(QStringLiteral("nejblizsioslavy"));
         QVERIFY(pane->isVisible());
         const auto lines = [pane] {
             QStringList texts;
-            for (int row = 0; row < pane->count(); ++row)
-                texts << pane->item(row)->text();
+            for (int row = 0; row < pane->model()->rowCount(); ++row)
+                texts << pane->model()->index(row, 0).data().toString();
             return texts;
         };
         QCOMPARE(lines(),
@@ -98,10 +98,15 @@ private slots:
                 "zítra · pá 1. 1. · Sýkorová Olga · 77 let · narozeniny",
                 "za 2 dny · so 2. 1. · Novák Petr · 66 let · narozeniny", "za 5 dní · út 5. 1. · Malá Eva · svátek" }));
 
+        // A line activated (a double-click) makes its person current.
+        QCOMPARE(window.currentRecord().id, 1);
+        emit pane->activated(pane->model()->index(3, 0));
+        QCOMPARE(window.currentRecord().id, 3);
+
         QVERIFY(window.trigger("nejblizsioslavymenu"));
         QVERIFY(!pane->isVisible());
         QVERIFY(window.restart());
-        QVERIFY(!window->findChild<QListWidget*>(QStringLiteral("nejblizsioslavy"))->isVisible());
+        QVERIFY(!window->findChild<QListView*>(QStringLiteral("nejblizsioslavy"))->isVisible());
     }
 };
 
