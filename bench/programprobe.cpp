@@ -27,7 +27,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -131,7 +130,7 @@ private:
     {
         // A change off the shown rows paints nothing by itself.
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* list = top->findChild<QListView*>(QStringLiteral("osobylist")))
+            if (auto* list = top->findChild<QAbstractItemView*>(QStringLiteral("osobylist")))
                 list->viewport()->update();
         m_waitingFor = [this, event, condition = std::move(condition)](MainWindow& window) {
             if (!condition(window))

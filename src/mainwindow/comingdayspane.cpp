@@ -1,20 +1,21 @@
 #include "mainwindow/comingdayspane.h"
 
+#include "session/comingoccasionsmodel.h"
+
 ComingDaysPane::ComingDaysPane(QWidget* parent)
-    : QListWidget(parent)
+    : QListView(parent)
+    , m_occasions(new ComingOccasionsModel(this))
 {
     setObjectName(QStringLiteral("nejblizsioslavy"));
     setAccessibleName(QStringLiteral("Nejbližší oslavy"));
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemActivated, this,
-        [this](const QListWidgetItem* item) { emit personChosen(item->data(Qt::UserRole).toInt()); });
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(m_occasions);
+    connect(this, &QListView::activated, this,
+        [this](const QModelIndex& index) { emit personChosen(index.data(Qt::UserRole).toInt()); });
 }
 
-void ComingDaysPane::showOccasions(const std::vector<Occasion>& occasions)
+void ComingDaysPane::showOccasions(std::vector<Occasion> occasions)
 {
-    clear();
-    for (const Occasion& occasion : occasions) {
-        auto* item = new QListWidgetItem(occasionLine(occasion), this);
-        item->setData(Qt::UserRole, occasion.id);
-    }
+    m_occasions->setOccasions(std::move(occasions));
 }

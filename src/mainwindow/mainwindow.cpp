@@ -27,6 +27,7 @@
 #include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
 #include "session/personsearchmodel.h"
+#include "session/searchtyping.h"
 #include "session/session.h"
 #include "settings/gui/settingscommands.h"
 #include "store/addressbook.h"
@@ -235,7 +236,8 @@ void MainWindow::createControls()
     d->searchEdit->setPlaceholderText(QStringLiteral("Hledat (Ctrl+L)"));
     d->searchEdit->setAccessibleName(QStringLiteral("Hledat jméno"));
     d->searchEdit->setClearButtonEnabled(true);
-    connect(d->searchEdit, &QLineEdit::textChanged, d->personList, &PersonListModel::setSearchText);
+    auto* typing = new SearchTyping(*d->personList, d->searchEdit);
+    connect(d->searchEdit, &QLineEdit::textChanged, typing, &SearchTyping::type);
     // Esc only where the search field has the focus, so that it clears the
     // search and hands the keyboard back to the list.
     auto* clearSearch = new QAction(d->searchEdit);

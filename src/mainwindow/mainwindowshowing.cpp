@@ -45,13 +45,14 @@ void MainWindow::showOccasions()
     runCommand([this, &occasions] { markReminded(occasions, *d->book); });
     d->strip->showOccasions(occasions);
     std::erase_if(occasions, [this](const Occasion& occasion) { return occasion.daysAway > d->comingDaysSpan; });
-    d->comingDays->showOccasions(occasions);
+    d->comingDays->showOccasions(std::move(occasions));
 }
 
 void MainWindow::showChosenPerson(std::int32_t id)
 {
     // The search must not hide the person the user asked for.
-    if (!d->personList->searchText().isEmpty())
+    // The field, not the list: a text still on its way to the list counts too.
+    if (!d->searchEdit->text().isEmpty())
         d->searchEdit->clear();
     d->personList->selectPerson(id);
     d->listView->scrollTo(d->listView->currentIndex());

@@ -658,6 +658,17 @@ bool PersonListModel::matchesSearch(int row) const
     return m_search.isEmpty() || searchMatches()[size_t(row)];
 }
 
+std::vector<int> PersonListModel::foundRows() const
+{
+    std::vector<int> rows;
+    rows.reserve(size_t(matchCount()));
+    const std::vector<bool>& matches = searchMatches();
+    for (size_t row = 0; row < matches.size(); ++row)
+        if (matches[row])
+            rows.push_back(int(row));
+    return rows;
+}
+
 int PersonListModel::matchCount() const
 {
     if (m_search.isEmpty())

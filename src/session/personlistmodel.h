@@ -151,6 +151,10 @@ public:
     [[nodiscard]] QString originalName(const Record& record) const { return m_originals.of(record); }
     // How many rows match the search text.
     [[nodiscard]] int matchCount() const;
+    // Whether a search text narrows the rows at all (one of spaces does not).
+    [[nodiscard]] bool isSearching() const { return !m_search.isEmpty(); }
+    // The rows that match, in list order, from the same pass as matchesSearch.
+    [[nodiscard]] std::vector<int> foundRows() const;
     // Only rows the search text finds, so that typing a name's beginning in
     // the list never lands on an entry the list does not show.
     [[nodiscard]] QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,

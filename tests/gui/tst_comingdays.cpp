@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -78,7 +78,7 @@ private slots:
         MainWindowFixture window(QDate(2026, 12, 31));
         writePersons({ person("Adam", "Zelený"), person("Petr", "Novák", "31.12.1961") });
         QVERIFY(window.start());
-        QTest::keyClicks(window.field("hledani"), QStringLiteral("zel"));
+        window.typeSearch(QStringLiteral("zel"));
         auto* strip = window->findChild<QLabel*>(QStringLiteral("dnes"));
         emit strip->linkActivated(QStringLiteral("person:2"));
         QCOMPARE(window.currentRecord().id, 2);
@@ -93,12 +93,12 @@ private slots:
         writePersons({ person("Adam", "Zelený", "20.1.1970"), person("Petr", "Novák", "2.1.1961", "31.12."),
             person("Olga", "Sýkorová", "8.5.1950") });
         QVERIFY(window.start());
-        const auto* pane = window->findChild<QListWidget*>(QStringLiteral("nejblizsioslavy"));
+        auto* pane = window->findChild<QListView*>(QStringLiteral("nejblizsioslavy"));
         QVERIFY(pane->isVisible());
         const auto lines = [pane] {
             QStringList texts;
-            for (int row = 0; row < pane->count(); ++row)
-                texts << pane->item(row)->text();
+            for (int row = 0; row < pane->model()->rowCount(); ++row)
+                texts << pane->model()->index(row, 0).data().toString();
             return texts;
         };
         QCOMPARE(lines(),
@@ -120,10 +120,15 @@ private slots:
                 "zítra · pá 1. 1. · Sýkorová Olga · 77 let · narozeniny",
                 "za 2 dny · so 2. 1. · Novák Petr · 66 let · narozeniny", "za 5 dní · út 5. 1. · Malá Eva · svátek" }));
 
+        // A line activated (a double-click) makes its person current.
+        QCOMPARE(window.currentRecord().id, 1);
+        emit pane->activated(pane->model()->index(3, 0));
+        QCOMPARE(window.currentRecord().id, 3);
+
         QVERIFY(window.trigger("nejblizsioslavymenu"));
         QVERIFY(!pane->isVisible());
         QVERIFY(window.restart());
-        QVERIFY(!window->findChild<QListWidget*>(QStringLiteral("nejblizsioslavy"))->isVisible());
+        QVERIFY(!window->findChild<QListView*>(QStringLiteral("nejblizsioslavy"))->isVisible());
     }
 };
 

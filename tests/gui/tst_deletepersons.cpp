@@ -112,7 +112,7 @@ void TestDeletePersons::questionNamesWhoGoes()
         QVERIFY(window.trigger("VYBRATVE1"));
     // The arrow key moves the current entry and leaves the marks.
     QTest::keyClick(window.list(), Qt::Key_Down);
-    QTest::keyClicks(window.field("hledani"), search);
+    window.typeSearch(search);
     const QByteArray file = fileBytes(dataFileName);
 
     MessageBoxAnswer question(QMessageBox::No);

@@ -55,6 +55,7 @@ private slots:
         QLineEdit* search = window.field("hledani");
         search->setFocus();
         QTest::keyClicks(search, QStringLiteral("xyz"));
+        window.settleSearch();
         QVERIFY(!window.list()->isVisible());
         const auto* text = window->findChild<QLabel*>(QStringLiteral("prazdnytext"));
         QVERIFY(text->isVisible());

@@ -79,6 +79,7 @@ private slots:
 
         // Typed in the original script, the search moves the details to the person it finds.
         typeText(window.field("hledani"), QStringLiteral("чайк"));
+        window.settleSearch();
         QCOMPARE(window.entries(), QStringList { "Čajkovskij Pjotr Iljič" });
         QCOMPARE(window.currentRecord().id, 2);
         QCOMPARE(original->text(), QStringLiteral("Пётр Ильич Чайковский"));
@@ -97,6 +98,7 @@ private slots:
         QCOMPARE(window.currentRecord().id, 2);
         QVERIFY(!original->isVisible());
         typeText(window.field("hledani"), QStringLiteral("чайк"));
+        window.settleSearch();
         QCOMPARE(window.entries(), QStringList {});
     }
 };

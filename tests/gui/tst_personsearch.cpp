@@ -89,7 +89,7 @@ private slots:
         window.click(0);
         window.click(0);
         QCOMPARE(window.marked(), QList<int> { 2 });
-        QTest::keyClicks(window.field("hledani"), search);
+        window.typeSearch(search);
 
         window.list()->setFocus();
         QTest::keyClicks(window.list(), typed);
@@ -166,6 +166,7 @@ private slots:
         QTest::keyClick(window.list(), Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, typed);
+        window.settleSearch();
         QCOMPARE(window.entries(), shown);
         QCOMPARE(window.currentRecord().id, currentId);
         QVERIFY(window.marked().isEmpty());
@@ -189,6 +190,7 @@ private slots:
         QLineEdit* search = window.field("hledani");
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClicks(search, QStringLiteral("novako"));
+        window.settleSearch();
         QCOMPARE(window.entries(), QStringList { "Nováková Jana" });
         window.personList().reload();
         QCOMPARE(window.entries(), QStringList { "Nováková Jana" });
@@ -241,12 +243,16 @@ private slots:
         writePersons(fivePersons);
         QVERIFY(window.start());
         QLineEdit* searchEdit = window.field("hledani");
-        if (searchFirst)
+        if (searchFirst) {
             QTest::keyClicks(searchEdit, search);
+            window.settleSearch();
+        }
         showView(window, view);
         QVERIFY(window.activate());
-        if (!searchFirst)
+        if (!searchFirst) {
             QTest::keyClicks(searchEdit, search);
+            window.settleSearch();
+        }
         for (const QString& name : clicked)
             window.click(int(window.entries().indexOf(name)));
         QCOMPARE(window.entries(), shown);
@@ -276,7 +282,7 @@ private slots:
         MainWindowFixture window;
         writePersons(fourPersons);
         QVERIFY(window.start());
-        QTest::keyClicks(window.field("hledani"), QStringLiteral("nov"));
+        window.typeSearch(QStringLiteral("nov"));
         QCOMPARE(window.currentRecord().id, 1);
         QVERIFY(window.activate());
         {
@@ -328,6 +334,7 @@ private slots:
         QVERIFY(window.start());
         QLineEdit* search = window.field("hledani");
         QTest::keyClicks(search, QStringLiteral("ar"));
+        window.settleSearch();
         QVERIFY(window.trigger("Podlevku1"));
         QCOMPARE(window.entries(), (QStringList { "Stará Eva", "Malá Marie" }));
         QCOMPARE(window.currentRecord().id, 1);
@@ -352,7 +359,7 @@ private slots:
         QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 4"));
         window.click(1);
         QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 4 · označeno 1"));
-        QTest::keyClicks(window.field("hledani"), QStringLiteral("no"));
+        window.typeSearch(QStringLiteral("no"));
         QCOMPARE(summary->text(), QStringLiteral("Zobrazeno 2 z 4 · označeno 1"));
         QVERIFY(window.activate());
         QVERIFY(window.trigger("jENVYBRAN1"));

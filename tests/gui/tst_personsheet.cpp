@@ -99,7 +99,7 @@ private slots:
         QVERIFY(window.start());
         const auto* nobody = window->findChild<QLabel*>(QStringLiteral("vyberteosobu"));
         QVERIFY(!nobody->isVisible());
-        QTest::keyClicks(window.field("hledani"), QStringLiteral("xyz"));
+        window.typeSearch(QStringLiteral("xyz"));
         QVERIFY(nobody->isVisible());
         QCOMPARE(nobody->text(), QStringLiteral("Vyberte osobu"));
         for (const char* name : { "jmenoosoby", "narozeninyradek", "datumedit", "telefonedit" })

@@ -266,8 +266,7 @@ void TestReminderList::showPerson()
     writePersons({ person("Jan", "Novák", "15.12.1970", "", true, false),
         person("Eva", "Malá", "16.12.1983", "", true, false), person("Ivo", "Adam", "1.5.1990") });
     QVERIFY(w.start());
-    auto* search = control<QLineEdit>(w.window(), "hledani");
-    QTest::keyClicks(search, QStringLiteral("Adam"));
+    w.typeSearch(QStringLiteral("Adam"));
     QCOMPARE(w.entries(), QStringList { "Adam Ivo" });
 
     bool buttonEnabled = false;

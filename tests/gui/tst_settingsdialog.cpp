@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -354,8 +355,8 @@ private slots:
         writePersons({ person("Petr", "Novák", "2.1.1961"), person("Adam", "Zelený", "20.1.1970"),
             person("Olga", "Sýkorová", "8.12.1950") });
         QVERIFY(window.start());
-        const auto pane = [&window] { return window->findChild<QListWidget*>(QStringLiteral("nejblizsioslavy")); };
-        QCOMPARE(pane()->count(), 2);
+        const auto pane = [&window] { return window->findChild<QListView*>(QStringLiteral("nejblizsioslavy"))->model(); };
+        QCOMPARE(pane()->rowCount(), 2);
         QString shownProblem;
         int shownSpan = 0;
         DialogActionOf<SettingsDialog> typing([&](SettingsDialog& dialog) {
@@ -376,9 +377,9 @@ private slots:
         QVERIFY(!typing.closedByForce());
         QCOMPARE(shownSpan, 30);
         QCOMPARE(shownProblem, problem);
-        QCOMPARE(pane()->count(), lines);
+        QCOMPARE(pane()->rowCount(), lines);
         QVERIFY(window.restart());
-        QCOMPARE(pane()->count(), lines);
+        QCOMPARE(pane()->rowCount(), lines);
         if (problem.isEmpty())
             QCOMPARE(fileBytes(settingsFileName), bytes({ 0, 5, 5, 0, 1, 0 }));
     }

@@ -2,6 +2,7 @@
 
 #include "calendar/clock.h"
 #include "support/currentbook.h"
+#include "session/searchtyping.h"
 #include "support/gui/dialogs.h"
 
 #include <QAction>
@@ -94,6 +95,19 @@ QString MainWindowFixture::detail(const char* objectName) const
 QTreeView* MainWindowFixture::list() const
 {
     return control<QTreeView>(*m_window, "osobylist");
+}
+
+void MainWindowFixture::settleSearch() const
+{
+    auto* typing = field("hledani")->findChild<SearchTyping*>();
+    QVERIFY(typing);
+    typing->flush();
+}
+
+void MainWindowFixture::typeSearch(const QString& text) const
+{
+    QTest::keyClicks(field("hledani"), text);
+    settleSearch();
 }
 
 QStringList MainWindowFixture::entries() const

@@ -62,6 +62,11 @@ public:
     // a row the card hides is empty.
     [[nodiscard]] QString detail(const char* objectName) const;
     [[nodiscard]] QTreeView* list() const;
+    // The search field hands its text to the list a moment after the last
+    // key; this hands over what is still waiting, as that moment would.
+    void settleSearch() const;
+    // Types into the search field, as the user does, and settles it.
+    void typeSearch(const QString& text) const;
     [[nodiscard]] const Record& currentRecord() { return session().currentPerson().record; }
 
     // The entry texts the list shows (those the search finds), top to bottom.
