@@ -1,11 +1,15 @@
-// The first sync of a large address book from a local Radicale, and a sync
-// with nothing changed: requests sent and time. One run each, printed as a
+// The first sync of a large address book from a local Radicale, a sync
+// with nothing changed, and the first sync of as many local persons up to an
+// empty address book: requests sent and time. One run each, printed as a
 // table; a server on 127.0.0.1 measures the client and the server together.
 
+#include "../tests/sync/clientoutcome.h"
 #include "../tests/sync/davserver.h"
 #include "../tests/sync/syncrun.h"
 
 #include "store/addressbook.h"
+#include "store/filenames.h"
+#include "support/persons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +24,24 @@
 namespace {
 
 const QString bookPath = QStringLiteral("/anna/kontakty/");
+const QString uploadPath = QStringLiteral("/anna/nahoru/");
+
+// A database.dat of `count` persons who have never been synced.
+bool writePersons(const QString& folder, int count)
+{
+    QFile file(QDir(folder).filePath(dataFileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Record record = makeRecord(
+            person(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Dvořáková"),
+                QStringLiteral("%1.3.1980").arg(1 + i % 28)),
+            i + 1);
+        if (file.write(reinterpret_cast<const char*>(&record), sizeof record) != qint64(sizeof record))
+            return false;
+    }
+    return true;
+}
 
 // Radicale's own storage, written directly: uploading them one by one would take longer than the sync itself.
 bool writeCards(const QString& collection, int count)
@@ -72,6 +94,7 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("server"));
     QDir(dir.path()).mkdir(QStringLiteral("data"));
+    QDir(dir.path()).mkdir(QStringLiteral("up"));
     DavServer server;
     if (const QString problem = server.startWithAddressBook(dir.filePath(QStringLiteral("server")), bookPath);
         !problem.isEmpty()) {
@@ -95,5 +118,21 @@ int main(int argc, char* argv[])
     const Run unchanged = measure(book, account, manager);
     std::printf("%-28s %8d %10d %7lld ms  %s\n", "nothing changed", count, unchanged.requests, unchanged.milliseconds,
         qPrintable(unchanged.summary));
+
+    CardDavClient client(account);
+    const auto created = outcomeOf(client, client.createAddressBook(server.url(uploadPath), QStringLiteral("Nahoru")),
+        &CardDavClient::addressBookCreated);
+    if (!created.result || !writePersons(dir.filePath(QStringLiteral("up")), count)) {
+        std::fprintf(stderr, "cannot prepare the upload: %s\n", created.problem().constData());
+        return 1;
+    }
+    CardDavAccount upward = account;
+    upward.addressBookUrl = server.url(uploadPath);
+    AddressBook local(dir.filePath(QStringLiteral("up")));
+    local.setSyncAccount(
+        SyncAccountRow { upward.serverUrl.toString(), upward.userName, upward.addressBookUrl.toString(), {}, {} });
+    const Run up = measure(local, upward, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "first (all to the server)", count, up.requests, up.milliseconds,
+        qPrintable(up.summary));
     return 0;
 }

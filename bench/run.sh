@@ -14,7 +14,9 @@
 # and steady memory, /p, --reminders, search keystrokes, the first append,
 # at 100,000 persons and with RODOKAL_BENCH_1M=1 at 1,000,000.
 # RODOKAL_BENCH_EXCHANGE=1 adds the peak memory of the rodokal executable's
-# vCard import and iCalendar export.
+# vCard import and iCalendar export. RODOKAL_BENCH_SYNC=1 adds the CardDAV
+# sync with a local Radicale (bench_sync): 5,000 cards down, a sync with
+# nothing changed, 5,000 local persons up.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -70,6 +72,12 @@ PY
 "$build/bench/bench_peakmemory" "${RODOKAL_BENCH_MEMORY:-1000000}"
 if [ "${RODOKAL_BENCH_EXCHANGE:-0}" = 1 ]; then
   "$build/bench/bench_exchangememory"
+fi
+
+# The sync with a local Radicale (tests/sync's server), 5,000 cards each way.
+if [ "${RODOKAL_BENCH_SYNC:-0}" = 1 ]; then
+  cmake --build "$build" -j2 --target bench_sync >/dev/null
+  "$build/bench/bench_sync" 5000
 fi
 
 # The program as a whole process, as the user meets it, beside its floors.

@@ -84,7 +84,7 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
         printError(err, QStringLiteral("heslo nebylo zadáno, účet není uložen"));
         return 1;
     }
-    CardDavClient client({ server, commandLine.userName, *password, {}, {} });
+    CardDavClient client({ server, commandLine.userName, *password, {}, commandLine.acceptedCertificate });
     std::optional<QList<AddressBookInfo>> books;
     std::optional<SyncError> failure;
     const quint64 request = client.discover(server);
@@ -99,7 +99,11 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
     while (!books && !failure)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (failure) {
-        printError(err, failure->message + QStringLiteral(" Účet není uložen."));
+        QString message = failure->message + QStringLiteral(" Účet není uložen.");
+        if (!failure->certificateSha256.isEmpty())
+            message += QStringLiteral(" Certifikát s tímto otiskem přijme volba --accept-certificate %1.")
+                           .arg(failure->certificateSha256);
+        printError(err, message);
         return 1;
     }
     out << QStringLiteral("Nalezené adresáře:\n");
@@ -116,7 +120,8 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
             err, QStringLiteral("adresář %1 mezi nalezenými není, účet není uložen").arg(commandLine.addressBook));
         return 1;
     }
-    const SyncAccountRow row { server.toString(), commandLine.userName, chosen->url.toString(), {}, {} };
+    const SyncAccountRow row { server.toString(), commandLine.userName, chosen->url.toString(),
+        commandLine.acceptedCertificate, {} };
     const QString key = PasswordStore::keyOf(row.serverUrl, row.userName);
     const QString problem = keyringError([&](QObject* context, PasswordStore::Done done) {
         PasswordStore::write(key, *password, context, std::move(done));

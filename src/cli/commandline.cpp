@@ -118,13 +118,16 @@ private:
             return;
         }
         if (name == u"folder" || name == u"date" || name == u"vcard-version" || name == u"year" || name == u"user"
-            || name == u"address-book") {
+            || name == u"address-book" || name == u"accept-certificate") {
             const std::optional<QString> value = valueOf(written, attached);
             if (!value)
                 return;
-            if (name == u"user" || name == u"address-book") {
+            if (name == u"user" || name == u"address-book" || name == u"accept-certificate") {
                 m_accountWord = written;
-                (name == u"user" ? m_result.userName : m_result.addressBook) = *value;
+                (name == u"user"             ? m_result.userName
+                        : name == u"address-book" ? m_result.addressBook
+                                                  : m_result.acceptedCertificate)
+                    = *value;
             } else if (name == u"folder")
                 m_result.folder = *value;
             else if (name == u"date")
@@ -298,7 +301,7 @@ QString usageText()
                           "  --year RRRR              rok kalendáře pro --calendar-pdf (obvykle letošní)\n"
                           "  --month-pages            kalendář po měsících, každý na jedné stránce\n"
                           "  --list-pdf SOUBOR        zapíše seznam osob jako PDF\n"
-                          "  --add-carddav URL --user JMÉNO [--address-book ADRESA]\n"
+                          "  --add-carddav URL --user JMÉNO [--address-book ADRESA] [--accept-certificate OTISK]\n"
                           "                           nastaví účet CardDAV (heslo ze standardního vstupu\n"
                           "                           nebo z terminálu) a vypíše nalezené adresáře\n"
                           "  --sync [--force]         synchronizuje osoby s účtem CardDAV (--force dovolí\n"

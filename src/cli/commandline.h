@@ -43,10 +43,12 @@ struct CommandLine {
     std::optional<int> year {};
     // --month-pages of --calendar-pdf: a page per month instead of the year on one page.
     bool monthPages = false;
-    // --add-carddav URL --user NAME [--address-book HREF]
+    // --add-carddav URL --user NAME [--address-book HREF] [--accept-certificate SHA256]
     QString serverUrl {};
     QString userName {};
     QString addressBook {};
+    // The fingerprint of a certificate no authority signed that the user accepts.
+    QString acceptedCertificate {};
     // --sync --force: also a sync that deletes more than half of one side.
     bool force = false;
 

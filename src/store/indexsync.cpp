@@ -11,12 +11,12 @@ std::optional<SyncAccountRow> PersonIndex::syncAccount()
 {
     ensureOpen();
     QSqlQuery query = prepared(
-        QStringLiteral("SELECT server_url, user_name, address_book, certificate, sync_token FROM sync_account"));
+        QStringLiteral("SELECT server_url, user_name, address_book, certificate, sync_token, auto_minutes FROM sync_account"));
     exec(query);
     if (!query.next())
         return std::nullopt;
     return SyncAccountRow { query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-        query.value(3).toString(), query.value(4).toString() };
+        query.value(3).toString(), query.value(4).toString(), query.value(5).toInt() };
 }
 
 void PersonIndex::setSyncAccount(const std::optional<SyncAccountRow>& account)
@@ -30,12 +30,14 @@ void PersonIndex::setSyncAccount(const std::optional<SyncAccountRow>& account)
             return;
         }
         QSqlQuery query = prepared(QStringLiteral("INSERT OR REPLACE INTO sync_account (id, server_url, user_name,"
-                                                  " address_book, certificate, sync_token) VALUES (1, ?, ?, ?, ?, ?)"));
+                                                  " address_book, certificate, sync_token, auto_minutes)"
+                                                  " VALUES (1, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(account->serverUrl);
         query.addBindValue(account->userName);
         query.addBindValue(account->addressBook);
         query.addBindValue(textValue(account->certificate));
         query.addBindValue(textValue(account->syncToken));
+        query.addBindValue(account->autoSyncMinutes);
         exec(query);
     });
 }

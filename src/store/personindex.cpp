@@ -18,12 +18,12 @@
 namespace {
 // "Rodk" in the file header, so that another program's SQLite file is told from ours.
 constexpr int applicationId = 0x526f646b;
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 
 // The one synced account: where it is, and the address book's state at the last sync.
 constexpr const char* syncAccountTable =
     "CREATE TABLE sync_account (id INTEGER PRIMARY KEY CHECK (id = 1), server_url TEXT, user_name TEXT,"
-    " address_book TEXT, certificate TEXT, sync_token TEXT)";
+    " address_book TEXT, certificate TEXT, sync_token TEXT, auto_minutes INTEGER)";
 
 const char* const schema[] = {
     "CREATE TABLE person ("
@@ -52,6 +52,11 @@ const char* const migrationFrom1[] = {
     "ALTER TABLE pending ADD COLUMN href TEXT",
     "ALTER TABLE pending ADD COLUMN etag TEXT",
     syncAccountTable,
+};
+
+// From the second version, which synced only when asked.
+const char* const migrationFrom2[] = {
+    "ALTER TABLE sync_account ADD COLUMN auto_minutes INTEGER",
 };
 
 } // namespace
@@ -173,7 +178,9 @@ void PersonIndex::ensureOpen()
         if (!existed || (id == 0 && version == 0 && scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0)) {
             create();
         } else if (id == applicationId && version == 1) {
-            migrateFrom1();
+            build(migrationFrom1);
+        } else if (id == applicationId && version == 2) {
+            build(migrationFrom2);
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));
         } else {
@@ -200,11 +207,6 @@ void PersonIndex::setUp()
 void PersonIndex::create()
 {
     build(schema);
-}
-
-void PersonIndex::migrateFrom1()
-{
-    build(migrationFrom1);
 }
 
 void PersonIndex::build(std::span<const char* const> statements)

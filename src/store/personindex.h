@@ -112,7 +112,6 @@ private:
     void setUp();
     void create();
     void keepAsideAndCreate(const QString& why);
-    void migrateFrom1();
     // Runs the statements and marks the file as our index of this version, in one transaction.
     void build(std::span<const char* const> statements);
     [[nodiscard]] bool inStep(const DataFileStamp& stamp);

@@ -13,6 +13,8 @@ struct SyncAccountRow {
     QString certificate;
     // The address book's sync token at the end of the last sync; empty when none.
     QString syncToken;
+    // The window syncs at its start and every so many minutes; 0: only when asked.
+    int autoSyncMinutes = 0;
 
     friend bool operator==(const SyncAccountRow&, const SyncAccountRow&) = default;
 };

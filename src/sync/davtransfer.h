@@ -5,13 +5,14 @@
 
 #include <QByteArray>
 #include <QNetworkRequest>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <optional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 class QSslError;
 
 struct DavLimits {
@@ -70,7 +71,9 @@ private:
     QByteArray m_verb;
     QNetworkRequest m_request;
     QByteArray m_requestBody;
-    QNetworkReply* m_reply = nullptr;
+    // The manager deletes its replies when it goes first, as when the window
+    // closes in the middle of a sync.
+    QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     int m_redirects = 0;
     bool m_sentCredentials = false;

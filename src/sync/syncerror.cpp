@@ -37,9 +37,11 @@ SyncError SyncError::authentication()
 
 SyncError SyncError::untrustedCertificate(const QUrl& url, const QString& sha256, const QString& detail)
 {
-    return make(Kind::Certificate,
+    SyncError error = make(Kind::Certificate,
         QStringLiteral("Certifikátu serveru %1 nelze důvěřovat (%2). Otisk SHA-256: %3")
             .arg(shown(url), detail, sha256));
+    error.certificateSha256 = sha256;
+    return error;
 }
 
 SyncError SyncError::foreignRedirect(const QUrl& from, const QUrl& to)

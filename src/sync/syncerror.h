@@ -32,6 +32,8 @@ struct SyncError {
     QString message;
     // The HTTP status of the answer, or 0 when none came.
     int httpStatus = 0;
+    // Of an untrusted certificate: its SHA-256 fingerprint, for the user to accept.
+    QString certificateSha256 {};
 
     static SyncError network(const QUrl& url, const QString& detail);
     static SyncError timeout(const QUrl& url);

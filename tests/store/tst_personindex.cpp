@@ -280,8 +280,22 @@ private slots:
         uidsByName(book);
     }
 
-    void indexOfTheFirstVersionKeepsItsRowsAndLearnsTheSyncState()
+    void olderIndexKeepsItsRowsAndLearnsTheSyncState_data()
     {
+        QTest::addColumn<QStringList>("downgrade");
+        // The first version's tables: no sync columns, no account.
+        QTest::newRow("first version") << QStringList{
+            QStringLiteral("ALTER TABLE person DROP COLUMN href"), QStringLiteral("ALTER TABLE person DROP COLUMN etag"),
+            QStringLiteral("ALTER TABLE pending DROP COLUMN href"), QStringLiteral("ALTER TABLE pending DROP COLUMN etag"),
+            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("PRAGMA user_version=1")};
+        // The second version's: no automatic sync.
+        QTest::newRow("second version") << QStringList{
+            QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"), QStringLiteral("PRAGMA user_version=2")};
+    }
+
+    void olderIndexKeepsItsRowsAndLearnsTheSyncState()
+    {
+        QFETCH(QStringList, downgrade);
         const WorkingDirectory directory;
         writeRecords({named("Adam"), named("Bára")});
         std::map<QString, QString> before;
@@ -290,14 +304,11 @@ private slots:
             before = uidsByName(book);
         }
         {
-            // The first version's tables: no sync columns, no account.
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
             db.setDatabaseName(indexFileName);
             QVERIFY(db.open());
-            for (const char* text : {"ALTER TABLE person DROP COLUMN href", "ALTER TABLE person DROP COLUMN etag",
-                                     "ALTER TABLE pending DROP COLUMN href", "ALTER TABLE pending DROP COLUMN etag",
-                                     "DROP TABLE sync_account", "PRAGMA user_version=1"})
-                QVERIFY2(QSqlQuery(db).exec(QString::fromLatin1(text)), text);
+            for (const QString& text : downgrade)
+                QVERIFY2(QSqlQuery(db).exec(text), qPrintable(text));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("old"));
@@ -306,9 +317,10 @@ private slots:
         QCOMPARE(uidsByName(book), before);
         QCOMPARE(book.syncAccount(), std::nullopt);
         book.setSyncAccount(SyncAccountRow{QStringLiteral("http://127.0.0.1/"), QStringLiteral("anna"),
-                                           QStringLiteral("/anna/kontakty/"), {}, {}});
+                                           QStringLiteral("/anna/kontakty/"), {}, {}, 15});
         book.setSyncToken(QStringLiteral("token-1"));
         QCOMPARE(book.syncAccount()->syncToken, QStringLiteral("token-1"));
+        QCOMPARE(book.syncAccount()->autoSyncMinutes, 15);
     }
 
     void syncStateFollowsThePersonThroughWrites()

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -145,5 +146,9 @@ QUrl DavServer::url(const QString& path) const
 
 CardDavAccount DavServer::account(const QString& password) const
 {
-    return { url(QStringLiteral("/")), user, password, {}, {} };
+    // The test's own clients trust the test's own certificate.
+    const QList<QSslCertificate> certificate
+        = m_certificate.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(m_certificate);
+    return { url(QStringLiteral("/")), user, password, {},
+        certificate.isEmpty() ? QString() : QString::fromLatin1(certificate.first().digest(QCryptographicHash::Sha256).toHex()) };
 }

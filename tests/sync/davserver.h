@@ -49,6 +49,7 @@ public:
 
     [[nodiscard]] QUrl url(const QString& path) const;
     [[nodiscard]] quint16 port() const { return m_port; }
+    // With the certificate of setCertificate() pinned.
     [[nodiscard]] CardDavAccount account(const QString& password = DavServer::password) const;
 
 private:

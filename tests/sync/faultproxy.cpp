@@ -2,10 +2,11 @@
 
 #include <QTcpSocket>
 
-FaultProxy::FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt)
+FaultProxy::FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt, Fault fault)
     : m_upstreamPort(upstreamPort)
     , m_marker(std::move(marker))
     , m_cutAt(cutAt)
+    , m_fault(fault)
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, &FaultProxy::accept);
@@ -36,8 +37,11 @@ void FaultProxy::fromClient(QTcpSocket* client, QTcpSocket* upstream)
     if (upstream->state() != QAbstractSocket::ConnectedState)
         return;
     const QByteArray data = client->readAll();
-    if (!m_marker.isEmpty() && data.contains(m_marker) && ++m_seen >= m_cutAt)
-        m_doomed.insert(client, true);
+    if (!m_marker.isEmpty() && data.contains(m_marker)) {
+        ++m_seen;
+        if (m_fault == Fault::Cut ? m_seen >= m_cutAt : m_seen == m_cutAt)
+            m_doomed.insert(client, true);
+    }
     upstream->write(data);
 }
 
@@ -46,6 +50,10 @@ void FaultProxy::fromUpstream(QTcpSocket* client, QTcpSocket* upstream)
     const QByteArray data = upstream->readAll();
     if (!m_doomed.value(client)) {
         client->write(data);
+        return;
+    }
+    if (m_fault == Fault::Stall) {
+        m_stalled = true;
         return;
     }
     // Half of what came, then the line goes dead.

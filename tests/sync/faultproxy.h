@@ -7,17 +7,23 @@
 
 class QTcpSocket;
 
-// A TCP proxy on 127.0.0.1 in front of a real server that cuts the
-// connection in the middle of the answer to the n-th request whose text
-// holds a marker and to every later one (Qt sends a request again once), as
-// a network that fails during a sync does.
+// A TCP proxy on 127.0.0.1 in front of a real server that, at the n-th
+// request whose text holds a marker, either cuts the connection in the
+// middle of the answer to it and to every later one (Qt sends a request
+// again once), as a network that fails during a sync does, or withholds the
+// server's whole answer to that one request, as a server hanging after it
+// did the work; the other requests pass.
 class FaultProxy : public QObject {
 public:
-    FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt);
+    enum class Fault { Cut, Stall };
+
+    FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt, Fault fault = Fault::Cut);
 
     // `url` with the proxy's port.
     [[nodiscard]] QUrl through(QUrl url) const;
     [[nodiscard]] bool cut() const { return m_cut; }
+    // The server has answered the stalled request, and the answer is held back.
+    [[nodiscard]] bool stalled() const { return m_stalled; }
 
 private:
     void accept();
@@ -27,8 +33,10 @@ private:
     quint16 m_upstreamPort;
     QByteArray m_marker;
     int m_cutAt;
+    Fault m_fault;
     int m_seen = 0;
     bool m_cut = false;
+    bool m_stalled = false;
     QTcpServer m_server;
     // The connections whose next answer is cut.
     QHash<QTcpSocket*, bool> m_doomed;

@@ -1,11 +1,10 @@
 #include "clientoutcome.h"
 #include "davserver.h"
+#include "selfsigned.h"
 
 #include "sync/carddavclient.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QSslCertificate>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,30 +37,19 @@ void TestCardDavCertificate::acceptsOnlyThePinnedCertificate()
         QSKIP("Qt has no TLS backend here");
     const QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString certificate = dir.filePath(QStringLiteral("cert.pem"));
-    const QString key = dir.filePath(QStringLiteral("key.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-        { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-            QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-days"), QStringLiteral("30"),
-            QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate });
-    QVERIFY(openssl.waitForFinished(-1));
-    QVERIFY2(openssl.exitCode() == 0, openssl.readAllStandardError());
-    const QList<QSslCertificate> made = QSslCertificate::fromPath(certificate);
-    QCOMPARE(made.size(), 1);
-    const QByteArray digest = made.first().digest(QCryptographicHash::Sha256);
-    const QString fingerprint = QString::fromLatin1(digest.toHex(':').toUpper());
+    const auto made = makeSelfSignedCertificate(dir.path());
+    QVERIFY(made);
+    const QString fingerprint = made->fingerprint;
 
     DavServer server;
-    server.setCertificate(certificate, key);
+    server.setCertificate(made->certificate, made->key);
     const QString problem = server.start(dir.path());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     CardDavAccount account = server.account();
     if (pinned == u"this")
         account.pinnedCertificateSha256 = fingerprint;
     else if (pinned == u"this, plain")
-        account.pinnedCertificateSha256 = QString::fromLatin1(digest.toHex());
+        account.pinnedCertificateSha256 = fingerprint.toLower().remove(u':');
     else
         account.pinnedCertificateSha256 = pinned;
     CardDavClient client(account);

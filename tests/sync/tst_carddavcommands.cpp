@@ -1,9 +1,12 @@
 #include "../cli/builtprogram.h"
 #include "clientoutcome.h"
 #include "davserver.h"
+#include "serverfolder.h"
+#include "selfsigned.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +27,8 @@ private slots:
     void wrongPasswordStoresNothing_data();
     void wrongPasswordStoresNothing();
     void accountSyncsAndIsRemoved();
+    void certificateIsAcceptedByItsFingerprint_data();
+    void certificateIsAcceptedByItsFingerprint();
 
 private:
     [[nodiscard]] Finished run(QStringList arguments, const QByteArray& input = {}) const
@@ -44,14 +49,9 @@ private:
 
 void TestCardDavCommands::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("server")));
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
-    m_data = m_dir->filePath(QStringLiteral("data"));
-    m_server = std::make_unique<DavServer>();
-    const QString problem = m_server->startWithAddressBook(m_dir->filePath(QStringLiteral("server")), bookPath);
+    const QString problem = startServerFolder(m_dir, m_server, bookPath);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    m_data = m_dir->filePath(QStringLiteral("data"));
     CardDavClient client(m_server->account());
     const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:petr\r\nFN:Petr Svoboda\r\nN:Svoboda;Petr;;;\r\n"
                             "TEL;TYPE=CELL:+420 603 000 111\r\nEND:VCARD\r\n";
@@ -120,6 +120,47 @@ void TestCardDavCommands::accountSyncsAndIsRemoved()
     // The persons stay.
     const Finished exported = run({ QStringLiteral("--export-vcard"), QStringLiteral("-") });
     QVERIFY(exported.out.contains(QStringLiteral("Svoboda")));
+}
+
+void TestCardDavCommands::certificateIsAcceptedByItsFingerprint_data()
+{
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("none accepted") << QString();
+    QTest::newRow("another one accepted") << QString(64, u'A');
+    QTest::newRow("this one accepted") << QStringLiteral("this");
+}
+
+void TestCardDavCommands::certificateIsAcceptedByItsFingerprint()
+{
+    QFETCH(QString, accepted);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("Qt has no TLS backend here");
+    const QString folder = m_dir->filePath(QStringLiteral("tls"));
+    QVERIFY(QDir().mkdir(folder));
+    const auto certificate = makeSelfSignedCertificate(folder);
+    QVERIFY(certificate);
+    m_server = std::make_unique<DavServer>();
+    m_server->setCertificate(certificate->certificate, certificate->key);
+    const QString problem = m_server->startWithAddressBook(folder, bookPath);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QStringList arguments = addArguments();
+    const bool right = accepted == u"this";
+    if (!accepted.isEmpty())
+        arguments << QStringLiteral("--accept-certificate") << (right ? certificate->fingerprint : accepted);
+    const Finished added = run(arguments, DavServer::password.toUtf8() + '\n');
+    const Finished synced = run({ QStringLiteral("--sync") });
+    if (!right) {
+        QCOMPARE(added.exitCode, 1);
+        QVERIFY2(added.err.contains(QStringLiteral("Otisk SHA-256: ") + certificate->fingerprint), qPrintable(added.err));
+        QVERIFY2(added.err.contains(QStringLiteral("--accept-certificate ") + certificate->fingerprint),
+            qPrintable(added.err));
+        QCOMPARE(synced.exitCode, 1);
+        return;
+    }
+    QVERIFY2(added.exitCode == 0, qPrintable(added.err));
+    QCOMPARE(synced.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0\n"));
+    QCOMPARE(synced.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCardDavCommands)

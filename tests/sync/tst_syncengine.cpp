@@ -1,6 +1,7 @@
 #include "clientoutcome.h"
 #include "davserver.h"
 #include "faultproxy.h"
+#include "servercards.h"
 #include "syncrun.h"
 
 #include "../exchange/richcard.h"
@@ -77,8 +78,10 @@ private:
     }
     // The phone: stores a card and returns its ETag.
     QString phonePut(const QString& uid, const QByteArray& data, const QString& ifMatch = {});
-    // Every card on the server by UID, with its ETag.
-    QMap<QString, FetchedCard> serverCards();
+    [[nodiscard]] QMultiMap<QString, FetchedCard> serverCards()
+    {
+        return ::serverCards(*m_phone, m_account.addressBookUrl);
+    }
     [[nodiscard]] SyncOutcome sync(bool force = false) { return runSync(*m_book, m_account, force); }
     void addLocal(const PersonSpec& spec);
     [[nodiscard]] std::vector<Record> localRecords()
@@ -135,30 +138,6 @@ QString TestSyncEngine::phonePut(const QString& uid, const QByteArray& data, con
 {
     const auto put = outcomeOf(*m_phone, m_phone->putCard(cardUrl(uid), data, ifMatch), &CardDavClient::cardPut);
     return put.result ? put.result->etag : QString();
-}
-
-QMap<QString, FetchedCard> TestSyncEngine::serverCards()
-{
-    QMap<QString, FetchedCard> cards;
-    const auto listed = outcomeOf(*m_phone, m_phone->listCards(m_account.addressBookUrl), &CardDavClient::cardsListed);
-    if (!listed.result)
-        return cards;
-    QList<QUrl> urls;
-    for (const CardVersion& card : *listed.result)
-        urls.append(card.url);
-    const quint64 request = m_phone->fetchCards(m_account.addressBookUrl, urls);
-    bool complete = urls.isEmpty();
-    QObject context;
-    connect(m_phone.get(), &CardDavClient::cardsFetched, &context, [&](quint64 id, const CardBatch& batch) {
-        if (id != request)
-            return;
-        for (const FetchedCard& card : batch.cards)
-            cards.insert(valueOf(card.data, QStringLiteral("UID")), card);
-        complete = batch.complete;
-    });
-    while (!complete)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return cards;
 }
 
 void TestSyncEngine::addLocal(const PersonSpec& spec)

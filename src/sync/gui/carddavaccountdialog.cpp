@@ -4,13 +4,16 @@
 #include "store/addressbook.h"
 #include "sync/carddavclient.h"
 #include "sync/passwordstore.h"
+#include "widgets/messagebox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,6 +33,9 @@ CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
     , m_user(named(new QLineEdit(this), "uzivatel"))
     , m_password(named(new QLineEdit(this), "heslo"))
     , m_books(named(new QComboBox(this), "adresare"))
+    , m_automatic(named(new QCheckBox(QStringLiteral("Synchronizovat při spuštění a každých N minut"), this),
+          "synchronizovatAutomaticky"))
+    , m_minutes(named(new QSpinBox(this), "minut"))
     , m_state(named(new QLabel(this), "stav"))
     , m_test(named(new QPushButton(QStringLiteral("&Vyzkoušet"), this), "Vyzkouset"))
     , m_save(named(new QPushButton(QStringLiteral("&Uložit"), this), "Ulozit"))
@@ -45,6 +51,13 @@ CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
     form->addRow(QStringLiteral("&Heslo:"), m_password);
     form->addRow(QString(), m_test);
     form->addRow(QStringLiteral("&Adresář:"), m_books);
+    form->addRow(QString(), m_automatic);
+    form->addRow(QStringLiteral("&N:"), m_minutes);
+    m_minutes->setRange(1, 24 * 60);
+    m_minutes->setValue(30);
+    m_minutes->setSuffix(QStringLiteral(" min"));
+    m_minutes->setEnabled(false);
+    connect(m_automatic, &QCheckBox::toggled, m_minutes, &QWidget::setEnabled);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_save, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_remove, QDialogButtonBox::DestructiveRole);
@@ -70,6 +83,10 @@ CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
         m_server->setText(account->serverUrl);
         m_user->setText(account->userName);
         m_books->addItem(account->addressBook, account->addressBook);
+        m_pinnedCertificate = account->certificate;
+        m_automatic->setChecked(account->autoSyncMinutes > 0);
+        if (account->autoSyncMinutes > 0)
+            m_minutes->setValue(account->autoSyncMinutes);
     }
 }
 
@@ -81,8 +98,13 @@ void CardDavAccountDialog::showState(const QString& line)
 void CardDavAccountDialog::test()
 {
     const QUrl server = QUrl::fromUserInput(m_server->text().trimmed());
-    delete m_client;
-    m_client = new CardDavClient({ server, m_user->text().trimmed(), m_password->text(), {}, {} }, nullptr, this);
+    // test() runs again from the old client's signal when a certificate is accepted.
+    if (m_client) {
+        m_client->disconnect(this);
+        m_client->deleteLater();
+    }
+    m_client = new CardDavClient(
+        { server, m_user->text().trimmed(), m_password->text(), {}, m_pinnedCertificate }, nullptr, this);
     m_test->setEnabled(false);
     m_save->setEnabled(false);
     showState(QStringLiteral("Hledají se adresáře…"));
@@ -106,13 +128,21 @@ void CardDavAccountDialog::test()
             return;
         m_test->setEnabled(true);
         showState(error.message);
+        if (error.kind == SyncError::Kind::Certificate && !error.certificateSha256.isEmpty()
+            && MessageBox::question(this,
+                error.message + QStringLiteral("\nPřijmout certifikát s tímto otiskem a příště mu důvěřovat?"),
+                false)) {
+            m_pinnedCertificate = error.certificateSha256;
+            test();
+        }
     });
 }
 
 void CardDavAccountDialog::save()
 {
     const SyncAccountRow row { QUrl::fromUserInput(m_server->text().trimmed()).toString(), m_user->text().trimmed(),
-        m_books->currentData().toString(), {}, {} };
+        m_books->currentData().toString(), m_pinnedCertificate, {},
+        m_automatic->isChecked() ? m_minutes->value() : 0 };
     m_save->setEnabled(false);
     PasswordStore::write(
         PasswordStore::keyOf(row.serverUrl, row.userName), m_password->text(), this, [this, row](const QString& error) {

@@ -4,14 +4,19 @@
 
 class AddressBook;
 class CardDavClient;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 // «Účty CardDAV»: the server, the user and the password; «Vyzkoušet» finds
 // the address books to choose from, «Uložit» keeps the account in the index
-// and the password in the keyring, «Odebrat» forgets both. The requests run
+// and the password in the keyring, «Odebrat» forgets both. The account may
+// sync at the window's start and every so many minutes. A certificate no
+// authority signed is refused unless the user accepts its fingerprint, which
+// the account then keeps. The requests run
 // in the background; the dialog stays responsive.
 class CardDavAccountDialog : public QDialog {
     Q_OBJECT
@@ -30,9 +35,13 @@ private:
     QLineEdit* m_user;
     QLineEdit* m_password;
     QComboBox* m_books;
+    QCheckBox* m_automatic;
+    QSpinBox* m_minutes;
     QLabel* m_state;
     QPushButton* m_test;
     QPushButton* m_save;
     QPushButton* m_remove;
     CardDavClient* m_client = nullptr;
+    // SHA-256 of the certificate the user accepted; empty when none.
+    QString m_pinnedCertificate;
 };
