@@ -1,5 +1,6 @@
 #include "sync/davtransfer.h"
 
+#include <QAuthenticator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslCertificate>
@@ -86,6 +87,19 @@ DavTransfer::DavTransfer(
     , m_account(account)
     , m_limits(limits)
 {
+    // Digest is computed by Qt, with the password in UTF-8; Basic goes in
+    // the request itself (sendWithCredentials). Offered once: asking again
+    // would only lock the account on some servers.
+    connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
+            [this](QNetworkReply* reply, QAuthenticator* authenticator) {
+                const QByteArray challenge = reply->rawHeader("WWW-Authenticate").toLower();
+                if (reply != m_reply || m_sentCredentials || m_account.userName.isEmpty()
+                    || !challenge.contains("digest") || challenge.contains("basic"))
+                    return;
+                m_sentCredentials = true;
+                authenticator->setUser(m_account.userName);
+                authenticator->setPassword(m_account.password);
+            });
 }
 
 DavTransfer::~DavTransfer()
