@@ -153,8 +153,11 @@ void SyncEngine::list()
     emit progress(QStringLiteral("Zjišťují se změny na serveru…"));
     // The changes since the token, as many answers as the server splits them into.
     auto changes = std::make_shared<CollectionChanges>();
-    std::shared_ptr<std::function<void(const QString&)>> ask = std::make_shared<std::function<void(const QString&)>>();
-    *ask = [this, changes, ask](const QString& token) {
+    // The engine holds the asking; the answers reach it only weakly, so that
+    // a sync ended before its answers came (the window closed) leaves no cycle.
+    m_listing = std::make_shared<std::function<void(const QString&)>>();
+    const std::weak_ptr<std::function<void(const QString&)>> ask = m_listing;
+    *m_listing = [this, changes, ask](const QString& token) {
         await<CollectionChanges>(
             m_client.syncCollection(m_collection, token), &CardDavClient::collectionSynced,
             [this, changes, ask](const CollectionChanges& part) {
@@ -162,24 +165,25 @@ void SyncEngine::list()
                 changes->removed += part.removed;
                 if (part.truncated && part.token != changes->token) {
                     changes->token = part.token;
-                    (*ask)(part.token);
+                    if (const auto again = ask.lock())
+                        (*again)(part.token);
                     return;
                 }
                 QSet<QString> removed;
                 for (const QUrl& url : changes->removed)
                     removed.insert(hrefOf(url));
-                *ask = {};
+                m_listing.reset();
                 listed(changes->changed, removed, part.token);
             },
-            [this, ask](const SyncError& error) {
-                *ask = {};
+            [this](const SyncError& error) {
+                m_listing.reset();
                 if (listingMayHelp(error))
                     listAll();
                 else
                     fail(error);
             });
     };
-    (*ask)(m_token);
+    (*m_listing)(m_token);
 }
 
 void SyncEngine::listAll()

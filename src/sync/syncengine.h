@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 class AddressBook;
 
@@ -78,4 +79,6 @@ private:
     QHash<QString, QString> m_uidOfUploaded;
     int m_inFlight = 0;
     SyncSummary m_summary;
+    // The listing by sync token while its answers come.
+    std::shared_ptr<std::function<void(const QString&)>> m_listing;
 };
