@@ -2,12 +2,14 @@
 // them: the rodokal executable started as a whole process on generated
 // input, its peak resident set taken from the kernel when it ends. Beside
 // each row its floor, the same executable's start-up (--version), and the
-// target. Usage: bench_exchangememory [RODOKAL] [PERSONS] (the built
-// executable and 1,000,000 persons unless given).
+// target. Usage: bench_exchangememory [RODOKAL] [PERSONS] [ROWS] (the built
+// executable, 1,000,000 persons and every row unless given; ROWS names some
+// of "line", "cards", "small", "ics", separated by commas).
 
 #include "generated.h"
 
 #include "exchange/personexport.h"
+#include "exchange/vcardreader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -84,6 +86,21 @@ void row(const char* command, const Run& run, double floor, const QString& targe
     std::fflush(stdout);
 }
 
+// The import's floor of time: the same file read card by card in this
+// process, as the import reads it, and nothing done with the cards.
+double streamedReadSeconds(const QString& path, qsizetype& cards)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the input");
+    QElapsedTimer timer;
+    timer.start();
+    VCardReader reader;
+    cards = 0;
+    reader.readEach(file, [&](VCard&&) { ++cards; });
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +108,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QByteArray program = argc > 1 ? QByteArray(argv[1]) : QByteArray(RODOKAL_EXECUTABLE);
     const std::int64_t persons = argc > 2 ? std::atoll(argv[2]) : 1'000'000;
+    const QList<QByteArray> rows = argc > 3 ? QByteArray(argv[3]).split(',') : QList<QByteArray>{"line", "cards", "small", "ics"};
     const QTemporaryDir scratch;
     const auto path = [&](const char* name) { return scratch.filePath(QString::fromLatin1(name)).toLocal8Bit(); };
     const QByteArray date = "14.12.2026";
@@ -107,19 +125,33 @@ int main(int argc, char** argv)
         QFile::copy(QStringLiteral(RODOKAL_DATA_DIR "/svatky.txt"), into + QStringLiteral("/svatky.txt"));
         return runProcess(program, { "--folder", path(folder), "--date", date, "--import-vcard", file });
     };
-    write(QString::fromLocal8Bit(path("fn.vcf")), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + line + "\r\nEND:VCARD\r\n");
-    const QString lineTarget
-        = QStringLiteral("≤ %1 MB (2× the input + 50 MB)").arg(2 * lineBytes / 1e6 + 50, 0, 'f', 0);
-    row("import, one card with a 100 MB FN line", importInto("fn", path("fn.vcf")), floor, lineTarget);
-    QFile::remove(QString::fromLocal8Bit(path("fn.vcf")));
-    write(QString::fromLocal8Bit(path("photo.vcf")),
-        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Fotka\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + line + "\r\nEND:VCARD\r\n");
-    row("import, one card with a 100 MB PHOTO line", importInto("photo", path("photo.vcf")), floor, lineTarget);
-    QFile::remove(QString::fromLocal8Bit(path("photo.vcf")));
+    if (rows.contains("line")) {
+        write(QString::fromLocal8Bit(path("fn.vcf")), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + line + "\r\nEND:VCARD\r\n");
+        const QString lineTarget
+            = QStringLiteral("≤ %1 MB (2× the input + 50 MB)").arg(2 * lineBytes / 1e6 + 50, 0, 'f', 0);
+        row("import, one card with a 100 MB FN line", importInto("fn", path("fn.vcf")), floor, lineTarget);
+        QFile::remove(QString::fromLocal8Bit(path("fn.vcf")));
+        write(QString::fromLocal8Bit(path("photo.vcf")),
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Fotka\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + line + "\r\nEND:VCARD\r\n");
+        row("import, one card with a 100 MB PHOTO line", importInto("photo", path("photo.vcf")), floor, lineTarget);
+        QFile::remove(QString::fromLocal8Bit(path("photo.vcf")));
+    }
 
-    write(QString::fromLocal8Bit(path("cards.vcf")), cardsOf(200'000));
-    std::printf("200,000 cards: %.0f MB\n", double(QFile(QString::fromLocal8Bit(path("cards.vcf"))).size()) / 1e6);
-    row("import, 200,000 cards", importInto("cards", path("cards.vcf")), floor, QStringLiteral("≤ 150 MB"));
+    if (rows.contains("cards")) {
+        const QString cards = QString::fromLocal8Bit(path("cards.vcf"));
+        write(cards, cardsOf(200'000));
+        qsizetype read = 0;
+        const double readSeconds = streamedReadSeconds(cards, read);
+        std::printf("200,000 cards: %.0f MB; read card by card in %.2f s (%.0f cards/s, %lld cards)\n",
+            double(QFile(cards).size()) / 1e6, readSeconds, double(read) / readSeconds, qlonglong(read));
+        row("floor: cat of the 200,000 cards", runProcess("/bin/cat", { path("cards.vcf") }), floor, QString());
+        const Run imported = importInto("cards", path("cards.vcf"));
+        row("import, 200,000 cards", imported, floor, QStringLiteral("≤ 150 MB, ≥ 58,000 cards/s"));
+        std::printf("  %.0f cards/s\n", 200'000 / imported.seconds);
+        QFile::remove(cards);
+    }
+    if (!rows.contains("small") && !rows.contains("ics"))
+        return 0;
 
     const GeneratedDataFile data(persons, false);
     const QByteArray folder = QDir::currentPath().toLocal8Bit();
@@ -127,10 +159,26 @@ int main(int argc, char** argv)
     // The first export of generated records also makes their identity index.
     const QByteArray label = "export-ics, " + QByteArray::number(qlonglong(persons)) + " persons";
     row((label + ", index made").constData(), runProcess(program, exportIcs), floor, QString());
-    const Run exported = runProcess(program, exportIcs);
-    row((label + " again").constData(), exported, floor, QStringLiteral("≤ 200 MB for 1,000,000"));
-    std::printf("  %.0f bytes a person above the floor; the calendar %.0f MB\n",
-        (exported.peakMegabytes - floor) * 1024 * 1024 / double(persons),
-        double(QFile(QString::fromLocal8Bit(path("out.ics"))).size()) / 1e6);
+    if (rows.contains("ics")) {
+        const Run exported = runProcess(program, exportIcs);
+        row((label + " again").constData(), exported, floor, QStringLiteral("≤ 200 MB for 1,000,000"));
+        std::printf("  %.0f bytes a person above the floor; the calendar %.0f MB\n",
+            (exported.peakMegabytes - floor) * 1024 * 1024 / double(persons),
+            double(QFile(QString::fromLocal8Bit(path("out.ics"))).size()) / 1e6);
+    }
+    QFile::remove(QString::fromLocal8Bit(path("out.ics")));
+    if (rows.contains("small")) {
+        // Five new cards into the large book: the stored persons pass once
+        // into the new file. Beside it a read of the whole file.
+        std::vector<Record> few;
+        for (std::int32_t id = 1; id <= 5; ++id)
+            few.push_back(generatedPerson(std::int32_t(persons) + id));
+        write(QString::fromLocal8Bit(path("few.vcf")), vCardsFromRecords(few, {}));
+        row(("floor: cat of database.dat, " + QByteArray::number(qlonglong(persons))).constData(),
+            runProcess("/bin/cat", { folder + "/database.dat" }), floor, QString());
+        const QList<QByteArray> importFew { "--folder", folder, "--date", date, "--import-vcard", path("few.vcf") };
+        row(("import, 5 cards into " + QByteArray::number(qlonglong(persons))).constData(),
+            runProcess(program, importFew), floor, QStringLiteral("not slower"));
+    }
     return 0;
 }

@@ -87,6 +87,7 @@ PersonIndex::~PersonIndex()
 
 void PersonIndex::close()
 {
+    m_addPending.reset();
     if (!QSqlDatabase::contains(m_connection))
         return;
     QSqlDatabase::database(m_connection, false).close();
