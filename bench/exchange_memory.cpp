@@ -24,6 +24,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -35,31 +37,109 @@ struct Run {
     int exitCode = -1;
 };
 
-// Runs the program with its output thrown away; the child's own peak, not this process's.
+// A child's peak counts the memory of the process it was forked from until
+// it runs the program: forked from this bench, whose inputs are large, the
+// peaks would be this bench's. So a spawner forked at the start, small,
+// starts every program and reports its peak through a pipe.
+class Spawner {
+public:
+    Spawner()
+    {
+        int toSpawner[2];
+        int fromSpawner[2];
+        if (pipe(toSpawner) != 0 || pipe(fromSpawner) != 0)
+            throw std::runtime_error("no pipe");
+        std::fflush(stdout);
+        const pid_t spawner = fork();
+        if (spawner < 0)
+            throw std::runtime_error("cannot fork");
+        if (spawner == 0) {
+            close(toSpawner[1]);
+            close(fromSpawner[0]);
+            serve(toSpawner[0], fromSpawner[1]);
+            _exit(0);
+        }
+        close(toSpawner[0]);
+        close(fromSpawner[1]);
+        m_requests = toSpawner[1];
+        m_answers = fromSpawner[0];
+    }
+
+    Run run(const QByteArray& program, const QList<QByteArray>& arguments)
+    {
+        QByteArray request = program;
+        for (const QByteArray& argument : arguments)
+            request += '\0' + argument;
+        const qint64 size = request.size();
+        Run answer;
+        if (!writeAll(m_requests, &size, sizeof size) || !writeAll(m_requests, request.constData(), size)
+            || !readAll(m_answers, &answer, sizeof answer))
+            throw std::runtime_error("the spawner is gone");
+        return answer;
+    }
+
+private:
+    static bool writeAll(int descriptor, const void* data, qint64 size)
+    {
+        return write(descriptor, data, size_t(size)) == size;
+    }
+    static bool readAll(int descriptor, void* data, qint64 size)
+    {
+        auto* bytes = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t got = read(descriptor, bytes, size_t(size));
+            if (got <= 0)
+                return false;
+            bytes += got;
+            size -= got;
+        }
+        return true;
+    }
+
+    // Runs each program asked for with its output thrown away; the child's own peak.
+    static void serve(int requests, int answers)
+    {
+        qint64 size = 0;
+        while (readAll(requests, &size, sizeof size)) {
+            std::vector<char> request(size_t(size) + 1, '\0');
+            if (!readAll(requests, request.data(), size))
+                return;
+            std::vector<char*> argv;
+            for (qint64 start = 0; start <= size; start += qint64(std::strlen(&request[size_t(start)])) + 1)
+                argv.push_back(&request[size_t(start)]);
+            argv.push_back(nullptr);
+            timespec begun {};
+            clock_gettime(CLOCK_MONOTONIC, &begun);
+            const pid_t child = fork();
+            if (child == 0) {
+                std::freopen("/dev/null", "w", stdout);
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            int status = 0;
+            rusage usage {};
+            Run answer;
+            if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+                timespec ended {};
+                clock_gettime(CLOCK_MONOTONIC, &ended);
+                answer = { double(usage.ru_maxrss) / 1024.0,
+                    double(ended.tv_sec - begun.tv_sec) + double(ended.tv_nsec - begun.tv_nsec) / 1e9,
+                    WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
+            }
+            if (!writeAll(answers, &answer, sizeof answer))
+                return;
+        }
+    }
+
+    int m_requests = -1;
+    int m_answers = -1;
+};
+
+Spawner* spawner = nullptr;
+
 Run runProcess(const QByteArray& program, const QList<QByteArray>& arguments)
 {
-    std::vector<char*> argv;
-    QByteArray name = program;
-    argv.push_back(name.data());
-    QList<QByteArray> copies = arguments;
-    for (QByteArray& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage {};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child)
-        throw std::runtime_error("cannot run the program");
-    return { double(usage.ru_maxrss) / 1024.0, double(timer.nsecsElapsed()) / 1e9,
-        WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
+    return spawner->run(program, arguments);
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -105,6 +185,8 @@ double streamedReadSeconds(const QString& path, qsizetype& cards)
 
 int main(int argc, char** argv)
 {
+    Spawner programs;
+    spawner = &programs;
     QCoreApplication application(argc, argv);
     const QByteArray program = argc > 1 ? QByteArray(argv[1]) : QByteArray(RODOKAL_EXECUTABLE);
     const std::int64_t persons = argc > 2 ? std::atoll(argv[2]) : 1'000'000;
@@ -138,17 +220,20 @@ int main(int argc, char** argv)
     }
 
     if (rows.contains("cards")) {
-        const QString cards = QString::fromLocal8Bit(path("cards.vcf"));
+        // RODOKAL_BENCH_CARDS keeps the cards there, for a profile of their import.
+        const QString kept = qEnvironmentVariable("RODOKAL_BENCH_CARDS");
+        const QString cards = kept.isEmpty() ? QString::fromLocal8Bit(path("cards.vcf")) : kept;
         write(cards, cardsOf(200'000));
         qsizetype read = 0;
         const double readSeconds = streamedReadSeconds(cards, read);
         std::printf("200,000 cards: %.0f MB; read card by card in %.2f s (%.0f cards/s, %lld cards)\n",
             double(QFile(cards).size()) / 1e6, readSeconds, double(read) / readSeconds, qlonglong(read));
-        row("floor: cat of the 200,000 cards", runProcess("/bin/cat", { path("cards.vcf") }), floor, QString());
-        const Run imported = importInto("cards", path("cards.vcf"));
+        row("floor: cat of the 200,000 cards", runProcess("/bin/cat", { cards.toLocal8Bit() }), floor, QString());
+        const Run imported = importInto("cards", cards.toLocal8Bit());
         row("import, 200,000 cards", imported, floor, QStringLiteral("≤ 150 MB, ≥ 58,000 cards/s"));
         std::printf("  %.0f cards/s\n", 200'000 / imported.seconds);
-        QFile::remove(cards);
+        if (kept.isEmpty())
+            QFile::remove(cards);
     }
     if (!rows.contains("small") && !rows.contains("ics"))
         return 0;

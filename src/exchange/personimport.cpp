@@ -25,9 +25,9 @@ bool sameRecord(Record a, Record b)
 }
 
 // The hash ImportedCard::contentHash gives for the card `info` and `record` export.
-QByteArray exportedHash(const Record& record, const PersonCardInfo& info, Day workingDate)
+QByteArray exportedHash(const Record& record, const PersonCardInfo& info)
 {
-    return recordFromCard(cardFromRecord(record, info), workingDate).contentHash;
+    return cardContentHash(cardFromRecord(record, info));
 }
 } // namespace
 
@@ -239,7 +239,7 @@ CardOutcome::Kind PersonImport::Run::update(size_t place, const VCard& card, Imp
         appendedIdentity = m_appended.appendedIdentity(stored.id);
     PersonIdentity& identity = appended ? appendedIdentity : storedIdentityAt(place);
     if (imported.contentHash == identity.cardHash
-        || imported.contentHash == exportedHash(stored, cardInfo(identity), m_workingDate)) {
+        || imported.contentHash == exportedHash(stored, cardInfo(identity))) {
         ++m_summary.unchanged;
         return CardOutcome::Kind::Unchanged;
     }
