@@ -188,7 +188,7 @@ void PersonImport::Run::addCard(const VCard& card, const QString& place, qsizety
     }
     // Neither its UID nor its content is known, but its person is (a card
     // from another file, another phone).
-    if (m_samePerson.find(*imported.record)) {
+    if (m_samePerson.findOrNote(*imported.record, m_count)) {
         ++m_summary.duplicates;
         note(name, CardOutcome::Kind::Duplicate);
         return;
@@ -291,7 +291,6 @@ void PersonImport::Run::add(const VCard& card, ImportedCard& imported, const QSt
     identity.lastName = imported.lastName;
     m_appended.append(record, identity);
     const size_t place = m_count++;
-    m_samePerson.add(record, place);
     if (!imported.uid.isEmpty())
         m_placeOfUid.insert(imported.uid, place);
     m_placeOfHash.insert(imported.contentHash, place);

@@ -45,24 +45,26 @@ SamePersonFinder::SamePersonFinder(std::span<const Record> stored, RecordAt reco
 {
 }
 
-std::optional<size_t> SamePersonFinder::find(const Record& record)
+std::optional<size_t> SamePersonFinder::findOrNote(const Record& record, size_t place)
 {
     const QString key = keyOf(record);
     if (key.isEmpty())
         return std::nullopt;
     addStored();
-    auto [first, last] = m_placesOfKey.equal_range(qHash(key));
-    if (first == last)
-        return std::nullopt;
-    const QStringList contacts = contactsOf(record);
-    for (; first != last; ++first) {
-        const Record known = m_recordAt(first->second);
-        if (keyOf(known) != key)
-            continue;
-        for (const QString& contact : contactsOf(known))
-            if (contacts.contains(contact))
-                return first->second;
+    const size_t hash = qHash(key);
+    auto [first, last] = m_placesOfKey.equal_range(hash);
+    if (first != last) {
+        const QStringList contacts = contactsOf(record);
+        for (; first != last; ++first) {
+            const Record known = m_recordAt(first->second);
+            if (keyOf(known) != key)
+                continue;
+            for (const QString& contact : contactsOf(known))
+                if (contacts.contains(contact))
+                    return first->second;
+        }
     }
+    m_placesOfKey.emplace(hash, std::uint32_t(place));
     return std::nullopt;
 }
 

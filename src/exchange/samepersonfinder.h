@@ -22,12 +22,13 @@ public:
     // a closer look at a likely one.
     SamePersonFinder(std::span<const Record> stored, RecordAt recordAt);
 
-    // The place of the person `record` describes.
-    [[nodiscard]] std::optional<size_t> find(const Record& record);
-    // A record added at `place`, behind the stored ones.
-    void add(const Record& record, size_t place);
+    // The place of the person `record` describes; when there is none, the
+    // record is to be added at `place`, behind the stored ones, and the next
+    // look-ups know it there.
+    [[nodiscard]] std::optional<size_t> findOrNote(const Record& record, size_t place);
 
 private:
+    void add(const Record& record, size_t place);
     void addStored();
 
     std::span<const Record> m_stored;

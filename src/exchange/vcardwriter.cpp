@@ -105,6 +105,12 @@ qsizetype utf8SequenceLength(char lead)
 QByteArray folded(QByteArrayView line)
 {
     QByteArray result;
+    if (line.size() <= VCardWriter::maxLineOctets) {
+        result.reserve(line.size() + 2);
+        result.append(line);
+        result.append("\r\n");
+        return result;
+    }
     result.reserve(line.size() + (line.size() / (VCardWriter::maxLineOctets - 1) + 1) * 3);
     // The octets between two breaks go over at once.
     qsizetype runStart = 0;

@@ -29,6 +29,8 @@ void PersonIndex::beginPending()
             prepared(QStringLiteral("INSERT OR REPLACE INTO pending (rowid, fingerprint, %1)"
                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(identityColumns)));
+        m_readPending = std::make_unique<QSqlQuery>(
+            prepared(QStringLiteral("SELECT %1 FROM pending WHERE rowid = ?").arg(identityColumns)));
     } catch (...) {
         rollback();
         throw;
@@ -48,12 +50,20 @@ void PersonIndex::addPending(std::int32_t id, std::int64_t fingerprint, const Pe
 
 std::optional<PersonIdentity> PersonIndex::pendingIdentity(std::int32_t id)
 {
-    return identityBy(QStringLiteral("SELECT %1 FROM pending WHERE rowid = ?"), id);
+    QSqlQuery& query = *m_readPending;
+    query.addBindValue(id);
+    exec(query);
+    std::optional<PersonIdentity> identity;
+    if (query.next())
+        identity = identityFrom(query);
+    query.finish();
+    return identity;
 }
 
 void PersonIndex::endPending()
 {
     m_addPending.reset();
+    m_readPending.reset();
     commit();
 }
 
@@ -61,6 +71,7 @@ void PersonIndex::cancelPending()
 {
     if (m_addPending) {
         m_addPending.reset();
+        m_readPending.reset();
         rollback();
     }
     ensureOpen();

@@ -161,20 +161,15 @@ PersonIdentity PersonIndex::identityFrom(const QSqlQuery& query, int first) cons
     return identity;
 }
 
-std::optional<PersonIdentity> PersonIndex::identityBy(const QString& statement, std::int32_t key)
+std::optional<PersonIdentity> PersonIndex::identityOf(std::int32_t id)
 {
-    QSqlQuery query = prepared(statement.arg(identityColumns));
-    query.addBindValue(key);
+    ensureOpen();
+    QSqlQuery query = prepared(QStringLiteral("SELECT %1 FROM person WHERE position = ?").arg(identityColumns));
+    query.addBindValue(id);
     exec(query);
     if (!query.next())
         return std::nullopt;
     return identityFrom(query);
-}
-
-std::optional<PersonIdentity> PersonIndex::identityOf(std::int32_t id)
-{
-    ensureOpen();
-    return identityBy(QStringLiteral("SELECT %1 FROM person WHERE position = ?"), id);
 }
 
 std::vector<PersonIdentity> PersonIndex::allIdentities()

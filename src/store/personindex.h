@@ -146,8 +146,6 @@ private:
     [[nodiscard]] QVariant scalar(const QString& text);
     // The identity's columns from `first` on, the UID first.
     [[nodiscard]] PersonIdentity identityFrom(const QSqlQuery& query, int first = 0) const;
-    // The identity the statement (its columns as %1, `key` bound) gives first.
-    [[nodiscard]] std::optional<PersonIdentity> identityBy(const QString& statement, std::int32_t key);
     [[nodiscard]] QSqlQuery insertQuery();
     // Bounded while a rewrite streams its persons in; setUp() gives the usual.
     void useSmallCache();
@@ -160,5 +158,7 @@ private:
     RecordWalk m_walk;
     bool m_open = false;
     QString m_rebuiltLine;
+    // While a rewrite streams its identities in.
     std::unique_ptr<QSqlQuery> m_addPending;
+    std::unique_ptr<QSqlQuery> m_readPending;
 };
