@@ -124,7 +124,7 @@ WriteResult rewriteAppending(FolderState& folder, const AppendingChange& change)
         return true;
     };
     const std::optional<WriteResult> result = saveSafelyIf(folder.file(dataFileName), folder.file(temporaryFileName),
-                                                           writeNew, folder.fileIfNamed(backupFileName), &written);
+        writeNew, folder.fileIfNamed(backupFileName), &written);
     if (!result)
         return {};
     check.finish(size);

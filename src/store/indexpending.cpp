@@ -79,8 +79,7 @@ void PersonIndex::cancelPending()
     setUp();
 }
 
-void PersonIndex::noteAppendedRewrite(std::int32_t storedCount, const DataFileStamp& before,
-                                      const DataFileStamp& after)
+void PersonIndex::noteAppendedRewrite(std::int32_t storedCount, const DataFileStamp& before, const DataFileStamp& after)
 {
     ensureOpen();
     useSmallCache();
@@ -96,17 +95,17 @@ void PersonIndex::noteAppendedRewrite(std::int32_t storedCount, const DataFileSt
         stored.addBindValue(storedCount);
         exec(stored);
         // A card of a deleted person brings the person back under its row.
-        QSqlQuery back = prepared(QStringLiteral(
-            "UPDATE person SET position = p.rowid, fingerprint = p.fingerprint, card = p.card,"
-            " synced_card = p.synced_card, first_name = p.first_name, last_name = p.last_name,"
-            " card_hash = p.card_hash, changed = p.changed, href = p.href, etag = p.etag, deleted = NULL"
-            " FROM pending AS p WHERE p.rowid > ? AND person.uid = p.uid AND person.position IS NULL"));
+        QSqlQuery back = prepared(
+            QStringLiteral("UPDATE person SET position = p.rowid, fingerprint = p.fingerprint, card = p.card,"
+                           " synced_card = p.synced_card, first_name = p.first_name, last_name = p.last_name,"
+                           " card_hash = p.card_hash, changed = p.changed, href = p.href, etag = p.etag, deleted = NULL"
+                           " FROM pending AS p WHERE p.rowid > ? AND person.uid = p.uid AND person.position IS NULL"));
         back.addBindValue(storedCount);
         exec(back);
         QSqlQuery added = prepared(QStringLiteral(
             "INSERT INTO person (position, fingerprint, %1) SELECT rowid, fingerprint, %1 FROM pending AS p"
             " WHERE p.rowid > ? AND NOT EXISTS (SELECT 1 FROM person WHERE person.uid = p.uid) ORDER BY rowid")
-                                      .arg(identityColumns));
+                                       .arg(identityColumns));
         added.addBindValue(storedCount);
         exec(added);
         (void)scalar(QStringLiteral("DELETE FROM pending"));
