@@ -242,7 +242,7 @@ public:
             flags |= O_WRONLY | O_CREAT | O_TRUNC;
             break;
         case OpenMode::CreateNew:
-            flags |= O_WRONLY | O_CREAT | O_EXCL;
+            flags |= O_RDWR | O_CREAT | O_EXCL;
             break;
         }
         return std::make_unique<DiskFile>(openDescriptor(name, flags));
@@ -440,6 +440,19 @@ WriteResult saveSafely(const QString& name, const QString& temporaryName, const 
 WriteResult saveSafely(const QString& name, const QString& temporaryName, const ContentsWriter& write,
                        const QString& backupName, FileIdentity* written)
 {
+    return *saveSafelyIf(
+        name, temporaryName,
+        [&](File& file) {
+            write(file);
+            return true;
+        },
+        backupName, written);
+}
+
+std::optional<WriteResult> saveSafelyIf(const QString& name, const QString& temporaryName,
+                                        const ChangingContentsWriter& write, const QString& backupName,
+                                        FileIdentity* written)
+{
     FileSystem& fs = fileSystem();
     // Under the write lock nobody else is writing it: a temporary file that
     // exists is left over from an interrupted save.
@@ -448,7 +461,11 @@ WriteResult saveSafely(const QString& name, const QString& temporaryName, const 
     auto file = fs.open(temporaryName, OpenMode::CreateNew);
     QString pending;
     try {
-        write(*file);
+        if (!write(*file)) {
+            file.reset();
+            fs.remove(temporaryName);
+            return std::nullopt;
+        }
         file->syncData();
         if (written)
             *written = file->identity();

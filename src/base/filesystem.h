@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 
 // The thin layer through which the store and the settings touch the disk.
@@ -47,7 +48,7 @@ enum class OpenMode {
     ReadWrite, // existing file, read and write
     Create,    // read and write, created empty when missing
     Overwrite, // created anew or truncated, write only
-    CreateNew, // write only; fails when the name exists, so nobody else's file is ever reused
+    CreateNew, // read and write; fails when the name exists, so nobody else's file is ever reused
 };
 
 // Held while it lives; a second holder, also in another process, waits.
@@ -117,6 +118,13 @@ struct WriteResult {
 using ContentsWriter = std::function<void(File& file)>;
 [[nodiscard]] WriteResult saveSafely(const QString& name, const QString& temporaryName, const ContentsWriter& write,
                                      const QString& backupName = {}, FileIdentity* written = nullptr);
+// The same where `write` learns only on the way whether anything is to
+// change: when it gives false, the temporary file is removed, `name` is
+// left alone and nullopt returned.
+using ChangingContentsWriter = std::function<bool(File& file)>;
+[[nodiscard]] std::optional<WriteResult> saveSafelyIf(const QString& name, const QString& temporaryName,
+                                                      const ChangingContentsWriter& write,
+                                                      const QString& backupName = {}, FileIdentity* written = nullptr);
 
 // Removes `name` (keeping it as `backupName` when one is given) and syncs the folder.
 [[nodiscard]] WriteResult removeSafely(const QString& name, const QString& backupName = {});

@@ -178,19 +178,26 @@ std::optional<FieldError> leaveOutRefused(PersonDetails& details, Day workingDat
     return checkDetails(details, workingDate);
 }
 
+// The content hashed as 4.0 whatever the card's version: the same person
+// exported as 3.0 and as 4.0 is one card.
+const QStringList notContent{QStringLiteral("REV"), QStringLiteral("PRODID")};
+
 void keepCard(const VCard& card, ImportedCard& result)
 {
     const VCardWriter writer(
         card.version() == u"4.0" ? VCardWriter::Version::Version40 : VCardWriter::Version::Version30);
-    result.card = writer.write(card);
-    VCard content = card;
-    content.properties.removeIf([](const VCardProperty& p) { return p.name == u"REV" || p.name == u"PRODID"; });
-    // Written as 4.0 whatever its version: the same person exported as 3.0
-    // and as 4.0 is one card.
-    result.contentHash
-        = QCryptographicHash::hash(VCardWriter(VCardWriter::Version::Version40).write(content), QCryptographicHash::Sha1);
+    QCryptographicHash content(QCryptographicHash::Sha1);
+    result.card = writer.write(card, &content, notContent);
+    result.contentHash = content.result();
 }
 } // namespace
+
+QByteArray cardContentHash(const VCard& card)
+{
+    QCryptographicHash content(QCryptographicHash::Sha1);
+    (void)VCardWriter(VCardWriter::Version::Version40).write(card, &content, notContent);
+    return content.result();
+}
 
 PersonCardInfo cardInfo(const PersonIdentity& identity)
 {

@@ -90,3 +90,5 @@ struct ImportedCard {
 // noted in `changes`. A card is refused only when nothing names the person,
 // when the name cannot be stored, or when it is oversized.
 [[nodiscard]] ImportedCard recordFromCard(const VCard& card, Day workingDate);
+// ImportedCard::contentHash of the card, without the rest of recordFromCard().
+[[nodiscard]] QByteArray cardContentHash(const VCard& card);

@@ -25,22 +25,57 @@ bool sameRecord(Record a, Record b)
 }
 
 // The hash ImportedCard::contentHash gives for the card `info` and `record` export.
-QByteArray exportedHash(const Record& record, const PersonCardInfo& info, Day workingDate)
+QByteArray exportedHash(const Record& record, const PersonCardInfo& info)
 {
-    return recordFromCard(cardFromRecord(record, info), workingDate).contentHash;
+    return cardContentHash(cardFromRecord(record, info));
 }
 } // namespace
 
+namespace {
+// The persons a preview would append, held as they come: it stores nothing.
+class HeldRecords final : public IdentifiedRecords {
+public:
+    explicit HeldRecords(size_t storedCount)
+        : m_storedCount(storedCount)
+    {
+    }
+
+    void append(Record& record, const PersonIdentity& identity) override
+    {
+        record.id = std::int32_t(m_storedCount + m_records.size() + 1);
+        m_records.push_back(record);
+        m_identities.push_back(identity);
+    }
+    Record appended(std::int32_t id) override { return m_records.at(indexOf(id)); }
+    PersonIdentity appendedIdentity(std::int32_t id) override { return m_identities.at(indexOf(id)); }
+    void replace(const Record& record, const PersonIdentity& identity) override
+    {
+        m_records.at(indexOf(record.id)) = record;
+        m_identities.at(indexOf(record.id)) = identity;
+    }
+
+private:
+    [[nodiscard]] size_t indexOf(std::int32_t id) const { return size_t(id) - m_storedCount - 1; }
+
+    size_t m_storedCount;
+    std::vector<Record> m_records;
+    std::vector<PersonIdentity> m_identities;
+};
+} // namespace
+
 // One commit: the matching of the cards to the persons stored when the
-// folder's lock is held.
+// folder's lock is held. The stored persons change in place; the new ones
+// are appended as they come and not held here.
 class PersonImport::Run {
 public:
-    Run(AddressBook& book, Day workingDate, const std::vector<Record>& stored, IdentityChanges& identities,
-        ImportSummary& summary, bool noteOutcomes = false)
+    Run(AddressBook& book, Day workingDate, std::vector<Record>& stored, IdentityChanges& identities,
+        IdentifiedRecords& appended, ImportSummary& summary, bool noteOutcomes = false)
         : m_book(book)
         , m_workingDate(workingDate)
-        , m_records(stored)
+        , m_stored(stored)
         , m_storedCount(stored.size())
+        , m_count(stored.size())
+        , m_appended(appended)
         , m_identities(identities)
         , m_summary(summary)
         , m_noteOutcomes(noteOutcomes)
@@ -58,30 +93,35 @@ public:
     }
 
     void addSource(const Source& source);
-    [[nodiscard]] std::vector<Record> takeRecords() { return std::move(m_records); }
     [[nodiscard]] bool changed() const { return m_summary.added + m_summary.updated > 0; }
 
 private:
     // `place` says where the card is: «v souboru kontakty.vcf».
     void addCard(const VCard& card, const QString& place, qsizetype number);
-    // The index of the person the card is, in m_records, or -1.
+    // The place (id - 1) of the person the card is, or -1.
     [[nodiscard]] qint64 placeOf(const ImportedCard& imported);
+    [[nodiscard]] Record recordAt(size_t place)
+    {
+        return place < m_storedCount ? m_stored[place] : m_appended.appended(std::int32_t(place + 1));
+    }
     // Unchanged or Updated.
     [[nodiscard]] CardOutcome::Kind update(size_t place, const VCard& card, ImportedCard& imported,
                                            const QString& name);
     void note(const QString& name, CardOutcome::Kind kind, const QString& reason = {});
     void add(const VCard& card, ImportedCard& imported, const QString& name);
     void fillNameDay(Record& record);
-    [[nodiscard]] PersonIdentity& identityAt(size_t place);
+    [[nodiscard]] PersonIdentity& storedIdentityAt(size_t place);
 
     AddressBook& m_book;
     Day m_workingDate;
-    std::vector<Record> m_records;
+    std::vector<Record>& m_stored;
     size_t m_storedCount;
-    IdentityChanges& m_identities;
+    size_t m_count; // stored and appended
+    IdentifiedRecords& m_appended;
+    IdentityChanges& m_identities; // of the stored persons
     ImportSummary& m_summary;
     bool m_noteOutcomes;
-    SamePersonFinder m_samePerson{m_records};
+    SamePersonFinder m_samePerson{m_stored, [this](size_t place) { return recordAt(place); }};
     // The stored persons and those this import added, by UID and card hash.
     QHash<QString, size_t> m_placeOfUid;
     QHash<QByteArray, size_t> m_placeOfHash;
@@ -148,7 +188,7 @@ void PersonImport::Run::addCard(const VCard& card, const QString& place, qsizety
     }
     // Neither its UID nor its content is known, but its person is (a card
     // from another file, another phone).
-    if (m_samePerson.find(*imported.record)) {
+    if (m_samePerson.findOrNote(*imported.record, m_count)) {
         ++m_summary.duplicates;
         note(name, CardOutcome::Kind::Duplicate);
         return;
@@ -173,7 +213,7 @@ qint64 PersonImport::Run::placeOf(const ImportedCard& imported)
     return found != m_placeOfHash.cend() ? qint64(*found) : -1;
 }
 
-PersonIdentity& PersonImport::Run::identityAt(size_t place)
+PersonIdentity& PersonImport::Run::storedIdentityAt(size_t place)
 {
     const std::int32_t id = std::int32_t(place + 1);
     auto found = m_identities.find(id);
@@ -185,7 +225,8 @@ PersonIdentity& PersonImport::Run::identityAt(size_t place)
 CardOutcome::Kind PersonImport::Run::update(size_t place, const VCard& card, ImportedCard& imported,
                                             const QString& name)
 {
-    const Record& stored = m_records[place];
+    const bool appended = place >= m_storedCount;
+    const Record stored = recordAt(place);
     // The card as taken, or as exported since: the person's own changes in
     // this program stay.
     const auto taken = m_storedHash.find(place);
@@ -193,9 +234,12 @@ CardOutcome::Kind PersonImport::Run::update(size_t place, const VCard& card, Imp
         ++m_summary.unchanged;
         return CardOutcome::Kind::Unchanged;
     }
-    PersonIdentity& identity = identityAt(place);
+    PersonIdentity appendedIdentity;
+    if (appended)
+        appendedIdentity = m_appended.appendedIdentity(stored.id);
+    PersonIdentity& identity = appended ? appendedIdentity : storedIdentityAt(place);
     if (imported.contentHash == identity.cardHash
-        || imported.contentHash == exportedHash(stored, cardInfo(identity), m_workingDate)) {
+        || imported.contentHash == exportedHash(stored, cardInfo(identity))) {
         ++m_summary.unchanged;
         return CardOutcome::Kind::Unchanged;
     }
@@ -213,13 +257,16 @@ CardOutcome::Kind PersonImport::Run::update(size_t place, const VCard& card, Imp
         record.nameDay = stored.nameDay;
     record.id = stored.id;
     const bool sameAsStored = sameRecord(record, stored);
-    m_records[place] = record;
     identity.card = imported.card;
     identity.cardHash = imported.contentHash;
     identity.firstName = imported.firstName;
     identity.lastName = imported.lastName;
     if (!sameAsStored)
         identity.changed = {};
+    if (appended)
+        m_appended.replace(record, identity);
+    else
+        m_stored[place] = record;
     m_placeOfHash.insert(imported.contentHash, place);
     ++m_summary.updated;
     if (m_summary.firstTakenId == 0)
@@ -236,15 +283,14 @@ void PersonImport::Run::add(const VCard& card, ImportedCard& imported, const QSt
     const VCardProperty* product = card.find(u"PRODID");
     if (!product || product->value != rodokalProductId)
         fillNameDay(record);
-    const size_t place = m_records.size();
-    record.id = std::int32_t(place + 1);
-    m_records.push_back(record);
-    PersonIdentity& identity = m_identities[record.id];
+    PersonIdentity identity;
     identity.uid = imported.uid;
-    identity.card = imported.card;
+    identity.card = std::move(imported.card);
     identity.cardHash = imported.contentHash;
     identity.firstName = imported.firstName;
     identity.lastName = imported.lastName;
+    m_appended.append(record, identity);
+    const size_t place = m_count++;
     if (!imported.uid.isEmpty())
         m_placeOfUid.insert(imported.uid, place);
     m_placeOfHash.insert(imported.contentHash, place);
@@ -305,16 +351,13 @@ ImportSummary PersonImport::commit()
         return FileError(lines.join(u'\n'));
     };
     try {
-        const WriteResult result = m_book.rewriteRecords(
-            [&](const std::vector<Record>& stored, IdentityChanges& identities) -> std::optional<std::vector<Record>> {
+        const WriteResult result = m_book.rewriteAppending(
+            [&](std::vector<Record>& stored, IdentityChanges& identities, IdentifiedRecords& appended) {
                 summary = {};
-                identities.clear();
-                Run run(m_book, m_workingDate, stored, identities, summary);
+                Run run(m_book, m_workingDate, stored, identities, appended, summary);
                 for (const Source& source : m_sources)
                     run.addSource(source);
-                if (summary.cardsRead == 0 || !run.changed())
-                    return std::nullopt;
-                return run.takeRecords();
+                return summary.cardsRead > 0 && run.changed();
             });
         summary.warning = result.warning;
     } catch (const FileError& error) {
@@ -334,7 +377,8 @@ ImportSummary PersonImport::preview()
         m_book.forEachRecordBatch(
             [&stored](std::span<const Record> batch) { stored.insert(stored.end(), batch.begin(), batch.end()); });
     IdentityChanges identities;
-    Run run(m_book, m_workingDate, stored, identities, summary, true);
+    HeldRecords appended(stored.size());
+    Run run(m_book, m_workingDate, stored, identities, appended, summary, true);
     for (const Source& source : m_sources)
         run.addSource(source);
     return summary;

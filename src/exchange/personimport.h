@@ -22,7 +22,8 @@ class AddressBook;
 //
 // Nothing is read or stored before commit(): it holds the folder's lock,
 // reads the files a card at a time, and writes the old, the updated and the
-// new persons with their identities in one safe rewrite.
+// new persons with their identities in one safe rewrite, into which the new
+// persons stream as they come (AddressBook::rewriteAppending).
 class PersonImport {
 public:
     PersonImport(AddressBook& book, Day workingDate);

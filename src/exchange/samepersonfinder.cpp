@@ -2,6 +2,7 @@
 
 #include "base/collation.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -38,31 +39,46 @@ QStringList contactsOf(const Record& record)
 
 } // namespace
 
-SamePersonFinder::SamePersonFinder(const std::vector<Record>& records)
-    : m_records(records)
+SamePersonFinder::SamePersonFinder(std::span<const Record> stored, RecordAt recordAt)
+    : m_stored(stored)
+    , m_recordAt(std::move(recordAt))
 {
 }
 
-std::optional<size_t> SamePersonFinder::find(const Record& record)
+std::optional<size_t> SamePersonFinder::findOrNote(const Record& record, size_t place)
 {
     const QString key = keyOf(record);
     if (key.isEmpty())
         return std::nullopt;
-    addAll();
-    const auto found = m_placesOfKey.constFind(key);
-    if (found == m_placesOfKey.cend())
-        return std::nullopt;
-    const QStringList contacts = contactsOf(record);
-    for (const size_t place : *found)
-        for (const QString& contact : contactsOf(m_records[place]))
-            if (contacts.contains(contact))
-                return place;
+    addStored();
+    const size_t hash = qHash(key);
+    auto [first, last] = m_placesOfKey.equal_range(hash);
+    if (first != last) {
+        const QStringList contacts = contactsOf(record);
+        for (; first != last; ++first) {
+            const Record known = m_recordAt(first->second);
+            if (keyOf(known) != key)
+                continue;
+            for (const QString& contact : contactsOf(known))
+                if (contacts.contains(contact))
+                    return first->second;
+        }
+    }
+    m_placesOfKey.emplace(hash, std::uint32_t(place));
     return std::nullopt;
 }
 
-void SamePersonFinder::addAll()
+void SamePersonFinder::add(const Record& record, size_t place)
 {
-    for (; m_known < m_records.size(); ++m_known)
-        if (const QString key = keyOf(m_records[m_known]); !key.isEmpty())
-            m_placesOfKey[key].push_back(m_known);
+    if (const QString key = keyOf(record); !key.isEmpty())
+        m_placesOfKey.emplace(qHash(key), std::uint32_t(place));
+}
+
+void SamePersonFinder::addStored()
+{
+    if (m_storedKnown)
+        return;
+    m_storedKnown = true;
+    for (size_t place = 0; place < m_stored.size(); ++place)
+        add(m_stored[place], place);
 }

@@ -105,20 +105,45 @@ qsizetype utf8SequenceLength(char lead)
 QByteArray folded(QByteArrayView line)
 {
     QByteArray result;
-    result.reserve(line.size() + line.size() / 32 + 2);
+    if (line.size() <= VCardWriter::maxLineOctets) {
+        result.reserve(line.size() + 2);
+        result.append(line);
+        result.append("\r\n");
+        return result;
+    }
+    result.reserve(line.size() + (line.size() / (VCardWriter::maxLineOctets - 1) + 1) * 3);
+    // The octets between two breaks go over at once.
+    qsizetype runStart = 0;
     qsizetype length = 0;
     for (qsizetype i = 0; i < line.size();) {
         const qsizetype octets = std::min(utf8SequenceLength(line[i]), line.size() - i);
         if (length + octets > VCardWriter::maxLineOctets) {
+            result.append(line.sliced(runStart, i - runStart));
             result.append("\r\n ");
+            runStart = i;
             length = 1;
         }
-        result.append(line.sliced(i, octets));
         length += octets;
         i += octets;
     }
+    result.append(line.sliced(runStart));
     result.append("\r\n");
     return result;
+}
+
+// Whether a 3.0 and a 4.0 writer write the property alike: no date and no
+// inline data, which they convert, and no parameter value that they escape
+// each in its own way.
+bool writtenAlike(const VCardProperty& property)
+{
+    if (isDateProperty(property) || !property.binary.isEmpty())
+        return false;
+    for (const QStringList& values : property.params)
+        for (const QString& value : values)
+            for (const QChar c : value)
+                if (c == u'^' || c == u'\r' || c == u'\n' || c == u'"')
+                    return false;
+    return true;
 }
 } // namespace
 
@@ -165,13 +190,33 @@ QByteArray VCardWriter::write(const QList<VCard>& cards) const
 
 QByteArray VCardWriter::write(const VCard& card) const
 {
-    QByteArray result("BEGIN:VCARD\r\n");
-    result.append(m_version == Version::Version40 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n");
+    return write(card, nullptr, {});
+}
+
+QByteArray VCardWriter::write(const VCard& card, QCryptographicHash* content, const QStringList& leftOut) const
+{
+    static const QByteArray begin40("BEGIN:VCARD\r\nVERSION:4.0\r\n");
+    static const QByteArray end("END:VCARD\r\n");
+    const bool version40 = m_version == Version::Version40;
+    const VCardWriter writer40(Version::Version40);
+    QByteArray result = version40 ? begin40 : QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    if (content)
+        content->addData(begin40);
     for (const VCardProperty& property : card.properties) {
-        if (!isWrittenByWriter(property))
-            result.append(folded(contentLine(forVersion(property))));
+        if (isWrittenByWriter(property))
+            continue;
+        const QByteArray line = folded(contentLine(forVersion(property)));
+        result.append(line);
+        if (!content || leftOut.contains(property.name))
+            continue;
+        if (version40 || writtenAlike(property))
+            content->addData(line);
+        else
+            content->addData(folded(writer40.contentLine(writer40.forVersion(property))));
     }
-    result.append("END:VCARD\r\n");
+    result.append(end);
+    if (content)
+        content->addData(end);
     return result;
 }
 

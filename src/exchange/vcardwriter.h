@@ -3,6 +3,7 @@
 #include "exchange/vcard.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QList>
 
 // Writes cards as vCard 4.0 or 3.0: UTF-8, CRLF, lines folded at 75 octets
@@ -25,6 +26,10 @@ public:
 
     [[nodiscard]] QByteArray write(const QList<VCard>& cards) const;
     [[nodiscard]] QByteArray write(const VCard& card) const;
+    // The same, feeding `content` (when given) with what a 4.0 writer writes
+    // for the card without the properties named in `leftOut`: from the same
+    // lines, where the two versions write a property alike.
+    [[nodiscard]] QByteArray write(const VCard& card, QCryptographicHash* content, const QStringList& leftOut) const;
 
 private:
     [[nodiscard]] VCardProperty forVersion(VCardProperty property) const;

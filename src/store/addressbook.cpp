@@ -89,11 +89,11 @@ PersonIndex* AddressBook::notePending(const std::vector<Record>& records, const 
     PersonIndex* index = this->index();
     if (!index)
         return nullptr;
-    std::vector<std::pair<std::int64_t, const PersonIdentity*>> pending;
+    std::vector<PersonIndex::PendingIdentity> pending;
     pending.reserve(identities.size());
     for (const auto& [id, identity] : identities)
         if (id >= 1 && size_t(id) <= records.size())
-            pending.emplace_back(recordFingerprint(records[size_t(id) - 1]), &identity);
+            pending.push_back({id, recordFingerprint(records[size_t(id) - 1]), &identity});
     try {
         index->notePending(pending);
     } catch (const FileError& error) {
@@ -260,6 +260,106 @@ WriteResult AddressBook::rewriteRecords(const IdentifiedChange& change)
         [&](PersonIndex& index, const FileStamp&, const FileStamp& after) {
             if (changed)
                 index.noteRewritten(identities, after);
+        });
+    if (changed)
+        emit reset();
+    return result;
+}
+
+namespace {
+// The appended persons' identities go straight into the index's pending
+// table (one transaction until the rename); without an index they are not kept.
+class IndexedAppender final : public IdentifiedRecords {
+public:
+    IndexedAppender(AppendedRecords& records, PersonIndex* index)
+        : m_records(records)
+        , m_index(index)
+    {
+    }
+
+    void append(Record& record, const PersonIdentity& identity) override
+    {
+        m_records.append(record);
+        if (m_index)
+            m_index->addPending(record.id, recordFingerprint(record), identity);
+    }
+    Record appended(std::int32_t id) override { return m_records.appended(id); }
+    PersonIdentity appendedIdentity(std::int32_t id) override
+    {
+        return m_index ? m_index->pendingIdentity(id).value_or(PersonIdentity{}) : PersonIdentity{};
+    }
+    void replace(const Record& record, const PersonIdentity& identity) override
+    {
+        m_records.replace(record);
+        if (m_index)
+            m_index->addPending(record.id, recordFingerprint(record), identity);
+    }
+
+private:
+    AppendedRecords& m_records;
+    PersonIndex* m_index;
+};
+} // namespace
+
+WriteResult AddressBook::rewriteAppending(const AppendingIdentifiedChange& change)
+{
+    bool changed = false;
+    std::int32_t storedCount = 0;
+    PersonIndex* pendingIn = nullptr;
+    const auto cancel = [&] {
+        if (!pendingIn)
+            return;
+        try {
+            pendingIn->cancelPending();
+        } catch (const FileError& error) {
+            emit indexProblem(error.message());
+        }
+        pendingIn = nullptr;
+    };
+    const auto streamed = [&](std::vector<Record>& stored, AppendedRecords& records) {
+        cancel();
+        if ((pendingIn = index())) {
+            try {
+                pendingIn->beginPending();
+            } catch (const FileError& error) {
+                // The import goes on; its persons get identities of their own.
+                emit indexProblem(error.message());
+                pendingIn = nullptr;
+            }
+        }
+        storedCount = std::int32_t(stored.size());
+        IdentityChanges identities;
+        IndexedAppender appended(records, pendingIn);
+        changed = change(stored, identities, appended);
+        if (!changed) {
+            cancel();
+            return false;
+        }
+        if (pendingIn) {
+            for (const auto& [id, identity] : identities)
+                if (id >= 1 && id <= storedCount)
+                    pendingIn->addPending(id, recordFingerprint(stored[size_t(id) - 1]), identity);
+            pendingIn->endPending();
+        }
+        return true;
+    };
+    const WriteResult result = writeIndexed(
+        [&] {
+            try {
+                return ::rewriteAppending(m_state, streamed);
+            } catch (const FileError&) {
+                changed = false;
+                cancel();
+                throw;
+            }
+        },
+        [&](PersonIndex& index, const FileStamp& before, const FileStamp& after) {
+            if (!changed)
+                return;
+            if (pendingIn)
+                index.noteAppendedRewrite(storedCount, before, after);
+            else
+                index.noteReplaced(after);
         });
     if (changed)
         emit reset();

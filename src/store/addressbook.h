@@ -20,6 +20,27 @@
 #include <span>
 #include <vector>
 
+// The persons a streamed rewrite appends, each with the identity it takes
+// from its card: the records go into the new file and the identities into
+// the index as they come, so that an import of many holds none of them.
+class IdentifiedRecords {
+public:
+    virtual ~IdentifiedRecords() = default;
+    // Stores `record` under the next id, which it receives.
+    virtual void append(Record& record, const PersonIdentity& identity) = 0;
+    [[nodiscard]] virtual Record appended(std::int32_t id) = 0;
+    [[nodiscard]] virtual PersonIdentity appendedIdentity(std::int32_t id) = 0;
+    // A later version of an appended person.
+    virtual void replace(const Record& record, const PersonIdentity& identity) = 0;
+};
+
+// A whole-file rewrite that keeps the stored persons in their places: it
+// may change `stored` in place, giving the identities of the persons it
+// changes in `identities` by id, and appends new persons; false leaves the
+// file alone.
+using AppendingIdentifiedChange
+    = std::function<bool(std::vector<Record>& stored, IdentityChanges& identities, IdentifiedRecords& appended)>;
+
 class QFileSystemWatcher;
 class PersonIndex;
 
@@ -91,6 +112,9 @@ public:
     [[nodiscard]] WriteResult rewriteRecords(const RecordChange& change);
     [[nodiscard]] WriteResult rewriteRecords(const IdentifiedChange& change);
     [[nodiscard]] WriteResult rewriteAllRecords(const std::vector<Record>& records);
+    // An import's rewrite (reset): the new persons stream into the new file
+    // and their identities into the index, as rewriteAppending() in database.h.
+    [[nodiscard]] WriteResult rewriteAppending(const AppendingIdentifiedChange& change);
 
     // --- the state of the file ---------------------------------------------------
     // For the start: finishes what an interrupted write left, then checks database.dat.

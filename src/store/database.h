@@ -89,6 +89,12 @@ void writePerson(FolderState& folder, Person& person, std::optional<Record>& pre
 // the file; when none was, the file is not touched.
 [[nodiscard]] WriteResult rewriteWithout(FolderState& folder, const IdList& ids, IdList& dropped);
 
+// A whole-file rewrite by an AppendingChange, with the backup and refusals
+// of rewriteDataFile(): the new records are written into the temporary file
+// as the change appends them and the stored ones after it, before the one
+// rename over database.dat. Nothing is written when the change gives false.
+[[nodiscard]] WriteResult rewriteAppending(FolderState& folder, const AppendingChange& change);
+
 // Replaces every record with `records` (renumbered 1..N), keeping the previous
 // file as database.bak: for an import that builds the whole list itself.
 [[nodiscard]] WriteResult replaceDataFile(FolderState& folder, const std::vector<Record>& records);

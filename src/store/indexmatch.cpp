@@ -12,20 +12,33 @@
 
 IdentityChanges PersonIndex::pendingIdentities(const std::vector<std::int64_t>& fingerprints)
 {
-    std::unordered_multimap<std::int64_t, PersonIdentity> pending;
-    QSqlQuery query = prepared(QStringLiteral("SELECT fingerprint, uid, card, synced_card, first_name, last_name,"
-                                              " card_hash, changed, href, etag FROM pending"));
-    exec(query);
-    while (query.next())
-        pending.emplace(query.value(0).toLongLong(), identityFrom(query, 1));
+    // A pending row notes the id its record was given: a record there with
+    // its fingerprint is it. Other rows go to the first record of their
+    // fingerprint, as when the file was renumbered since.
     IdentityChanges all;
-    if (pending.empty())
+    std::unordered_multimap<std::int64_t, PersonIdentity> elsewhere;
+    QSqlQuery query = prepared(QStringLiteral("SELECT rowid, fingerprint, uid, card, synced_card, first_name,"
+                                              " last_name, card_hash, changed, href, etag FROM pending"));
+    query.setForwardOnly(true);
+    exec(query);
+    while (query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        const std::int64_t fingerprint = query.value(1).toLongLong();
+        if (id >= 1 && size_t(id) <= fingerprints.size() && fingerprints[size_t(id) - 1] == fingerprint
+            && !all.contains(std::int32_t(id)))
+            all.emplace(std::int32_t(id), identityFrom(query, 2));
+        else
+            elsewhere.emplace(fingerprint, identityFrom(query, 2));
+    }
+    if (elsewhere.empty())
         return all;
     for (size_t record = 0; record < fingerprints.size(); ++record) {
         const std::int32_t id = std::int32_t(record + 1);
-        if (const auto found = pending.find(fingerprints[record]); found != pending.end()) {
+        if (all.contains(id))
+            continue;
+        if (const auto found = elsewhere.find(fingerprints[record]); found != elsewhere.end()) {
             all.emplace(id, std::move(found->second));
-            pending.erase(found);
+            elsewhere.erase(found);
         }
     }
     return all;

@@ -21,7 +21,6 @@ bool changedBeyondFlags(Record record, Record previous)
     return std::memcmp(&record, &previous, sizeof(Record)) != 0;
 }
 
-const QString identityColumns = QStringLiteral("uid, card, synced_card, first_name, last_name, card_hash, changed, href, etag");
 } // namespace
 
 void PersonIndex::noteAppended(std::span<const Record> records, const DataFileStamp& before,
@@ -101,7 +100,7 @@ void PersonIndex::noteRemoved(const IdList& ids, const DataFileStamp& before, co
     });
 }
 
-void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, const PersonIdentity*>>& pending)
+void PersonIndex::notePending(const std::vector<PendingIdentity>& pending)
 {
     ensureOpen();
     // Without the cards as they came: they double what a large import
@@ -109,9 +108,10 @@ void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, const Pe
     inTransaction([&] {
         QSqlQuery clear = prepared(QStringLiteral("DELETE FROM pending"));
         exec(clear);
-        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (fingerprint, uid, first_name, last_name,"
-                                                   " synced_card, href, etag) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        for (const auto& [fingerprint, identity] : pending) {
+        QSqlQuery insert = prepared(QStringLiteral("INSERT INTO pending (rowid, fingerprint, uid, first_name,"
+                                                   " last_name, synced_card, href, etag) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const auto& [id, fingerprint, identity] : pending) {
+            insert.addBindValue(id);
             insert.addBindValue(qint64(fingerprint));
             insert.addBindValue(textValue(identity->uid));
             insert.addBindValue(textValue(identity->firstName));
@@ -124,12 +124,6 @@ void PersonIndex::notePending(const std::vector<std::pair<std::int64_t, const Pe
             exec(insert);
         }
     });
-}
-
-void PersonIndex::cancelPending()
-{
-    ensureOpen();
-    (void)scalar(QStringLiteral("DELETE FROM pending"));
 }
 
 void PersonIndex::noteRewritten(const IdentityChanges& changes, const DataFileStamp& after)

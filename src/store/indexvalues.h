@@ -12,6 +12,10 @@
 
 // The values of the identity index's columns: an empty text is NULL.
 
+// The identity's columns in the person and the pending table, the UID first.
+inline const QString identityColumns
+    = QStringLiteral("uid, card, synced_card, first_name, last_name, card_hash, changed, href, etag");
+
 [[nodiscard]] inline QString newPersonUid()
 {
     return QStringLiteral("urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -87,6 +87,8 @@ PersonIndex::~PersonIndex()
 
 void PersonIndex::close()
 {
+    m_addPending.reset();
+    m_readPending.reset();
     if (!QSqlDatabase::contains(m_connection))
         return;
     QSqlDatabase::database(m_connection, false).close();

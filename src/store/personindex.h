@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -63,8 +64,24 @@ public:
     void noteRemoved(const IdList& ids, const DataFileStamp& before, const DataFileStamp& after);
     // Before a whole-file rewrite, durably: the identities it gives, by the
     // fingerprints of their new records. cancelPending() when it failed.
-    void notePending(const std::vector<std::pair<std::int64_t, const PersonIdentity*>>& pending);
+    struct PendingIdentity {
+        std::int32_t id = 0; // of its record in the new file
+        std::int64_t fingerprint = 0;
+        const PersonIdentity* identity = nullptr;
+    };
+    void notePending(const std::vector<PendingIdentity>& pending);
     void cancelPending();
+    // The same for a rewrite that streams its persons: beginPending() empties
+    // the pending identities and opens a transaction, addPending() notes the
+    // identity of the record `id` in the new file (again for one id: the
+    // later one), endPending() commits it durably, before the rename.
+    void beginPending();
+    void addPending(std::int32_t id, std::int64_t fingerprint, const PersonIdentity& identity);
+    [[nodiscard]] std::optional<PersonIdentity> pendingIdentity(std::int32_t id);
+    void endPending();
+    // The rewrite of endPending() done: the first `storedCount` persons kept
+    // their places, each pending identity goes to the record of its id.
+    void noteAppendedRewrite(std::int32_t storedCount, const DataFileStamp& before, const DataFileStamp& after);
     // A whole-file rewrite: matched anew, `changes` taken as given.
     void noteRewritten(const IdentityChanges& changes, const DataFileStamp& after);
     // The file changed in a way the index cannot follow row by row.
@@ -130,6 +147,8 @@ private:
     // The identity's columns from `first` on, the UID first.
     [[nodiscard]] PersonIdentity identityFrom(const QSqlQuery& query, int first = 0) const;
     [[nodiscard]] QSqlQuery insertQuery();
+    // Bounded while a rewrite streams its persons in; setUp() gives the usual.
+    void useSmallCache();
     void insertRow(QSqlQuery& query, std::int32_t id, std::int64_t fingerprint, const PersonIdentity& identity);
     void updateIdentity(qint64 rowId, const PersonIdentity& identity);
 
@@ -139,4 +158,7 @@ private:
     RecordWalk m_walk;
     bool m_open = false;
     QString m_rebuiltLine;
+    // While a rewrite streams its identities in.
+    std::unique_ptr<QSqlQuery> m_addPending;
+    std::unique_ptr<QSqlQuery> m_readPending;
 };

@@ -539,13 +539,11 @@ private:
     int m_known = 0;
 };
 
-// A vCard import that adds a person or updates one by its UID: the index
-// takes the card and the UID in the same change as the records.
-class CardImport final : public Scenario
+// Imports, a round at a time: round r stores the cards of cards(r), and
+// storedRound() tells the latest round the files hold.
+class ImportRounds : public Scenario
 {
 public:
-    const char* name() const override { return "vCard import"; }
-
     void prepare(int persons) override
     {
         m_persons = persons / 10;
@@ -558,7 +556,7 @@ public:
         channel.send({Report::Ready});
         for (int round = m_known + 1;; ++round) {
             PersonImport import(currentBook(), Day(45000));
-            import.addCards(card(round), QStringLiteral("karta.vcf"));
+            import.addCards(cards(round), QStringLiteral("karta.vcf"));
             channel.send({Report::Begin, {round}});
             (void)import.commit();
             channel.send({Report::Done, {round}});
@@ -585,12 +583,27 @@ public:
         return verdict;
     }
 
+protected:
+    [[nodiscard]] virtual QByteArray cards(int round) const = 0;
+    [[nodiscard]] virtual int storedRound(Verdict& verdict) const = 0;
+
+    int m_persons = 0;
+    int m_known = 0;
+};
+
+// A vCard import that adds a person or updates one by its UID: the index
+// takes the card and the UID in the same change as the records.
+class CardImport final : public ImportRounds
+{
+public:
+    const char* name() const override { return "vCard import"; }
+
 private:
     static constexpr int cardsInTurn = 7;
 
     // Round r adds or updates the person of UID card-(r mod 7): its mobile
     // number is the round.
-    static QByteArray card(int round)
+    QByteArray cards(int round) const override
     {
         return QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:card-%1\r\nN:Karta;%1;;;\r\n"
                               "TEL;TYPE=cell:%2\r\nEND:VCARD\r\n")
@@ -600,7 +613,7 @@ private:
     }
 
     // The latest round the file holds, from the mobile numbers of the cards' persons.
-    int storedRound(Verdict& verdict) const
+    int storedRound(Verdict& verdict) const override
     {
         const std::vector<Record> records = recordsOf(dataFileName);
         int latest = 0;
@@ -628,9 +641,74 @@ private:
         }
         return latest;
     }
+};
 
-    int m_persons = 0;
-    int m_known = 0;
+// An import of many new cards at once: their records stream into the new
+// file and their identities into the index's pending rows, and a kill at
+// any instant leaves all of a round's persons with their UIDs or none.
+class StreamedImport final : public ImportRounds
+{
+public:
+    const char* name() const override { return "import of many cards"; }
+
+    bool wantsFreshStart() const override { return m_known >= 6; }
+
+private:
+    // More than one batch of the new file's writes.
+    static constexpr int cardsInRound = 1500;
+
+    static QString uidOf(int round, int card) { return QStringLiteral("round-%1-%2").arg(round).arg(card); }
+
+    QByteArray cards(int round) const override
+    {
+        QByteArray bytes;
+        for (int card = 1; card <= cardsInRound; ++card)
+            bytes += QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:%1\r\nN:K%2;R%3;;;\r\nEND:VCARD\r\n")
+                         .arg(uidOf(round, card))
+                         .arg(card)
+                         .arg(round)
+                         .toUtf8();
+        return bytes;
+    }
+
+    // The whole rounds behind the persons of the start, each person with its card's UID.
+    int storedRound(Verdict& verdict) const override
+    {
+        const std::vector<Record> records = recordsOf(dataFileName);
+        for (int i = 0; i < m_persons && size_t(i) < records.size(); ++i) {
+            if (!isCanonical(records[size_t(i)])) {
+                ++verdict.torn;
+                verdict.note = QStringLiteral("record %1 changed").arg(i + 1);
+            }
+        }
+        const qint64 added = qint64(records.size()) - m_persons;
+        if (added < 0 || added % cardsInRound != 0) {
+            ++verdict.torn;
+            verdict.note = QStringLiteral("%1 records").arg(records.size());
+            return 0;
+        }
+        std::vector<QString> uids(records.size());
+        for (const auto& [uid, id] : currentBook().indexRows())
+            if (id >= 1 && size_t(id) <= uids.size())
+                uids[size_t(id) - 1] = uid;
+        for (qint64 i = 0; i < added; ++i) {
+            const Record& record = records[size_t(m_persons + i)];
+            const int round = int(i / cardsInRound) + 1;
+            const int card = int(i % cardsInRound) + 1;
+            if (fieldText(record.firstName) != QStringLiteral("R%1").arg(round)
+                || fieldText(record.lastName) != QStringLiteral("K%1").arg(card)
+                || uids[size_t(m_persons + i)] != uidOf(round, card)) {
+                ++verdict.torn;
+                verdict.note = QStringLiteral("person %1 is not card %2 of round %3 (UID %4)")
+                                   .arg(m_persons + i + 1)
+                                   .arg(card)
+                                   .arg(round)
+                                   .arg(uids[size_t(m_persons + i)]);
+                break;
+            }
+        }
+        return int(added / cardsInRound);
+    }
 };
 
 } // namespace
@@ -645,6 +723,7 @@ std::vector<std::unique_ptr<Scenario>> allScenarios()
     all.push_back(std::make_unique<SaveSettings>());
     all.push_back(std::make_unique<Rewrite>());
     all.push_back(std::make_unique<CardImport>());
+    all.push_back(std::make_unique<StreamedImport>());
     return all;
 }
 

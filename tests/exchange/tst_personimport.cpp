@@ -58,6 +58,7 @@ private slots:
     void previewStoresNothing();
     void failedStoreLeavesTheFileWhole_data();
     void failedStoreLeavesTheFileWhole();
+    void everyFailureAmidManyCardsLeavesBeforeOrAfter();
     void nothingRead_data();
     void nothingRead();
     void unreadableFileAmongReadableOnes();
@@ -298,6 +299,72 @@ void tst_PersonImport::failedStoreLeavesTheFileWhole()
     left.removeAll(backupFileName);
     left.removeIf([](const QString& name) { return name.startsWith(indexFileName); });
     QCOMPARE(left, QStringList { dataFileName });
+}
+
+namespace {
+// More cards than one batch of the new file's writes, each with a UID of its own.
+QByteArray manyCards(int count, const QString& prefix)
+{
+    QByteArray bytes;
+    for (int card = 1; card <= count; ++card)
+        bytes += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%1-%2\r\nN:K%2;%1;;;\r\nEND:VCARD\r\n")
+                     .arg(prefix)
+                     .arg(card)
+                     .toUtf8();
+    return bytes;
+}
+} // namespace
+
+// The new persons of a large import stream into the new file and their
+// identities into the index: a failure at any call of the file layer on
+// the way leaves the records and the identities as they were, and a
+// failure after the rename all of the import stored.
+void tst_PersonImport::everyFailureAmidManyCardsLeavesBeforeOrAfter()
+{
+    constexpr int stored = 3;
+    constexpr int added = 2500;
+    for (int call = 1;; ++call) {
+        const WorkingDirectory folder;
+        writeFileBytes(QStringLiteral("stored.vcf"), manyCards(stored, QStringLiteral("stored")));
+        (void)importVCardFiles(currentBook(), {QStringLiteral("stored.vcf")}, workingDate);
+        writeFileBytes(QStringLiteral("many.vcf"), manyCards(added, QStringLiteral("many")));
+        const QByteArray before = fileBytes(dataFileName);
+        const auto rowsBefore = currentBook().indexRows();
+
+        bool failed = false;
+        QString failedCall;
+        {
+            FailingFileSystem failing;
+            failing.failAtCall(call, ENOSPC);
+            try {
+                (void)importVCardFiles(currentBook(), {QStringLiteral("many.vcf")}, workingDate);
+            } catch (const FileError& error) {
+                failed = true;
+                QVERIFY2(error.message().contains(QStringLiteral("seznam osob zůstal beze změny."))
+                             || error.message().contains(QStringLiteral("nic nebylo uloženo.")),
+                         qPrintable(error.message()));
+            }
+            failedCall = failing.failedCall();
+        }
+        if (failedCall.isEmpty())
+            break;
+        // As the next start finds it.
+        closeCurrentBook();
+        currentBook().recover();
+        const auto rows = currentBook().indexRows();
+        if (failed) {
+            QVERIFY2(fileBytes(dataFileName) == before, qPrintable(failedCall));
+            QVERIFY2(rows == rowsBefore, qPrintable(failedCall));
+            QVERIFY(!QFile::exists(temporaryFileName));
+            // Nothing of the failed import is left to confuse the next one.
+            const ImportSummary again = importVCardFiles(currentBook(), {QStringLiteral("many.vcf")}, workingDate);
+            QCOMPARE(again.added, added);
+            QCOMPARE(currentBook().indexRows().size(), size_t(stored + added));
+        } else {
+            QVERIFY2(rows.size() == size_t(stored + added), qPrintable(failedCall));
+            QCOMPARE(rows.back(), std::pair(QStringLiteral("many-%1").arg(added), stored + added));
+        }
+    }
 }
 
 void tst_PersonImport::nothingRead_data()

@@ -82,6 +82,8 @@ private slots:
     void severalCards();
     void roundTrip_data();
     void roundTrip();
+    void contentAlongside_data();
+    void contentAlongside();
 };
 
 void tst_VCardWriter::contentLines_data()
@@ -268,6 +270,47 @@ void tst_VCardWriter::roundTrip()
     QCOMPARE(reader.ignoredLines(), 0);
     QCOMPARE(comparable(readBack), comparable(original));
     QCOMPARE(writer.write(readBack), written);
+}
+
+void tst_VCardWriter::contentAlongside_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<VCardWriter::Version>("version");
+
+    const QList<std::pair<const char*, QByteArray>> cards {
+        { "plain", "FN:Jan Novák\r\nN:Novák;Jan;;;\r\nTEL;TYPE=CELL:+420 777 123 456\r\nUID:urn:uuid:1\r\n" },
+        { "left out", "PRODID:-//Jiný//CZ\r\nFN:Eva\r\nREV:20260101T000000Z\r\n" },
+        { "day without a year", "FN:Eva\r\nBDAY:--1224\r\n" },
+        { "day without a year as 3.0", "FN:Eva\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-12-24\r\n" },
+        { "inline data", "FN:Eva\r\nPHOTO;ENCODING=b;TYPE=JPEG:AAECAw==\r\n" },
+        { "parameter with a quote", "FN:Eva\r\nADR;LABEL=\"Dlouhá 1\":;;Dlouhá 1;Praha;;;\r\n" },
+        { "parameter with a caret", "FN:Eva\r\nEMAIL;X-NOTE=a^b:eva@example.cz\r\n" },
+        { "long line", "FN:" + QByteArray(200, 'x') + "\r\nNOTE:" + QByteArray("žluťoučký kůň ").repeated(12) + "\r\n" },
+    };
+    for (const auto& [name, lines] : cards) {
+        QTest::addRow("%s, 3.0", name) << lines << VCardWriter::Version::Version30;
+        QTest::addRow("%s, 4.0", name) << lines << VCardWriter::Version::Version40;
+    }
+}
+
+// What is fed alongside the card is what a 4.0 writer gives for the card
+// without the properties left out, whatever the version written.
+void tst_VCardWriter::contentAlongside()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(VCardWriter::Version, version);
+
+    const QList<VCard> cards = VCardReader().read(cardWith(lines, version));
+    QCOMPARE(cards.size(), 1);
+    const QStringList leftOut { QStringLiteral("REV"), QStringLiteral("PRODID") };
+    QCryptographicHash alongside(QCryptographicHash::Sha1);
+    const QByteArray written = VCardWriter(version).write(cards.front(), &alongside, leftOut);
+    QCOMPARE(written, VCardWriter(version).write(cards.front()));
+
+    VCard content = cards.front();
+    content.properties.removeIf([&](const VCardProperty& p) { return leftOut.contains(p.name); });
+    QCOMPARE(alongside.result(),
+        QCryptographicHash::hash(VCardWriter(VCardWriter::Version::Version40).write(content), QCryptographicHash::Sha1));
 }
 
 QTEST_APPLESS_MAIN(tst_VCardWriter)
