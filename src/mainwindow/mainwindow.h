@@ -56,6 +56,8 @@ private:
     void showCurrentPerson();
     void showCard();
     void showOccasions();
+    // The span of the overviews or the working date changed.
+    void followComingDays();
     // A name chosen in an overview of the coming days.
     void showChosenPerson(std::int32_t id);
     void showReminderFlags();

@@ -15,7 +15,7 @@
 #include "mainwindow/rememberedperson.h"
 #include "mainwindow/sound.h"
 #include "mainwindow/todaystrip.h"
-#include "session/comingoccasions.h"
+#include "session/comingoccasionlist.h"
 #include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
 #include "session/personsearchmodel.h"
@@ -36,16 +36,28 @@
 
 // What the window shows follows the session, the list and the book.
 
+namespace {
+
+// The strip names its week whatever the span of the pane.
+constexpr int stripDays = 7;
+
+} // namespace
+
+void MainWindow::followComingDays()
+{
+    d->comingDays->setDays(d->comingDaysSpan);
+    d->occasions->setSpan(d->session->workingDate(), std::max(d->comingDaysSpan, stripDays));
+}
+
 void MainWindow::showOccasions()
 {
-    // The strip names its week whatever the span of the pane.
-    constexpr int stripDays = 7;
-    std::vector<Occasion> occasions
-        = comingOccasions(*d->personList, d->session->workingDate(), std::max(d->comingDaysSpan, stripDays));
-    runCommand([this, &occasions] { markReminded(occasions, *d->book); });
-    d->strip->showOccasions(occasions);
-    std::erase_if(occasions, [this](const Occasion& occasion) { return occasion.daysAway > d->comingDaysSpan; });
-    d->comingDays->showOccasions(std::move(occasions));
+    // The strip's part only: the bells are read from the records of the persons it names.
+    const std::vector<Occasion>& all = d->occasions->occasions();
+    std::vector<Occasion> week(all.begin(),
+        std::partition_point(
+            all.begin(), all.end(), [](const Occasion& occasion) { return occasion.daysAway <= stripDays; }));
+    runCommand([this, &week] { markReminded(week, *d->book); });
+    d->strip->showOccasions(week);
 }
 
 void MainWindow::showChosenPerson(std::int32_t id)
