@@ -528,11 +528,24 @@ void MainWindow::afterFirstActivation()
     // Before anything reads the list, what an interrupted write left is
     // finished; the list's one read of the file then judges it too, and a
     // damaged file is named while it can still be repaired.
-    // The window stands painted while a long list is read.
+    // The window stands painted and answers while a long list is read.
     statusBar()->showMessage(QStringLiteral("Načítám…"));
-    repaint();
     runCommand([this] { d->book->recover(); });
-    runCommand([this] { d->personList->reload(); });
+    connect(d->personList, &PersonListModel::loadEnded, this, &MainWindow::afterFirstLoad,
+        Qt::SingleShotConnection);
+    bool started = false;
+    runCommand([this, &started] {
+        d->personList->reloadInBackground();
+        started = true;
+    });
+    if (!started) {
+        disconnect(d->personList, &PersonListModel::loadEnded, this, &MainWindow::afterFirstLoad);
+        afterFirstLoad();
+    }
+}
+
+void MainWindow::afterFirstLoad()
+{
     statusBar()->clearMessage();
     runCommand([this] { static_cast<void>(offerRepair()); });
     // A folder from an older copy of the program gets its identities now,

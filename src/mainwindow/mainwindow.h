@@ -44,6 +44,8 @@ private:
     void rememberToolBar();
     void showWorkingDate();
     void afterFirstActivation();
+    // The rest of the start, once the list is read.
+    void afterFirstLoad();
     // The person current at the last close of this folder, where the list shows it.
     void showRememberedPerson();
     // True when the file was repaired, which reads the list anew.

@@ -18,7 +18,12 @@
 namespace {
 // "Rodk" in the file header, so that another program's SQLite file is told from ours.
 constexpr int applicationId = 0x526f646b;
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
+
+// The few persons imported with a name in another script, found by every
+// reload without a pass over a million rows.
+constexpr const char* originalNamesIndex =
+    "CREATE INDEX person_original ON person(position) WHERE first_name IS NOT NULL OR last_name IS NOT NULL";
 
 // The one synced account: where it is, and the address book's state at the last sync.
 constexpr const char* syncAccountTable =
@@ -35,6 +40,7 @@ const char* const schema[] = {
     " deleted INTEGER, href TEXT, etag TEXT)",
     "CREATE INDEX person_position ON person(position)",
     "CREATE INDEX person_card_hash ON person(card_hash) WHERE card_hash IS NOT NULL",
+    originalNamesIndex,
     "CREATE TABLE data_file (id INTEGER PRIMARY KEY CHECK (id = 1), present INTEGER, device INTEGER,"
     " inode INTEGER, size INTEGER, modified INTEGER)",
     // The identities a whole-file rewrite is about to give, by the new
@@ -52,11 +58,18 @@ const char* const migrationFrom1[] = {
     "ALTER TABLE pending ADD COLUMN href TEXT",
     "ALTER TABLE pending ADD COLUMN etag TEXT",
     syncAccountTable,
+    originalNamesIndex,
 };
 
 // From the second version, which synced only when asked.
 const char* const migrationFrom2[] = {
     "ALTER TABLE sync_account ADD COLUMN auto_minutes INTEGER",
+    originalNamesIndex,
+};
+
+// From the third version, which looked for the original names row by row.
+const char* const migrationFrom3[] = {
+    originalNamesIndex,
 };
 
 } // namespace
@@ -181,6 +194,8 @@ void PersonIndex::ensureOpen()
             build(migrationFrom1);
         } else if (id == applicationId && version == 2) {
             build(migrationFrom2);
+        } else if (id == applicationId && version == 3) {
+            build(migrationFrom3);
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));
         } else {

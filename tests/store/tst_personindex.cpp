@@ -287,10 +287,15 @@ private slots:
         QTest::newRow("first version") << QStringList{
             QStringLiteral("ALTER TABLE person DROP COLUMN href"), QStringLiteral("ALTER TABLE person DROP COLUMN etag"),
             QStringLiteral("ALTER TABLE pending DROP COLUMN href"), QStringLiteral("ALTER TABLE pending DROP COLUMN etag"),
-            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("PRAGMA user_version=1")};
+            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("DROP INDEX person_original"),
+            QStringLiteral("PRAGMA user_version=1")};
         // The second version's: no automatic sync.
         QTest::newRow("second version") << QStringList{
-            QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"), QStringLiteral("PRAGMA user_version=2")};
+            QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"),
+            QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=2")};
+        // The third version's: the original names found row by row.
+        QTest::newRow("third version") << QStringList{
+            QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=3")};
     }
 
     void olderIndexKeepsItsRowsAndLearnsTheSyncState()
