@@ -51,13 +51,10 @@ void MainWindow::followComingDays()
 
 void MainWindow::showOccasions()
 {
-    // The strip's part only: the bells are read from the records of the persons it names.
-    const std::vector<Occasion>& all = d->occasions->occasions();
-    std::vector<Occasion> week(all.begin(),
-        std::partition_point(
-            all.begin(), all.end(), [](const Occasion& occasion) { return occasion.daysAway <= stripDays; }));
-    runCommand([this, &week] { markReminded(week, *d->book); });
-    d->strip->showOccasions(week);
+    // The bells are read from the records of the few persons the strip names.
+    std::vector<Occasion> shown = stripOccasions(d->occasions->occasions(), *d->personList);
+    runCommand([this, &shown] { markReminded(shown, *d->book); });
+    d->strip->showOccasions(shown);
 }
 
 void MainWindow::showChosenPerson(std::int32_t id)

@@ -20,8 +20,10 @@ public:
 
     // Everything on `today` and the `days` days after it, worked out anew.
     void setSpan(Day today, int days);
-    // In the order of comingOccasions(), each with the list row of its person.
+    // In the order of comingOccasions(), each with the list row of its
+    // person, without its name.
     [[nodiscard]] const std::vector<Occasion>& occasions() const { return m_occasions; }
+    [[nodiscard]] QString nameOf(const Occasion& occasion) const { return ::nameOf(occasion, m_list); }
 
 signals:
     void changed();

@@ -33,7 +33,7 @@ void addOccasion(std::vector<Occasion>& found, const PersonListModel& list, int 
         if (age < 1)
             return; // not born yet
     }
-    found.push_back({ list.id(row), list.text(row), next, away, birthday, age, false, row });
+    found.push_back({ list.id(row), QString(), next, away, birthday, age, false, row });
 }
 
 QString link(const Occasion& occasion)
@@ -102,6 +102,27 @@ std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, in
         addOccasionsOfRow(found, list, row, today, days);
     std::sort(found.begin(), found.end(), comesBefore);
     return found;
+}
+
+QString nameOf(const Occasion& occasion, const PersonListModel& list)
+{
+    return list.text(occasion.row);
+}
+
+std::vector<Occasion> stripOccasions(const std::vector<Occasion>& occasions, const PersonListModel& list)
+{
+    std::vector<Occasion> shown;
+    int counts[3] = {};
+    for (const Occasion& occasion : occasions) {
+        if (occasion.daysAway > 7)
+            break;
+        const int group = stripGroup(occasion);
+        if (++counts[group] > shownOfGroup(group) + 1)
+            continue;
+        shown.push_back(occasion);
+        shown.back().name = nameOf(occasion, list);
+    }
+    return shown;
 }
 
 void markReminded(std::vector<Occasion>& occasions, AddressBook& book)

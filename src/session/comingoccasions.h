@@ -14,7 +14,7 @@ class PersonListModel;
 // one pass over the entries the list holds, no file read.
 struct Occasion {
     std::int32_t id = 0;
-    QString name; // as the list writes it
+    QString name; // as the list writes it; left to be written for the few shown (see nameOf)
     Day date; // the day it falls on
     int daysAway = 0; // 0 today
     bool birthday = true; // else the name day
@@ -26,12 +26,20 @@ struct Occasion {
 // By date, a birthday before a name day, then in list order.
 [[nodiscard]] bool comesBefore(const Occasion& a, const Occasion& b);
 
-// The occasions of the list's row `row` on `today` and the `days` days after it.
+// The occasions of the list's row `row` on `today` and the `days` days after it, without their names.
 void addOccasionsOfRow(std::vector<Occasion>& found, const PersonListModel& list, int row, Day today, int days);
 
 // Of the list's persons, everything on `today` and the `days` days after it,
-// by date, a birthday before a name day, then in list order.
+// by date, a birthday before a name day, then in list order; without their names.
 [[nodiscard]] std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, int days);
+
+// The name of the occasion's person as the list writes it.
+[[nodiscard]] QString nameOf(const Occasion& occasion, const PersonListModel& list);
+
+// Of the occasions, those todayText() names, with their names written, and
+// one more of a day or a week that has more: what the strip needs of the
+// thousands a day holds at a million persons.
+[[nodiscard]] std::vector<Occasion> stripOccasions(const std::vector<Occasion>& occasions, const PersonListModel& list);
 
 // Sets `reminded` of the occasions todayText() names, from the records of
 // those few persons: the list's entries hold no reminder switches.

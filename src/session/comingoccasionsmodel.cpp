@@ -35,8 +35,11 @@ QVariant ComingOccasionsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Occasion& occasion = m_occasions.occasions()[size_t(index.row())];
-    if (role == Qt::DisplayRole)
-        return occasionLine(occasion);
+    if (role == Qt::DisplayRole) {
+        Occasion named = occasion;
+        named.name = m_occasions.nameOf(occasion);
+        return occasionLine(named);
+    }
     if (role == Qt::UserRole)
         return occasion.id;
     return {};

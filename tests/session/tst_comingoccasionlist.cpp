@@ -26,14 +26,14 @@ const std::vector<PersonSpec> persons = {
 
 const Day today = Day::fromQDate(QDate(2026, 12, 14));
 
-QStringList described(const std::vector<Occasion>& occasions)
+QStringList described(const std::vector<Occasion>& occasions, const PersonListModel& list)
 {
     QStringList lines;
     for (const Occasion& occasion : occasions)
         lines << QStringLiteral("%1 %2 %3 %4 row %5 id %6")
                      .arg(occasion.daysAway)
                      .arg(occasion.birthday ? u'b' : u'n')
-                     .arg(occasion.name)
+                     .arg(nameOf(occasion, list))
                      .arg(occasion.age)
                      .arg(occasion.row)
                      .arg(occasion.id);
@@ -80,7 +80,7 @@ private slots:
         occasions.setSpan(today, 30);
         list.setOrder(order);
         list.reload();
-        QCOMPARE(described(occasions.occasions()), described(comingOccasions(list, today, 30)));
+        QCOMPARE(described(occasions.occasions(), list), described(comingOccasions(list, today, 30), list));
         QVERIFY(!occasions.occasions().empty());
 
         Person edited;
@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(deletePersons(currentBook(), { 2 }).deleted, IdList { 2 });
             break;
         }
-        QCOMPARE(described(occasions.occasions()), described(comingOccasions(list, today, 30)));
+        QCOMPARE(described(occasions.occasions(), list), described(comingOccasions(list, today, 30), list));
     }
 };
 
