@@ -59,9 +59,8 @@ void ComingOccasionList::addRows(int first, int last)
 
 void ComingOccasionList::dropRows(int first, int last)
 {
-    std::erase_if(m_occasions, [first, last](const Occasion& occasion) {
-        return occasion.row >= first && occasion.row <= last;
-    });
+    std::erase_if(
+        m_occasions, [first, last](const Occasion& occasion) { return occasion.row >= first && occasion.row <= last; });
 }
 
 void ComingOccasionList::followInserted(int first, int last)

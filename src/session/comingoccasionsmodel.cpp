@@ -19,8 +19,8 @@ void ComingOccasionsModel::follow()
 {
     beginResetModel();
     const std::vector<Occasion>& occasions = m_occasions.occasions();
-    const auto end = std::partition_point(occasions.begin(), occasions.end(),
-        [this](const Occasion& occasion) { return occasion.daysAway <= m_days; });
+    const auto end = std::partition_point(
+        occasions.begin(), occasions.end(), [this](const Occasion& occasion) { return occasion.daysAway <= m_days; });
     m_rows = int(end - occasions.begin());
     endResetModel();
 }

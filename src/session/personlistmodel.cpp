@@ -11,8 +11,8 @@
 #include "store/filenames.h"
 
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QItemSelectionModel>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstring>
