@@ -15,17 +15,44 @@ namespace {
 
 const QString separator = QStringLiteral(" · ");
 
-void addOccasion(std::vector<Occasion>& found, const PersonListModel& list, int row, double stored, bool birthday,
-    Day today, int days)
+// The days looked at, and today's place in a common year.
+struct Span {
+    Span(Day today, int days)
+        : today(today)
+        , days(days)
+        , todayInYear(dayInYear(splitDate(today)))
+    {
+    }
+
+    static int dayInYear(const DateParts& date)
+    {
+        static constexpr int before[] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334 };
+        return before[date.month - 1] + date.day;
+    }
+
+    Day today;
+    int days;
+    int todayInYear;
+};
+
+void addOccasion(
+    std::vector<Occasion>& found, const PersonListModel& list, int row, double stored, bool birthday, const Span& span)
 {
     if (!isDateValue(stored))
         return;
     const Day date = Day::fromStored(stored);
     if (date.isNone())
         return;
-    const Day next = nextBirthday(date, today);
-    const int away = next - today;
-    if (away > days)
+    // Most dates of a million are far off: a common year's count, which a
+    // leap day puts out by one at most, tells them without working out the day.
+    int roughlyAway = Span::dayInYear(splitDate(date)) - span.todayInYear;
+    if (roughlyAway < 0)
+        roughlyAway += 365;
+    if (roughlyAway > span.days + 1)
+        return;
+    const Day next = nextBirthday(date, span.today);
+    const int away = next - span.today;
+    if (away > span.days)
         return;
     int age = 0;
     if (birthday && !hasUnknownYear(date)) {
@@ -34,6 +61,12 @@ void addOccasion(std::vector<Occasion>& found, const PersonListModel& list, int 
             return; // not born yet
     }
     found.push_back({ list.id(row), QString(), next, away, birthday, age, false, row });
+}
+
+void addOccasionsOf(std::vector<Occasion>& found, const PersonListModel& list, int row, const Span& span)
+{
+    addOccasion(found, list, row, list.birthDate(row), true, span);
+    addOccasion(found, list, row, list.nameDay(row), false, span);
 }
 
 QString link(const Occasion& occasion)
@@ -91,15 +124,15 @@ bool comesBefore(const Occasion& a, const Occasion& b)
 
 void addOccasionsOfRow(std::vector<Occasion>& found, const PersonListModel& list, int row, Day today, int days)
 {
-    addOccasion(found, list, row, list.birthDate(row), true, today, days);
-    addOccasion(found, list, row, list.nameDay(row), false, today, days);
+    addOccasionsOf(found, list, row, Span(today, days));
 }
 
 std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, int days)
 {
     std::vector<Occasion> found;
+    const Span span(today, days);
     for (int row = 0; row < list.count(); ++row)
-        addOccasionsOfRow(found, list, row, today, days);
+        addOccasionsOf(found, list, row, span);
     std::sort(found.begin(), found.end(), comesBefore);
     return found;
 }

@@ -1,5 +1,7 @@
 #include "session/comingoccasionlist.h"
 
+#include "calendar/wordforms.h"
+
 #include "editing/deletion.h"
 #include "session/personlistmodel.h"
 #include "session/session.h"
@@ -9,6 +11,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +56,45 @@ class TestComingOccasionList : public QObject {
     Q_OBJECT
 
 private slots:
+    // The quick count that passes over far dates keeps every date of the
+    // span, around a leap day too: each as far as nextBirthday() puts it.
+    void spanBorders_data()
+    {
+        QTest::addColumn<QDate>("today");
+        for (const QDate today : { QDate(2027, 2, 27), QDate(2027, 2, 28), QDate(2028, 2, 28), QDate(2028, 2, 29),
+                 QDate(2028, 3, 1), QDate(2027, 12, 31), QDate(2028, 12, 31) })
+            QTest::addRow("%s", qPrintable(today.toString(Qt::ISODate))) << today;
+    }
+
+    void spanBorders()
+    {
+        QFETCH(QDate, today);
+        const WorkingDirectory folder;
+        const QStringList births = { "29.2.1980", "28.2.1990", "1.3.1985", "1.1.1970", "31.12.1960", "27.2.2000" };
+        std::vector<PersonSpec> specs;
+        for (const QString& birth : births)
+            specs.push_back(person("Jan", birth, birth));
+        writePersons(specs);
+        Session session(currentBook());
+        PersonListModel list(session);
+        list.reload();
+        const Day day = Day::fromQDate(today);
+        for (const int days : { 0, 1, 2, 3, 30, 365 }) {
+            QStringList expected;
+            for (int row = 0; row < list.count(); ++row) {
+                const int away = nextBirthday(Day::fromStored(list.birthDate(row)), day) - day;
+                if (away <= days)
+                    expected << QStringLiteral("%1 %2").arg(away).arg(list.text(row));
+            }
+            QStringList found;
+            for (const Occasion& occasion : comingOccasions(list, day, days))
+                found << QStringLiteral("%1 %2").arg(occasion.daysAway).arg(nameOf(occasion, list));
+            std::sort(expected.begin(), expected.end());
+            std::sort(found.begin(), found.end());
+            QCOMPARE(found, expected);
+        }
+    }
+
     void followsChanges_data()
     {
         QTest::addColumn<Change>("change");
