@@ -2,17 +2,12 @@
 
 #include "session/personlistmodel.h"
 
-#include <QTimer>
-
 #include <algorithm>
-#include <utility>
 
 namespace {
 
 // More changed rows than this are worked out by one pass over the list.
 constexpr int largestFollowedChange = 64;
-// A list this long is gone through after the event loop has painted its rows.
-constexpr int longList = 100'000;
 
 } // namespace
 
@@ -20,8 +15,8 @@ ComingOccasionList::ComingOccasionList(const PersonListModel& list, QObject* par
     : QObject(parent)
     , m_list(list)
 {
-    connect(&list, &QAbstractItemModel::modelReset, this, &ComingOccasionList::followReset);
-    connect(&list, &QAbstractItemModel::layoutChanged, this, &ComingOccasionList::followReset);
+    connect(&list, &QAbstractItemModel::modelReset, this, &ComingOccasionList::rebuild);
+    connect(&list, &QAbstractItemModel::layoutChanged, this, &ComingOccasionList::rebuild);
     connect(&list, &QAbstractItemModel::rowsInserted, this,
         [this](const QModelIndex&, int first, int last) { followInserted(first, last); });
     connect(&list, &QAbstractItemModel::rowsRemoved, this,
@@ -43,25 +38,8 @@ void ComingOccasionList::setSpan(Day today, int days)
     rebuild();
 }
 
-void ComingOccasionList::followReset()
-{
-    if (m_days < 0)
-        return;
-    if (m_list.count() < longList)
-        return rebuild();
-    // The old rows name other persons now.
-    m_occasions.clear();
-    emit changed();
-    if (!std::exchange(m_rebuildPending, true))
-        QTimer::singleShot(0, this, [this] {
-            if (m_rebuildPending)
-                rebuild();
-        });
-}
-
 void ComingOccasionList::rebuild()
 {
-    m_rebuildPending = false;
     if (m_days < 0)
         return;
     m_occasions = comingOccasions(m_list, m_today, m_days);
@@ -87,7 +65,7 @@ void ComingOccasionList::dropRows(int first, int last)
 
 void ComingOccasionList::followInserted(int first, int last)
 {
-    if (m_days < 0 || m_rebuildPending)
+    if (m_days < 0)
         return;
     if (last - first >= largestFollowedChange)
         return rebuild();
@@ -101,7 +79,7 @@ void ComingOccasionList::followInserted(int first, int last)
 
 void ComingOccasionList::followRemoved(int first, int last)
 {
-    if (m_days < 0 || m_rebuildPending)
+    if (m_days < 0)
         return;
     dropRows(first, last);
     const int count = last - first + 1;
@@ -113,7 +91,7 @@ void ComingOccasionList::followRemoved(int first, int last)
 
 void ComingOccasionList::followMoved(int first, int last, int destination)
 {
-    if (m_days < 0 || m_rebuildPending)
+    if (m_days < 0)
         return;
     if (last - first >= largestFollowedChange)
         return rebuild();
@@ -135,7 +113,7 @@ void ComingOccasionList::followMoved(int first, int last, int destination)
 
 void ComingOccasionList::followChanged(int first, int last, const QList<int>& roles)
 {
-    if (m_days < 0 || m_rebuildPending)
+    if (m_days < 0)
         return;
     // A mark changes no date.
     if (roles.contains(Qt::CheckStateRole))

@@ -30,9 +30,6 @@ signals:
 
 private:
     void rebuild();
-    // The rows are new as a whole: a long list is gone through once the
-    // window has shown its rows, not before.
-    void followReset();
     // Adds the occasions of the rows first..last where the order puts them.
     void addRows(int first, int last);
     void dropRows(int first, int last);
@@ -44,6 +41,5 @@ private:
     const PersonListModel& m_list;
     Day m_today;
     int m_days = -1;
-    bool m_rebuildPending = false;
     std::vector<Occasion> m_occasions;
 };
