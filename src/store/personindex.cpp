@@ -18,12 +18,13 @@
 namespace {
 // "Rodk" in the file header, so that another program's SQLite file is told from ours.
 constexpr int applicationId = 0x526f646b;
-constexpr int schemaVersion = 4;
+constexpr int schemaVersion = 3;
 
 // The few persons imported with a name in another script, found by every
-// reload without a pass over a million rows.
+// reload without a pass over a million rows. No new version: a copy of the
+// program that knows no such index reads the file as before.
 constexpr const char* originalNamesIndex =
-    "CREATE INDEX person_original ON person(position) WHERE first_name IS NOT NULL OR last_name IS NOT NULL";
+    "CREATE INDEX IF NOT EXISTS person_original ON person(position) WHERE first_name IS NOT NULL OR last_name IS NOT NULL";
 
 // The one synced account: where it is, and the address book's state at the last sync.
 constexpr const char* syncAccountTable =
@@ -64,11 +65,6 @@ const char* const migrationFrom1[] = {
 // From the second version, which synced only when asked.
 const char* const migrationFrom2[] = {
     "ALTER TABLE sync_account ADD COLUMN auto_minutes INTEGER",
-    originalNamesIndex,
-};
-
-// From the third version, which looked for the original names row by row.
-const char* const migrationFrom3[] = {
     originalNamesIndex,
 };
 
@@ -194,13 +190,14 @@ void PersonIndex::ensureOpen()
             build(migrationFrom1);
         } else if (id == applicationId && version == 2) {
             build(migrationFrom2);
-        } else if (id == applicationId && version == 3) {
-            build(migrationFrom3);
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));
         } else {
             setUp();
             (void)scalar(QStringLiteral("SELECT count(*) FROM person"));
+            // Made by the first start that knows it; where it cannot be
+            // written the names are found without it.
+            QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QString::fromLatin1(originalNamesIndex));
         }
     } catch (const FileError&) {
         keepAsideAndCreate(QStringLiteral("je poškozený"));

@@ -293,9 +293,9 @@ private slots:
         QTest::newRow("second version") << QStringList{
             QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"),
             QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=2")};
-        // The third version's: the original names found row by row.
-        QTest::newRow("third version") << QStringList{
-            QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=3")};
+        // The same version from before the index of the original names.
+        QTest::newRow("without the index of original names") << QStringList{
+            QStringLiteral("DROP INDEX person_original")};
     }
 
     void olderIndexKeepsItsRowsAndLearnsTheSyncState()
