@@ -2,9 +2,9 @@
 
 #include "session/comingoccasionsmodel.h"
 
-ComingDaysPane::ComingDaysPane(QWidget* parent)
+ComingDaysPane::ComingDaysPane(const ComingOccasionList& occasions, QWidget* parent)
     : QListView(parent)
-    , m_occasions(new ComingOccasionsModel(this))
+    , m_occasions(new ComingOccasionsModel(occasions, this))
 {
     setObjectName(QStringLiteral("nejblizsioslavy"));
     setAccessibleName(QStringLiteral("Nejbližší oslavy"));
@@ -15,7 +15,7 @@ ComingDaysPane::ComingDaysPane(QWidget* parent)
         [this](const QModelIndex& index) { emit personChosen(index.data(Qt::UserRole).toInt()); });
 }
 
-void ComingDaysPane::showOccasions(std::vector<Occasion> occasions)
+void ComingDaysPane::setDays(int days)
 {
-    m_occasions->setOccasions(std::move(occasions));
+    m_occasions->setDays(days);
 }

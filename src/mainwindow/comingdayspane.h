@@ -1,11 +1,10 @@
 #pragma once
 
-#include "session/comingoccasions.h"
-
 #include <QListView>
 
 #include <cstdint>
 
+class ComingOccasionList;
 class ComingOccasionsModel;
 
 // The birthdays and name days of the coming days in date order, one line
@@ -14,9 +13,11 @@ class ComingDaysPane : public QListView {
     Q_OBJECT
 
 public:
-    explicit ComingDaysPane(QWidget* parent = nullptr);
+    // The lines follow `occasions`.
+    explicit ComingDaysPane(const ComingOccasionList& occasions, QWidget* parent = nullptr);
 
-    void showOccasions(std::vector<Occasion> occasions);
+    // Today and the `days` days after it.
+    void setDays(int days);
 
 signals:
     void personChosen(std::int32_t id);

@@ -23,7 +23,7 @@
 #include "mainwindow/windowgeometry.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
-#include "session/comingoccasions.h"
+#include "session/comingoccasionlist.h"
 #include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
 #include "session/personsearchmodel.h"
@@ -112,6 +112,7 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     d->comingDaysSpan = comingDaysSpan();
     d->session = new Session(book, this);
     d->personList = new PersonListModel(*d->session, this);
+    d->occasions = new ComingOccasionList(*d->personList, this);
     createControls();
     createMenus();
     showWorkingDate();
@@ -137,17 +138,9 @@ MainWindow::MainWindow(AddressBook& book, QStringList arguments, QWidget* parent
     connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showCard);
     connect(d->personList->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::showCard);
     // The overviews of the coming days follow every change of the entries and the date.
-    connect(d->session, &Session::workingDateChanged, this, &MainWindow::showOccasions);
-    connect(d->personList, &QAbstractItemModel::modelReset, this, &MainWindow::showOccasions);
-    connect(d->personList, &QAbstractItemModel::layoutChanged, this, &MainWindow::showOccasions);
-    connect(d->personList, &QAbstractItemModel::rowsInserted, this, &MainWindow::showOccasions);
-    connect(d->personList, &QAbstractItemModel::rowsRemoved, this, &MainWindow::showOccasions);
-    connect(d->personList, &QAbstractItemModel::dataChanged, this,
-        [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            // A mark changes no date.
-            if (!roles.contains(Qt::CheckStateRole))
-                showOccasions();
-        });
+    connect(d->session, &Session::workingDateChanged, this, &MainWindow::followComingDays);
+    connect(d->occasions, &ComingOccasionList::changed, this, &MainWindow::showOccasions);
+    followComingDays();
     // The list does not follow a reminder switch, the strip's bells do.
     connect(&book, &AddressBook::personChanged, this, [this](const Record& record, const Record& previous) {
         if (record.remindBirthday != previous.remindBirthday || record.remindNameDay != previous.remindNameDay)
@@ -266,7 +259,7 @@ void MainWindow::createControls()
     left->addWidget(d->emptyNote, 1);
 
     d->card = new PersonCard(central);
-    d->comingDays = new ComingDaysPane(central);
+    d->comingDays = new ComingDaysPane(*d->occasions, central);
     d->rightSide = new QSplitter(Qt::Vertical, central);
     d->rightSide->setObjectName(QStringLiteral("pravastrana"));
     d->rightSide->setChildrenCollapsible(false);
@@ -469,7 +462,7 @@ void MainWindow::createCommands()
     onTrigger(d->settings, std::bind_front(&SettingsCommands::editSettings, settings));
     connect(settings, &SettingsCommands::comingDaysSpanChanged, this, [this](int days) {
         d->comingDaysSpan = days;
-        showOccasions();
+        followComingDays();
     });
 
     auto* help = new HelpCommands(session, *list, this);
@@ -535,11 +528,24 @@ void MainWindow::afterFirstActivation()
     // Before anything reads the list, what an interrupted write left is
     // finished; the list's one read of the file then judges it too, and a
     // damaged file is named while it can still be repaired.
-    // The window stands painted while a long list is read.
+    // The window stands painted and answers while a long list is read.
     statusBar()->showMessage(QStringLiteral("Načítám…"));
-    repaint();
     runCommand([this] { d->book->recover(); });
-    runCommand([this] { d->personList->reload(); });
+    connect(d->personList, &PersonListModel::loadEnded, this, &MainWindow::afterFirstLoad,
+        Qt::SingleShotConnection);
+    bool started = false;
+    runCommand([this, &started] {
+        d->personList->reloadInBackground();
+        started = true;
+    });
+    if (!started) {
+        disconnect(d->personList, &PersonListModel::loadEnded, this, &MainWindow::afterFirstLoad);
+        afterFirstLoad();
+    }
+}
+
+void MainWindow::afterFirstLoad()
+{
     statusBar()->clearMessage();
     runCommand([this] { static_cast<void>(offerRepair()); });
     // A folder from an older copy of the program gets its identities now,

@@ -44,6 +44,8 @@ private:
     void rememberToolBar();
     void showWorkingDate();
     void afterFirstActivation();
+    // The rest of the start, once the list is read.
+    void afterFirstLoad();
     // The person current at the last close of this folder, where the list shows it.
     void showRememberedPerson();
     // True when the file was repaired, which reads the list anew.
@@ -56,6 +58,8 @@ private:
     void showCurrentPerson();
     void showCard();
     void showOccasions();
+    // The span of the overviews or the working date changed.
+    void followComingDays();
     // A name chosen in an overview of the coming days.
     void showChosenPerson(std::int32_t id);
     void showReminderFlags();

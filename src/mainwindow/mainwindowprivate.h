@@ -4,6 +4,7 @@
 
 class AddressBook;
 class ComingDaysPane;
+class ComingOccasionList;
 class DeleteUndo;
 class EmptyListNote;
 class ListHeader;
@@ -39,6 +40,7 @@ struct MainWindow::Private {
     EmptyListNote* emptyNote = nullptr;
     MessageBar* messageBar = nullptr;
     DeleteUndo* deleteUndo = nullptr;
+    ComingOccasionList* occasions = nullptr;
     ComingDaysPane* comingDays = nullptr;
     QAction* showComingDays = nullptr;
     QAction* quit = nullptr;

@@ -15,7 +15,7 @@
 #include "mainwindow/rememberedperson.h"
 #include "mainwindow/sound.h"
 #include "mainwindow/todaystrip.h"
-#include "session/comingoccasions.h"
+#include "session/comingoccasionlist.h"
 #include "session/filteredselectionmodel.h"
 #include "session/personlistmodel.h"
 #include "session/personsearchmodel.h"
@@ -36,16 +36,25 @@
 
 // What the window shows follows the session, the list and the book.
 
+namespace {
+
+// The strip names its week whatever the span of the pane.
+constexpr int stripDays = 7;
+
+} // namespace
+
+void MainWindow::followComingDays()
+{
+    d->comingDays->setDays(d->comingDaysSpan);
+    d->occasions->setSpan(d->session->workingDate(), std::max(d->comingDaysSpan, stripDays));
+}
+
 void MainWindow::showOccasions()
 {
-    // The strip names its week whatever the span of the pane.
-    constexpr int stripDays = 7;
-    std::vector<Occasion> occasions
-        = comingOccasions(*d->personList, d->session->workingDate(), std::max(d->comingDaysSpan, stripDays));
-    runCommand([this, &occasions] { markReminded(occasions, *d->book); });
-    d->strip->showOccasions(occasions);
-    std::erase_if(occasions, [this](const Occasion& occasion) { return occasion.daysAway > d->comingDaysSpan; });
-    d->comingDays->showOccasions(std::move(occasions));
+    // The bells are read from the records of the few persons the strip names.
+    std::vector<Occasion> shown = stripOccasions(d->occasions->occasions(), *d->personList);
+    runCommand([this, &shown] { markReminded(shown, *d->book); });
+    d->strip->showOccasions(shown);
 }
 
 void MainWindow::showChosenPerson(std::int32_t id)

@@ -15,17 +15,44 @@ namespace {
 
 const QString separator = QStringLiteral(" · ");
 
-void addOccasion(std::vector<Occasion>& found, const PersonListModel& list, int row, double stored, bool birthday,
-    Day today, int days)
+// The days looked at, and today's place in a common year.
+struct Span {
+    Span(Day today, int days)
+        : today(today)
+        , days(days)
+        , todayInYear(dayInYear(splitDate(today)))
+    {
+    }
+
+    static int dayInYear(const DateParts& date)
+    {
+        static constexpr int before[] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334 };
+        return before[date.month - 1] + date.day;
+    }
+
+    Day today;
+    int days;
+    int todayInYear;
+};
+
+void addOccasion(
+    std::vector<Occasion>& found, const PersonListModel& list, int row, double stored, bool birthday, const Span& span)
 {
     if (!isDateValue(stored))
         return;
     const Day date = Day::fromStored(stored);
     if (date.isNone())
         return;
-    const Day next = nextBirthday(date, today);
-    const int away = next - today;
-    if (away > days)
+    // Most dates of a million are far off: a common year's count, which a
+    // leap day puts out by one at most, tells them without working out the day.
+    int roughlyAway = Span::dayInYear(splitDate(date)) - span.todayInYear;
+    if (roughlyAway < 0)
+        roughlyAway += 365;
+    if (roughlyAway > span.days + 1)
+        return;
+    const Day next = nextBirthday(date, span.today);
+    const int away = next - span.today;
+    if (away > span.days)
         return;
     int age = 0;
     if (birthday && !hasUnknownYear(date)) {
@@ -33,7 +60,13 @@ void addOccasion(std::vector<Occasion>& found, const PersonListModel& list, int 
         if (age < 1)
             return; // not born yet
     }
-    found.push_back({ list.id(row), list.text(row), next, away, birthday, age });
+    found.push_back({ list.id(row), QString(), next, away, birthday, age, false, row });
+}
+
+void addOccasionsOf(std::vector<Occasion>& found, const PersonListModel& list, int row, const Span& span)
+{
+    addOccasion(found, list, row, list.birthDate(row), true, span);
+    addOccasion(found, list, row, list.nameDay(row), false, span);
 }
 
 QString link(const Occasion& occasion)
@@ -42,19 +75,32 @@ QString link(const Occasion& occasion)
     return QStringLiteral("<a href=\"person:%1\">%2</a>%3").arg(occasion.id).arg(occasion.name.toHtmlEscaped(), bell);
 }
 
-// The strip is read at a glance: the rest of a long week is in the pane.
+// The strip is read at a glance: the rest of a long day or week is in the
+// pane. At a million persons a day holds thousands of occasions, too many
+// for a line of text anyway.
+constexpr int dayShown = 10;
 constexpr int weekShown = 4;
 
-// The occasions todayText() names: all of today and tomorrow, the first of the week.
+int stripGroup(const Occasion& occasion)
+{
+    return std::min(occasion.daysAway, 2);
+}
+
+int shownOfGroup(int group)
+{
+    return group < 2 ? dayShown : weekShown;
+}
+
+// The occasions todayText() names: the first of today, of tomorrow and of the week.
 template <typename Occasions, typename Visit> void forShownInStrip(Occasions& occasions, Visit visit)
 {
-    int week = 0;
+    int counts[3] = {};
     for (auto& occasion : occasions) {
         if (occasion.daysAway > 7)
             break;
-        if (occasion.daysAway > 1 && ++week > weekShown)
-            break;
-        visit(occasion);
+        const int group = stripGroup(occasion);
+        if (++counts[group] <= shownOfGroup(group))
+            visit(occasion);
     }
 }
 
@@ -67,17 +113,49 @@ QString whatOf(const Occasion& occasion)
 
 } // namespace
 
+bool comesBefore(const Occasion& a, const Occasion& b)
+{
+    if (a.daysAway != b.daysAway)
+        return a.daysAway < b.daysAway;
+    if (a.birthday != b.birthday)
+        return a.birthday;
+    return a.row < b.row;
+}
+
+void addOccasionsOfRow(std::vector<Occasion>& found, const PersonListModel& list, int row, Day today, int days)
+{
+    addOccasionsOf(found, list, row, Span(today, days));
+}
+
 std::vector<Occasion> comingOccasions(const PersonListModel& list, Day today, int days)
 {
     std::vector<Occasion> found;
-    for (int row = 0; row < list.count(); ++row) {
-        addOccasion(found, list, row, list.birthDate(row), true, today, days);
-        addOccasion(found, list, row, list.nameDay(row), false, today, days);
-    }
-    std::stable_sort(found.begin(), found.end(), [](const Occasion& a, const Occasion& b) {
-        return a.daysAway != b.daysAway ? a.daysAway < b.daysAway : a.birthday > b.birthday;
-    });
+    const Span span(today, days);
+    for (int row = 0; row < list.count(); ++row)
+        addOccasionsOf(found, list, row, span);
+    std::sort(found.begin(), found.end(), comesBefore);
     return found;
+}
+
+QString nameOf(const Occasion& occasion, const PersonListModel& list)
+{
+    return list.text(occasion.row);
+}
+
+std::vector<Occasion> stripOccasions(const std::vector<Occasion>& occasions, const PersonListModel& list)
+{
+    std::vector<Occasion> shown;
+    int counts[3] = {};
+    for (const Occasion& occasion : occasions) {
+        if (occasion.daysAway > 7)
+            break;
+        const int group = stripGroup(occasion);
+        if (++counts[group] > shownOfGroup(group) + 1)
+            continue;
+        shown.push_back(occasion);
+        shown.back().name = nameOf(occasion, list);
+    }
+    return shown;
 }
 
 void markReminded(std::vector<Occasion>& occasions, AddressBook& book)
@@ -112,10 +190,16 @@ QString todayText(const std::vector<Occasion>& occasions)
                     + (occasion.birthday ? occasion.age > 0 ? QStringLiteral(" (%1)").arg(occasion.age) : QString()
                                          : QStringLiteral(" (svátek)"));
     });
-    const auto weekCount = std::count_if(occasions.begin(), occasions.end(),
-        [](const Occasion& occasion) { return occasion.daysAway > 1 && occasion.daysAway <= 7; });
-    if (weekCount > weekShown)
-        week.last() += QStringLiteral(", …");
+    int counts[3] = {};
+    for (const Occasion& occasion : occasions) {
+        if (occasion.daysAway > 7)
+            break;
+        ++counts[stripGroup(occasion)];
+    }
+    QStringList* groups[] = { &today, &tomorrow, &week };
+    for (int group = 0; group < 3; ++group)
+        if (counts[group] > shownOfGroup(group))
+            groups[group]->last() += QStringLiteral(", …");
     QStringList parts;
     if (!today.isEmpty())
         parts << QStringLiteral("Dnes: ") + today.join(QStringLiteral(", "));

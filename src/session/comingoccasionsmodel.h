@@ -1,10 +1,8 @@
 #pragma once
 
-#include "session/comingoccasions.h"
+#include "session/comingoccasionlist.h"
 
 #include <QAbstractListModel>
-
-#include <vector>
 
 // The coming occasions one per row, the line written only for the rows a
 // view shows: at a million persons a month holds some 160,000 of them, too
@@ -14,13 +12,19 @@ class ComingOccasionsModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    // The rows follow `occasions`.
+    explicit ComingOccasionsModel(const ComingOccasionList& occasions, QObject* parent = nullptr);
 
-    void setOccasions(std::vector<Occasion> occasions);
+    // Only the occasions on the first day and the `days` days after it.
+    void setDays(int days);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<Occasion> m_occasions;
+    void follow();
+
+    const ComingOccasionList& m_occasions;
+    int m_days = 0;
+    int m_rows = 0;
 };

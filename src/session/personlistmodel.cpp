@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstring>
@@ -29,13 +30,24 @@ PersonListModel::PersonListModel(Session& session, QObject* parent)
     connect(&session, &Session::settingsChanged, this, [this] { setOldestFirst(m_session.settings().oldestFirst); });
     connect(&session, &Session::workingDateChanged, this, &PersonListModel::announceDateColumns);
     AddressBook& book = session.addressBook();
+    // While a background read runs, the change is read with the file again.
     connect(&book, &AddressBook::personsAdded, this, [this](const std::vector<Record>& records) {
+        if (outdatesRead())
+            return;
         for (const Record& record : records)
             insertPerson(record);
     });
-    connect(&book, &AddressBook::personChanged, this, &PersonListModel::followChange);
-    connect(&book, &AddressBook::personsRemoved, this, &PersonListModel::removeIds);
+    connect(&book, &AddressBook::personChanged, this, [this](const Record& record, const Record& previous) {
+        if (!outdatesRead())
+            followChange(record, previous);
+    });
+    connect(&book, &AddressBook::personsRemoved, this, [this](const IdList& ids) {
+        if (!outdatesRead())
+            removeIds(ids);
+    });
     connect(&book, &AddressBook::reset, this, [this] {
+        if (outdatesRead())
+            return;
         // Also sent from the event loop, where no command catches an error.
         try {
             reload();
@@ -171,52 +183,166 @@ bool PersonListModel::firstNameFirst() const
     return m_session.settings().firstNameFirst;
 }
 
-void PersonListModel::reload()
+namespace {
+
+// The records stream into the compact entries (a million of them held at
+// once would take 424 MB), alphabetically when `byName`, and the originals
+// follow them. A file that fails half-way leaves the entries read before.
+void readEntries(PersonEntries& entries, OriginalNames& originals, bool names, bool byName, qint64 stored,
+    const std::function<void(const std::function<void(std::span<const Record>)>&)>& walk)
+{
+    entries.reserve(size_t(std::max<qint64>(stored, 0)));
+    try {
+        walk([&](std::span<const Record> batch) {
+            for (const Record& record : batch)
+                entries.append(record, names);
+            if (!originals.isEmpty())
+                for (const Record& record : batch)
+                    originals.follow(record);
+        });
+    } catch (...) {
+        if (byName)
+            entries.sortAlphabetically();
+        throw;
+    }
+    // The age order is made from the file order once the view is applied.
+    if (byName)
+        entries.sortAlphabetically();
+}
+
+} // namespace
+
+struct PersonListModel::BackgroundRead {
+    PersonEntries entries;
+    OriginalNames originals;
+    FolderState reading { QString() };
+    std::optional<QString> error;
+};
+
+PersonListModel::ShownIds PersonListModel::prepareRead(PersonEntries& buffer, bool& hasFile)
 {
     // The only-marked view holds across a reload: it goes on showing the
     // persons it showed, known by their ids.
-    std::optional<std::unordered_set<std::int32_t>> shownIds;
+    ShownIds shownIds;
     if (m_markedOnly) {
         const IdList shown = ids();
         shownIds.emplace(shown.begin(), shown.end());
     }
-
     AddressBook& book = m_session.addressBook();
-    const bool hasFile = book.dataFileExists();
+    hasFile = book.dataFileExists();
     // Before the list empties: a failed read of the index leaves it as it was.
     m_originals.reset(hasFile ? book.originalNames() : std::vector<std::pair<std::int32_t, QString>>());
     forgetSearchMatches();
-    // The records stream into the compact entries (a million of them held
-    // at once would take 424 MB), into the memory of the entries they replace.
-    PersonEntries entries = std::move(m_entries);
+    // Into the memory of the entries they replace.
+    buffer = std::move(m_entries);
     setEntries({});
-    entries.clear();
+    buffer.clear();
+    return shownIds;
+}
+
+void PersonListModel::reload()
+{
+    if (m_reading) {
+        // This read replaces the one in the background.
+        m_reading->disconnect(this);
+        m_reading->deleteLater();
+        m_reading = nullptr;
+        m_readShownIds.reset();
+        emit loadEnded();
+    }
+    PersonEntries entries;
+    bool hasFile = false;
+    const ShownIds shownIds = prepareRead(entries, hasFile);
     if (hasFile) {
+        AddressBook& book = m_session.addressBook();
         const qint64 stored = QFileInfo(book.filePath(dataFileName)).size() / qint64(recordSize);
-        entries.reserve(size_t(std::max<qint64>(stored, 0)));
-        const bool names = firstNameFirst();
         try {
-            book.forEachRecordBatch([&](std::span<const Record> batch) {
-                for (const Record& record : batch)
-                    entries.append(record, names);
-                if (!m_originals.isEmpty())
-                    for (const Record& record : batch)
-                        m_originals.follow(record);
-            });
+            readEntries(entries, m_originals, firstNameFirst(), m_order == Order::ByName, stored,
+                [&book](const auto& step) { book.forEachRecordBatch(step); });
         } catch (...) {
-            if (m_order == Order::ByName)
-                entries.sortAlphabetically();
             setEntries(std::move(entries));
             throw;
         }
-        // The age order is made from the file order once the view is applied.
-        if (m_order == Order::ByName)
-            entries.sortAlphabetically();
-        setEntries(std::move(entries));
-        if (count() > 0) {
-            setCurrentRow(0);
-            m_session.loadCurrentPerson(id(0));
+    }
+    showRead(std::move(entries), shownIds);
+}
+
+void PersonListModel::reloadInBackground()
+{
+    PersonEntries entries;
+    bool hasFile = false;
+    m_readShownIds = prepareRead(entries, hasFile);
+    m_readOutdated = false;
+    AddressBook& book = m_session.addressBook();
+    const qint64 stored = hasFile ? QFileInfo(book.filePath(dataFileName)).size() / qint64(recordSize) : 0;
+    // Nothing of the book, the model or the session goes along: the window
+    // may close before the read ends.
+    auto read = [entries = std::move(entries), originals = std::move(m_originals), reading = book.detachedState(),
+                    names = firstNameFirst(), byName = m_order == Order::ByName, stored, hasFile]() mutable {
+        BackgroundRead result { std::move(entries), std::move(originals), std::move(reading), std::nullopt };
+        try {
+            if (hasFile)
+                readEntries(result.entries, result.originals, names, byName, stored,
+                    [&result](const auto& step) { AddressBook::walkDetached(result.reading, step); });
+        } catch (const FileError& error) {
+            result.error = error.message();
+        } catch (const std::exception& error) {
+            result.error = QString::fromLocal8Bit(error.what());
         }
+        return result;
+    };
+    m_originals = OriginalNames();
+    m_reading = new QFutureWatcher<BackgroundRead>(this);
+    connect(m_reading, &QFutureWatcherBase::finished, this, &PersonListModel::takeBackgroundRead);
+    m_reading->setFuture(QtConcurrent::run(std::move(read)));
+}
+
+void PersonListModel::takeBackgroundRead()
+{
+    BackgroundRead read = m_reading->future().takeResult();
+    m_reading->deleteLater();
+    m_reading = nullptr;
+    if (m_readOutdated) {
+        // The file changed under the read: read once more, with what was shown before.
+        ShownIds shownIds = std::move(m_readShownIds);
+        try {
+            reloadInBackground();
+            m_readShownIds = std::move(shownIds);
+        } catch (const FileError& error) {
+            emit loadFailed(error.message());
+            emit loadEnded();
+        }
+        return;
+    }
+    m_session.addressBook().adoptRead(read.reading);
+    m_originals = std::move(read.originals);
+    const ShownIds shownIds = std::exchange(m_readShownIds, std::nullopt);
+    if (read.error) {
+        setEntries(std::move(read.entries));
+        emit loadFailed(*read.error);
+    } else {
+        try {
+            showRead(std::move(read.entries), shownIds);
+        } catch (const FileError& error) {
+            emit loadFailed(error.message());
+        }
+    }
+    emit loadEnded();
+}
+
+bool PersonListModel::outdatesRead()
+{
+    if (m_reading)
+        m_readOutdated = true;
+    return m_reading != nullptr;
+}
+
+void PersonListModel::showRead(PersonEntries entries, const ShownIds& shownIds)
+{
+    setEntries(std::move(entries));
+    if (count() > 0) {
+        setCurrentRow(0);
+        m_session.loadCurrentPerson(id(0));
     }
     m_storedCount = count();
     emit loaded();

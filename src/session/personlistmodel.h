@@ -6,12 +6,15 @@
 #include "store/person.h"
 
 #include <QAbstractTableModel>
+#include <QFutureWatcher>
 #include <QItemSelection>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 class QItemSelectionModel;
@@ -74,6 +77,12 @@ public:
     // stays on the current person where the view shows it. A file that fails
     // half-way leaves the entries read before the failure.
     void reload();
+    // The same read in another thread, for a start that paints the window
+    // at once: the list stays empty until the entries come, then loaded()
+    // (or loadFailed()) and loadEnded(). A change of the book meanwhile
+    // starts the read again, so that the list shows what was written.
+    void reloadInBackground();
+    [[nodiscard]] bool isLoading() const { return m_reading != nullptr; }
     // A person was appended to the file, or one stored was changed: its row
     // is added, moved or removed where a reload would put it, without reading
     // the file (the filtered view asks the filter about the person); the
@@ -173,10 +182,22 @@ signals:
     void loaded();
     // A person was appended or deleted.
     void storedCountChanged();
-    // Reading the file anew after the address book's reset failed.
+    // Reading the file anew after the address book's reset, or in the background, failed.
     void loadFailed(const QString& message);
+    // The read of reloadInBackground() is over, whether or not it failed.
+    void loadEnded();
 
 private:
+    struct BackgroundRead;
+    using ShownIds = std::optional<std::unordered_set<std::int32_t>>;
+    // What a reload does before its read: the ids the only-marked view
+    // keeps, the originals read, the entries emptied into `buffer`.
+    [[nodiscard]] ShownIds prepareRead(PersonEntries& buffer, bool& hasFile);
+    // What it does after: the entries shown and the view applied.
+    void showRead(PersonEntries entries, const ShownIds& shownIds);
+    void takeBackgroundRead();
+    // A change of the book while a background read runs.
+    [[nodiscard]] bool outdatesRead();
     [[nodiscard]] QVariant columnText(size_t row, int column) const;
     // Every row's cells that count from the working date.
     void announceDateColumns();
@@ -208,6 +229,9 @@ private:
     [[nodiscard]] QItemSelection shownRows() const;
 
     Filter m_filter;
+    QFutureWatcher<BackgroundRead>* m_reading = nullptr;
+    ShownIds m_readShownIds;
+    bool m_readOutdated = false;
     // Read with the records at each reload, followed through the changes.
     OriginalNames m_originals;
     QString m_searchText;

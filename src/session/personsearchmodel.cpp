@@ -47,6 +47,16 @@ QModelIndex PersonSearchModel::index(int row, int column, const QModelIndex& par
     return createIndex(row, column);
 }
 
+Qt::ItemFlags PersonSearchModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+bool PersonSearchModel::hasChildren(const QModelIndex& parent) const
+{
+    return !parent.isValid() && rowCount() > 0;
+}
+
 QModelIndex PersonSearchModel::parent(const QModelIndex&) const
 {
     return {};

@@ -33,6 +33,10 @@ public:
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     // The list's own columns: the base class asks a shown row for them, and a search may show none.
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Those of the list's rows, which never have children, told without a
+    // mapping: a tree view asks every row of a million at each insertion.
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    [[nodiscard]] bool hasChildren(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
     [[nodiscard]] QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
 

@@ -4,6 +4,7 @@
 #include "store/database.h"
 #include "store/filenames.h"
 #include "store/personindex.h"
+#include "store/recordfile.h"
 #include "store/writelock.h"
 
 #include <QDir>
@@ -133,6 +134,20 @@ void AddressBook::forEachRecordBatch(const std::function<void(std::span<const Re
 void AddressBook::forEachRecord(Person& buffer, const std::function<void()>& step)
 {
     walkPersons(m_state, buffer, step);
+}
+
+void AddressBook::walkDetached(FolderState& reading, const std::function<void(std::span<const Record>)>& step)
+{
+    walkDataFile(reading, step);
+}
+
+void AddressBook::adoptRead(const FolderState& reading)
+{
+    m_state.damaged = reading.damaged;
+    m_state.problem = reading.problem;
+    m_state.readableRecords = reading.readableRecords;
+    if (reading.remembered)
+        rememberDataFile(m_state, *reading.remembered);
 }
 
 std::vector<Record> AddressBook::readAllRecords()

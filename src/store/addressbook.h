@@ -86,6 +86,12 @@ public:
     void forEachRecordBatch(const std::function<void(std::span<const Record>)>& step);
     void forEachRecord(Person& buffer, const std::function<void()>& step);
     [[nodiscard]] std::vector<Record> readAllRecords();
+    // For a read in another thread, which must touch nothing of the book:
+    // a state of its own for walkDetached(), and what it found taken by the
+    // book on its thread as if the book had read the file itself.
+    [[nodiscard]] FolderState detachedState() const { return FolderState(m_state.path); }
+    static void walkDetached(FolderState& reading, const std::function<void(std::span<const Record>)>& step);
+    void adoptRead(const FolderState& reading);
     void loadPerson(Person& person, std::int32_t id);
     [[nodiscard]] int recordIndexOf(std::int32_t id);
     // The stored records of `ids`, in their order; an id not stored is left out.

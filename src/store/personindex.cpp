@@ -20,6 +20,12 @@ namespace {
 constexpr int applicationId = 0x526f646b;
 constexpr int schemaVersion = 3;
 
+// The few persons imported with a name in another script, found by every
+// reload without a pass over a million rows. No new version: a copy of the
+// program that knows no such index reads the file as before.
+constexpr const char* originalNamesIndex =
+    "CREATE INDEX IF NOT EXISTS person_original ON person(position) WHERE first_name IS NOT NULL OR last_name IS NOT NULL";
+
 // The one synced account: where it is, and the address book's state at the last sync.
 constexpr const char* syncAccountTable =
     "CREATE TABLE sync_account (id INTEGER PRIMARY KEY CHECK (id = 1), server_url TEXT, user_name TEXT,"
@@ -35,6 +41,7 @@ const char* const schema[] = {
     " deleted INTEGER, href TEXT, etag TEXT)",
     "CREATE INDEX person_position ON person(position)",
     "CREATE INDEX person_card_hash ON person(card_hash) WHERE card_hash IS NOT NULL",
+    originalNamesIndex,
     "CREATE TABLE data_file (id INTEGER PRIMARY KEY CHECK (id = 1), present INTEGER, device INTEGER,"
     " inode INTEGER, size INTEGER, modified INTEGER)",
     // The identities a whole-file rewrite is about to give, by the new
@@ -52,11 +59,13 @@ const char* const migrationFrom1[] = {
     "ALTER TABLE pending ADD COLUMN href TEXT",
     "ALTER TABLE pending ADD COLUMN etag TEXT",
     syncAccountTable,
+    originalNamesIndex,
 };
 
 // From the second version, which synced only when asked.
 const char* const migrationFrom2[] = {
     "ALTER TABLE sync_account ADD COLUMN auto_minutes INTEGER",
+    originalNamesIndex,
 };
 
 } // namespace
@@ -188,6 +197,9 @@ void PersonIndex::ensureOpen()
         } else {
             setUp();
             (void)scalar(QStringLiteral("SELECT count(*) FROM person"));
+            // Made by the first start that knows it; where it cannot be
+            // written the names are found without it.
+            QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QString::fromLatin1(originalNamesIndex));
         }
     } catch (const FileError&) {
         keepAsideAndCreate(QStringLiteral("je poškozený"));

@@ -37,6 +37,16 @@ private slots:
                    person("Jan", "Malý", "7.1.2001") }
             << "Dnes: Novák Petr má 65. narozeniny · Zítra: Malá Jana má svátek · Příštích 7 dní: "
                "3. 1. Král Ivo (37), 5. 1. Král Ivo (svátek), 7. 1. Eva (46), 7. 1. Malý Ivo (27), …";
+        // At a million persons a day holds thousands: the strip names ten of them.
+        std::vector<PersonSpec> manyToday;
+        QStringList firstTen;
+        for (const char* name : { "Adam", "Bedřich", "Cyril", "David", "Emil", "Filip", "Gustav", "Hugo", "Ivan",
+                 "Jakub", "Karel", "Leoš" }) {
+            manyToday.push_back(person(QString::fromUtf8(name), "Novák", "31.12.1961"));
+            if (firstTen.size() < 10)
+                firstTen << QStringLiteral("Novák %1 má 65. narozeniny").arg(QString::fromUtf8(name));
+        }
+        QTest::newRow("twelve today") << manyToday << "Dnes: " + firstTen.join(QStringLiteral(", ")) + ", …";
         // Each occasion by its own switch: Jana's birthday switch rings no bell for her name day.
         QTest::newRow("bells") << std::vector { person("Petr", "Novák", "31.12.1961", "", true),
             person("Jana", "Malá", "2.5.1990", "1.1.", true, false),

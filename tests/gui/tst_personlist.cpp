@@ -1,4 +1,5 @@
 #include "help/aboutdialog.h"
+#include "mainwindow/mainwindow.h"
 #include "store/addressbook.h"
 #include "store/database.h"
 #include "store/settings.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -68,6 +70,26 @@ private slots:
         // After the working date has been changed the caption is built anew.
         window.session().setWorkingDate(Day::fromStored(testDate(QStringLiteral("5.3.2001"))));
         QCOMPARE(window->windowTitle(), QStringLiteral("rodokal (5.3.2001)"));
+    }
+
+    // The window may close while its list is still read in another thread.
+    void closedWhileReading()
+    {
+        MainWindowFixture fixture;
+        writePersons({ person("Jan", "Novák"), person("Eva", "Malá") });
+        {
+            MainWindow window(fixture.book());
+            window.show();
+            // Only the start's queued step, not the end of the read.
+            QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+            QVERIFY(window.personList().isLoading());
+            QVERIFY(!window.isReady());
+            window.close();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(fixture.start());
+        QCOMPARE(fixture.entries(), QStringList({ "Malá Eva", "Novák Jan" }));
     }
 
     void emptyFile()

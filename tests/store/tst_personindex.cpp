@@ -287,10 +287,15 @@ private slots:
         QTest::newRow("first version") << QStringList{
             QStringLiteral("ALTER TABLE person DROP COLUMN href"), QStringLiteral("ALTER TABLE person DROP COLUMN etag"),
             QStringLiteral("ALTER TABLE pending DROP COLUMN href"), QStringLiteral("ALTER TABLE pending DROP COLUMN etag"),
-            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("PRAGMA user_version=1")};
+            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("DROP INDEX person_original"),
+            QStringLiteral("PRAGMA user_version=1")};
         // The second version's: no automatic sync.
         QTest::newRow("second version") << QStringList{
-            QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"), QStringLiteral("PRAGMA user_version=2")};
+            QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"),
+            QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=2")};
+        // The same version from before the index of the original names.
+        QTest::newRow("without the index of original names") << QStringList{
+            QStringLiteral("DROP INDEX person_original")};
     }
 
     void olderIndexKeepsItsRowsAndLearnsTheSyncState()
