@@ -58,7 +58,6 @@ int runApplication(int argc, char* argv[])
             return 0;
         // The window opens on the person the user asked for, as on the one current at the last close.
         rememberCurrentPerson(book, requested);
-        arguments.removeFirst();
     }
     MainWindow window(book, arguments);
     window.show();

@@ -21,6 +21,7 @@
 #include "mainwindow/sound.h"
 #include "mainwindow/todaystrip.h"
 #include "mainwindow/windowgeometry.h"
+#include "reminders/gui/loginreminder.h"
 #include "reminders/gui/remindercommands.h"
 #include "reports/gui/reportcommands.h"
 #include "session/comingoccasionlist.h"
@@ -552,7 +553,8 @@ void MainWindow::afterFirstLoad()
     // so that they are stable from the first export on.
     runCommand([this] { showIndexProblem(d->book->openIndex()); });
     runCommand([this] { showRememberedPerson(); });
-    if (d->session->settings().remindOnStart)
+    // After «/p» the user has just seen the list and chosen a person from it.
+    if (d->session->settings().remindOnStart && !isLoginReminderStart(d->arguments))
         runCommand([this] { d->reminderCommands->showReminders(); });
     d->ready = true;
     showEmptyNote();

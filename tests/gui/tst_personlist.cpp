@@ -274,8 +274,8 @@ private slots:
         QTest::addColumn<bool>("ends");
         QTest::newRow("setting on") << QStringList {} << true << true << false;
         QTest::newRow("setting off") << QStringList {} << false << false << false;
-        // The start decides about "/p" before any main window exists.
-        QTest::newRow("/p is no matter of the window") << QStringList { "/p" } << true << true << false;
+        // The window that "/p" opens on the person chosen from the list does not show the list again.
+        QTest::newRow("after /p") << QStringList { "/p" } << true << false << false;
     }
 
     void remindersAfterStart()
