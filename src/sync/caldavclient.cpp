@@ -75,14 +75,20 @@ void CalDavClient::listResources(const QUrl& calendar, Done<QList<CardVersion>> 
 {
     m_session.multistatus(
         this, "PROPFIND", calendar, 1, propfind({ resourceType, etag }),
-        [listed](const Multistatus& answer, const QUrl& answerUrl) {
+        [listed, failed](const Multistatus& answer, const QUrl& answerUrl) {
             QList<CardVersion> resources;
+            // Xandikos answers for a collection that is gone with a multistatus of a 404 alone.
+            bool gone = !answer.responses.isEmpty();
             for (const Response& response : answer.responses) {
+                gone &= response.status == 404;
                 const QUrl url = DavSession::resolve(answerUrl, response.href);
-                if (!response.isCollection && !DavSession::samePath(url, answerUrl))
+                if (response.status != 404 && !response.isCollection && !DavSession::samePath(url, answerUrl))
                     resources.append({ url, response.etag });
             }
-            listed(resources);
+            if (gone)
+                failed(SyncError::fromStatus(answerUrl, 404));
+            else
+                listed(resources);
         },
         failed);
 }

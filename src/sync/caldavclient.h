@@ -43,6 +43,7 @@ public:
     // The calendar home of the principal of the account's address book;
     // noCalendarHome() for a server without CalDAV.
     void findHome(Done<QUrl> found, Failed failed);
+    [[nodiscard]] const CardDavAccount& account() const { return m_session.account(); }
     void listCalendars(const QUrl& home, Done<QList<CalendarInfo>> listed, Failed failed);
     void createCalendar(const QUrl& url, const QString& displayName, Done<QUrl> created, Failed failed);
     // The resources of a calendar with their ETags; NotFound when the calendar is not there.

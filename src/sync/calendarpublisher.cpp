@@ -72,7 +72,12 @@ void CalendarPublisher::start()
     m_account = *row;
     m_summary.asked = true;
     m_publish = row->publishCalendar;
-    m_calendar = QUrl(row->calendarUrl);
+    if (!row->calendarUrl.isEmpty()) {
+        // On the account's server, wherever that is now.
+        const CardDavAccount& account = m_client.account();
+        m_calendar = account.addressBookUrl.isEmpty() ? account.serverUrl : account.addressBookUrl;
+        m_calendar.setPath(QUrl(row->calendarUrl).path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    }
     if (m_calendar.isEmpty())
         discover();
     else
