@@ -212,6 +212,11 @@ void CalendarPublisher::plan(
             published = m_book.publishedEvents();
         }))
         return;
+    // A book that lost its records must not empty the calendar, whatever the card sync let through.
+    if (m_publish && wanted.empty() && !published.empty())
+        return stop(SyncError::localData(QStringLiteral(
+            "V Rodokalu nejsou žádné narozeniny ani svátky, ačkoli kalendář na serveru je má; kalendář zůstává, "
+            "jak byl. Mají-li z něj zmizet všechny, vypněte jeho zveřejňování.")));
     CalendarPlan plan = planCalendar(wanted, published, listing, fetched);
     if (m_publish && !m_force && tooMany(plan.removals.size(), std::max(published.size(), wanted.size())))
         return stop(SyncError::massDeletion(qsizetype(plan.removals.size()),
