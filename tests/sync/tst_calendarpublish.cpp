@@ -70,6 +70,8 @@ private slots:
     void refusalsSayWhyAndCardsStillSync_data();
     void refusalsSayWhyAndCardsStillSync();
     void vanishedCalendarIsMadeAgain();
+    void localLossRemovesNothing_data();
+    void localLossRemovesNothing();
 
 private:
     void addLocal(const QString& given, const QString& family, const QString& birthDate, const QString& nameDay = {},
@@ -480,6 +482,43 @@ void TestCalendarPublish::vanishedCalendarIsMadeAgain()
     QCOMPARE(outcome.summary->calendar.text(), QStringLiteral("kalendář: 2 přidány"));
     QCOMPARE(calendarUrl(), calendar);
     QCOMPARE(serverEvents().size(), 2);
+}
+
+void TestCalendarPublish::localLossRemovesNothing_data()
+{
+    QTest::addColumn<bool>("fileGone");
+    QTest::newRow("database.dat gone") << true;
+    QTest::newRow("every date cleared") << false;
+}
+
+// What the book lost by a mishap does not empty the calendar on the server.
+void TestCalendarPublish::localLossRemovesNothing()
+{
+    QFETCH(bool, fileGone);
+    addLocal(QStringLiteral("Jan"), QStringLiteral("Novák"), QStringLiteral("12.3.1980"), QStringLiteral("24.6."));
+    publish(true);
+    QVERIFY2(sync().summary, sync().problem());
+    QCOMPARE(serverEvents().size(), 2);
+    if (fileGone) {
+        QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("data/database.dat"))));
+    } else {
+        Record jan = m_book->readAllRecords().front();
+        jan.birthDate = 0;
+        jan.nameDay = 0;
+        (void)m_book->saveStoredRecords({ jan });
+    }
+    const SyncOutcome outcome = sync();
+    if (fileGone) {
+        QVERIFY(outcome.error);
+        QVERIFY2(outcome.error->message.contains(u"database.dat"), outcome.problem());
+    } else {
+        QVERIFY2(outcome.summary, outcome.problem());
+        QCOMPARE(outcome.summary->calendar.problems.size(), 1);
+        QVERIFY2(outcome.text().contains(QStringLiteral("V Rodokalu nejsou žádné narozeniny ani svátky")),
+            qPrintable(outcome.text()));
+    }
+    QCOMPARE(serverEvents().size(), 2);
+    QCOMPARE(m_book->publishedEvents().size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestCalendarPublish)
