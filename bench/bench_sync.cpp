@@ -1,8 +1,8 @@
 // The first sync of a large address book from a local Radicale, a sync
 // with nothing changed, and the first sync of as many local persons up to an
-// empty address book, then the first publish of their birthday and name-day
-// calendar (two events a person) and a sync with nothing changed in it:
-// requests sent and time. One run each, printed as a table; a server on
+// empty address book; between them the first publish of the downloaded
+// persons' birthday calendar (one event a person) and a sync with nothing
+// changed in it: requests sent and time. One run each, printed as a table; a server on
 // 127.0.0.1 measures the client and the server together.
 
 #include "../tests/sync/clientoutcome.h"
@@ -37,7 +37,7 @@ bool writePersons(const QString& folder, int count)
     for (int i = 0; i < count; ++i) {
         const Record record = makeRecord(
             person(QStringLiteral("Osoba%1").arg(i), QStringLiteral("Dvořáková"),
-                QStringLiteral("%1.3.1980").arg(1 + i % 28), QStringLiteral("%1.6.").arg(1 + i % 30)),
+                QStringLiteral("%1.3.1980").arg(1 + i % 28)),
             i + 1);
         if (file.write(reinterpret_cast<const char*>(&record), sizeof record) != qint64(sizeof record))
             return false;
@@ -120,6 +120,17 @@ int main(int argc, char* argv[])
     const Run unchanged = measure(book, account, manager);
     std::printf("%-28s %8d %10d %7lld ms  %s\n", "nothing changed", count, unchanged.requests, unchanged.milliseconds,
         qPrintable(unchanged.summary));
+    std::fflush(stdout);
+
+    // The persons just synced down, each with a birthday: one event a person.
+    book.setCalendar(true, {}, false);
+    const Run published = measure(book, account, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "calendar: first publish", count, published.requests,
+        published.milliseconds, qPrintable(published.summary));
+    const Run kept = measure(book, account, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "calendar: nothing changed", count, kept.requests,
+        kept.milliseconds, qPrintable(kept.summary));
+    std::fflush(stdout);
 
     CardDavClient client(account);
     const auto created = outcomeOf(client, client.createAddressBook(server.url(uploadPath), QStringLiteral("Nahoru")),
@@ -137,12 +148,5 @@ int main(int argc, char* argv[])
     std::printf("%-28s %8d %10d %7lld ms  %s\n", "first (all to the server)", count, up.requests, up.milliseconds,
         qPrintable(up.summary));
 
-    local.setCalendar(true, {}, false);
-    const Run published = measure(local, upward, manager);
-    std::printf("%-28s %8d %10d %7lld ms  %s\n", "calendar: first publish", count, published.requests,
-        published.milliseconds, qPrintable(published.summary));
-    const Run kept = measure(local, upward, manager);
-    std::printf("%-28s %8d %10d %7lld ms  %s\n", "calendar: nothing changed", count, kept.requests,
-        kept.milliseconds, qPrintable(kept.summary));
     return 0;
 }

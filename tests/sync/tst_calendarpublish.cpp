@@ -1,6 +1,7 @@
 #include "clientoutcome.h"
 #include "davserver.h"
 #include "faultproxy.h"
+#include "serverfolder.h"
 #include "syncrun.h"
 
 #include "calendar/date.h"
@@ -46,6 +47,14 @@ QByteArray foreignEvent(const QString& uid, const QString& summary)
                           "END:VCALENDAR\r\n")
         .arg(uid, summary)
         .toUtf8();
+}
+
+// The account with its requests through the proxy.
+CardDavAccount through(const FaultProxy& proxy, CardDavAccount account)
+{
+    account.serverUrl = proxy.through(account.serverUrl);
+    account.addressBookUrl = proxy.through(account.addressBookUrl);
+    return account;
 }
 
 } // namespace
@@ -117,16 +126,10 @@ void TestCalendarPublish::init()
     const DavServer::Program program = xandikos ? DavServer::Program::Xandikos : DavServer::Program::Radicale;
     if (!DavServer::installed(program))
         QSKIP("xandikos is not installed: apt-get install xandikos");
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("server")));
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
-    m_server = std::make_unique<DavServer>(program);
-    const QString bookPath = m_server->bookPath(QStringLiteral("/anna/kontakty/"));
-    const QString problem = m_server->startWithAddressBook(m_dir->filePath(QStringLiteral("server")), bookPath);
+    const QString problem = startServerFolder(m_dir, m_server, QStringLiteral("/anna/kontakty/"), program);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     m_account = m_server->account();
-    m_account.addressBookUrl = m_server->url(bookPath);
+    m_account.addressBookUrl = m_server->url(m_server->bookPath(QStringLiteral("/anna/kontakty/")));
     m_phone = std::make_unique<CalDavClient>(m_account);
     m_cardPhone = std::make_unique<CardDavClient>(m_account);
     m_book = std::make_unique<AddressBook>(m_dir->filePath(QStringLiteral("data")));
@@ -412,10 +415,7 @@ void TestCalendarPublish::interruptedPublishLeavesNoDuplicate()
     publish(true);
     {
         FaultProxy proxy(m_server->port(), "text/calendar", cutAt);
-        CardDavAccount through = m_account;
-        through.serverUrl = proxy.through(m_account.serverUrl);
-        through.addressBookUrl = proxy.through(m_account.addressBookUrl);
-        const SyncOutcome cut = sync(through);
+        const SyncOutcome cut = sync(through(proxy, m_account));
         QVERIFY(proxy.cut());
         QVERIFY2(cut.summary, cut.problem());
         // The cards went before the calendar.
@@ -454,10 +454,7 @@ void TestCalendarPublish::refusalsSayWhyAndCardsStillSync()
     addLocal(QStringLiteral("Jan"), QStringLiteral("Novák"), QStringLiteral("12.3.1980"), QStringLiteral("24.6."));
     publish(true);
     FaultProxy proxy(m_server->port(), marker, 1, FaultProxy::Fault::Refuse, status);
-    CardDavAccount through = m_account;
-    through.serverUrl = proxy.through(m_account.serverUrl);
-    through.addressBookUrl = proxy.through(m_account.addressBookUrl);
-    const SyncOutcome outcome = sync(through);
+    const SyncOutcome outcome = sync(through(proxy, m_account));
     QVERIFY(proxy.cut());
     QVERIFY2(outcome.summary, outcome.problem());
     QCOMPARE(outcome.summary->uploaded, 1);
