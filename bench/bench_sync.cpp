@@ -1,7 +1,9 @@
 // The first sync of a large address book from a local Radicale, a sync
 // with nothing changed, and the first sync of as many local persons up to an
-// empty address book: requests sent and time. One run each, printed as a
-// table; a server on 127.0.0.1 measures the client and the server together.
+// empty address book; between them the first publish of the downloaded
+// persons' birthday calendar (one event a person) and a sync with nothing
+// changed in it: requests sent and time. One run each, printed as a table; a server on
+// 127.0.0.1 measures the client and the server together.
 
 #include "../tests/sync/clientoutcome.h"
 #include "../tests/sync/davserver.h"
@@ -118,6 +120,17 @@ int main(int argc, char* argv[])
     const Run unchanged = measure(book, account, manager);
     std::printf("%-28s %8d %10d %7lld ms  %s\n", "nothing changed", count, unchanged.requests, unchanged.milliseconds,
         qPrintable(unchanged.summary));
+    std::fflush(stdout);
+
+    // The persons just synced down, each with a birthday: one event a person.
+    book.setCalendar(true, {}, false);
+    const Run published = measure(book, account, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "calendar: first publish", count, published.requests,
+        published.milliseconds, qPrintable(published.summary));
+    const Run kept = measure(book, account, manager);
+    std::printf("%-28s %8d %10d %7lld ms  %s\n", "calendar: nothing changed", count, kept.requests,
+        kept.milliseconds, qPrintable(kept.summary));
+    std::fflush(stdout);
 
     CardDavClient client(account);
     const auto created = outcomeOf(client, client.createAddressBook(server.url(uploadPath), QStringLiteral("Nahoru")),
@@ -134,5 +147,6 @@ int main(int argc, char* argv[])
     const Run up = measure(local, upward, manager);
     std::printf("%-28s %8d %10d %7lld ms  %s\n", "first (all to the server)", count, up.requests, up.milliseconds,
         qPrintable(up.summary));
+
     return 0;
 }

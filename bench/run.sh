@@ -16,7 +16,8 @@
 # RODOKAL_BENCH_EXCHANGE=1 adds the peak memory of the rodokal executable's
 # vCard import and iCalendar export. RODOKAL_BENCH_SYNC=1 adds the CardDAV
 # sync with a local Radicale (bench_sync): 5,000 cards down, a sync with
-# nothing changed, 5,000 local persons up.
+# nothing changed, the first publish of those 5,000 persons' birthday
+# calendar and one with nothing changed, 5,000 local persons up.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

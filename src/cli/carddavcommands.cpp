@@ -135,6 +135,22 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
     return 0;
 }
 
+// The switch is remembered: every later sync publishes, or withdraws what is left.
+void switchCalendar(AddressBook& book, const SyncAccountRow& row, const CommandLine& commandLine)
+{
+    if (!commandLine.publishCalendar)
+        return;
+    if (!*commandLine.publishCalendar) {
+        book.setCalendar(false, row.calendarUrl, row.calendarCreated);
+    } else if (!commandLine.calendarHref.isEmpty()) {
+        const QUrl named = QUrl(row.serverUrl).resolved(QUrl(commandLine.calendarHref));
+        const bool same = !row.calendarUrl.isEmpty() && DavSession::samePath(QUrl(row.calendarUrl), named);
+        book.setCalendar(true, named.toString(), same && row.calendarCreated);
+    } else {
+        book.setCalendar(true, row.calendarUrl, row.calendarCreated);
+    }
+}
+
 int sync(AddressBook& book, const CommandLine& commandLine, Day workingDate, QTextStream& out, QTextStream& err)
 {
     const std::optional<SyncAccountRow> row = book.syncAccount();
@@ -165,6 +181,7 @@ int sync(AddressBook& book, const CommandLine& commandLine, Day workingDate, QTe
         if (!password)
             return 1;
     }
+    switchCalendar(book, *row, commandLine);
     SyncEngine engine(book, accountOf(*row, *password), workingDate);
     engine.setForce(commandLine.force);
     std::optional<SyncSummary> summary;
@@ -183,9 +200,9 @@ int sync(AddressBook& book, const CommandLine& commandLine, Day workingDate, QTe
     }
     out << summary->text() << u'\n';
     out.flush();
-    for (const QString& line : summary->problems)
+    for (const QString& line : summary->problems + summary->calendar.problems)
         printError(err, line);
-    return summary->problems.isEmpty() ? 0 : 1;
+    return summary->problems.isEmpty() && summary->calendar.problems.isEmpty() ? 0 : 1;
 }
 
 int removeAccount(AddressBook& book, QTextStream& out, QTextStream& err)

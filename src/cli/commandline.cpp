@@ -112,6 +112,10 @@ private:
             m_calendarWord = written;
             return;
         }
+        if (name == u"publish-calendar" || name == u"no-publish-calendar") {
+            readCalendarSwitch(written, name == u"publish-calendar", attached);
+            return;
+        }
         if (name == u"force") {
             m_forceWord = written;
             m_result.force = true;
@@ -176,6 +180,22 @@ private:
         }
     }
 
+    void readCalendarSwitch(const QString& written, bool publish, const std::optional<QString>& attached)
+    {
+        if (m_result.publishCalendar && *m_result.publishCalendar != publish) {
+            fail(QStringLiteral("volby %1 a %2 nelze zadat zároveň").arg(quoted(m_calendarSwitchWord), quoted(written)));
+            return;
+        }
+        if (!publish && attached) {
+            fail(QStringLiteral("volba %1 nemá hodnotu").arg(quoted(written)));
+            return;
+        }
+        m_calendarSwitchWord = written;
+        m_result.publishCalendar = publish;
+        if (attached)
+            m_result.calendarHref = *attached;
+    }
+
     static bool isOption(const QString& argument) { return argument.size() > 1 && argument.startsWith(u'-'); }
 
     bool setCommand(const QString& written, Command command)
@@ -231,6 +251,9 @@ private:
 
     void finish()
     {
+        // Switching the calendar is a sync of its own.
+        if (!m_calendarSwitchWord.isEmpty() && m_result.command == Command::StartWindow && m_commandWord.isEmpty())
+            m_result.command = Command::Sync;
         if (m_help) {
             m_result.command = Command::Help;
         } else if (m_version) {
@@ -247,6 +270,8 @@ private:
             fail(QStringLiteral("volba %1 platí jen s volbou „--add-carddav“").arg(quoted(m_accountWord)));
         } else if (!m_forceWord.isEmpty() && m_result.command != Command::Sync) {
             fail(QStringLiteral("volba %1 platí jen s volbou „--sync“").arg(quoted(m_forceWord)));
+        } else if (!m_calendarSwitchWord.isEmpty() && m_result.command != Command::Sync) {
+            fail(QStringLiteral("volba %1 platí jen s volbou „--sync“").arg(quoted(m_calendarSwitchWord)));
         } else if (!m_strayArgument.isEmpty() && m_result.command != Command::StartWindow) {
             fail(QStringLiteral("nečekaný argument %1").arg(quoted(m_strayArgument)));
         }
@@ -271,6 +296,7 @@ private:
     QString m_calendarWord;
     QString m_accountWord;
     QString m_forceWord;
+    QString m_calendarSwitchWord;
     // The first word that is neither an option nor a value of one: the
     // window passes over such words, a command does not.
     QString m_strayArgument;
@@ -306,6 +332,11 @@ QString usageText()
                           "                           nebo z terminálu) a vypíše nalezené adresáře\n"
                           "  --sync [--force]         synchronizuje osoby s účtem CardDAV (--force dovolí\n"
                           "                           smazat víc než polovinu osob jedné strany)\n"
+                          "  --publish-calendar[=ADRESA]\n"
+                          "                           s --sync zveřejňuje narozeniny a svátky v kalendáři\n"
+                          "                           «Narozeniny a svátky» na serveru (nebo v kalendáři\n"
+                          "                           na ADRESE) při této i každé další synchronizaci\n"
+                          "  --no-publish-calendar    zveřejňování vypne a události Rodokalu ze serveru odebere\n"
                           "  --remove-carddav         zapomene účet CardDAV a jeho heslo\n"
                           "  --help                   vypíše tento návod a skončí\n"
                           "  --version                vypíše verzi programu a skončí\n"

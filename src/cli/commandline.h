@@ -51,6 +51,11 @@ struct CommandLine {
     QString acceptedCertificate {};
     // --sync --force: also a sync that deletes more than half of one side.
     bool force = false;
+    // --publish-calendar[=HREF] (true) or --no-publish-calendar (false), each
+    // a --sync also when written alone; nullopt: the account's switch stays.
+    std::optional<bool> publishCalendar {};
+    // --publish-calendar=HREF: an existing calendar to publish into.
+    QString calendarHref {};
 
     // For Invalid: a Czech message without the program's name, and the exit
     // code: 2 for options used wrongly (the usage follows the message), 1 for

@@ -4,6 +4,7 @@
 
 #include <libical/ical.h>
 
+#include <QBuffer>
 #include <QIODevice>
 
 #include <cstdlib>
@@ -33,6 +34,32 @@ icalcomponent* alarm(int daysBefore, const QString& description)
     icalcomponent_add_property(component, icalproperty_new_description(description.toUtf8().constData()));
     icalcomponent_add_property(component, icalproperty_new_trigger(trigger));
     return component;
+}
+
+constexpr const char* personProperty = "X-RODOKAL-PERSON";
+
+QDate dateFrom(icaltimetype time)
+{
+    return icaltime_is_null_time(time) ? QDate() : QDate(time.year, time.month, time.day);
+}
+
+QString textOf(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void readAlarm(icalcomponent* vevent, IcsYearlyEvent& into)
+{
+    icalcomponent* alarm = icalcomponent_get_first_component(vevent, ICAL_VALARM_COMPONENT);
+    if (!alarm)
+        return;
+    if (icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
+        const icaldurationtype before = icalproperty_get_trigger(trigger).duration;
+        const int days = int(before.days + 7 * before.weeks);
+        into.alarmDaysBefore = before.is_neg ? days : -days;
+    }
+    if (icalproperty* description = icalcomponent_get_first_property(alarm, ICAL_DESCRIPTION_PROPERTY))
+        into.alarmDescription = textOf(icalproperty_get_description(description));
 }
 
 // libical's text of a component, freed at once.
@@ -84,6 +111,11 @@ bool IcsCalendar::addYearlyEvent(const IcsYearlyEvent& event)
     icalcomponent_add_property(vevent, icalproperty_new_rrule(rule));
     // A birthday does not make anyone busy.
     icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    if (!event.personUid.isEmpty()) {
+        icalproperty* person = icalproperty_new_x(event.personUid.toUtf8().constData());
+        icalproperty_set_x_name(person, personProperty);
+        icalcomponent_add_property(vevent, person);
+    }
     if (event.alarmDaysBefore)
         icalcomponent_add_component(vevent, alarm(*event.alarmDaysBefore, event.alarmDescription));
     write(serialised(vevent));
@@ -107,4 +139,49 @@ QString IcsCalendar::yearlyRule(int month, int day)
     if (month == 2 && day == 29)
         return QStringLiteral("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1");
     return QStringLiteral("FREQ=YEARLY");
+}
+
+QByteArray IcsCalendar::singleEvent(const IcsYearlyEvent& event, const QDateTime& stamp)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    IcsCalendar calendar(buffer, stamp);
+    if (!calendar.addYearlyEvent(event))
+        return {};
+    // Writes to memory do not fail.
+    (void)calendar.finish();
+    return bytes;
+}
+
+std::optional<IcsYearlyEvent> IcsCalendar::readYearlyEvent(const QByteArray& text)
+{
+    icalcomponent* root = icalparser_parse_string(text.constData());
+    icalerror_clear_errno();
+    if (!root)
+        return std::nullopt;
+    icalcomponent* vevent = icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT
+        ? root
+        : icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT);
+    std::optional<IcsYearlyEvent> event;
+    if (vevent) {
+        event.emplace();
+        event->uid = textOf(icalcomponent_get_uid(vevent));
+        event->summary = textOf(icalcomponent_get_summary(vevent));
+        event->firstDate = dateFrom(icalcomponent_get_dtstart(vevent));
+        event->rule.clear();
+        if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
+            icalrecurrencetype value = icalproperty_get_rrule(rule);
+            // libical's own ring buffer: not to be freed.
+            event->rule = textOf(icalrecurrencetype_as_string(&value));
+        }
+        for (icalproperty* property = icalcomponent_get_first_property(vevent, ICAL_X_PROPERTY); property;
+             property = icalcomponent_get_next_property(vevent, ICAL_X_PROPERTY)) {
+            if (qstrcmp(icalproperty_get_x_name(property), personProperty) == 0)
+                event->personUid = textOf(icalproperty_get_x(property));
+        }
+        readAlarm(vevent, *event);
+    }
+    icalcomponent_free(root);
+    return event;
 }

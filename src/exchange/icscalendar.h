@@ -19,6 +19,12 @@ struct IcsYearlyEvent {
     // A reminder this many days before the day; none without a value.
     std::optional<int> alarmDaysBefore {};
     QString alarmDescription {};
+    // X-RODOKAL-PERSON: the UID of the person the event is made from, by
+    // which this program tells its own events from others in a shared
+    // calendar; not written when empty.
+    QString personUid {};
+
+    friend bool operator==(const IcsYearlyEvent&, const IcsYearlyEvent&) = default;
 };
 
 // A VCALENDAR for calendar programs, written to a device event by event:
@@ -39,6 +45,15 @@ public:
     // FREQ=YEARLY; for 29 February the last day of February, so that the
     // event falls on 28 February in common years instead of vanishing.
     [[nodiscard]] static QString yearlyRule(int month, int day);
+
+    // A whole calendar holding the one event, as a CalDAV server keeps each
+    // event in a resource of its own; empty when addYearlyEvent would refuse it.
+    [[nodiscard]] static QByteArray singleEvent(const IcsYearlyEvent& event, const QDateTime& stamp);
+    // The first event of a calendar as singleEvent writes it, read back
+    // with the rule in libical's order; nullopt when there is none or the
+    // text is no calendar. What this program does not write is left out,
+    // so that an event compares equal to the one it was written from.
+    [[nodiscard]] static std::optional<IcsYearlyEvent> readYearlyEvent(const QByteArray& calendar);
 
 private:
     void write(QByteArrayView bytes);

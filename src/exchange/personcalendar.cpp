@@ -14,7 +14,7 @@ namespace {
 struct Occasion {
     Day date;
     QStringView aspect;
-    QString title;
+    QString summary;
     int daysBefore;
     bool remind;
     bool birthday;
@@ -28,14 +28,12 @@ QString eventUid(const Record& record, const QString& personUid, QStringView asp
     return QUuid::createUuidV5(eventNamespace, personUid + u'\n' + aspect.toString()).toString(QUuid::WithoutBraces);
 }
 
-// A birthday without a year has no first one to start from.
-QDate firstDate(Day date, bool birthday, Day workingDate)
+// A birthday of a known year, and not on 29 February, starts on the day of birth.
+QDate firstDate(Day date, bool birthday)
 {
-    if (!birthday || !hasUnknownYear(date))
-        return date.toQDate();
     const DateParts parts = splitDate(date);
-    const int year = splitDate(workingDate).year;
-    return QDate(year, parts.month, std::min(parts.day, daysInMonth(year, parts.month)));
+    const bool ownYear = birthday && !hasUnknownYear(date) && !(parts.month == 2 && parts.day == 29);
+    return ownYear ? date.toQDate() : QDate(fixedFirstYear, parts.month, parts.day);
 }
 
 } // namespace
@@ -50,10 +48,49 @@ QString alarmText(const QString& name, int daysBefore, bool birthday)
             occasion);
 }
 
+std::vector<IcsYearlyEvent> personEvents(const Record& record, const QString& personUid, const Settings& settings)
+{
+    // A record of an older import may hold control characters.
+    const QString name
+        = withoutControlCharacters((fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed());
+    const Day birthDate = Day::fromStored(record.birthDate);
+    const QString birthYear = birthDate.isNone() || hasUnknownYear(birthDate)
+        ? QString()
+        : QStringLiteral(" (%1)").arg(splitDate(birthDate).year);
+    const Occasion occasions[] = {
+        { birthDate, u"narozeniny", QStringLiteral("Narozeniny: ") + name + birthYear, settings.birthdayReminderDays,
+            record.remindBirthday != 0, true },
+        { Day::fromStored(record.nameDay), u"svátek", QStringLiteral("Svátek: ") + name,
+            settings.nameDayReminderDays, record.remindNameDay != 0, false },
+    };
+    std::vector<IcsYearlyEvent> events;
+    for (const Occasion& occasion : occasions) {
+        if (occasion.date.isNone())
+            continue;
+        const DateParts date = splitDate(occasion.date);
+        IcsYearlyEvent event;
+        event.uid = eventUid(record, personUid, occasion.aspect);
+        event.summary = occasion.summary;
+        event.firstDate = firstDate(occasion.date, occasion.birthday);
+        event.rule = IcsCalendar::yearlyRule(date.month, date.day);
+        event.personUid = personUid;
+        if (occasion.remind) {
+            event.alarmDaysBefore = occasion.daysBefore;
+            event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);
+        }
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+QDateTime PersonCalendarWriter::stampOf(Day workingDate)
+{
+    return QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC);
+}
+
 PersonCalendarWriter::PersonCalendarWriter(QIODevice& output, const Settings& settings, Day workingDate)
-    : m_calendar(output, QDateTime(workingDate.toQDate(), QTime(0, 0), Qt::UTC))
+    : m_calendar(output, stampOf(workingDate))
     , m_settings(settings)
-    , m_workingDate(workingDate)
 {
 }
 
@@ -70,28 +107,8 @@ QString PersonCalendarWriter::uniqueUid(const QString& uid)
 
 void PersonCalendarWriter::add(const Record& record, const QString& personUid)
 {
-    // A record of an older import may hold control characters.
-    const QString name
-        = withoutControlCharacters((fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed());
-    const Occasion occasions[] = {
-        { Day::fromStored(record.birthDate), u"narozeniny", QStringLiteral("Narozeniny: "),
-            m_settings.birthdayReminderDays, record.remindBirthday != 0, true },
-        { Day::fromStored(record.nameDay), u"svátek", QStringLiteral("Svátek: "), m_settings.nameDayReminderDays,
-            record.remindNameDay != 0, false },
-    };
-    for (const Occasion& occasion : occasions) {
-        if (occasion.date.isNone())
-            continue;
-        const DateParts date = splitDate(occasion.date);
-        IcsYearlyEvent event;
-        event.uid = uniqueUid(eventUid(record, personUid, occasion.aspect));
-        event.summary = occasion.title + name;
-        event.firstDate = firstDate(occasion.date, occasion.birthday, m_workingDate);
-        event.rule = IcsCalendar::yearlyRule(date.month, date.day);
-        if (occasion.remind) {
-            event.alarmDaysBefore = occasion.daysBefore;
-            event.alarmDescription = alarmText(name, occasion.daysBefore, occasion.birthday);
-        }
+    for (IcsYearlyEvent& event : personEvents(record, personUid, m_settings)) {
+        event.uid = uniqueUid(event.uid);
         // Only a date QDate cannot hold is refused; such a record has no day to remind of.
         (void)m_calendar.addYearlyEvent(event);
     }

@@ -170,6 +170,13 @@ public:
     void setSyncToken(const QString& token);
     void noteSynced(const std::vector<SyncedCard>& cards);
     void forgetDeleted(const QStringList& uids);
+    // The events of the published calendar.
+    [[nodiscard]] std::vector<PublishedEvent> publishedEvents();
+    void notePublished(const std::vector<PublishedEvent>& events);
+    void forgetPublished(const QStringList& uids);
+    void forgetAllPublished();
+    // Of the account, only whether and where its calendar is published.
+    void setCalendar(bool publish, const QString& url, bool created);
 
     // --- settings ----------------------------------------------------------------
     [[nodiscard]] Settings loadSettings() const;

@@ -40,3 +40,28 @@ void AddressBook::forgetDeleted(const QStringList& uids)
 {
     syncIndex().forgetDeleted(uids);
 }
+
+std::vector<PublishedEvent> AddressBook::publishedEvents()
+{
+    return syncIndex().publishedEvents();
+}
+
+void AddressBook::notePublished(const std::vector<PublishedEvent>& events)
+{
+    syncIndex().notePublished(events);
+}
+
+void AddressBook::forgetPublished(const QStringList& uids)
+{
+    syncIndex().forgetPublished(uids);
+}
+
+void AddressBook::forgetAllPublished()
+{
+    syncIndex().forgetAllPublished();
+}
+
+void AddressBook::setCalendar(bool publish, const QString& url, bool created)
+{
+    syncIndex().setCalendar(publish, url, created);
+}

@@ -18,7 +18,7 @@
 namespace {
 // "Rodk" in the file header, so that another program's SQLite file is told from ours.
 constexpr int applicationId = 0x526f646b;
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
 
 // The few persons imported with a name in another script, found by every
 // reload without a pass over a million rows. No new version: a copy of the
@@ -29,7 +29,12 @@ constexpr const char* originalNamesIndex =
 // The one synced account: where it is, and the address book's state at the last sync.
 constexpr const char* syncAccountTable =
     "CREATE TABLE sync_account (id INTEGER PRIMARY KEY CHECK (id = 1), server_url TEXT, user_name TEXT,"
-    " address_book TEXT, certificate TEXT, sync_token TEXT, auto_minutes INTEGER)";
+    " address_book TEXT, certificate TEXT, sync_token TEXT, auto_minutes INTEGER, publish_calendar INTEGER,"
+    " calendar_url TEXT, calendar_created INTEGER)";
+
+// The events of the published calendar, by their UIDs.
+constexpr const char* calendarEventTable = "CREATE TABLE calendar_event (uid TEXT PRIMARY KEY, person_uid TEXT,"
+                                           " href TEXT NOT NULL, etag TEXT, content_hash BLOB)";
 
 const char* const schema[] = {
     "CREATE TABLE person ("
@@ -50,6 +55,7 @@ const char* const schema[] = {
     "CREATE TABLE pending (fingerprint INTEGER NOT NULL, uid TEXT, card BLOB, synced_card BLOB,"
     " first_name TEXT, last_name TEXT, card_hash BLOB, changed INTEGER, href TEXT, etag TEXT)",
     syncAccountTable,
+    calendarEventTable,
 };
 
 // From the first version, which had no sync state: the rows stay.
@@ -59,12 +65,26 @@ const char* const migrationFrom1[] = {
     "ALTER TABLE pending ADD COLUMN href TEXT",
     "ALTER TABLE pending ADD COLUMN etag TEXT",
     syncAccountTable,
+    calendarEventTable,
     originalNamesIndex,
 };
 
 // From the second version, which synced only when asked.
 const char* const migrationFrom2[] = {
     "ALTER TABLE sync_account ADD COLUMN auto_minutes INTEGER",
+    "ALTER TABLE sync_account ADD COLUMN publish_calendar INTEGER",
+    "ALTER TABLE sync_account ADD COLUMN calendar_url TEXT",
+    "ALTER TABLE sync_account ADD COLUMN calendar_created INTEGER",
+    calendarEventTable,
+    originalNamesIndex,
+};
+
+// From the third version, which published no calendar.
+const char* const migrationFrom3[] = {
+    "ALTER TABLE sync_account ADD COLUMN publish_calendar INTEGER",
+    "ALTER TABLE sync_account ADD COLUMN calendar_url TEXT",
+    "ALTER TABLE sync_account ADD COLUMN calendar_created INTEGER",
+    calendarEventTable,
     originalNamesIndex,
 };
 
@@ -192,6 +212,8 @@ void PersonIndex::ensureOpen()
             build(migrationFrom1);
         } else if (id == applicationId && version == 2) {
             build(migrationFrom2);
+        } else if (id == applicationId && version == 3) {
+            build(migrationFrom3);
         } else if (id != applicationId || version != schemaVersion) {
             keepAsideAndCreate(QStringLiteral("není rejstříkem osob tohoto programu"));
         } else {

@@ -113,6 +113,15 @@ public:
     // The rows of deleted persons with these UIDs are dropped: the server forgot them too.
     void forgetDeleted(const QStringList& uids);
 
+    // --- the published calendar
+    [[nodiscard]] std::vector<PublishedEvent> publishedEvents();
+    // Notes the events as the server now keeps them, in one transaction.
+    void notePublished(const std::vector<PublishedEvent>& events);
+    void forgetPublished(const QStringList& uids);
+    void forgetAllPublished();
+    // The account's calendar columns alone, leaving the rest of the row.
+    void setCalendar(bool publish, const QString& url, bool created);
+
     // For the tests and the crash check: (uid, id) of every live row.
     [[nodiscard]] std::vector<std::pair<QString, std::int32_t>> liveRows();
 

@@ -15,6 +15,14 @@ struct SyncAccountRow {
     QString syncToken;
     // The window syncs at its start and every so many minutes; 0: only when asked.
     int autoSyncMinutes = 0;
+    // The birthday and name-day calendar: published at every sync when on;
+    // when off with a calendar still named, this program's events there are
+    // yet to be removed.
+    bool publishCalendar = false;
+    // The calendar's URL; empty: to be found in the calendar home or made there.
+    QString calendarUrl {};
+    // This program made the calendar, and may remove it once empty.
+    bool calendarCreated = false;
 
     friend bool operator==(const SyncAccountRow&, const SyncAccountRow&) = default;
 };
@@ -26,4 +34,17 @@ struct SyncedCard {
     QString etag;
     // Empty with an empty href: the person is no longer on the server.
     QByteArray card;
+};
+
+// One event of the published calendar as the server keeps it.
+struct PublishedEvent {
+    // The event's UID; its resource is named after it.
+    QString uid;
+    QString personUid;
+    QString href;
+    QString etag;
+    // A hash of the event as last written, so that an unchanged event is not sent again.
+    QByteArray contentHash;
+
+    friend bool operator==(const PublishedEvent&, const PublishedEvent&) = default;
 };

@@ -125,9 +125,7 @@ void CardDavClient::fetchBatch(quint64 request, const QUrl& addressBook, const Q
             this, [this, request] { emit cardsFetched(request, { {}, {}, true }); }, Qt::QueuedConnection);
         return;
     }
-    QList<QByteArray> hrefs;
-    for (const QUrl& card : batch)
-        hrefs.append(addressBook.resolved(card).path(QUrl::FullyEncoded).toLatin1());
+    const QList<QByteArray> hrefs = DavSession::hrefsOf(addressBook, batch);
     const qsizetype next = from + batch.size();
     m_session.multistatus(
         this, "REPORT", addressBook, 1, addressBookMultiget(hrefs),
@@ -153,10 +151,7 @@ quint64 CardDavClient::putCard(const QUrl& card, const QByteArray& data, const Q
     const quint64 request = ++m_lastRequest;
     QNetworkRequest put(card);
     put.setRawHeader("Content-Type", "text/vcard; charset=utf-8");
-    if (ifMatch.isEmpty())
-        put.setRawHeader("If-None-Match", "*");
-    else
-        put.setRawHeader("If-Match", ifMatch.toLatin1());
+    DavSession::setCondition(put, ifMatch);
     m_session.send(
         this, "PUT", put, data,
         [this, request, card](const DavAnswer& answer) {

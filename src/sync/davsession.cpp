@@ -72,3 +72,19 @@ bool DavSession::samePath(const QUrl& a, const QUrl& b)
     };
     return path(a) == path(b);
 }
+
+void DavSession::setCondition(QNetworkRequest& request, const QString& ifMatch)
+{
+    if (ifMatch.isEmpty())
+        request.setRawHeader("If-None-Match", "*");
+    else
+        request.setRawHeader("If-Match", ifMatch.toLatin1());
+}
+
+QList<QByteArray> DavSession::hrefsOf(const QUrl& collection, const QList<QUrl>& resources)
+{
+    QList<QByteArray> hrefs;
+    for (const QUrl& resource : resources)
+        hrefs.append(collection.resolved(resource).path(QUrl::FullyEncoded).toLatin1());
+    return hrefs;
+}

@@ -38,6 +38,10 @@ public:
 
     [[nodiscard]] static QUrl resolve(const QUrl& answerUrl, const QString& href);
     [[nodiscard]] static bool samePath(const QUrl& a, const QUrl& b);
+    // If-Match with the ETag; without one, If-None-Match: * so that nothing is overwritten.
+    static void setCondition(QNetworkRequest& request, const QString& ifMatch);
+    // The percent-encoded paths of the resources for a multiget REPORT on the collection.
+    [[nodiscard]] static QList<QByteArray> hrefsOf(const QUrl& collection, const QList<QUrl>& resources);
 
 private:
     QNetworkAccessManager* m_manager;

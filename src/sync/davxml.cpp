@@ -15,11 +15,13 @@ public:
         m_xml.writeStartDocument();
         m_xml.writeNamespace(davNamespace.toString(), QStringLiteral("d"));
         m_xml.writeNamespace(cardDavNamespace.toString(), QStringLiteral("card"));
+        m_xml.writeNamespace(calDavNamespace.toString(), QStringLiteral("cal"));
         start(root);
     }
 
     void start(Name name) { m_xml.writeStartElement(name.ns.toString(), name.local.toString()); }
     void end() { m_xml.writeEndElement(); }
+    void attribute(const QString& name, const QString& value) { m_xml.writeAttribute(name, value); }
     void empty(Name name) { m_xml.writeEmptyElement(name.ns.toString(), name.local.toString()); }
     void text(Name name, const QString& text)
     {
@@ -81,6 +83,8 @@ void readResourceType(QXmlStreamReader& xml, Response& into)
             into.isCollection = true;
         else if (is(xml, { cardDavNamespace, u"addressbook" }))
             into.isAddressBook = true;
+        else if (is(xml, { calDavNamespace, u"calendar" }))
+            into.isCalendar = true;
         xml.skipCurrentElement();
     }
 }
@@ -98,8 +102,12 @@ void readProperties(QXmlStreamReader& xml, Response& into)
             into.principalHref = innerHref(xml);
         else if (is(xml, addressBookHomeSet))
             into.homeHref = innerHref(xml);
+        else if (is(xml, calendarHomeSet))
+            into.calendarHomeHref = innerHref(xml);
         else if (is(xml, addressData))
             into.addressData = xml.readElementText().toUtf8();
+        else if (is(xml, calendarData))
+            into.calendarData = xml.readElementText().toUtf8();
         else
             xml.skipCurrentElement();
     }
@@ -123,13 +131,18 @@ void readPropstat(QXmlStreamReader& xml, Response& into)
         return;
     into.isCollection |= found.isCollection;
     into.isAddressBook |= found.isAddressBook;
+    into.isCalendar |= found.isCalendar;
     for (auto [field, value] : { std::pair { &into.displayName, &found.displayName }, { &into.etag, &found.etag },
-             { &into.principalHref, &found.principalHref }, { &into.homeHref, &found.homeHref } }) {
+             { &into.principalHref, &found.principalHref }, { &into.homeHref, &found.homeHref },
+             { &into.calendarHomeHref, &found.calendarHomeHref } }) {
         if (!value->isEmpty())
             *field = *value;
     }
-    if (!found.addressData.isEmpty())
-        into.addressData = found.addressData;
+    for (auto [field, value] :
+        { std::pair { &into.addressData, &found.addressData }, { &into.calendarData, &found.calendarData } }) {
+        if (!value->isEmpty())
+            *field = *value;
+    }
 }
 
 Response readResponse(QXmlStreamReader& xml)
@@ -186,12 +199,42 @@ QByteArray syncCollection(const QString& token)
     return xml.finish();
 }
 
-QByteArray addressBookMultiget(const QList<QByteArray>& hrefs)
+namespace {
+
+QByteArray multiget(Name root, Name data, const QList<QByteArray>& hrefs)
 {
-    Writer xml({ cardDavNamespace, u"addressbook-multiget" });
-    xml.properties({ etag, addressData });
+    Writer xml(root);
+    xml.properties({ etag, data });
     for (const QByteArray& href : hrefs)
         xml.text({ davNamespace, u"href" }, QString::fromLatin1(href));
+    return xml.finish();
+}
+
+} // namespace
+
+QByteArray addressBookMultiget(const QList<QByteArray>& hrefs)
+{
+    return multiget({ cardDavNamespace, u"addressbook-multiget" }, addressData, hrefs);
+}
+
+QByteArray calendarMultiget(const QList<QByteArray>& hrefs)
+{
+    return multiget({ calDavNamespace, u"calendar-multiget" }, calendarData, hrefs);
+}
+
+QByteArray makeCalendar(const QString& name)
+{
+    Writer xml({ calDavNamespace, u"mkcalendar" });
+    xml.start({ davNamespace, u"set" });
+    xml.start({ davNamespace, u"prop" });
+    xml.text(displayName, name);
+    xml.start({ calDavNamespace, u"supported-calendar-component-set" });
+    xml.start({ calDavNamespace, u"comp" });
+    xml.attribute(QStringLiteral("name"), QStringLiteral("VEVENT"));
+    xml.end();
+    xml.end();
+    xml.end();
+    xml.end();
     return xml.finish();
 }
 

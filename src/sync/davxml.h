@@ -13,6 +13,7 @@ namespace DavXml {
 
 inline constexpr QStringView davNamespace = u"DAV:";
 inline constexpr QStringView cardDavNamespace = u"urn:ietf:params:xml:ns:carddav";
+inline constexpr QStringView calDavNamespace = u"urn:ietf:params:xml:ns:caldav";
 
 struct Name {
     QStringView ns;
@@ -27,12 +28,17 @@ inline constexpr Name addressBookHomeSet { cardDavNamespace, u"addressbook-home-
 inline constexpr Name addressData { cardDavNamespace, u"address-data" };
 inline constexpr Name validSyncToken { davNamespace, u"valid-sync-token" };
 inline constexpr Name noUidConflict { cardDavNamespace, u"no-uid-conflict" };
+inline constexpr Name calendarHomeSet { calDavNamespace, u"calendar-home-set" };
+inline constexpr Name calendarData { calDavNamespace, u"calendar-data" };
 
 [[nodiscard]] QByteArray propfind(const QList<Name>& properties);
 [[nodiscard]] QByteArray syncCollection(const QString& token);
 // The hrefs are paths as the server wrote them, percent-encoded.
 [[nodiscard]] QByteArray addressBookMultiget(const QList<QByteArray>& hrefs);
 [[nodiscard]] QByteArray makeAddressBook(const QString& displayName);
+[[nodiscard]] QByteArray calendarMultiget(const QList<QByteArray>& hrefs);
+// MKCALENDAR (RFC 4791) of a calendar for events.
+[[nodiscard]] QByteArray makeCalendar(const QString& displayName);
 
 // One resource of a multistatus answer, with the properties the server found.
 struct Response {
@@ -41,11 +47,14 @@ struct Response {
     int status = 0;
     bool isCollection = false;
     bool isAddressBook = false;
+    bool isCalendar = false;
     QString displayName;
     QString etag;
     QString principalHref;
     QString homeHref;
+    QString calendarHomeHref;
     QByteArray addressData;
+    QByteArray calendarData;
 };
 
 struct Multistatus {

@@ -2,12 +2,9 @@
 
 #include "base/fileerror.h"
 #include "store/addressbook.h"
+#include "sync/calendarpublisher.h"
+#include "sync/synclog.h"
 
-#include <QDateTime>
-#include <QFile>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -49,6 +46,7 @@ SyncEngine::SyncEngine(
     AddressBook& book, const CardDavAccount& account, Day workingDate, QNetworkAccessManager* manager, QObject* parent)
     : QObject(parent)
     , m_book(book)
+    , m_manager(manager)
     , m_client(account, manager, this)
     , m_collection(account.addressBookUrl)
     , m_workingDate(workingDate)
@@ -314,23 +312,12 @@ void SyncEngine::writeLocal(const SyncPlan& plan, const LocalState& local)
 
 void SyncEngine::writeConflicts(const QList<PersonConflict>& conflicts)
 {
-    if (conflicts.isEmpty())
-        return;
-    const QString path = m_book.filePath(QStringLiteral("sync.log"));
-    QFile log(path);
-    errno = 0;
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        throw FileError(QStringLiteral("Do souboru %1 nelze zapsat: %2").arg(path, FileError::fromFileDevice(log, errno).message()));
-    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
-    QByteArray text;
+    QStringList lines;
     for (const PersonConflict& conflict : conflicts)
         for (const FieldConflict& field : conflict.fields)
-            text += QStringLiteral("%1\t%2\t%3: v Rodokalu «%4», na serveru «%5»; platí hodnota ze serveru\n")
-                        .arg(time, conflict.person, field.field, field.local, field.server)
-                        .toUtf8();
-    errno = 0;
-    if (log.write(text) != text.size() || !log.flush() || ::fsync(log.handle()) != 0)
-        throw FileError(QStringLiteral("Do souboru %1 nelze zapsat: %2").arg(path, FileError::fromFileDevice(log, errno).message()));
+            lines += QStringLiteral("%1\t%2: v Rodokalu «%3», na serveru «%4»; platí hodnota ze serveru")
+                         .arg(conflict.person, field.field, field.local, field.server);
+    appendSyncLog(m_book, lines);
 }
 
 void SyncEngine::uploadNext()
@@ -416,6 +403,19 @@ void SyncEngine::done()
         return;
     if (m_again && ++m_round <= 3)
         return list();
-    m_running = false;
-    emit finished(m_summary);
+    publishCalendar();
+}
+
+void SyncEngine::publishCalendar()
+{
+    auto* publisher = new CalendarPublisher(m_book, m_client.account(), m_workingDate, m_manager, this);
+    publisher->setForce(m_force);
+    connect(publisher, &CalendarPublisher::progress, this, &SyncEngine::progress);
+    connect(publisher, &CalendarPublisher::finished, this, [this, publisher](const CalendarSummary& calendar) {
+        publisher->deleteLater();
+        m_summary.calendar = calendar;
+        m_running = false;
+        emit finished(m_summary);
+    });
+    publisher->start();
 }

@@ -20,7 +20,10 @@ class AddressBook;
 // local side in one safe rewrite, then sends the local changes and
 // deletions. Every step leaves the index in a state the next sync resumes
 // from: a card counts as synced only once its ETag is noted. Nothing is
-// deleted on the server because of a local error.
+// deleted on the server because of a local error. When the account
+// publishes the birthday and name-day calendar, CalendarPublisher brings it
+// in step afterwards, from the book as the card sync left it; its problems
+// are the summary's and leave the cards' result as it is.
 class SyncEngine : public QObject {
     Q_OBJECT
 
@@ -52,6 +55,7 @@ private:
     void uploaded();
     void removeNext();
     void done();
+    void publishCalendar();
     void fail(const SyncError& error);
     // Runs a store step; its FileError ends the sync.
     [[nodiscard]] bool stored(const Step& step);
@@ -62,6 +66,7 @@ private:
     [[nodiscard]] QUrl urlOf(const QString& href) const;
 
     AddressBook& m_book;
+    QNetworkAccessManager* m_manager;
     CardDavClient m_client;
     QUrl m_collection;
     Day m_workingDate;

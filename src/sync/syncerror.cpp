@@ -148,6 +148,62 @@ SyncError SyncError::localData(const QString& message)
     return make(Kind::LocalData, message);
 }
 
+SyncError SyncError::noCalendarHome(const QUrl& url)
+{
+    return make(Kind::NotFound,
+        QStringLiteral("Server %1 nenabízí kalendáře (CalDAV), kalendář narozenin a svátků na něm nelze zveřejnit.")
+            .arg(shown(url)));
+}
+
+SyncError SyncError::calendarNotCreated(const QUrl& url, int status)
+{
+    if (status == 507)
+        return make(Kind::Refused,
+            QStringLiteral("Kalendář «Narozeniny a svátky» nelze vytvořit: na serveru došlo místo."), status);
+    return make(Kind::Refused,
+        QStringLiteral("Server nedovolil vytvořit kalendář «Narozeniny a svátky» na adrese %1 (chyba %2).")
+            .arg(shown(url))
+            .arg(status),
+        status);
+}
+
+SyncError SyncError::calendarGone(const QUrl& url)
+{
+    return make(Kind::NotFound,
+        QStringLiteral("Kalendář %1 na serveru už není; zvolte jiný, nebo zveřejňování kalendáře vypněte.")
+            .arg(shown(url)),
+        404);
+}
+
+SyncError SyncError::eventNotStored(const QUrl& event, int status)
+{
+    switch (status) {
+    case 412:
+        return make(Kind::ChangedOnServer,
+            QStringLiteral("Událost %1 se mezitím na serveru změnila.").arg(cardName(event)), status);
+    case 507:
+        return make(Kind::Refused,
+            QStringLiteral("Na serveru došlo místo, kalendář narozenin a svátků není úplný."), status);
+    case 400:
+    case 403:
+    case 409:
+    case 413:
+    case 415:
+        return make(Kind::Refused,
+            QStringLiteral("Server nepřijal událost %1 (chyba %2).").arg(cardName(event)).arg(status), status);
+    default:
+        return fromStatus(event, status);
+    }
+}
+
+SyncError SyncError::eventNotDeleted(const QUrl& event, int status)
+{
+    if (status == 412)
+        return make(Kind::ChangedOnServer,
+            QStringLiteral("Událost %1 nelze smazat: mezitím se na serveru změnila.").arg(cardName(event)), status);
+    return fromStatus(event, status);
+}
+
 SyncError SyncError::massDeletion(qsizetype count, qsizetype of, bool here)
 {
     return make(Kind::MassDeletion,

@@ -50,6 +50,12 @@ struct SyncError {
     static SyncError cardNotStored(const QUrl& card, int status, bool uidConflict);
     static SyncError cardNotDeleted(const QUrl& card, int status);
     static SyncError localData(const QString& message);
+    // Of the birthday and name-day calendar.
+    static SyncError noCalendarHome(const QUrl& url);
+    static SyncError calendarNotCreated(const QUrl& url, int status);
+    static SyncError calendarGone(const QUrl& url);
+    static SyncError eventNotStored(const QUrl& event, int status);
+    static SyncError eventNotDeleted(const QUrl& event, int status);
     // `here`: the persons would go from this program, else from the server.
     static SyncError massDeletion(qsizetype count, qsizetype of, bool here);
 };

@@ -67,6 +67,8 @@ private slots:
 
     void parse_data();
     void parse();
+    void calendarSwitch_data();
+    void calendarSwitch();
     void calendarPdf_data();
     void calendarPdf();
     void invalid_data();
@@ -195,6 +197,13 @@ void tst_CommandLine::invalid_data()
                                           << "u volby „--add-carddav“ chybí volba „--user“" << 2;
     QTest::newRow("force without sync") << QStringList { "--force", "--reminders" }
                                         << "volba „--force“ platí jen s volbou „--sync“" << 2;
+    QTest::newRow("calendar without sync") << QStringList { "--publish-calendar", "--reminders" }
+                                           << "volba „--publish-calendar“ platí jen s volbou „--sync“" << 2;
+    QTest::newRow("calendar on and off") << QStringList { "--publish-calendar", "--no-publish-calendar" }
+                                         << "volby „--publish-calendar“ a „--no-publish-calendar“ nelze zadat zároveň"
+                                         << 2;
+    QTest::newRow("off with a calendar") << QStringList { "--no-publish-calendar=/anna/k/" }
+                                         << "volba „--no-publish-calendar“ nemá hodnotu" << 2;
     QTest::newRow("user without account") << QStringList { "--sync", "--user", "anna" }
                                           << "volba „--user“ platí jen s volbou „--add-carddav“" << 2;
     QTest::newRow("no such vCard version") << QStringList { "--export-vcard", "-", "--vcard-version", "2.1" }
@@ -210,6 +219,35 @@ void tst_CommandLine::invalid_data()
     QTest::newRow("a year before the calendar") << QStringList { "--calendar-pdf", "k.pdf", "--year", "-5" }
                                                 << "chybný rok „-5“, zadejte rok od 1 do 9999" << 1;
     QTest::newRow("no file for the list") << QStringList { "--list-pdf" } << "u volby „--list-pdf“ chybí hodnota" << 2;
+}
+
+void tst_CommandLine::calendarSwitch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("publish");
+    QTest::addColumn<QString>("href");
+
+    // -1: the account's switch stays as it is.
+    QTest::newRow("plain sync") << QStringList { "--sync" } << -1 << "";
+    QTest::newRow("switched on") << QStringList { "--sync", "--publish-calendar" } << 1 << "";
+    QTest::newRow("on alone is a sync") << QStringList { "--publish-calendar" } << 1 << "";
+    QTest::newRow("into a named calendar") << QStringList { "--publish-calendar=/anna/rodina/", "--sync" } << 1
+                                           << "/anna/rodina/";
+    QTest::newRow("the next word is no calendar") << QStringList { "--publish-calendar", "--force" } << 1 << "";
+    QTest::newRow("switched off") << QStringList { "--no-publish-calendar" } << 0 << "";
+    QTest::newRow("off with a sync") << QStringList { "--sync", "--no-publish-calendar", "--force" } << 0 << "";
+}
+
+void tst_CommandLine::calendarSwitch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, publish);
+    QFETCH(QString, href);
+    const CommandLine result = parseCommandLine(arguments);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.command, Command::Sync);
+    QCOMPARE(result.publishCalendar, publish < 0 ? std::nullopt : std::optional<bool>(publish == 1));
+    QCOMPARE(result.calendarHref, href);
 }
 
 void tst_CommandLine::calendarPdf_data()

@@ -153,8 +153,8 @@ class ExportedPersons(SampleFolder):
         return {str(e['SUMMARY']): e for e in calendar.walk('VEVENT')}
 
     def test_one_event_per_birthday_and_name_day(self):
-        self.assertEqual(sorted(self.events()), ['Narozeniny: Jan Novák', 'Narozeniny: Květoslava Šťastná-Nováková',
-                                                 'Narozeniny: Leona Přestupná', 'Svátek: Babička',
+        self.assertEqual(sorted(self.events()), ['Narozeniny: Jan Novák (1980)', 'Narozeniny: Květoslava Šťastná-Nováková (1972)',
+                                                 'Narozeniny: Leona Přestupná (1984)', 'Svátek: Babička',
                                                  'Svátek: Jan Novák'])
 
     def test_uids_unique_and_name_based(self):
@@ -165,11 +165,12 @@ class ExportedPersons(SampleFolder):
 
     def test_dates_and_rules(self):
         cases = {
-            'Narozeniny: Jan Novák': (datetime.date(1980, 3, 12), [datetime.date(1981, 3, 12)]),
-            'Svátek: Jan Novák': (datetime.date(1900, 6, 24), [datetime.date(1901, 6, 24)]),
-            'Svátek: Babička': (datetime.date(1900, 12, 24), [datetime.date(1901, 12, 24)]),
-            'Narozeniny: Květoslava Šťastná-Nováková': (datetime.date(1972, 12, 31), [datetime.date(1973, 12, 31)]),
-            'Narozeniny: Leona Přestupná': (datetime.date(1984, 2, 29), [datetime.date(1985, 2, 28)]),
+            'Narozeniny: Jan Novák (1980)': (datetime.date(1980, 3, 12), [datetime.date(1981, 3, 12)]),
+            'Svátek: Jan Novák': (datetime.date(2000, 6, 24), [datetime.date(2001, 6, 24)]),
+            'Svátek: Babička': (datetime.date(2000, 12, 24), [datetime.date(2001, 12, 24)]),
+            'Narozeniny: Květoslava Šťastná-Nováková (1972)': (datetime.date(1972, 12, 31), [datetime.date(1973, 12, 31)]),
+            # 29 February starts in the leap year 2000, whatever the year of birth.
+            'Narozeniny: Leona Přestupná (1984)': (datetime.date(2000, 2, 29), [datetime.date(2001, 2, 28)]),
         }
         for summary, (start, following) in cases.items():
             event = self.events()[summary]
@@ -181,14 +182,14 @@ class ExportedPersons(SampleFolder):
             self.assertEqual(event['DTSTAMP'].dt, datetime.datetime(2026, 12, 14, tzinfo=datetime.timezone.utc))
 
     def test_29_february_on_28_february_in_common_years(self):
-        event = self.events()['Narozeniny: Leona Přestupná']
-        self.assertEqual(occurrences(event, 43)[-4:], [datetime.date(2023, 2, 28), datetime.date(2024, 2, 29),
+        event = self.events()['Narozeniny: Leona Přestupná (1984)']
+        self.assertEqual(occurrences(event, 27)[-4:], [datetime.date(2023, 2, 28), datetime.date(2024, 2, 29),
                                                        datetime.date(2025, 2, 28), datetime.date(2026, 2, 28)])
 
     def test_alarms_from_the_settings(self):
         cases = {
-            'Narozeniny: Jan Novák': (3, 'Jan Novák má za 3 dny narozeniny'),
-            'Narozeniny: Leona Přestupná': (3, 'Leona Přestupná má za 3 dny narozeniny'),
+            'Narozeniny: Jan Novák (1980)': (3, 'Jan Novák má za 3 dny narozeniny'),
+            'Narozeniny: Leona Přestupná (1984)': (3, 'Leona Přestupná má za 3 dny narozeniny'),
             'Svátek: Jan Novák': (1, 'Jan Novák má za 1 den svátek'),
             'Svátek: Babička': (1, 'Babička má za 1 den svátek'),
         }

@@ -1,5 +1,7 @@
 #include "exchange/icscalendar.h"
 
+Q_DECLARE_METATYPE(IcsYearlyEvent)
+
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
@@ -56,6 +58,8 @@ private slots:
     void sameAsTheWholeTree_data();
     void sameAsTheWholeTree();
     void failedWrite();
+    void singleEventReadsBack_data();
+    void singleEventReadsBack();
 };
 
 void tst_IcsCalendar::empty()
@@ -207,3 +211,41 @@ void tst_IcsCalendar::failedWrite()
 
 QTEST_APPLESS_MAIN(tst_IcsCalendar)
 #include "tst_icscalendar.moc"
+
+void tst_IcsCalendar::singleEventReadsBack_data()
+{
+    QTest::addColumn<IcsYearlyEvent>("event");
+    QTest::addColumn<QString>("storedRule");
+
+    QTest::newRow("alarm and person") << IcsYearlyEvent { QStringLiteral("e-1"),
+        QStringLiteral("Narozeniny: Jan Novák (1980)"), QDate(1980, 3, 12), QStringLiteral("FREQ=YEARLY"), 3,
+        QStringLiteral("Jan Novák má za 3 dny narozeniny"), QStringLiteral("urn:uuid:jan") }
+                                      << "FREQ=YEARLY";
+    QTest::newRow("29 February, alarm on the day") << IcsYearlyEvent { QStringLiteral("e-2"),
+        QStringLiteral("Narozeniny: Leona"), QDate(2000, 2, 29), IcsCalendar::yearlyRule(2, 29), 0,
+        QStringLiteral("Leona má dnes narozeniny"), QStringLiteral("urn:uuid:leona") }
+                                                   << "FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2";
+    QTest::newRow("no alarm, no person") << IcsYearlyEvent { QStringLiteral("e-3"), QStringLiteral("Svátek: Eva"),
+        QDate(2000, 12, 24), QStringLiteral("FREQ=YEARLY"), std::nullopt, {}, {} }
+                                         << "FREQ=YEARLY";
+}
+
+// A server's copy of an event compares with the book's through this reading.
+void tst_IcsCalendar::singleEventReadsBack()
+{
+    QFETCH(IcsYearlyEvent, event);
+    QFETCH(QString, storedRule);
+    const QByteArray text = IcsCalendar::singleEvent(event, stamp);
+    QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    QCOMPARE(text.count("BEGIN:VEVENT"), 1);
+    QCOMPARE(text.contains("X-RODOKAL-PERSON:"), !event.personUid.isEmpty());
+    IcsYearlyEvent expected = event;
+    expected.rule = storedRule;
+    QCOMPARE(IcsCalendar::readYearlyEvent(text), std::optional(expected));
+    // A property another client added changes nothing.
+    QByteArray refolded = text;
+    refolded.replace("SUMMARY:", "X-OTHER:1\r\nSUMMARY:");
+    QCOMPARE(IcsCalendar::readYearlyEvent(refolded), std::optional(expected));
+    QCOMPARE(IcsCalendar::readYearlyEvent("not a calendar"), std::nullopt);
+    QCOMPARE(IcsCalendar::singleEvent({ .uid = QStringLiteral("x") }, stamp), QByteArray());
+}

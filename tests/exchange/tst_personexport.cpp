@@ -283,26 +283,34 @@ void tst_PersonExport::calendarEvents()
             1),
         recordOf({ .firstName = QStringLiteral("Babička"), .nameDay = QStringLiteral("29.2.2024") }, 2),
         recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Bezdatý") }, 3),
+        recordOf({ .firstName = QStringLiteral("Jan"), .lastName = QStringLiteral("Novák"),
+                     .birthDate = QStringLiteral("12.3.1980") },
+            4),
     };
     Settings settings;
     settings.birthdayReminderDays = 3;
     settings.nameDayReminderDays = 1;
     const QMap<QString, QStringList> events = eventsOf(calendarFromRecords(persons, {}, settings, workingDate));
 
-    QCOMPARE(events.size(), 3);
+    QCOMPARE(events.size(), 4);
     const QMap<QString, QStringList> bySummary = eventsBySummary(events);
     const auto has = [&](const char* summary, const char* line) {
         return bySummary.value(QString::fromUtf8(summary)).contains(QString::fromUtf8(line));
     };
-    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "DTSTART;VALUE=DATE:19840229"));
-    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2"));
-    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "TRIGGER:-P3D"));
-    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná", "DESCRIPTION:Leona Přestupná má za 3 dny narozeniny"));
-    QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "DTSTART;VALUE=DATE:19001224"));
+    QVERIFY(has("SUMMARY:Narozeniny: Jan Novák (1980)", "DTSTART;VALUE=DATE:19800312"));
+    QVERIFY(has("SUMMARY:Narozeniny: Jan Novák (1980)", "RRULE:FREQ=YEARLY"));
+    QVERIFY(!bySummary.value(QStringLiteral("SUMMARY:Narozeniny: Jan Novák (1980)")).join(u'\n').contains(u"VALARM"));
+    // 29 February and a name day start in a leap year long past, so that every occurrence shows.
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná (1984)", "DTSTART;VALUE=DATE:20000229"));
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná (1984)", "RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2"));
+    QVERIFY(has("SUMMARY:Narozeniny: Leona Přestupná (1984)", "TRIGGER:-P3D"));
+    QVERIFY(
+        has("SUMMARY:Narozeniny: Leona Přestupná (1984)", "DESCRIPTION:Leona Přestupná má za 3 dny narozeniny"));
+    QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "DTSTART;VALUE=DATE:20001224"));
     QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "RRULE:FREQ=YEARLY"));
     QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "TRIGGER:-P1D"));
     QVERIFY(has("SUMMARY:Svátek: Leona Přestupná", "DESCRIPTION:Leona Přestupná má za 1 den svátek"));
-    QVERIFY(has("SUMMARY:Svátek: Babička", "DTSTART;VALUE=DATE:20240229"));
+    QVERIFY(has("SUMMARY:Svátek: Babička", "DTSTART;VALUE=DATE:20000229"));
     QVERIFY(has("SUMMARY:Svátek: Babička", "RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2"));
     QVERIFY(has("SUMMARY:Svátek: Babička", "DTSTAMP:20261214T000000Z"));
 }
@@ -358,6 +366,11 @@ void tst_PersonExport::calendarUidsOfThePersons()
     QCOMPARE(eventsOf(calendarFromRecords({ renamed }, { uid }, Settings {}, workingDate + 30)).keys(), uids);
     for (const QString& eventUid : uids)
         QCOMPARE(QUuid::fromString(eventUid).version(), QUuid::Sha1);
+    // Each event names the person it was made from.
+    for (const QStringList& event : eventsOf(calendarFromRecords({ jan }, { uid }, Settings {}, workingDate)))
+        QVERIFY(event.contains(QStringLiteral("X-RODOKAL-PERSON:") + uid));
+    for (const QStringList& event : eventsOf(calendarFromRecords({ jan }, {}, Settings {}, workingDate)))
+        QVERIFY(event.filter(QStringLiteral("X-RODOKAL-PERSON")).isEmpty());
     const QStringList otherPerson = eventsOf(
         calendarFromRecords({ jan }, { QStringLiteral("urn:uuid:jiny") }, Settings {}, workingDate))
                                         .keys();
@@ -405,8 +418,8 @@ void tst_PersonExport::calendarAlarms()
     QCOMPARE(found, triggers);
 }
 
-// No year to count from: the event starts in the year of the export and
-// tells no age.
+// No year to count from: the event starts in the leap year 2000, whatever
+// the date of the export, and tells no age.
 void tst_PersonExport::calendarBirthdayWithoutAYear()
 {
     Record eva = recordOf({ .firstName = QStringLiteral("Eva"), .lastName = QStringLiteral("Nová") });
@@ -418,10 +431,9 @@ void tst_PersonExport::calendarBirthdayWithoutAYear()
     QCOMPARE(events.size(), 2);
     const QMap<QString, QStringList> bySummary = eventsBySummary(events);
     QCOMPARE(bySummary.keys(), (QStringList { "SUMMARY:Narozeniny: Eva Nová", "SUMMARY:Narozeniny: Leona" }));
-    QVERIFY(bySummary.first().contains(QStringLiteral("DTSTART;VALUE=DATE:20261224")));
+    QVERIFY(bySummary.first().contains(QStringLiteral("DTSTART;VALUE=DATE:20001224")));
     QVERIFY(bySummary.first().contains(QStringLiteral("RRULE:FREQ=YEARLY")));
-    // 2026 has no 29 February; the rule's last day of February is the first occurrence.
-    QVERIFY(bySummary.last().contains(QStringLiteral("DTSTART;VALUE=DATE:20260228")));
+    QVERIFY(bySummary.last().contains(QStringLiteral("DTSTART;VALUE=DATE:20000229")));
     QVERIFY(bySummary.last().contains(QStringLiteral("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2")));
 }
 

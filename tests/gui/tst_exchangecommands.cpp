@@ -269,8 +269,11 @@ void TestExchangeCommands::exportCalendar()
     QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 3);
     QCOMPARE(text.count(QStringLiteral("RRULE:FREQ=YEARLY")), 3);
     for (const char* summary :
-        { "SUMMARY:Narozeniny: Jan Novák", "SUMMARY:Svátek: Jan Novák", "SUMMARY:Narozeniny: Eva Malá" })
+        { "SUMMARY:Narozeniny: Jan Novák (1980)\r\n", "SUMMARY:Svátek: Jan Novák\r\n",
+            "SUMMARY:Narozeniny: Eva Malá (1983)\r\n" })
         QVERIFY2(text.contains(QString::fromUtf8(summary)), summary);
+    // The events name their persons by the UIDs of the identity index.
+    QCOMPARE(text.count(QStringLiteral("X-RODOKAL-PERSON:urn:uuid:")), 3);
     QCOMPARE(text.count(QStringLiteral("TRIGGER:-P3D")), 1);
     QCOMPARE(text.count(QStringLiteral("TRIGGER:-P7D")), 1);
     QVERIFY(text.contains(QStringLiteral("DESCRIPTION:Eva Malá má za 3 dny narozeniny")));

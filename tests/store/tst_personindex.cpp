@@ -287,12 +287,19 @@ private slots:
         QTest::newRow("first version") << QStringList{
             QStringLiteral("ALTER TABLE person DROP COLUMN href"), QStringLiteral("ALTER TABLE person DROP COLUMN etag"),
             QStringLiteral("ALTER TABLE pending DROP COLUMN href"), QStringLiteral("ALTER TABLE pending DROP COLUMN etag"),
-            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("DROP INDEX person_original"),
-            QStringLiteral("PRAGMA user_version=1")};
+            QStringLiteral("DROP TABLE sync_account"), QStringLiteral("DROP TABLE calendar_event"),
+            QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=1")};
+        const QStringList noCalendar{QStringLiteral("ALTER TABLE sync_account DROP COLUMN publish_calendar"),
+                                     QStringLiteral("ALTER TABLE sync_account DROP COLUMN calendar_url"),
+                                     QStringLiteral("ALTER TABLE sync_account DROP COLUMN calendar_created"),
+                                     QStringLiteral("DROP TABLE calendar_event"),
+                                     QStringLiteral("DROP INDEX person_original")};
         // The second version's: no automatic sync.
-        QTest::newRow("second version") << QStringList{
-            QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"),
-            QStringLiteral("DROP INDEX person_original"), QStringLiteral("PRAGMA user_version=2")};
+        QTest::newRow("second version")
+            << noCalendar + QStringList{QStringLiteral("ALTER TABLE sync_account DROP COLUMN auto_minutes"),
+                                        QStringLiteral("PRAGMA user_version=2")};
+        // The third version's: no published calendar.
+        QTest::newRow("third version") << noCalendar + QStringList{QStringLiteral("PRAGMA user_version=3")};
         // The same version from before the index of the original names.
         QTest::newRow("without the index of original names") << QStringList{
             QStringLiteral("DROP INDEX person_original")};
@@ -326,6 +333,19 @@ private slots:
         book.setSyncToken(QStringLiteral("token-1"));
         QCOMPARE(book.syncAccount()->syncToken, QStringLiteral("token-1"));
         QCOMPARE(book.syncAccount()->autoSyncMinutes, 15);
+        SyncAccountRow publishing = *book.syncAccount();
+        publishing.publishCalendar = true;
+        publishing.calendarUrl = QStringLiteral("http://127.0.0.1/anna/narozeniny/");
+        publishing.calendarCreated = true;
+        book.setSyncAccount(publishing);
+        QCOMPARE(book.syncAccount(), publishing);
+        const PublishedEvent event{QStringLiteral("e1"), before.at(QStringLiteral("Adam")),
+                                   QStringLiteral("/anna/narozeniny/e1.ics"), QStringLiteral("\"1\""), "hash"};
+        book.notePublished({event});
+        QCOMPARE(book.publishedEvents(), std::vector<PublishedEvent>{event});
+        // A forgotten account takes its calendar's state along.
+        book.setSyncAccount(std::nullopt);
+        QCOMPARE(book.publishedEvents(), std::vector<PublishedEvent>{});
     }
 
     void syncStateFollowsThePersonThroughWrites()

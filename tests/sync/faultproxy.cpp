@@ -2,11 +2,12 @@
 
 #include <QTcpSocket>
 
-FaultProxy::FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt, Fault fault)
+FaultProxy::FaultProxy(quint16 upstreamPort, QByteArray marker, int cutAt, Fault fault, int status)
     : m_upstreamPort(upstreamPort)
     , m_marker(std::move(marker))
     , m_cutAt(cutAt)
     , m_fault(fault)
+    , m_status(status)
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, &FaultProxy::accept);
@@ -28,7 +29,10 @@ void FaultProxy::accept()
         connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream] { fromUpstream(client, upstream); });
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
         connect(upstream, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
-        connect(client, &QObject::destroyed, this, [this, client] { m_doomed.remove(client); });
+        connect(client, &QObject::destroyed, this, [this, client] {
+            m_doomed.remove(client);
+            m_refused.remove(client);
+        });
     }
 }
 
@@ -37,8 +41,19 @@ void FaultProxy::fromClient(QTcpSocket* client, QTcpSocket* upstream)
     if (upstream->state() != QAbstractSocket::ConnectedState)
         return;
     const QByteArray data = client->readAll();
+    if (m_refused.value(client))
+        return;
     if (!m_marker.isEmpty() && data.contains(m_marker)) {
         ++m_seen;
+        if (m_fault == Fault::Refuse && m_seen == m_cutAt) {
+            m_refused.insert(client, true);
+            m_cut = true;
+            client->write(QByteArray("HTTP/1.1 ") + QByteArray::number(m_status)
+                + " Refused\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            // The server never hears of it; the connection ends with the client's.
+            client->disconnectFromHost();
+            return;
+        }
         if (m_fault == Fault::Cut ? m_seen >= m_cutAt : m_seen == m_cutAt)
             m_doomed.insert(client, true);
     }

@@ -4,6 +4,8 @@
 #include "serverfolder.h"
 #include "selfsigned.h"
 
+#include "sync/caldavclient.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QSslSocket>
@@ -27,6 +29,7 @@ private slots:
     void wrongPasswordStoresNothing_data();
     void wrongPasswordStoresNothing();
     void accountSyncsAndIsRemoved();
+    void calendarIsPublishedRememberedAndWithdrawn();
     void certificateIsAcceptedByItsFingerprint_data();
     void certificateIsAcceptedByItsFingerprint();
 
@@ -120,6 +123,57 @@ void TestCardDavCommands::accountSyncsAndIsRemoved()
     // The persons stay.
     const Finished exported = run({ QStringLiteral("--export-vcard"), QStringLiteral("-") });
     QVERIFY(exported.out.contains(QStringLiteral("Svoboda")));
+}
+
+void TestCardDavCommands::calendarIsPublishedRememberedAndWithdrawn()
+{
+    CardDavClient client(m_server->account());
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:jana\r\nFN:Jana Malá\r\nN:Malá;Jana;;;\r\n"
+                            "BDAY:1980-03-12\r\nEND:VCARD\r\n";
+    QVERIFY(outcomeOf(client, client.putCard(m_server->url(bookPath + QStringLiteral("jana.vcf")), card),
+        &CardDavClient::cardPut)
+                .result);
+    QCOMPARE(run(addArguments(), DavServer::password.toUtf8() + '\n').exitCode, 0);
+
+    // A calendar that is not there: the cards sync all the same, the exit says it failed.
+    const Finished missing = run({ QStringLiteral("--sync"), QStringLiteral("--publish-calendar=/anna/neni/") });
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.out.startsWith(QStringLiteral("staženo 2, odesláno 0, smazáno 0, konflikty 0; kalendář: ")),
+        qPrintable(missing.out));
+    QVERIFY2(missing.err.contains(QStringLiteral("/anna/neni/ na serveru už není")), qPrintable(missing.err));
+    QCOMPARE(run({ QStringLiteral("--no-publish-calendar") }).exitCode, 0);
+
+    const Finished published = run({ QStringLiteral("--sync"), QStringLiteral("--publish-calendar") });
+    QCOMPARE(published.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0; kalendář: 1 přidána\n"));
+    QCOMPARE(published.exitCode, 0);
+    // Remembered.
+    const Finished again = run({ QStringLiteral("--sync") });
+    QCOMPARE(again.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0; kalendář: beze změn\n"));
+    CalDavClient calendars(m_server->account());
+    const QUrl calendar = m_server->url(QStringLiteral("/anna/rodokal-narozeniny/"));
+    const auto listCalendar = [&] {
+        std::optional<int> count;
+        bool done = false;
+        calendars.listResources(
+            calendar,
+            [&](const QList<CardVersion>& resources) {
+                count = int(resources.size());
+                done = true;
+            },
+            [&](const SyncError&) { done = true; });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return count;
+    };
+    QCOMPARE(listCalendar(), std::optional(1));
+
+    const Finished off = run({ QStringLiteral("--no-publish-calendar") });
+    QCOMPARE(off.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0; kalendář: 1 odebrána\n"));
+    QCOMPARE(off.exitCode, 0);
+    // The calendar Rodokal made went with its last event.
+    QCOMPARE(listCalendar(), std::nullopt);
+    const Finished later = run({ QStringLiteral("--sync") });
+    QCOMPARE(later.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0\n"));
 }
 
 void TestCardDavCommands::certificateIsAcceptedByItsFingerprint_data()

@@ -27,6 +27,7 @@ class TestSyncWindow : public QObject {
 
 private slots:
     void accountSetUpInTheDialogSyncsIntoTheList();
+    void calendarSwitchInTheDialogPublishesAndWithdraws();
     void massDeletionIsAskedFor_data();
     void massDeletionIsAskedFor();
     void syncsAtStartAndEveryNMinutes();
@@ -63,9 +64,9 @@ void findAddressBooks(CardDavAccountDialog& dialog, const QString& serverUrl)
     dialog.findChild<QLineEdit*>(QStringLiteral("adresa"))->setText(serverUrl);
     dialog.findChild<QLineEdit*>(QStringLiteral("uzivatel"))->setText(DavServer::user);
     dialog.findChild<QLineEdit*>(QStringLiteral("heslo"))->setText(DavServer::password);
-    auto* books = dialog.findChild<QComboBox*>(QStringLiteral("adresare"));
     dialog.findChild<QPushButton*>(QStringLiteral("Vyzkouset"))->click();
-    while (books->count() == 0 && dialog.findChild<QLabel*>(QStringLiteral("stav"))->text().startsWith(u"Hledají"))
+    // An account set up before shows its address book at once: the search's end counts.
+    while (dialog.findChild<QLabel*>(QStringLiteral("stav"))->text().startsWith(u"Hledají"))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -127,6 +128,61 @@ void TestSyncWindow::accountSetUpInTheDialogSyncsIntoTheList()
     QCOMPARE(line, QStringLiteral("staženo 1, odesláno 0, smazáno 0, konflikty 0"));
     QCOMPARE(fixture->statusBar()->currentMessage(), line);
     QCOMPARE(fixture.personList().storedCount(), 1);
+}
+
+void TestSyncWindow::calendarSwitchInTheDialogPublishesAndWithdraws()
+{
+    MainWindowFixture fixture;
+    writePersons({ person(QStringLiteral("Jan"), QStringLiteral("Novák"), QStringLiteral("12.3.1980"),
+                       QStringLiteral("24.6.")),
+        person(QStringLiteral("Eva"), QStringLiteral("Malá"), QStringLiteral("17.5.1983")) });
+    QTemporaryDir serverFolder;
+    DavServer server;
+    QVERIFY(server.startWithAddressBook(serverFolder.path(), bookPath).isEmpty());
+    QVERIFY(fixture.start());
+    const QString serverUrl = server.url(QStringLiteral("/")).toString();
+    // The user switches the calendar on, or off, and saves the account.
+    const auto switchCalendar = [&](bool on, const QString& before, const QString& after) {
+        DialogActionOf<CardDavAccountDialog> edit([&](CardDavAccountDialog& dialog) {
+            findAddressBooks(dialog, serverUrl);
+            auto* publish = dialog.findChild<QCheckBox*>(QStringLiteral("zverejnitKalendar"));
+            auto* calendar = dialog.findChild<QLabel*>(QStringLiteral("kalendar"));
+            QCOMPARE(publish->isChecked(), !on);
+            QCOMPARE(calendar->text(), before);
+            publish->setChecked(on);
+            QCOMPARE(calendar->text(), after);
+            dialog.findChild<QPushButton*>(QStringLiteral("Ulozit"))->click();
+            while (dialog.isVisible())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        QVERIFY(fixture.trigger("UctyCardDAV1"));
+        QVERIFY(edit.ran());
+        QVERIFY(!edit.closedByForce());
+        QVERIFY(fixture.activate());
+    };
+    auto* commands = fixture->findChild<SyncCommands*>();
+    const auto synced = [&] {
+        QSignalSpy finished(commands, &SyncCommands::finished);
+        if (!fixture.trigger("Synchronizovat1"))
+            return QString();
+        while (finished.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return finished.first().first().toString();
+    };
+
+    switchCalendar(true, QStringLiteral("nezveřejňuje se"),
+        QStringLiteral("«Narozeniny a svátky», vytvoří se při synchronizaci"));
+    QVERIFY(fixture.book().syncAccount()->publishCalendar);
+    const QString published = synced();
+    QCOMPARE(published, QStringLiteral("staženo 0, odesláno 2, smazáno 0, konflikty 0; kalendář: 3 přidány"));
+    QCOMPARE(fixture->statusBar()->currentMessage(), published);
+    QCOMPARE(fixture.book().publishedEvents().size(), size_t(3));
+
+    switchCalendar(false, QStringLiteral("«Narozeniny a svátky» (/anna/rodokal-narozeniny/)"),
+        QStringLiteral("nezveřejňuje se; události Rodokalu z /anna/rodokal-narozeniny/ odebere příští synchronizace"));
+    QCOMPARE(synced(), QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0; kalendář: 3 odebrány"));
+    QCOMPARE(fixture.book().publishedEvents().size(), size_t(0));
+    QCOMPARE(fixture.book().syncAccount()->calendarUrl, QString());
 }
 
 void TestSyncWindow::massDeletionIsAskedFor_data()

@@ -2,6 +2,7 @@
 
 #include "base/fileerror.h"
 #include "store/addressbook.h"
+#include "sync/calendarpublisher.h"
 #include "sync/carddavclient.h"
 #include "sync/passwordstore.h"
 #include "widgets/messagebox.h"
@@ -36,6 +37,9 @@ CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
     , m_automatic(named(new QCheckBox(QStringLiteral("Synchronizovat při spuštění a každých N minut"), this),
           "synchronizovatAutomaticky"))
     , m_minutes(named(new QSpinBox(this), "minut"))
+    , m_publish(named(new QCheckBox(QStringLiteral("Zveřejnit &kalendář narozenin a svátků"), this),
+          "zverejnitKalendar"))
+    , m_calendar(named(new QLabel(this), "kalendar"))
     , m_state(named(new QLabel(this), "stav"))
     , m_test(named(new QPushButton(QStringLiteral("&Vyzkoušet"), this), "Vyzkouset"))
     , m_save(named(new QPushButton(QStringLiteral("&Uložit"), this), "Ulozit"))
@@ -53,6 +57,10 @@ CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
     form->addRow(QStringLiteral("&Adresář:"), m_books);
     form->addRow(QString(), m_automatic);
     form->addRow(QStringLiteral("&N:"), m_minutes);
+    form->addRow(QString(), m_publish);
+    form->addRow(QStringLiteral("Kalendář:"), m_calendar);
+    m_calendar->setWordWrap(true);
+    connect(m_publish, &QCheckBox::toggled, this, &CardDavAccountDialog::showCalendar);
     m_minutes->setRange(1, 24 * 60);
     m_minutes->setValue(30);
     m_minutes->setSuffix(QStringLiteral(" min"));
@@ -87,7 +95,24 @@ CardDavAccountDialog::CardDavAccountDialog(AddressBook& book, QWidget* parent)
         m_automatic->setChecked(account->autoSyncMinutes > 0);
         if (account->autoSyncMinutes > 0)
             m_minutes->setValue(account->autoSyncMinutes);
+        m_publish->setChecked(account->publishCalendar);
+        m_calendarUrl = account->calendarUrl;
+        m_calendarCreated = account->calendarCreated;
     }
+    showCalendar();
+}
+
+void CardDavAccountDialog::showCalendar()
+{
+    const QString path = QUrl(m_calendarUrl).path();
+    if (m_publish->isChecked())
+        m_calendar->setText(path.isEmpty()
+                ? QStringLiteral("«%1», vytvoří se při synchronizaci").arg(CalendarPublisher::calendarName)
+                : QStringLiteral("«%1» (%2)").arg(CalendarPublisher::calendarName, path));
+    else
+        m_calendar->setText(path.isEmpty()
+                ? QStringLiteral("nezveřejňuje se")
+                : QStringLiteral("nezveřejňuje se; události Rodokalu z %1 odebere příští synchronizace").arg(path));
 }
 
 void CardDavAccountDialog::showState(const QString& line)
@@ -142,7 +167,8 @@ void CardDavAccountDialog::save()
 {
     const SyncAccountRow row { QUrl::fromUserInput(m_server->text().trimmed()).toString(), m_user->text().trimmed(),
         m_books->currentData().toString(), m_pinnedCertificate, {},
-        m_automatic->isChecked() ? m_minutes->value() : 0 };
+        m_automatic->isChecked() ? m_minutes->value() : 0, m_publish->isChecked(), m_calendarUrl,
+        m_calendarCreated };
     m_save->setEnabled(false);
     PasswordStore::write(
         PasswordStore::keyOf(row.serverUrl, row.userName), m_password->text(), this, [this, row](const QString& error) {

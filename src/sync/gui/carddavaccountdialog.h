@@ -14,7 +14,9 @@ class QSpinBox;
 // «Účty CardDAV»: the server, the user and the password; «Vyzkoušet» finds
 // the address books to choose from, «Uložit» keeps the account in the index
 // and the password in the keyring, «Odebrat» forgets both. The account may
-// sync at the window's start and every so many minutes. A certificate no
+// sync at the window's start and every so many minutes, and publish the
+// birthday and name-day calendar on the server; switched off, the next sync
+// removes what it published. A certificate no
 // authority signed is refused unless the user accepts its fingerprint, which
 // the account then keeps. The requests run
 // in the background; the dialog stays responsive.
@@ -29,6 +31,7 @@ private:
     void save();
     void remove();
     void showState(const QString& line);
+    void showCalendar();
 
     AddressBook& m_book;
     QLineEdit* m_server;
@@ -37,6 +40,8 @@ private:
     QComboBox* m_books;
     QCheckBox* m_automatic;
     QSpinBox* m_minutes;
+    QCheckBox* m_publish;
+    QLabel* m_calendar;
     QLabel* m_state;
     QPushButton* m_test;
     QPushButton* m_save;
@@ -44,4 +49,7 @@ private:
     CardDavClient* m_client = nullptr;
     // SHA-256 of the certificate the user accepted; empty when none.
     QString m_pinnedCertificate;
+    // The account's calendar as the last sync left it.
+    QString m_calendarUrl;
+    bool m_calendarCreated = false;
 };
