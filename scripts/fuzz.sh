@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds="${1:-60}"
 fuzz="${RODOKAL_FUZZ_DIR:-$root/build-fuzz}"
-targets=(fuzz_recordfile fuzz_settings fuzz_namedays fuzz_datetext fuzz_vcard fuzz_journal fuzz_roundtrip)
+targets=(fuzz_recordfile fuzz_settings fuzz_namedays fuzz_datetext fuzz_vcard fuzz_journal fuzz_roundtrip fuzz_davanswer)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DRODOKAL_FUZZ=ON -DRODOKAL_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
