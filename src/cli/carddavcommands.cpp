@@ -116,8 +116,12 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
     }
     if (!chosen) {
         out.flush();
-        printError(
-            err, QStringLiteral("adresář %1 mezi nalezenými není, účet není uložen").arg(commandLine.addressBook));
+        // A new account on a server often has no address book yet: an empty name in the message told nothing.
+        printError(err,
+            books->isEmpty()
+                ? QStringLiteral("na serveru není žádný adresář; založte jej na serveru nebo v jiném programu a zkuste "
+                                 "to znovu, účet není uložen")
+                : QStringLiteral("adresář %1 mezi nalezenými není, účet není uložen").arg(commandLine.addressBook));
         return 1;
     }
     const SyncAccountRow row { server.toString(), commandLine.userName, chosen->url.toString(),

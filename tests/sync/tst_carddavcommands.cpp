@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void wrongPasswordStoresNothing_data();
     void wrongPasswordStoresNothing();
+    void serverWithoutAddressBookStoresNothing();
     void accountSyncsAndIsRemoved();
     void calendarIsPublishedRememberedAndWithdrawn();
     void certificateIsAcceptedByItsFingerprint_data();
@@ -93,6 +94,19 @@ void TestCardDavCommands::wrongPasswordStoresNothing()
     const Finished synced = run({ QStringLiteral("--sync") });
     QCOMPARE(synced.exitCode, 1);
     QVERIFY2(synced.err.contains(QStringLiteral("není nastaven")), qPrintable(synced.err));
+}
+
+// A server account made a moment ago, with no address book yet.
+void TestCardDavCommands::serverWithoutAddressBookStoresNothing()
+{
+    m_server.reset(new DavServer);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("empty-server")));
+    const QString problem = m_server->start(m_dir->filePath(QStringLiteral("empty-server")));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const Finished added = run(addArguments(), DavServer::password.toUtf8() + '\n');
+    QCOMPARE(added.exitCode, 1);
+    QVERIFY2(added.err.contains(QStringLiteral("na serveru není žádný adresář")), qPrintable(added.err));
+    QCOMPARE(run({ QStringLiteral("--sync") }).exitCode, 1);
 }
 
 void TestCardDavCommands::accountSyncsAndIsRemoved()
