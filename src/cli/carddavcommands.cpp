@@ -124,8 +124,17 @@ int addAccount(AddressBook& book, const CommandLine& commandLine, QTextStream& o
                 : QStringLiteral("adresář %1 mezi nalezenými není, účet není uložen").arg(commandLine.addressBook));
         return 1;
     }
-    const SyncAccountRow row { server.toString(), commandLine.userName, chosen->url.toString(),
+    SyncAccountRow row { server.toString(), commandLine.userName, chosen->url.toString(),
         commandLine.acceptedCertificate, {} };
+    // The same account added again, say for a new password, keeps how it syncs and what it publishes.
+    if (const std::optional<SyncAccountRow> old = book.syncAccount(); old && old->serverUrl == row.serverUrl
+        && old->userName == row.userName && old->addressBook == row.addressBook) {
+        row.syncToken = old->syncToken;
+        row.autoSyncMinutes = old->autoSyncMinutes;
+        row.publishCalendar = old->publishCalendar;
+        row.calendarUrl = old->calendarUrl;
+        row.calendarCreated = old->calendarCreated;
+    }
     const QString key = PasswordStore::keyOf(row.serverUrl, row.userName);
     const QString problem = keyringError([&](QObject* context, PasswordStore::Done done) {
         PasswordStore::write(key, *password, context, std::move(done));

@@ -160,7 +160,8 @@ void TestCardDavCommands::calendarIsPublishedRememberedAndWithdrawn()
     const Finished published = run({ QStringLiteral("--sync"), QStringLiteral("--publish-calendar") });
     QCOMPARE(published.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0; kalendář: 1 přidána\n"));
     QCOMPARE(published.exitCode, 0);
-    // Remembered.
+    // Remembered, also when the account is added again for a new password.
+    QCOMPARE(run(addArguments(), DavServer::password.toUtf8() + '\n').exitCode, 0);
     const Finished again = run({ QStringLiteral("--sync") });
     QCOMPARE(again.out, QStringLiteral("staženo 0, odesláno 0, smazáno 0, konflikty 0; kalendář: beze změn\n"));
     CalDavClient calendars(m_server->account());
