@@ -72,20 +72,31 @@ QString withoutControls(QString text)
     return text;
 }
 
+// A birthday of a known year starts on the day of birth and names the year;
+// a name day, a birthday without a year and any 29 February start in 2000,
+// a leap year long past.
 std::vector<Event> expectedEvents(const std::vector<Record>& records)
 {
+    const auto fixedYear = [](Day day) {
+        const DateParts parts = splitDate(day);
+        return QDate(2000, parts.month, parts.day).toString(u"yyyyMMdd").toLatin1();
+    };
     std::vector<Event> events;
     for (const Record& record : records) {
         const QString name
             = withoutControls((fieldText(record.firstName) + u' ' + fieldText(record.lastName)).trimmed());
         const Day birth = Day::fromStored(record.birthDate);
-        if (!birth.isNone() && !hasUnknownYear(birth))
-            events.push_back({ ("Narozeniny: " + name).toUtf8(), birth.toQDate().toString(u"yyyyMMdd").toLatin1() });
-        else if (!birth.isNone())
-            events.push_back({ ("Narozeniny: " + name).toUtf8(), {} });
+        if (!birth.isNone() && !hasUnknownYear(birth)) {
+            const DateParts parts = splitDate(birth);
+            const bool leapDay = parts.month == 2 && parts.day == 29;
+            events.push_back({ QStringLiteral("Narozeniny: %1 (%2)").arg(name).arg(parts.year).toUtf8(),
+                leapDay ? fixedYear(birth) : birth.toQDate().toString(u"yyyyMMdd").toLatin1() });
+        } else if (!birth.isNone()) {
+            events.push_back({ ("Narozeniny: " + name).toUtf8(), fixedYear(birth) });
+        }
         const Day nameDay = Day::fromStored(record.nameDay);
         if (!nameDay.isNone())
-            events.push_back({ ("Svátek: " + name).toUtf8(), nameDay.toQDate().toString(u"yyyyMMdd").toLatin1() });
+            events.push_back({ ("Svátek: " + name).toUtf8(), fixedYear(nameDay) });
     }
     return events;
 }
@@ -104,16 +115,10 @@ void checkCalendar(const std::vector<Record>& records)
         const QByteArray summary = withoutControls(QString::fromUtf8(icalcomponent_get_summary(event))).toUtf8();
         const icaltimetype start = icalcomponent_get_dtstart(event);
         const QByteArray day = QDate(start.year, start.month, start.day).toString(u"yyyyMMdd").toLatin1();
-        // A birthday without a year starts in the working year: only its day is known here.
-        events.push_back({ summary, summary.startsWith("Narozeniny") && start.year == 2026 ? QByteArray() : day });
+        events.push_back({ summary, day });
     }
     icalcomponent_free(calendar);
     std::vector<Event> expected = expectedEvents(records);
-    // A birthday of the working year itself reads as one without a year.
-    for (Event& event : expected) {
-        if (event.first.startsWith("Narozeniny") && event.second.startsWith("2026"))
-            event.second.clear();
-    }
     std::sort(events.begin(), events.end());
     std::sort(expected.begin(), expected.end());
     if (events != expected) {
