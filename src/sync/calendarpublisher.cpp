@@ -168,11 +168,11 @@ void CalendarPublisher::listed(const QList<CardVersion>& resources)
         toRead.append(urlOf(href));
     m_client.fetchResources(
         m_calendar, toRead,
-        [this, listing](const QList<CalendarResource>& found) {
+        [this, listing, published](const QList<CalendarResource>& found) {
             QHash<QString, std::optional<IcsYearlyEvent>> fetched;
             for (const CalendarResource& resource : found)
                 fetched.insert(hrefOf(resource.url), IcsCalendar::readYearlyEvent(resource.data));
-            plan(listing, fetched);
+            plan(listing, fetched, published);
         },
         [this](const SyncError& error) { stop(error); });
 }
@@ -202,15 +202,11 @@ std::vector<WantedEvent> CalendarPublisher::wantedEvents()
     return wanted;
 }
 
-void CalendarPublisher::plan(
-    const QHash<QString, QString>& listing, const QHash<QString, std::optional<IcsYearlyEvent>>& fetched)
+void CalendarPublisher::plan(const QHash<QString, QString>& listing,
+    const QHash<QString, std::optional<IcsYearlyEvent>>& fetched, const std::vector<PublishedEvent>& published)
 {
     std::vector<WantedEvent> wanted;
-    std::vector<PublishedEvent> published;
-    if (!stored([&] {
-            wanted = wantedEvents();
-            published = m_book.publishedEvents();
-        }))
+    if (!stored([&] { wanted = wantedEvents(); }))
         return;
     // A book that lost its records must not empty the calendar, whatever the card sync let through.
     if (m_publish && wanted.empty() && !published.empty())

@@ -50,7 +50,8 @@ private:
     void create(const QUrl& url, bool again);
     void list(bool recreated);
     void listed(const QList<CardVersion>& resources);
-    void plan(const QHash<QString, QString>& listing, const QHash<QString, std::optional<IcsYearlyEvent>>& fetched);
+    void plan(const QHash<QString, QString>& listing, const QHash<QString, std::optional<IcsYearlyEvent>>& fetched,
+        const std::vector<PublishedEvent>& published);
     [[nodiscard]] std::vector<WantedEvent> wantedEvents();
     void pump();
     void upload(const EventUpload& upload);
